@@ -1,0 +1,25 @@
+BUILD ?= build
+JOBS ?= $(shell nproc)
+
+.PHONY: run test bench deps configure build clean
+
+run: build
+	./$(BUILD)/quellix
+
+test: build
+	QT_QPA_PLATFORM=offscreen scripts/with-postgres ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+bench: build
+	QT_QPA_PLATFORM=offscreen scripts/with-postgres $(BUILD)/bench/quellix_bench
+
+deps:
+	scripts/install-deps
+
+configure: deps
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+build: configure
+	cmake --build $(BUILD) -j $(JOBS)
+
+clean:
+	rm -rf $(BUILD)

@@ -1,0 +1,110 @@
+#pragma once
+// One database connection over either backend: bound statements, procedure
+// calls, row updates, counters and transactions, all on the same session.
+#include "platform/db/names.h"
+#include "platform/db/rows.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QSqlDatabase>
+#include <QVariantList>
+#include <QVariantMap>
+#include <memory>
+#include <optional>
+
+class QSqlQuery;
+
+namespace platform::db {
+
+struct ConnectionSettings {
+    Backend backend = Backend::SQLite;
+    // SQLite: the folder that holds one file per hospital database; empty keeps them in memory.
+    QString folder;
+    // PostgreSQL: the server (host name or socket folder), port, database user and database.
+    // The password, when one is needed, comes from the user's libpq password file.
+    QString host;
+    int port = 5432;
+    QString user;
+    QString database;
+
+    // "host=… port=… user=… dbname=…", the libpq form.
+    static ConnectionSettings fromConnInfo(const QString& conninfo);
+    static ConnectionSettings inMemory() { return {}; }
+    // The connection's description, never with a password in it.
+    QString describe() const;
+};
+
+class Connection {
+public:
+    static std::shared_ptr<Connection> open(const ConnectionSettings& settings);
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    Backend backend() const { return settings_.backend; }
+    const ConnectionSettings& settings() const { return settings_; }
+    QString connectionString() const { return settings_.describe(); }
+    QString serverName() const;
+    QString userName() const;
+    QString databaseName() const { return defaultDatabase_; }
+    const QString& defaultDatabase() const { return defaultDatabase_; }
+    void setDefaultDatabase(const QString& database);
+
+    // Statements with "?" placeholders; every value is bound, never spliced.
+    Rows query(const QString& sql, const QVariantList& params = {});
+    int execute(const QString& sql, const QVariantList& params = {});
+    // Runs a statement without preparing it (schema changes).
+    void executeDirect(const QString& sql);
+    // A stored procedure by any spelling of its qualified name.
+    Rows call(const QString& procedure, const QVariantList& args = {});
+
+    // UPDATE table SET fields WHERE key; answers the rows changed.
+    int updateRow(const QString& table, const QVariantMap& key, const QVariantMap& fields);
+    // Updates row `row` of a procedure's result through the table and key it names.
+    int updateRow(const Rows& rows, int row, const QVariantMap& fields);
+
+    // Draws the next value of a named counter; two sessions never draw the same one.
+    qint64 nextCounter(const QString& name);
+    // The server's clock (local time), unless a test pinned it.
+    QDateTime serverNow();
+    void pinServerClock(std::optional<QDateTime> moment) { pinnedNow_ = std::move(moment); }
+
+    void beginTrans();
+    void commitTrans();
+    void rollbackTrans();
+    int transactionDepth() const { return depth_; }
+
+    QSqlDatabase& raw() { return db_; }
+
+private:
+    explicit Connection(ConnectionSettings settings);
+    QSqlQuery& prepared(const QString& sql);
+    Rows run(QSqlQuery& q, const QVariantList& params, int* affected);
+    void openSQLite();
+    void openPostgres();
+
+    ConnectionSettings settings_;
+    QString name_;
+    QSqlDatabase db_;
+    QString defaultDatabase_ = QStringLiteral("CARDIO");
+    QHash<QString, std::shared_ptr<QSqlQuery>> statements_;
+    int depth_ = 0;
+    std::optional<QDateTime> pinnedNow_;
+};
+
+// Rolls back unless committed; nested guards become savepoints.
+class Transaction {
+public:
+    explicit Transaction(Connection& connection) : connection_(connection) { connection_.beginTrans(); }
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void commit();
+    void rollback();
+
+private:
+    Connection& connection_;
+    bool open_ = true;
+};
+
+} // namespace platform::db

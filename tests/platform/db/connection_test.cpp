@@ -1,0 +1,235 @@
+#include "platform/db/connection.h"
+#include "platform/db/error.h"
+#include "platform/db/procedures.h"
+#include "support/test_database.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSet>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+using platform::db::Backend;
+using platform::db::DbError;
+using platform::db::Rows;
+using platform::db::Transaction;
+using support::TestDatabase;
+
+namespace {
+
+QVariantList argsOf(const Rows& rows)
+{
+    QVariantList out;
+    for (int i = 0; i < rows.size(); ++i)
+        out << rows[i].value(0);
+    return out;
+}
+
+Rows echo(platform::db::Connection&, const QVariantList& args)
+{
+    Rows r({QStringLiteral("Value")}, {});
+    for (const QVariant& a : args)
+        r.append({a});
+    return r;
+}
+QUELLIX_PROCEDURE("Cardio..spTest_Echo", echo);
+
+QString workerPath() { return QStringLiteral(QUELLIX_BINARY_DIR "/tests/quellix_db_worker"); }
+
+} // namespace
+
+class ConnectionTest : public testing::TestWithParam<Backend> {};
+INSTANTIATE_TEST_SUITE_P(Backends, ConnectionTest, testing::ValuesIn(support::backends()), support::backendName);
+
+TEST_P(ConnectionTest, BoundValuesRoundTripUnchanged)
+{
+    TestDatabase db(GetParam());
+    auto c = db.connection();
+    const QStringList values{QStringLiteral("O'Brien"), QStringLiteral("say \"hi\""), QStringLiteral("'; DROP TABLE x; --"),
+                             QString(10000, 'x'), QStringLiteral("tab\tline\nnul-free\x01\x1f"),
+                             QStringLiteral("Ñandú 心電図 Кардио")};
+    c->executeDirect(QStringLiteral("CREATE TABLE Station..tbRoundTrip (Id VARCHAR(10), Value TEXT)"));
+    int n = 0;
+    for (const QString& v : values) {
+        const QString id = QStringLiteral("E%1").arg(++n);
+        c->execute(QStringLiteral("INSERT INTO Station..tbRoundTrip (Id, Value) VALUES (?, ?)"), {id, v});
+        const Rows r = c->query(QStringLiteral("SELECT Value FROM STATION..TBROUNDTRIP WHERE Id = ?"), {id});
+        ASSERT_EQ(r.size(), 1);
+        EXPECT_EQ(r.first().text(u"value"), v);
+    }
+    // The hostile text was stored, not run.
+    EXPECT_EQ(c->query(QStringLiteral("SELECT COUNT(*) AS n FROM Station.dbo.tbRoundTrip")).first().integer(u"n"), n);
+}
+
+TEST_P(ConnectionTest, KeysCompareIgnoringCase)
+{
+    TestDatabase db(GetParam());
+    auto c = db.connection();
+    c->execute(QStringLiteral("INSERT INTO Password..tbPasswordMain (EmployeeID, LastName) VALUES (?, ?)"),
+               {QStringLiteral("abc12"), QStringLiteral("CRUZ")});
+    EXPECT_EQ(c->query(QStringLiteral("SELECT LastName FROM Password..tbPasswordMain WHERE EmployeeID = ?"), {QStringLiteral("ABC12")}).size(), 1);
+}
+
+TEST_P(ConnectionTest, FailedSaveRollsBackAcrossDatabases)
+{
+    TestDatabase db(GetParam());
+    auto c = db.connection();
+    try {
+        Transaction tx(*c);
+        c->execute(QStringLiteral("INSERT INTO Cardio..tbHospitalInfo (Company) VALUES (?)"), {QStringLiteral("A")});
+        c->execute(QStringLiteral("INSERT INTO Password..tbPasswordMain (EmployeeID) VALUES (?)"), {QStringLiteral("E1")});
+        c->execute(QStringLiteral("INSERT INTO Password..tbPasswordMain (EmployeeID) VALUES (?)"), {QStringLiteral("E1")});
+        tx.commit();
+        FAIL() << "the duplicate key was accepted";
+    } catch (const DbError& e) {
+        EXPECT_FALSE(e.description().isEmpty());
+    }
+    EXPECT_EQ(c->transactionDepth(), 0);
+    EXPECT_TRUE(c->query(QStringLiteral("SELECT * FROM Cardio..tbHospitalInfo")).empty());
+    EXPECT_TRUE(c->query(QStringLiteral("SELECT * FROM Password..tbPasswordMain")).empty());
+    // The connection goes on working after the failure.
+    c->execute(QStringLiteral("INSERT INTO Password..tbPasswordMain (EmployeeID) VALUES (?)"), {QStringLiteral("E2")});
+    EXPECT_EQ(c->query(QStringLiteral("SELECT * FROM Password..tbPasswordMain")).size(), 1);
+}
+
+TEST_P(ConnectionTest, NestedGuardRollsBackOnlyItsOwnWork)
+{
+    TestDatabase db(GetParam());
+    auto c = db.connection();
+    Transaction outer(*c);
+    c->execute(QStringLiteral("INSERT INTO Password..tbPasswordMain (EmployeeID) VALUES ('E1')"));
+    {
+        Transaction inner(*c);
+        c->execute(QStringLiteral("INSERT INTO Password..tbPasswordMain (EmployeeID) VALUES ('E2')"));
+        EXPECT_THROW(c->execute(QStringLiteral("INSERT INTO Password..tbPasswordMain (EmployeeID) VALUES ('E2')")), DbError);
+    }
+    outer.commit();
+    const Rows r = c->query(QStringLiteral("SELECT EmployeeID FROM Password..tbPasswordMain"));
+    ASSERT_EQ(r.size(), 1);
+    EXPECT_EQ(r.first().text(0), QStringLiteral("E1"));
+}
+
+TEST_P(ConnectionTest, ProceduresAnswerToEverySpelling)
+{
+    TestDatabase db(GetParam());
+    auto c = db.connection();
+    for (const char* name : {"Cardio..spTest_Echo", "CARDIO..SPTEST_ECHO", "Cardio.dbo.spTest_Echo", "spTest_Echo"})
+        EXPECT_EQ(argsOf(c->call(QString::fromUtf8(name), {1, QStringLiteral("a")})), (QVariantList{1, QStringLiteral("a")})) << name;
+    try {
+        c->call(QStringLiteral("Cardio..sp_NoSuchThing"));
+        FAIL();
+    } catch (const DbError& e) {
+        EXPECT_TRUE(e.description().contains(QStringLiteral("sp_NoSuchThing")));
+    }
+}
+
+TEST_P(ConnectionTest, UpdateRowChangesOnlyTheKeyedRowAndRefusesOddNames)
+{
+    TestDatabase db(GetParam());
+    auto c = db.connection();
+    for (const char* id : {"E1", "E2"})
+        c->execute(QStringLiteral("INSERT INTO Password..tbPasswordMain (EmployeeID, LastName) VALUES (?, 'OLD')"), {QString::fromUtf8(id)});
+    EXPECT_EQ(c->updateRow(QStringLiteral("Password..tbPasswordMain"), {{QStringLiteral("EmployeeID"), QStringLiteral("E2")}},
+                           {{QStringLiteral("LastName"), QStringLiteral("NEW")}}),
+              1);
+    const Rows r = c->query(QStringLiteral("SELECT EmployeeID, LastName FROM Password..tbPasswordMain ORDER BY EmployeeID"));
+    EXPECT_EQ(r[0].text(u"LastName"), QStringLiteral("OLD"));
+    EXPECT_EQ(r[1].text(u"LastName"), QStringLiteral("NEW"));
+    EXPECT_THROW(c->updateRow(QStringLiteral("Password..tbPasswordMain"), {{QStringLiteral("EmployeeID"), QStringLiteral("E1")}},
+                              {{QStringLiteral("LastName = 'x' --"), QStringLiteral("y")}}),
+                 DbError);
+    EXPECT_THROW(c->updateRow(QStringLiteral("tbPasswordMain; DROP TABLE x"), {{QStringLiteral("EmployeeID"), QStringLiteral("E1")}},
+                              {{QStringLiteral("LastName"), QStringLiteral("y")}}),
+                 DbError);
+}
+
+TEST_P(ConnectionTest, NullsAndFlagsReadAsAsked)
+{
+    TestDatabase db(GetParam());
+    auto c = db.connection();
+    c->execute(QStringLiteral("INSERT INTO Cardio..tbHospitalInfo (Company, IsHMO, IsMarkup) VALUES (NULL, 1, 0)"));
+    const Rows r = c->query(QStringLiteral("SELECT * FROM Cardio..tbHospitalInfo"));
+    EXPECT_EQ(r.first().text(u"Company"), QString());
+    EXPECT_TRUE(r.first().flag(u"IsHMO"));
+    EXPECT_FALSE(r.first().flag(u"IsMarkup"));
+    EXPECT_FALSE(r.first().flag(u"IsVarsenne"));
+    EXPECT_EQ(r.first().integer(u"IsVarsenne"), 0);
+    EXPECT_THROW(r.first().text(u"NoSuchColumn"), DbError);
+    EXPECT_THROW(r[1].text(0), DbError);
+}
+
+TEST_P(ConnectionTest, ServerClockIsTheServersAndCanBePinned)
+{
+    TestDatabase db(GetParam());
+    auto c = db.connection();
+    const QDateTime now = c->serverNow();
+    EXPECT_LT(qAbs(now.secsTo(QDateTime::currentDateTime())), 5);
+    const QDateTime pinned(QDate(2026, 2, 28), QTime(23, 59, 30));
+    c->pinServerClock(pinned);
+    EXPECT_EQ(c->serverNow(), pinned);
+}
+
+// Two workstations drawing request numbers at once never get the same one.
+TEST_P(ConnectionTest, CountersAreDistinctAcrossProcesses)
+{
+    TestDatabase db(GetParam(), {.files = true});
+    const QString target = GetParam() == Backend::SQLite ? db.settings().folder : db.settings().describe();
+    QTemporaryDir dir;
+    QProcess a;
+    QProcess b;
+    a.start(workerPath(), {QStringLiteral("draw"), target, QStringLiteral("1000"), dir.filePath(QStringLiteral("a"))});
+    b.start(workerPath(), {QStringLiteral("draw"), target, QStringLiteral("1000"), dir.filePath(QStringLiteral("b"))});
+    ASSERT_TRUE(a.waitForFinished(120000));
+    ASSERT_TRUE(b.waitForFinished(120000));
+    ASSERT_EQ(a.exitCode(), 0) << a.readAllStandardError().toStdString();
+    ASSERT_EQ(b.exitCode(), 0) << b.readAllStandardError().toStdString();
+    QSet<QString> numbers;
+    for (const char* f : {"a", "b"}) {
+        QFile file(dir.filePath(QString::fromUtf8(f)));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        for (const QByteArray& line : file.readAll().split('\n'))
+            if (!line.isEmpty())
+                numbers.insert(QString::fromUtf8(line));
+    }
+    EXPECT_EQ(numbers.size(), 2000);
+}
+
+// A workstation killed in the middle of a save that writes to two databases
+// leaves all of that save or none of it.
+TEST(SQLiteCrashSafety, KilledSavesLeaveAllOrNothing)
+{
+    TestDatabase db(Backend::SQLite, {.files = true});
+    auto c = db.connection();
+    c->executeDirect(QStringLiteral("CREATE TABLE Cardio..tbCrashMaster (SaveNo INTEGER, LineNo INTEGER)"));
+    c->executeDirect(QStringLiteral("CREATE TABLE Billing..tbCrashBill (SaveNo INTEGER, LineNo INTEGER)"));
+    c.reset();
+    auto* rng = QRandomGenerator::global();
+    for (int round = 0; round < 50; ++round) {
+        QProcess worker;
+        worker.start(workerPath(), {QStringLiteral("save"), db.settings().folder, QStringLiteral("-")});
+        ASSERT_TRUE(worker.waitForStarted());
+        // Let it commit a few saves, then kill it at a random moment of the next ones.
+        ASSERT_TRUE(worker.waitForReadyRead(30000));
+        QThread::usleep(rng->bounded(1000, 40000));
+        ::kill(pid_t(worker.processId()), SIGKILL);
+        worker.waitForFinished();
+
+        auto check = db.openAnother();
+        const Rows master = check->query(QStringLiteral(
+            "SELECT SaveNo, COUNT(*) AS n FROM Cardio..tbCrashMaster GROUP BY SaveNo HAVING COUNT(*) <> 20"));
+        const Rows bill = check->query(QStringLiteral(
+            "SELECT SaveNo, COUNT(*) AS n FROM Billing..tbCrashBill GROUP BY SaveNo HAVING COUNT(*) <> 20"));
+        EXPECT_TRUE(master.empty()) << "round " << round << ": save " << master.first().integer(u"SaveNo") << " torn";
+        EXPECT_TRUE(bill.empty()) << "round " << round;
+        const qint64 m = check->query(QStringLiteral("SELECT COUNT(*) AS n FROM Cardio..tbCrashMaster")).first().integer(u"n");
+        const qint64 b = check->query(QStringLiteral("SELECT COUNT(*) AS n FROM Billing..tbCrashBill")).first().integer(u"n");
+        EXPECT_EQ(m, b) << "round " << round;
+        // The next worker numbers its saves afresh; keep them apart.
+        check->execute(QStringLiteral("DELETE FROM Cardio..tbCrashMaster"));
+        check->execute(QStringLiteral("DELETE FROM Billing..tbCrashBill"));
+    }
+}

@@ -1,0 +1,69 @@
+#include "support/test_database.h"
+
+#include "server/schema.h"
+
+#include <QAtomicInt>
+#include <QCoreApplication>
+
+namespace support {
+
+using platform::db::Connection;
+using platform::db::ConnectionSettings;
+
+std::vector<Backend> backends()
+{
+    std::vector<Backend> list{Backend::SQLite};
+    if (!qEnvironmentVariableIsEmpty("QUELLIX_TEST_PG"))
+        list.push_back(Backend::PostgreSQL);
+    return list;
+}
+
+std::string backendName(const testing::TestParamInfo<Backend>& info)
+{
+    return info.param == Backend::SQLite ? "SQLite" : "PostgreSQL";
+}
+
+namespace {
+ConnectionSettings serverSettings()
+{
+    return ConnectionSettings::fromConnInfo(qEnvironmentVariable("QUELLIX_TEST_PG"));
+}
+} // namespace
+
+TestDatabase::TestDatabase(Backend backend, DatabaseOptions options)
+{
+    if (backend == Backend::SQLite) {
+        if (options.files) {
+            folder_ = std::make_unique<QTemporaryDir>();
+            settings_.folder = folder_->path() + QStringLiteral("/db");
+        }
+    } else {
+        static QAtomicInt counter;
+        pgDatabase_ = QStringLiteral("quellix_t%1_%2").arg(QCoreApplication::applicationPid()).arg(counter.fetchAndAddRelaxed(1));
+        auto admin = Connection::open(serverSettings());
+        admin->executeDirect(QStringLiteral("CREATE DATABASE %1").arg(pgDatabase_));
+        settings_ = serverSettings();
+        settings_.database = pgDatabase_;
+    }
+    connection_ = Connection::open(settings_);
+    server::installSchema(*connection_);
+    if (options.demoData)
+        server::installDemoData(*connection_);
+}
+
+TestDatabase::~TestDatabase()
+{
+    connection_.reset();
+    if (!pgDatabase_.isEmpty()) {
+        try {
+            auto admin = Connection::open(serverSettings());
+            admin->executeDirect(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(pgDatabase_));
+        } catch (const std::exception&) {
+            // The throw-away server goes with the run.
+        }
+    }
+}
+
+std::shared_ptr<Connection> TestDatabase::openAnother() const { return Connection::open(settings_); }
+
+} // namespace support

@@ -1,0 +1,43 @@
+#pragma once
+// Fresh databases for tests: SQLite always, PostgreSQL when QUELLIX_TEST_PG
+// names a server (libpq form: "host=… port=… user=… dbname=…").
+#include "platform/db/connection.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+namespace support {
+
+using platform::db::Backend;
+
+std::vector<Backend> backends();
+std::string backendName(const testing::TestParamInfo<Backend>& info);
+
+struct DatabaseOptions {
+    bool demoData = false;
+    // SQLite in files, so that a second connection or process can share it.
+    bool files = false;
+};
+
+// A database with the schema installed, removed again when this goes.
+class TestDatabase {
+public:
+    explicit TestDatabase(Backend backend, DatabaseOptions options = {});
+    ~TestDatabase();
+    TestDatabase(const TestDatabase&) = delete;
+    TestDatabase& operator=(const TestDatabase&) = delete;
+
+    const platform::db::ConnectionSettings& settings() const { return settings_; }
+    std::shared_ptr<platform::db::Connection> connection() const { return connection_; }
+    std::shared_ptr<platform::db::Connection> openAnother() const;
+
+private:
+    platform::db::ConnectionSettings settings_;
+    std::unique_ptr<QTemporaryDir> folder_;
+    std::shared_ptr<platform::db::Connection> connection_;
+    QString pgDatabase_;
+};
+
+} // namespace support

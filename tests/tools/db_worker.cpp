@@ -1,0 +1,64 @@
+// Works a database from a process of its own, for the tests that need two
+// sessions at once or a session killed in the middle of a save.
+//   db_worker draw <sqlite-folder|conninfo> <count> <outfile>   draws counters, one per line
+//   db_worker save <sqlite-folder> <outfile>                     saves across two databases until killed
+#include "platform/db/connection.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTextStream>
+
+#include <unistd.h>
+
+using platform::db::Connection;
+using platform::db::ConnectionSettings;
+
+namespace {
+
+ConnectionSettings settingsFor(const QString& target)
+{
+    if (target.contains('='))
+        return ConnectionSettings::fromConnInfo(target);
+    ConnectionSettings s;
+    s.folder = target;
+    return s;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList a = app.arguments();
+    if (a.size() < 4)
+        return 2;
+    auto c = Connection::open(settingsFor(a[2]));
+    if (a[1] == QLatin1String("draw") && a.size() == 5) {
+        QFile out(a[4]);
+        if (!out.open(QIODevice::WriteOnly))
+            return 3;
+        QTextStream s(&out);
+        const int count = a[3].toInt();
+        for (int i = 0; i < count; ++i) {
+            platform::db::Transaction tx(*c);
+            s << c->nextCounter(QStringLiteral("RequestNum")) << '\n';
+            tx.commit();
+        }
+        return 0;
+    }
+    if (a[1] == QLatin1String("save")) {
+        // Each committed save is announced on stdout after its commit returns.
+        for (int save = 1;; ++save) {
+            platform::db::Transaction tx(*c);
+            for (int line = 0; line < 20; ++line) {
+                c->execute(QStringLiteral("INSERT INTO Cardio..tbCrashMaster (SaveNo, LineNo) VALUES (?, ?)"), {save, line});
+                c->execute(QStringLiteral("INSERT INTO Billing..tbCrashBill (SaveNo, LineNo) VALUES (?, ?)"), {save, line});
+            }
+            tx.commit();
+            const QByteArray note = QByteArray::number(save) + '\n';
+            if (::write(STDOUT_FILENO, note.constData(), size_t(note.size())) < 0)
+                return 4;
+        }
+    }
+    return 2;
+}
