@@ -12,6 +12,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <vector>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -59,6 +61,12 @@ QString nextConnectionName()
     return QStringLiteral("quellix-%1").arg(counter.fetchAndAddRelaxed(1));
 }
 
+std::vector<std::weak_ptr<Connection>>& openConnections()
+{
+    static std::vector<std::weak_ptr<Connection>> list;
+    return list;
+}
+
 } // namespace
 
 ConnectionSettings ConnectionSettings::fromConnInfo(const QString& conninfo)
@@ -99,7 +107,18 @@ std::shared_ptr<Connection> Connection::open(const ConnectionSettings& settings)
         c->openSQLite();
     else
         c->openPostgres();
+    auto& list = openConnections();
+    std::erase_if(list, [](const std::weak_ptr<Connection>& w) { return w.expired(); });
+    list.push_back(c);
     return c;
+}
+
+std::shared_ptr<Connection> Connection::findOpen(const QString& connectionString)
+{
+    for (const auto& w : openConnections())
+        if (auto c = w.lock(); c && c->connectionString() == connectionString)
+            return c;
+    return nullptr;
 }
 
 Connection::~Connection()

@@ -37,6 +37,8 @@ struct ConnectionSettings {
 class Connection {
 public:
     static std::shared_ptr<Connection> open(const ConnectionSettings& settings);
+    // The open connection of this program that a connection string names, if any.
+    static std::shared_ptr<Connection> findOpen(const QString& connectionString);
     ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;

@@ -1,0 +1,51 @@
+#include "hospital/current_user.h"
+
+#include "hospital/frm_first_administrator.h"
+#include "hospital/frm_login.h"
+#include "platform/db/error.h"
+#include "platform/ui/modal.h"
+#include "platform/ui/msg_box.h"
+
+namespace hospital {
+
+CurrentUser::CurrentUser(Opener open) : open_(std::move(open)) {}
+
+QString CurrentUser::employeename() const
+{
+    if (!employee_)
+        return QString();
+    return (employee_->lastName.trimmed() + QStringLiteral(", ") + employee_->firstName.trimmed() + ' '
+            + employee_->middleName.trimmed())
+        .trimmed();
+}
+
+void CurrentUser::showmain()
+{
+    employee_.reset();
+    try {
+        if (!connection_)
+            connection_ = open_();
+        if (!hasAnyAccount(*connection_)) {
+            frmFirstAdministrator first([this](const Employee& e, QString& password) { createAccount(*connection_, e, password); });
+            if (platform::ui::showModal(&first) != QDialog::Accepted)
+                return;
+        }
+    } catch (const platform::db::DbError& e) {
+        platform::ui::msgBox(QStringLiteral("ERROR : ") + e.description(), platform::ui::vbCritical, QStringLiteral("Message"));
+        return;
+    }
+    std::optional<Employee> found;
+    frmLogin login([this, &found](const QString& code, QString& password) {
+        try {
+            found = verifyLogin(*connection_, code, password);
+        } catch (const platform::db::DbError& e) {
+            platform::ui::msgBox(QStringLiteral("ERROR : ") + e.description(), platform::ui::vbCritical, QStringLiteral("Message"));
+            return false;
+        }
+        return found.has_value();
+    });
+    if (platform::ui::showModal(&login) == QDialog::Accepted && found)
+        employee_ = found;
+}
+
+} // namespace hospital

@@ -1,0 +1,55 @@
+#include "support/workstation.h"
+
+#include "hospital/accounts.h"
+#include "session/startup.h"
+
+namespace support {
+
+Workstation::Workstation(WorkstationOptions options) : database_(options.backend, {.demoData = options.demoData})
+{
+    hospital::setHashCost(hospital::HashCost::Minimum);
+    session::reset();
+    platform::ui::clearModalScripts();
+    platform::ui::setMessageHandler([this](const platform::ui::Message& m) {
+        messages_.push_back(m);
+        if (answers_.empty())
+            return platform::ui::defaultAnswer(m.style);
+        const int answer = answers_.front();
+        answers_.pop_front();
+        return answer;
+    });
+
+    auto& c = db();
+    if (!options.demoData)
+        c.execute(QStringLiteral("INSERT INTO Cardio..tbHospitalInfo (Company, Address1, MtsServerName, Title, Clientname, IsHMO, "
+                                 "IsAllowWalkinEntry, IsMarkup, BuildHrtForm, IsVarsenne) VALUES (?, ?, ?, ?, ?, 1, 1, 1, 1, 0)"),
+                  {QStringLiteral("TEST GENERAL HOSPITAL"), QStringLiteral("1 Test Street"), QStringLiteral("MTS"),
+                   QStringLiteral("Cardiology"), options.clientName});
+    c.execute(QStringLiteral("INSERT INTO Password..tbPasswordMain (EmployeeID, LastName, FirstName, MiddleName, Initial, IsUserAdmin) "
+                             "VALUES (?, ?, ?, ?, ?, ?)"),
+              {options.employeeCode, options.employeeName.section(',', 0, 0).trimmed(),
+               options.employeeName.section(',', 1).trimmed(), QString(), options.employeeName.left(1),
+               options.administersUsers ? 1 : 0});
+
+    auto& s = session::state();
+    s.gCurrentUser = std::make_shared<TestUser>(connection(), options.employeeCode, options.employeeName, options.administersUsers);
+    s.gConnection = connection();
+    session::readHospitalSettings(c, s);
+}
+
+Workstation::~Workstation()
+{
+    session::reset();
+    platform::ui::clearModalScripts();
+    platform::ui::setMessageHandler(nullptr);
+}
+
+QStringList Workstation::messageTexts() const
+{
+    QStringList out;
+    for (const auto& m : messages_)
+        out << m.text;
+    return out;
+}
+
+} // namespace support
