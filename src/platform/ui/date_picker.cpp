@@ -1,0 +1,50 @@
+#include "platform/ui/date_picker.h"
+
+#include "platform/core/date_text.h"
+
+#include <QTimer>
+
+namespace platform::ui {
+namespace {
+// The value the picker stands on while it holds none; no result is dated so early.
+const QDateTime kEmpty(QDate(1753, 1, 1), QTime(0, 0));
+} // namespace
+
+DatePicker::DatePicker(QWidget* parent) : QDateTimeEdit(parent)
+{
+    setCalendarPopup(true);
+    setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    setMinimumDateTime(kEmpty);
+    setSpecialValueText(QStringLiteral(" "));
+    setDateTime(QDateTime::currentDateTime());
+}
+
+QVariant DatePicker::Value() const { return isEmpty() ? QVariant() : QVariant(dateTime()); }
+
+void DatePicker::setValue(const QVariant& value)
+{
+    QDateTime moment;
+    switch (value.typeId()) {
+    case QMetaType::QDateTime:
+        moment = value.toDateTime();
+        break;
+    case QMetaType::QDate:
+        moment = QDateTime(value.toDate(), QTime(0, 0));
+        break;
+    default:
+        if (!value.isNull())
+            moment = parseMdyTime(value.toString().trimmed());
+    }
+    setDateTime(moment.isValid() && moment > kEmpty ? moment : kEmpty);
+}
+
+bool DatePicker::Validate() { return !validation_ || validation_(*this); }
+
+void DatePicker::focusOutEvent(QFocusEvent* event)
+{
+    QDateTimeEdit::focusOutEvent(event);
+    if (!Validate())
+        QTimer::singleShot(0, this, [this] { setFocus(Qt::OtherFocusReason); });
+}
+
+} // namespace platform::ui

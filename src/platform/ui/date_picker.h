@@ -1,0 +1,38 @@
+#pragma once
+// The result-date picker: a date with its time of day, shown "MM/dd/yyyy",
+// that can also hold no value (shown blank). A form may check the value
+// when the focus leaves it; a refused value keeps the focus in the picker,
+// and a command that must not act on a refused date asks Validate() first.
+#include <QDateTimeEdit>
+#include <QVariant>
+#include <functional>
+
+namespace platform::ui {
+
+class DatePicker : public QDateTimeEdit {
+    Q_OBJECT
+public:
+    // True accepts the value; a check that refuses may also reset the value.
+    using Validation = std::function<bool(DatePicker&)>;
+
+    explicit DatePicker(QWidget* parent = nullptr);
+
+    // A QDateTime, or a null QVariant when the picker holds no value.
+    QVariant Value() const;
+    // Takes a QDateTime, a QDate (midnight), an "mm/dd/yyyy[ hh:mm:ss AM]"
+    // text, or an empty value.
+    void setValue(const QVariant& value);
+    bool isEmpty() const { return dateTime() == minimumDateTime(); }
+
+    void setValidation(Validation check) { validation_ = std::move(check); }
+    // Runs the check; true when there is none.
+    bool Validate();
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    Validation validation_;
+};
+
+} // namespace platform::ui

@@ -1,0 +1,115 @@
+#include "platform/agent/agent.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using platform::agent::Agent;
+using platform::agent::Character;
+
+namespace {
+
+// The discharge-notice announcement, as the main window queues it.
+void announce(Character& merlin)
+{
+    merlin.Show();
+    merlin.balloon().setStyle(1);
+    merlin.MoveTo(650, 450);
+    merlin.Play("announce");
+    merlin.Speak("You have a discharge notice!");
+    merlin.Speak("Double Click on the wizard.");
+    merlin.balloon().setVisible(false);
+    merlin.Play("idle1_1");
+}
+
+} // namespace
+
+TEST(Agent, RequestsPlayInTheOrderQueuedWithoutTheCallerWaiting)
+{
+    Agent agent;
+    Character& merlin = *agent.Load("merlin");
+    EXPECT_EQ(agent.Load("merlin"), &merlin);
+    EXPECT_EQ(agent.Characters("Merlin"), &merlin);
+    EXPECT_EQ(agent.Characters("genie"), nullptr);
+
+    announce(merlin);
+    EXPECT_EQ(merlin.current(), "Show") << "the first request starts at once";
+    EXPECT_TRUE(merlin.Visible());
+    EXPECT_EQ(merlin.pending(), (QStringList{"MoveTo 650,450", "Play announce", "Speak You have a discharge notice!",
+                                             "Speak Double Click on the wizard.", "Play idle1_1"}));
+
+    struct Step {
+        const char* playing;
+        const char* pose;
+        bool balloon;
+    } steps[] = {
+        {"MoveTo 650,450", "RestPose", false},
+        {"Play announce", "announce", false},
+        {"Speak You have a discharge notice!", "RestPose", true},
+        {"Speak Double Click on the wizard.", "RestPose", true},
+        {"Play idle1_1", "idle1_1", false},
+    };
+    for (const Step& s : steps) {
+        ASSERT_TRUE(merlin.advance());
+        EXPECT_EQ(merlin.current(), s.playing);
+        EXPECT_EQ(merlin.pose(), s.pose) << s.playing;
+        EXPECT_EQ(merlin.balloon().Visible(), s.balloon) << s.playing;
+    }
+    EXPECT_EQ(merlin.balloonText(), "Double Click on the wizard.");
+    EXPECT_EQ(merlin.position(), QPoint(650, 450));
+    ASSERT_TRUE(merlin.advance());
+    EXPECT_EQ(merlin.pose(), "idle1_1") << "an idle pose holds";
+    EXPECT_FALSE(merlin.advance());
+}
+
+TEST(Agent, StopAllDropsTheQueueAndHideEndsVisible)
+{
+    Agent agent;
+    Character& merlin = *agent.Load("merlin");
+    announce(merlin);
+    merlin.StopAll();
+    EXPECT_TRUE(merlin.pending().isEmpty());
+    EXPECT_EQ(merlin.current(), "");
+    merlin.Hide();
+    EXPECT_TRUE(merlin.Visible()) << "hiding is queued too";
+    merlin.advance();
+    EXPECT_FALSE(merlin.Visible());
+}
+
+TEST(Agent, BalloonStyleOffSpeaksWithoutABalloon)
+{
+    Agent agent;
+    Character& merlin = *agent.Load("merlin");
+    merlin.balloon().setStyle(0);
+    merlin.Show();
+    merlin.Speak("Hello");
+    merlin.advance();
+    EXPECT_EQ(merlin.current(), "Speak Hello");
+    EXPECT_FALSE(merlin.balloon().Visible());
+}
+
+TEST(Agent, DoubleClickNamesTheCharacter)
+{
+    Agent agent;
+    Character& merlin = *agent.Load("merlin");
+    QSignalSpy spy(&agent, &Agent::DblClick);
+    merlin.Show();
+    QTest::mouseDClick(&merlin, Qt::LeftButton, {}, QPoint(120, 180));
+    ASSERT_EQ(spy.count(), 1);
+    EXPECT_EQ(spy.first().first().toString(), "merlin");
+}
+
+TEST(Agent, Screenshots)
+{
+    const QString folder = QStringLiteral(QUELLIX_BINARY_DIR "/controls");
+    QDir().mkpath(folder);
+    Agent agent;
+    Character& merlin = *agent.Load("merlin");
+    announce(merlin);
+    const QStringList names = {"agent_show", "agent_move", "agent_announce", "agent_speak", "agent_speak2", "agent_idle"};
+    for (const QString& name : names) {
+        EXPECT_TRUE(merlin.grab().save(folder + "/" + name + ".png")) << name.toStdString();
+        merlin.advance();
+    }
+}

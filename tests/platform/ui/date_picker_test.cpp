@@ -1,0 +1,60 @@
+#include "platform/ui/date_picker.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using platform::ui::DatePicker;
+
+TEST(DatePicker, ValueKeepsTheTimeOfDayAndTakesDatesTextsAndEmpty)
+{
+    DatePicker picker;
+    const QDateTime moment(QDate(2024, 2, 29), QTime(14, 30, 15));
+    picker.setValue(moment);
+    EXPECT_EQ(picker.Value().toDateTime(), moment);
+    EXPECT_EQ(picker.text(), "02/29/2024");
+
+    picker.setValue(QDate(2024, 3, 1));
+    EXPECT_EQ(picker.Value().toDateTime(), QDateTime(QDate(2024, 3, 1), QTime(0, 0)));
+
+    picker.setValue(QStringLiteral("12/21/2026 01:05:09 PM"));
+    EXPECT_EQ(picker.Value().toDateTime(), QDateTime(QDate(2026, 12, 21), QTime(13, 5, 9)));
+
+    for (const QVariant& empty : {QVariant(), QVariant(QString()), QVariant(QStringLiteral("not a date"))}) {
+        picker.setValue(moment);
+        picker.setValue(empty);
+        EXPECT_TRUE(picker.Value().isNull()) << empty.toString().toStdString();
+        EXPECT_TRUE(picker.text().trimmed().isEmpty());
+    }
+}
+
+TEST(DatePicker, ARefusedValueKeepsTheFocusAndCommandsCanAskFirst)
+{
+    QWidget form;
+    auto* picker = new DatePicker(&form);
+    auto* other = new QLineEdit(&form);
+    picker->move(0, 0);
+    other->move(0, 40);
+    const QDate today = QDate::currentDate();
+    int checks = 0;
+    picker->setValidation([&](DatePicker& p) {
+        ++checks;
+        if (p.Value().toDateTime().date() <= today)
+            return true;
+        p.setValue(QVariant());
+        return false;
+    });
+    form.show();
+    QApplication::setActiveWindow(&form);
+    picker->setFocus();
+    picker->setValue(today.addDays(1));
+    other->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(checks, 1);
+    EXPECT_TRUE(picker->hasFocus()) << "the focus went back to the picker";
+    EXPECT_TRUE(picker->Value().isNull());
+
+    picker->setValue(today);
+    EXPECT_TRUE(picker->Validate());
+}
