@@ -11,9 +11,10 @@ int main(int argc, char** argv)
     QApplication::setApplicationVersion(QStringLiteral(QUELLIX_VERSION));
     app.setQuitOnLastWindowClosed(false);
 
+    const auto objects = session::OutsideObjectFactory::standard();
     std::unique_ptr<session::MdiMainMenu> mainWindow;
-    const auto result = session::Main(session::OutsideObjectFactory::standard(), [&] {
-        mainWindow = std::make_unique<session::MdiMainMenu>();
+    const auto result = session::Main(objects, [&] {
+        mainWindow = std::make_unique<session::MdiMainMenu>(objects.currentUser);
         mainWindow->showMaximized();
     });
     if (result != session::StartResult::Started)

@@ -26,7 +26,11 @@ void CurrentUser::showmain()
         if (!connection_)
             connection_ = open_();
         if (!hasAnyAccount(*connection_)) {
-            frmFirstAdministrator first([this](const Employee& e, QString& password) { createAccount(*connection_, e, password); });
+            frmFirstAdministrator first([this](const Employee& e, QString& password) {
+                createAccount(*connection_, e, password);
+                // The first account can grant every other right, so it holds them all.
+                connection_->call(QStringLiteral("CARDIO..spHeart_GrantAllRights"), {e.code});
+            });
             if (platform::ui::showModal(&first) != QDialog::Accepted)
                 return;
         }

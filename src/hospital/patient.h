@@ -1,17 +1,31 @@
 #pragma once
 #include "hospital/outside_objects.h"
 
+#include <QDate>
+
 namespace hospital {
+
+// Whole years from birth to the day, the birthday itself counting.
+int completedYears(const QDate& birth, const QDate& day);
+
+// Our patient-master record over Patient_Data..tbMaster.
+class PatientMaster : public PatientMasterRecord {
+public:
+    void setConnection(ConnectionPtr connection) { connection_ = std::move(connection); }
+    bool LoadPatient(const QString& hospNum) override;
+
+private:
+    ConnectionPtr connection_;
+};
 
 // Our patient master access.
 class Patient : public clsPatient {
 public:
-    void OpenConnection(const QString& connectionString) override { connection_ = platform::db::Connection::findOpen(connectionString); }
+    void OpenConnection(const QString& connectionString) override { master_->setConnection(platform::db::Connection::findOpen(connectionString)); }
     std::shared_ptr<PatientMasterRecord> clsPatientMaster() override { return master_; }
 
 private:
-    ConnectionPtr connection_;
-    std::shared_ptr<PatientMasterRecord> master_ = std::make_shared<PatientMasterRecord>();
+    std::shared_ptr<PatientMaster> master_ = std::make_shared<PatientMaster>();
 };
 
 } // namespace hospital

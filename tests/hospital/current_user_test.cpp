@@ -150,6 +150,12 @@ TEST_P(CurrentUserTest, FirstStartAsksForTheAdministratorAndStoresOnlyAHash)
     EXPECT_TRUE(hash.startsWith(QStringLiteral("$argon2id$")));
     EXPECT_FALSE(hash.contains(QStringLiteral("cardio-admin-1")));
     EXPECT_EQ(rows.first().text(u"LastName"), QStringLiteral("SANTOS"));
+    // The first account can grant everyone else's rights, so it holds every right there is.
+    const auto granted = db_.connection()->query(QStringLiteral("SELECT EmployeeRights FROM Cardio..tbHeartUserRights WHERE EmployeeID = ?"),
+                                                 {QStringLiteral("0001")});
+    ASSERT_EQ(granted.size(), 1);
+    for (const char* right : {"|1|", "|12|", "|18|"})
+        EXPECT_TRUE((granted.first().text(0) + '|').contains(QString::fromLatin1(right))) << right;
 }
 
 TEST_P(CurrentUserTest, FirstStartCancelledLeavesNoAccountAndNoUser)

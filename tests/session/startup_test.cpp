@@ -29,13 +29,13 @@ private:
     bool completes_;
 };
 
-struct FakeDrugList : hospital::clsMelvane {
+struct FakeDrugList : hospital::DrugList {
     bool answer;
     explicit FakeDrugList(bool a) : answer(a) {}
     bool InitConnection(const hospital::ConnectionPtr&) override { return answer; }
 };
 
-struct FakeDrug : hospital::clsDorvel {
+struct FakeDrug : hospital::Drug {
     bool answer;
     explicit FakeDrug(bool a) : answer(a) {}
     bool InitConnect(const hospital::ConnectionPtr&) override { return answer; }

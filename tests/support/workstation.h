@@ -42,6 +42,15 @@ struct WorkstationOptions {
     QString clientName;
 };
 
+// The default options on a backend, with or without the demo data.
+inline WorkstationOptions onBackend(Backend backend, bool demoData = false)
+{
+    WorkstationOptions options;
+    options.backend = backend;
+    options.demoData = demoData;
+    return options;
+}
+
 class Workstation {
 public:
     explicit Workstation(WorkstationOptions options = {});

@@ -1,0 +1,146 @@
+#include "hospital/frm_search_list.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSortFilterProxyModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace hospital {
+
+SearchListModel::SearchListModel(QStringList headings, QObject* parent) : QAbstractTableModel(parent), headings_(std::move(headings)) {}
+
+void SearchListModel::setRows(platform::db::Rows rows)
+{
+    beginResetModel();
+    rows_ = std::move(rows);
+    endResetModel();
+}
+
+int SearchListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_.size(); }
+
+int SearchListModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(headings_.size()); }
+
+QVariant SearchListModel::data(const QModelIndex& index, int role) const
+{
+    if (role != Qt::DisplayRole || !index.isValid())
+        return {};
+    return rows_.value(index.row(), index.column()).toString();
+}
+
+QVariant SearchListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role == Qt::DisplayRole && orientation == Qt::Horizontal && section < headings_.size())
+        return headings_[section];
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+frmSearchList::frmSearchList(const QString& title, const QStringList& headings, Fetch fetch, const QString& filter, QWidget* parent)
+    : QDialog(parent), fetch_(std::move(fetch)), model_(new SearchListModel(headings, this)), proxy_(new QSortFilterProxyModel(this)),
+      search_(new QLineEdit(this)), grid_(new QTableView(this))
+{
+    setObjectName(QStringLiteral("frmSearchList"));
+    setWindowTitle(title);
+    resize(640, 420);
+
+    auto* label = new QLabel(tr("&Search"), this);
+    label->setBuddy(search_);
+    search_->setObjectName(QStringLiteral("txtSearch"));
+    search_->setAccessibleName(tr("Search"));
+    search_->installEventFilter(this);
+
+    proxy_->setSourceModel(model_);
+    proxy_->setSortCaseSensitivity(Qt::CaseInsensitive);
+    grid_->setObjectName(QStringLiteral("grdList"));
+    grid_->setAccessibleName(title);
+    grid_->setModel(proxy_);
+    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid_->verticalHeader()->hide();
+    grid_->horizontalHeader()->setStretchLastSection(true);
+    // Rows keep the search's own order until a heading is clicked.
+    grid_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    grid_->setSortingEnabled(true);
+    grid_->installEventFilter(this);
+    connect(grid_, &QTableView::doubleClicked, this, &frmSearchList::pick);
+
+    auto* ok = new QPushButton(tr("&OK"), this);
+    ok->setObjectName(QStringLiteral("cmdOK"));
+    ok->setAutoDefault(false);
+    auto* cancel = new QPushButton(tr("&Cancel"), this);
+    cancel->setObjectName(QStringLiteral("cmdCancel"));
+    cancel->setAutoDefault(false);
+    connect(ok, &QPushButton::clicked, this, &frmSearchList::pick);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(label);
+    top->addWidget(search_);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(grid_);
+    layout->addLayout(buttons);
+
+    search_->setText(filter);
+    refresh();
+    connect(search_, &QLineEdit::textChanged, this, &frmSearchList::refresh);
+    search_->setFocus();
+}
+
+int frmSearchList::rowCount() const { return proxy_->rowCount(); }
+
+void frmSearchList::refresh()
+{
+    model_->setRows(fetch_(search_->text().trimmed()));
+    if (proxy_->rowCount() > 0)
+        grid_->setCurrentIndex(proxy_->index(0, 0));
+}
+
+void frmSearchList::pick()
+{
+    const QModelIndex current = grid_->currentIndex();
+    if (!current.isValid())
+        return;
+    picked_ = model_->rows().value(proxy_->mapToSource(current).row(), 0).toString();
+    accept();
+}
+
+bool frmSearchList::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        pick();
+        return true;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        // Typing stays in the search box while the arrows walk the list.
+        if (watched == search_) {
+            QKeyEvent copy(key->type(), key->key(), key->modifiers());
+            QCoreApplication::sendEvent(grid_, &copy);
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace hospital

@@ -1,0 +1,450 @@
+#include "platform/report/report.h"
+
+#include "platform/core/date_text.h"
+#include "platform/core/money.h"
+#include "platform/db/connection.h"
+#include "platform/db/error.h"
+#include "platform/report/report_error.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextDocument>
+
+#include <kainjow/mustache.hpp>
+
+namespace platform::report {
+namespace {
+
+using kainjow::mustache::data;
+using kainjow::mustache::mustache;
+
+PrinterFactory& printerFactory()
+{
+    static PrinterFactory factory;
+    return factory;
+}
+
+std::string utf8(const QString& s) { return s.toStdString(); }
+
+// Empty text is false to the body's sections, so {{^Field}} can stand in for it.
+data value(const QString& s) { return s.isEmpty() ? data(false) : data(utf8(s)); }
+
+// Tag names are matched ignoring case: the body's tags and the data's keys are both lower-cased.
+QString lowerCaseTags(const QString& body)
+{
+    static const QRegularExpression tag(QStringLiteral(R"(\{\{(.*?)\}\})"), QRegularExpression::DotMatchesEverythingOption);
+    QString out;
+    out.reserve(body.size());
+    qsizetype last = 0;
+    for (auto it = tag.globalMatch(body); it.hasNext();) {
+        const auto m = it.next();
+        out += QStringView(body).mid(last, m.capturedStart() - last);
+        out += QStringLiteral("{{") + m.captured(1).toLower() + QStringLiteral("}}");
+        last = m.capturedEnd();
+    }
+    out += QStringView(body).mid(last);
+    return out;
+}
+
+QString textOf(const QVariant& v)
+{
+    if (v.isNull())
+        return {};
+    switch (v.metaType().id()) {
+    case QMetaType::QDate:
+        return toMdy(v.toDate());
+    case QMetaType::QDateTime:
+        return toMdyTime(v.toDateTime());
+    default:
+        return v.toString();
+    }
+}
+
+QString formatted(const QVariant& v, std::optional<ColumnFormat> format)
+{
+    if (v.isNull() || !format)
+        return textOf(v);
+    switch (*format) {
+    case ColumnFormat::Money:
+        if (const auto m = Money::parse(v.toString()))
+            return m->formatThousands();
+        return v.toString();
+    case ColumnFormat::Date:
+        return toMdy(fromDatabase(v).date());
+    case ColumnFormat::DateTime:
+        return toMdyTime(fromDatabase(v));
+    }
+    return textOf(v);
+}
+
+QVariant nullOf(FieldType type)
+{
+    switch (type) {
+    case FieldType::Date:
+        return QVariant(QMetaType::fromType<QDateTime>());
+    case FieldType::Integer:
+        return QVariant(QMetaType::fromType<qlonglong>());
+    case FieldType::Text:
+        break;
+    }
+    return QVariant(QMetaType::fromType<QString>());
+}
+
+// The value a field holds, or nullopt when the field cannot take it.
+std::optional<QVariant> convert(FieldType type, const QVariant& value)
+{
+    if (type == FieldType::Text)
+        return QVariant(textOf(value));
+    const bool blank = value.isNull() || (value.metaType().id() == QMetaType::QString && value.toString().trimmed().isEmpty());
+    if (blank)
+        return nullOf(type);
+    if (type == FieldType::Integer) {
+        bool ok = false;
+        const qlonglong n = value.toString().trimmed().toLongLong(&ok);
+        return ok ? std::optional<QVariant>(n) : std::nullopt;
+    }
+    QDate d;
+    if (value.metaType().id() == QMetaType::QDate)
+        d = value.toDate();
+    else if (value.metaType().id() == QMetaType::QDateTime)
+        d = value.toDateTime().date();
+    else {
+        const QString s = value.toString().trimmed();
+        d = parseMdy(s);
+        if (!d.isValid())
+            d = QDate::fromString(s, Qt::ISODate);
+    }
+    return d.isValid() ? std::optional<QVariant>(QDateTime(d, QTime(0, 0))) : std::nullopt;
+}
+
+bool isWordChar(QChar c) { return c.isLetterOrNumber() || c == '_'; }
+
+// Checks that a query is one SELECT and turns its :name placeholders into bound "?".
+QString bindPlaceholders(const QString& report, const NamedQuery& q, const std::function<std::optional<QVariant>(const QString&)>& lookup,
+                         QVariantList& params)
+{
+    const QString& sql = q.sql;
+    auto refuse = [&](const QString& why) {
+        throw ReportError(QStringLiteral("Report \"%1\": the query %2 %3").arg(report, q.name, why));
+    };
+    QString out;
+    out.reserve(sql.size());
+    QString firstWord;
+    bool ended = false;
+    for (qsizetype i = 0; i < sql.size(); ++i) {
+        const QChar c = sql[i];
+        if (ended && !c.isSpace())
+            refuse(QStringLiteral("holds more than one statement; a report runs one SELECT per query."));
+        if (c == '\'' || c == '"') {
+            const qsizetype start = i;
+            for (++i; i < sql.size(); ++i) {
+                if (sql[i] == c) {
+                    if (i + 1 < sql.size() && sql[i + 1] == c) {
+                        ++i;
+                        continue;
+                    }
+                    break;
+                }
+            }
+            if (i >= sql.size())
+                refuse(QStringLiteral("has an unclosed quote."));
+            out += QStringView(sql).mid(start, i - start + 1);
+            continue;
+        }
+        if (c == '-' && i + 1 < sql.size() && sql[i + 1] == '-') {
+            const qsizetype end = sql.indexOf('\n', i);
+            i = end < 0 ? sql.size() : end;
+            out += '\n';
+            continue;
+        }
+        if (c == '/' && i + 1 < sql.size() && sql[i + 1] == '*') {
+            const qsizetype end = sql.indexOf(QLatin1String("*/"), i + 2);
+            if (end < 0)
+                refuse(QStringLiteral("has an unclosed comment."));
+            i = end + 1;
+            out += ' ';
+            continue;
+        }
+        if (c == ';') {
+            ended = true;
+            continue;
+        }
+        if (c == ':' && i + 1 < sql.size() && sql[i + 1] == ':') {
+            out += QLatin1String("::");
+            ++i;
+            continue;
+        }
+        if (c == ':' && i + 1 < sql.size() && (sql[i + 1].isLetter() || sql[i + 1] == '_')) {
+            qsizetype j = i + 1;
+            while (j < sql.size() && isWordChar(sql[j]))
+                ++j;
+            const QString name = sql.mid(i + 1, j - i - 1);
+            const auto value = lookup(name);
+            if (!value)
+                refuse(QStringLiteral("names :%1, which is no field of the report.").arg(name));
+            params << *value;
+            out += '?';
+            i = j - 1;
+            continue;
+        }
+        if (firstWord.isNull() && !c.isSpace()) {
+            qsizetype j = i;
+            while (j < sql.size() && isWordChar(sql[j]))
+                ++j;
+            firstWord = sql.mid(i, j - i);
+            if (firstWord.compare(QLatin1String("SELECT"), Qt::CaseInsensitive) != 0)
+                refuse(QStringLiteral("is not a SELECT; a report only reads."));
+        }
+        out += c;
+    }
+    if (firstWord.isNull())
+        refuse(QStringLiteral("is empty."));
+    return out;
+}
+
+// Holds the report's reads inside a read-only transaction that is rolled back,
+// on the database its unqualified names belong to.
+class ReadOnlyGuard {
+public:
+    ReadOnlyGuard(db::Connection& c, const QString& database) : c_(c), previous_(c.defaultDatabase()), tx_(c)
+    {
+        if (c_.backend() == db::Backend::PostgreSQL)
+            c_.executeDirect(QStringLiteral("SET TRANSACTION READ ONLY"));
+        else
+            c_.executeDirect(QStringLiteral("PRAGMA query_only = 1"));
+        if (!database.isEmpty() && database.compare(previous_, Qt::CaseInsensitive) != 0) {
+            c_.setDefaultDatabase(database);
+            switched_ = true;
+        }
+    }
+    ~ReadOnlyGuard()
+    {
+        try {
+            tx_.rollback();
+            if (c_.backend() == db::Backend::SQLite)
+                c_.executeDirect(QStringLiteral("PRAGMA query_only = 0"));
+            if (switched_)
+                c_.setDefaultDatabase(previous_);
+        } catch (const db::DbError&) {
+            // The connection is gone; nothing of the report's remains on it.
+        }
+    }
+    ReadOnlyGuard(const ReadOnlyGuard&) = delete;
+    ReadOnlyGuard& operator=(const ReadOnlyGuard&) = delete;
+
+private:
+    db::Connection& c_;
+    QString previous_;
+    db::Transaction tx_;
+    bool switched_ = false;
+};
+
+} // namespace
+
+Report::Report(ReportTemplate t) : template_(std::move(t)), heading1_(template_.heading1), heading2_(template_.heading2)
+{
+    values_.resize(template_.fields.size());
+    for (int i = 0; i < template_.fields.size(); ++i) {
+        const ParameterField& f = template_.fields[i];
+        if (!f.defaultValue) {
+            values_[i] = nullOf(f.type);
+            continue;
+        }
+        const auto v = convert(f.type, *f.defaultValue);
+        if (!v)
+            throw ReportError(QStringLiteral("Report \"%1\": the default of the field %2 is no value of its type.").arg(name(), f.name));
+        values_[i] = *v;
+    }
+    template_.body = lowerCaseTags(template_.body);
+    const mustache check(utf8(template_.body));
+    if (!check.is_valid())
+        throw ReportError(QStringLiteral("Report \"%1\": %2").arg(name(), QString::fromStdString(check.error_message())));
+}
+
+std::shared_ptr<Report> Report::open(const QString& path) { return std::shared_ptr<Report>(new Report(loadTemplate(path))); }
+
+QString Report::heading(int index) const { return index == 1 ? heading1_ : heading2_; }
+
+void Report::setHeading(int index, const QString& text)
+{
+    (index == 1 ? heading1_ : heading2_) = text;
+    invalidate();
+}
+
+void Report::setDataSource(std::shared_ptr<db::Connection> connection, const QString& database)
+{
+    connection_ = std::move(connection);
+    database_ = database;
+    invalidate();
+}
+
+void Report::setParameterValue(int index, const QVariant& value)
+{
+    if (index < 0 || index >= parameterFieldCount())
+        throw ReportError(QStringLiteral("Report \"%1\" has no parameter field %2.").arg(name()).arg(index));
+    const ParameterField& f = template_.fields[index];
+    const auto v = convert(f.type, value);
+    if (!v) {
+        const char* expected = f.type == FieldType::Date ? "a date (mm/dd/yyyy)" : "a whole number";
+        throw ReportError(QStringLiteral("Report \"%1\": the parameter field %2 (%3) cannot take the value \"%4\"; it needs %5.")
+                              .arg(name())
+                              .arg(index)
+                              .arg(f.name, textOf(value), QLatin1String(expected)));
+    }
+    values_[index] = *v;
+    invalidate();
+}
+
+QVariant Report::parameterValue(int index) const { return values_.value(index); }
+
+const QString& Report::html()
+{
+    if (!html_.isNull())
+        return html_;
+    if (!template_.queries.isEmpty() && !connection_)
+        throw ReportError(QStringLiteral("Report \"%1\" has no database connection to read from.").arg(name()));
+
+    auto lookup = [this](const QString& placeholder) -> std::optional<QVariant> {
+        for (int i = 0; i < template_.fields.size(); ++i) {
+            const ParameterField& f = template_.fields[i];
+            if (placeholder.compare(f.name, Qt::CaseInsensitive) == 0)
+                return values_[i];
+            if (f.type == FieldType::Date && placeholder.compare(f.name + QStringLiteral("_next"), Qt::CaseInsensitive) == 0)
+                return values_[i].isNull() ? values_[i] : QVariant(values_[i].toDateTime().addDays(1));
+        }
+        return std::nullopt;
+    };
+    auto formatOf = [this](const QString& column) -> std::optional<ColumnFormat> {
+        for (const auto& [c, f] : template_.formats)
+            if (c.compare(column, Qt::CaseInsensitive) == 0)
+                return f;
+        return std::nullopt;
+    };
+
+    data root;
+    reportDate_ = connection_ ? connection_->serverNow() : QDateTime::currentDateTime();
+    root.set("heading1", value(heading1_));
+    root.set("heading2", value(heading2_));
+    root.set("title", value(template_.title));
+    root.set("reportdate", value(toMdyTime(reportDate_)));
+    for (int i = 0; i < template_.fields.size(); ++i) {
+        const QVariant& v = values_[i];
+        root.set(utf8(template_.fields[i].name.toLower()),
+                 value(template_.fields[i].type == FieldType::Date ? toMdy(v.toDate()) : textOf(v)));
+    }
+    if (!template_.queries.isEmpty()) {
+        ReadOnlyGuard guard(*connection_, database_);
+        for (const NamedQuery& q : template_.queries) {
+            QVariantList params;
+            const QString sql = bindPlaceholders(name(), q, lookup, params);
+            db::Rows rows;
+            try {
+                rows = connection_->query(sql, params);
+            } catch (const db::DbError& e) {
+                throw ReportError(QStringLiteral("Report \"%1\": the query %2 failed: %3").arg(name(), q.name, e.description()));
+            }
+            QVector<std::optional<ColumnFormat>> formats;
+            std::vector<std::string> keys;
+            for (const QString& column : rows.columns()) {
+                formats << formatOf(column);
+                keys.push_back(utf8(column.toLower()));
+            }
+            data list(data::type::list);
+            for (int r = 0; r < rows.size(); ++r) {
+                data row;
+                for (int c = 0; c < rows.columns().size(); ++c)
+                    row.set(keys[size_t(c)], value(formatted(rows.value(r, c), formats[c])));
+                list.push_back(row);
+            }
+            root.set(utf8(q.name.toLower()), list);
+        }
+    }
+    mustache body(utf8(template_.body));
+    const std::string filled = body.render(root);
+    if (!body.is_valid())
+        throw ReportError(QStringLiteral("Report \"%1\": %2").arg(name(), QString::fromStdString(body.error_message())));
+    html_ = QString::fromStdString(filled);
+    if (html_.isNull())
+        html_ = QStringLiteral("");
+    return html_;
+}
+
+Pages Report::paint(QPagedPaintDevice& device)
+{
+    const QString& content = html();
+    device.setPageLayout(QPageLayout(QPageSize(template_.pageSize), template_.orientation, template_.marginsMm, QPageLayout::Millimeter));
+    const QRectF area = device.pageLayout().paintRectPixels(device.logicalDpiX());
+
+    QFont footerFont(QStringLiteral("Sans Serif"), 8);
+    const QFontMetricsF fm(footerFont, &device);
+    const qreal footerHeight = fm.height() * 2;
+
+    QTextDocument doc;
+    doc.documentLayout()->setPaintDevice(&device);
+    doc.setDefaultFont(QFont(QStringLiteral("Sans Serif"), 10));
+    doc.setDocumentMargin(0);
+    doc.setHtml(content);
+    const qreal pageHeight = area.height() - footerHeight;
+    doc.setPageSize(QSizeF(area.width(), pageHeight));
+
+    Pages pages;
+    pages.count = doc.pageCount();
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        const int level = b.blockFormat().headingLevel();
+        if (level > 0 && !b.text().trimmed().isEmpty())
+            pages.headings.append({level, b.text().trimmed(), int(doc.documentLayout()->blockBoundingRect(b).top() / pageHeight)});
+    }
+
+    QPainter p;
+    if (!p.begin(&device))
+        throw ReportError(QStringLiteral("Report \"%1\" could not be sent to its printer or file.").arg(name()));
+    const QString printed = QStringLiteral("Printed %1").arg(toMdyTime(reportDate_));
+    for (int i = 0; i < pages.count; ++i) {
+        if (i > 0)
+            device.newPage();
+        p.save();
+        p.translate(0, -i * pageHeight);
+        doc.drawContents(&p, QRectF(0, i * pageHeight, area.width(), pageHeight));
+        p.restore();
+        const QRectF footer(0, area.height() - fm.height(), area.width(), fm.height());
+        p.setFont(footerFont);
+        p.drawLine(QPointF(0, footer.top() - fm.height() / 2), QPointF(area.width(), footer.top() - fm.height() / 2));
+        p.drawText(footer, Qt::AlignLeft | Qt::AlignVCenter, printed);
+        p.drawText(footer, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Page %1 of %2").arg(i + 1).arg(pages.count));
+    }
+    p.end();
+    return pages;
+}
+
+Pages Report::savePdf(const QString& fileName)
+{
+    QPdfWriter writer(fileName);
+    writer.setResolution(300);
+    writer.setTitle(template_.title.isEmpty() ? name() : template_.title);
+    writer.setCreator(QStringLiteral("QUELLIX Cardiology"));
+    return paint(writer);
+}
+
+Pages Report::print(QPrinter& printer)
+{
+    if (!printer.isValid())
+        throw ReportError(QStringLiteral("Report \"%1\" could not be printed: no printer is set up on this workstation.").arg(name()));
+    printer.setDocName(template_.title.isEmpty() ? name() : template_.title);
+    return paint(printer);
+}
+
+void setPrinterFactory(PrinterFactory factory) { printerFactory() = std::move(factory); }
+
+std::unique_ptr<QPrinter> makePrinter()
+{
+    if (printerFactory())
+        return printerFactory()();
+    return std::make_unique<QPrinter>(QPrinter::HighResolution);
+}
+
+} // namespace platform::report

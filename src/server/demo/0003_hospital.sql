@@ -1,0 +1,237 @@
+-- Catalogues, patients, admissions and stock of a small hospital, for a first start.
+INSERT INTO Build_File..tbCoHsExam (HsExamID, HSExam, FormType, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, Outpatient, FixRate, IsSpecial, isPackage, ProfFeeA, ProfFeeB, ProfFeeC, ProfFeeD, ProfFeeE) VALUES ('HS001', '2D ECHO WITH DOPPLER', 'A', 800, 900, 1000, 1100, 1200, 1300, 1400, 1500, 750, 'N', 0, 0, 200, 250, 300, 350, 400);
+INSERT INTO Build_File..tbCoHsExam (HsExamID, HSExam, FormType, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, Outpatient, FixRate, IsSpecial, isPackage, ProfFeeA, ProfFeeB, ProfFeeC, ProfFeeD, ProfFeeE) VALUES ('HS002', 'VENOUS DUPLEX LOWER (BILATERAL)', 'B', 950, 1050, 1150, 1250, 1350, 1450, 1550, 1650, 900, 'N', 0, 0, 210, 260, 310, 360, 410);
+INSERT INTO Build_File..tbCoHsExam (HsExamID, HSExam, FormType, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, Outpatient, FixRate, IsSpecial, isPackage, ProfFeeA, ProfFeeB, ProfFeeC, ProfFeeD, ProfFeeE) VALUES ('HS003', 'ECHOCARDIOGRAM', 'C', 1100, 1200, 1300, 1400, 1500, 1600, 1700, 1800, 1050, 'N', 0, 0, 220, 270, 320, 370, 420);
+INSERT INTO Build_File..tbCoHsExam (HsExamID, HSExam, FormType, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, Outpatient, FixRate, IsSpecial, isPackage, ProfFeeA, ProfFeeB, ProfFeeC, ProfFeeD, ProfFeeE) VALUES ('HS004', 'ARTERIAL DUPLEX LOWER', 'D', 1250, 1350, 1450, 1550, 1650, 1750, 1850, 1950, 1200, 'N', 0, 0, 230, 280, 330, 380, 430);
+INSERT INTO Build_File..tbCoHsExam (HsExamID, HSExam, FormType, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, Outpatient, FixRate, IsSpecial, isPackage, ProfFeeA, ProfFeeB, ProfFeeC, ProfFeeD, ProfFeeE) VALUES ('HS005', 'TREADMILL EXERCISE TEST', 'E', 1400, 1500, 1600, 1700, 1800, 1900, 2000, 2100, 1350, 'N', 0, 0, 240, 290, 340, 390, 440);
+INSERT INTO Build_File..tbCoHsExam (HsExamID, HSExam, FormType, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, Outpatient, FixRate, IsSpecial, isPackage, ProfFeeA, ProfFeeB, ProfFeeC, ProfFeeD, ProfFeeE) VALUES ('HS006', 'ANKLE BRACHIAL INDEX', 'F', 1550, 1650, 1750, 1850, 1950, 2050, 2150, 2250, 1500, 'N', 0, 0, 250, 300, NULL, 400, 450);
+INSERT INTO Build_File..tbCoHsExam (HsExamID, HSExam, FormType, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, Outpatient, FixRate, IsSpecial, isPackage, ProfFeeA, ProfFeeB, ProfFeeC, ProfFeeD, ProfFeeE) VALUES ('HS007', 'ECG 12 LEADS', 'G', 1700, 1800, 1900, 2000, 2100, 2200, 2300, 2400, 1650, 'Y', 0, 0, 260, 310, 360, 410, 460);
+INSERT INTO Build_File..tbCoHsExam (HsExamID, HSExam, FormType, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, Outpatient, FixRate, IsSpecial, isPackage, ProfFeeA, ProfFeeB, ProfFeeC, ProfFeeD, ProfFeeE) VALUES ('HS008', 'COMBINED ARTERIAL AND VENOUS STUDY', 'H', 1850, 1950, 2050, 2150, 2250, 2350, 2450, 2550, 1800, 'N', 0, 0, 270, 320, 370, 420, 470);
+INSERT INTO Build_File..tbCoHsExam (HsExamID, HSExam, FormType, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, Outpatient, FixRate, IsSpecial, isPackage, ProfFeeA, ProfFeeB, ProfFeeC, ProfFeeD, ProfFeeE) VALUES ('HS009', 'ECG WITH RHYTHM STRIP', 'I', 2000, 2100, 2200, 2300, 2400, 2500, 2600, 2700, 1950, 'N', 0, 0, 280, 330, 380, 430, 480);
+INSERT INTO Build_File..tbCoHsExam (HsExamID, HSExam, FormType, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, Outpatient, FixRate, IsSpecial, isPackage, ProfFeeA, ProfFeeB, ProfFeeC, ProfFeeD, ProfFeeE) VALUES ('HS010', 'ARTERIAL DUPLEX LOWER EXTREMITIES', 'J', 2150, 2250, 2350, 2450, 2550, 2650, 2750, 2850, 2100, 'N', 0, 0, 290, 340, 390, 440, 490);
+INSERT INTO Build_File..tbCoHsExam (HsExamID, HSExam, FormType, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, Outpatient, FixRate, IsSpecial, isPackage, ProfFeeA, ProfFeeB, ProfFeeC, ProfFeeD, ProfFeeE) VALUES ('HS011', 'CAROTID DUPLEX SCAN', 'K', 2300, 2400, 2500, 2600, 2700, 2800, 2900, 3000, 2250, 'N', 0, 0, 300, 350, 400, 450, 500);
+INSERT INTO Build_File..tbCoHsExam (HsExamID, HSExam, FormType, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, Outpatient, FixRate, IsSpecial, isPackage, ProfFeeA, ProfFeeB, ProfFeeC, ProfFeeD, ProfFeeE) VALUES ('HS012', 'PEDIATRIC ECHOCARDIOGRAM', 'L', 2450, 2550, 2650, 2750, 2850, 2950, 3050, 3150, 2400, 'N', 0, 0, 310, 360, 410, 460, 510);
+INSERT INTO Build_File..tbCoHsExam (HsExamID, HSExam, FormType, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, Outpatient, FixRate, IsSpecial, isPackage, ProfFeeA, ProfFeeB, ProfFeeC, ProfFeeD, ProfFeeE) VALUES ('HS013', 'RENAL ARTERY DUPLEX', 'M', 2600, 2700, 2800, 2900, 3000, 3100, 3200, 3300, 2550, 'N', 0, 0, 320, 370, 420, 470, 520);
+INSERT INTO Build_File..tbCoHsExam (HsExamID, HSExam, FormType, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, Outpatient, FixRate, IsSpecial, isPackage, ProfFeeA, ProfFeeB, ProfFeeC, ProfFeeD, ProfFeeE) VALUES ('HS014', 'DOBUTAMINE STRESS ECHO', 'N', 2750, 2850, 2950, 3050, 3150, 3250, 3350, 3450, 2700, 'N', 0, 0, 330, 380, 430, 480, 530);
+INSERT INTO Build_File..tbCoHsExam (HsExamID, HSExam, FormType, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, Outpatient, FixRate, IsSpecial, isPackage, ProfFeeA, ProfFeeB, ProfFeeC, ProfFeeD, ProfFeeE) VALUES ('HS015', 'ECG RESTING', 'O', 2900, 3000, 3100, 3200, 3300, 3400, 3500, 3600, 2850, 'Y', 0, 0, 340, 390, 440, 490, 540);
+INSERT INTO Build_File..tbCoHsExam (HsExamID, HSExam, FormType, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, Outpatient, FixRate, IsSpecial, isPackage, ProfFeeA, ProfFeeB, ProfFeeC, ProfFeeD, ProfFeeE) VALUES ('HS016', 'TREADMILL STRESS TEST', 'P', 3050, 3150, 3250, 3350, 3450, 3550, 3650, 3750, 3000, 'N', 0, 0, 350, 400, 450, 500, 550);
+INSERT INTO Build_File..tbCoHsExam (HsExamID, HSExam, FormType, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, Outpatient, FixRate, IsSpecial, isPackage, ProfFeeA, ProfFeeB, ProfFeeC, ProfFeeD, ProfFeeE) VALUES ('HS017', 'CARDIAC CONSULTATION REPORT', 'R', 3200, 3300, 3400, 3500, 3600, 3700, 3800, 3900, 3150, 'N', 0, 0, 360, 410, 460, 510, 560);
+INSERT INTO Build_File..tbCoHsExam (HsExamID, HSExam, FormType, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, Outpatient, FixRate, IsSpecial, isPackage, ProfFeeA, ProfFeeB, ProfFeeC, ProfFeeD, ProfFeeE) VALUES ('HS018', 'TREADMILL STRESS ECHO', 'S', 3350, 3450, 3550, 3650, 3750, 3850, 3950, 4050, 3300, 'N', 0, 0, 370, 420, 470, 520, 570);
+INSERT INTO Build_File..tbCoHsExam (HsExamID, HSExam, FormType, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, Outpatient, FixRate, IsSpecial, isPackage, ProfFeeA, ProfFeeB, ProfFeeC, ProfFeeD, ProfFeeE) VALUES ('HS019', 'VENOUS COMPRESSION STUDY', 'T', 3500, 3600, 3700, 3800, 3900, 4000, 4100, 4200, 3450, 'N', 0, 0, 380, 430, 480, 530, 580);
+INSERT INTO Build_File..tbCoHsExam (HsExamID, HSExam, FormType, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, Outpatient, FixRate, IsSpecial, isPackage, ProfFeeA, ProfFeeB, ProfFeeC, ProfFeeD, ProfFeeE) VALUES ('HS020', 'VENOUS DUPLEX UPPER EXTREMITIES', 'U', 3650, 3750, 3850, 3950, 4050, 4150, 4250, 4350, 3600, 'N', 0, 0, 390, 440, 490, 540, 590);
+INSERT INTO Build_File..tbCoHsExam (HsExamID, HSExam, FormType, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, Outpatient, FixRate, IsSpecial, isPackage, ProfFeeA, ProfFeeB, ProfFeeC, ProfFeeD, ProfFeeE) VALUES ('HS021', 'VENOUS DUPLEX LOWER EXTREMITIES', 'V', 3800, 3900, 4000, 4100, 4200, 4300, 4400, 4500, 3750, 'N', 0, 0, 400, 450, 500, 550, 600);
+INSERT INTO Build_File..tbCoHsExam (HsExamID, HSExam, FormType, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, Outpatient, FixRate, IsSpecial, isPackage, ProfFeeA, ProfFeeB, ProfFeeC, ProfFeeD, ProfFeeE) VALUES ('HS022', '2D ECHO PLAIN', 'A', 3950, 4050, 4150, 4250, 4350, 4450, 4550, 4650, 3900, 'N', 0, 0, 410, 460, 510, 560, 610);
+INSERT INTO Build_File..tbCoHsExam (HsExamID, HSExam, FormType, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, Outpatient, FixRate, IsSpecial, isPackage, ProfFeeA, ProfFeeB, ProfFeeC, ProfFeeD, ProfFeeE) VALUES ('HS023', 'TRANSESOPHAGEAL ECHO', 'C', 4100, 4200, 4300, 4400, 4500, 4600, 4700, 4800, 4050, 'N', 0, 0, 420, 470, 520, 570, 620);
+INSERT INTO Build_File..tbCoHsExam (HsExamID, HSExam, FormType, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, Outpatient, FixRate, IsSpecial, isPackage, ProfFeeA, ProfFeeB, ProfFeeC, ProfFeeD, ProfFeeE) VALUES ('HS024', 'ECG PORTABLE', 'G', 4250, 4350, 4450, 4550, 4650, 4750, 4850, 4950, 4200, 'N', 0, 0, 430, 480, 530, 580, 630);
+INSERT INTO Build_File..tbCoHsExam (HsExamID, HSExam, FormType, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, Outpatient, FixRate, IsSpecial, isPackage, ProfFeeA, ProfFeeB, ProfFeeC, ProfFeeD, ProfFeeE) VALUES ('HS025', 'CEREBROVASCULAR DUPLEX', 'K', 4400, 4500, 4600, 4700, 4800, 4900, 5000, 5100, 4350, 'N', 0, 0, 440, 490, 540, 590, 640);
+INSERT INTO Build_File..tbCoHsExam (HsExamID, HSExam, FormType, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, Outpatient, FixRate, IsSpecial, isPackage, ProfFeeA, ProfFeeB, ProfFeeC, ProfFeeD, ProfFeeE) VALUES ('HS026', 'TRANSCRANIAL DOPPLER', 'M', 4550, 4650, 4750, 4850, 4950, 5050, 5150, 5250, 4500, 'N', 0, 0, 450, 500, 550, 600, 650);
+INSERT INTO Build_File..tbCoHsExam (HsExamID, HSExam, FormType, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, Outpatient, FixRate, IsSpecial, isPackage, ProfFeeA, ProfFeeB, ProfFeeC, ProfFeeD, ProfFeeE) VALUES ('HS027', 'HEMODYNAMIC STUDY', 'N', 4700, 4800, 4900, 5000, 5100, 5200, 5300, 5400, 4650, 'N', 0, 0, 460, 510, 560, 610, 660);
+INSERT INTO Build_File..tbCoHsExam (HsExamID, HSExam, FormType, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, Outpatient, FixRate, IsSpecial, isPackage, ProfFeeA, ProfFeeB, ProfFeeC, ProfFeeD, ProfFeeE) VALUES ('HS028', 'ABDOMINAL AORTA DUPLEX', 'B', 4850, 4950, 5050, 5150, 5250, 5350, 5450, 5550, 4800, 'N', 0, 0, 470, 520, 570, 620, 670);
+INSERT INTO Build_File..tbCoHsExam (HsExamID, HSExam, FormType, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, Outpatient, FixRate, IsSpecial, isPackage, ProfFeeA, ProfFeeB, ProfFeeC, ProfFeeD, ProfFeeE) VALUES ('HS029', 'ARTERIAL DUPLEX UPPER EXTREMITIES', 'D', 5000, 5100, 5200, 5300, 5400, 5500, 5600, 5700, 4950, 'N', 0, 0, 480, 530, 580, 630, 680);
+INSERT INTO Build_File..tbCoHsExam (HsExamID, HSExam, FormType, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, Outpatient, FixRate, IsSpecial, isPackage, ProfFeeA, ProfFeeB, ProfFeeC, ProfFeeD, ProfFeeE) VALUES ('HS030', '24-HOUR HOLTER MONITORING', 'J', 5150, 5250, 5350, 5450, 5550, 5650, 5750, 5850, 5100, 'N', 0, 0, 490, 540, 590, 640, 690);
+INSERT INTO Build_File..tbCoHsExam (HsExamID, HSExam, FormType, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, Outpatient, FixRate, IsSpecial, isPackage, ProfFeeA, ProfFeeB, ProfFeeC, ProfFeeD, ProfFeeE) VALUES ('HS031', '24-HOUR BLOOD PRESSURE MONITORING', 'E', 5300, 5400, 5500, 5600, 5700, 5800, 5900, 6000, 5250, 'N', 0, 0, 500, 550, 600, 650, 700);
+INSERT INTO Build_File..tbCoHsExam (HsExamID, HSExam, FormType, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, Outpatient, FixRate, IsSpecial, isPackage, ProfFeeA, ProfFeeB, ProfFeeC, ProfFeeD, ProfFeeE) VALUES ('HS032', 'SEGMENTAL PRESSURES', 'F', 5450, 5550, 5650, 5750, 5850, 5950, 6050, 6150, 5400, 'N', 0, 0, 510, 560, 610, 660, 710);
+INSERT INTO Build_File..tbCoHsExam (HsExamID, HSExam, FormType, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, Outpatient, FixRate, IsSpecial, isPackage, ProfFeeA, ProfFeeB, ProfFeeC, ProfFeeD, ProfFeeE) VALUES ('HS033', 'CARDIAC EVENT RECORDING', 'R', 5600, 5700, 5800, 5900, 6000, 6100, 6200, 6300, 5550, 'N', 0, 0, 520, 570, 620, 670, 720);
+
+INSERT INTO Build_File..tbCoDoctor (DoctorID, LastName, FirstName, MiddleName, Title) VALUES ('0001', 'SANTOS', 'MARIA', 'REYES', 'M.D.');
+INSERT INTO Build_File..tbCoDoctor (DoctorID, LastName, FirstName, MiddleName, Title) VALUES ('0002', 'REYES', 'JOSE', 'DELA PAZ', 'M.D., FPCC');
+INSERT INTO Build_File..tbCoDoctor (DoctorID, LastName, FirstName, MiddleName, Title) VALUES ('0003', 'DELA CRUZ', 'ANTONIO', 'MENDOZA', 'M.D.');
+INSERT INTO Build_File..tbCoDoctor (DoctorID, LastName, FirstName, MiddleName, Title) VALUES ('0004', 'GARCIA', 'LOURDES', 'TAN', 'M.D., FPCP');
+INSERT INTO Build_File..tbCoDoctor (DoctorID, LastName, FirstName, MiddleName, Title) VALUES ('0005', 'BAUTISTA', 'RAMON', 'LIM', 'M.D.');
+INSERT INTO Build_File..tbCoDoctor (DoctorID, LastName, FirstName, MiddleName, Title) VALUES ('0006', 'MENDOZA', 'CECILIA', 'ONG', 'M.D., FPCC');
+INSERT INTO Build_File..tbCoDoctor (DoctorID, LastName, FirstName, MiddleName, Title) VALUES ('0007', 'AQUINO', 'PAOLO', 'RAMOS', 'M.D.');
+INSERT INTO Build_File..tbCoDoctor (DoctorID, LastName, FirstName, MiddleName, Title) VALUES ('0008', 'VILLANUEVA', 'TERESA', 'CRUZ', 'M.D.');
+INSERT INTO Build_File..tbCoDoctor (DoctorID, LastName, FirstName, MiddleName, Title) VALUES ('0009', 'OCAMPO', 'MIGUEL', NULL, 'M.D.');
+INSERT INTO Build_File..tbCoDoctor (DoctorID, LastName, FirstName, MiddleName, Title) VALUES ('0010', 'NAVARRO', 'ELENA', 'SY', 'M.D., FPCC');
+
+INSERT INTO Build_File..tbCoZipCode (ZipCode, Town, Province) VALUES ('4400', 'NAGA CITY', 'CAMARINES SUR');
+INSERT INTO Build_File..tbCoZipCode (ZipCode, Town, Province) VALUES ('4500', 'LEGAZPI CITY', 'ALBAY');
+INSERT INTO Build_File..tbCoZipCode (ZipCode, Town, Province) VALUES ('4401', 'PILI', 'CAMARINES SUR');
+INSERT INTO Build_File..tbCoZipCode (ZipCode, Town, Province) VALUES ('1100', 'QUEZON CITY', 'METRO MANILA');
+INSERT INTO Build_File..tbCoZipCode (ZipCode, Town, Province) VALUES ('6000', 'CEBU CITY', 'CEBU');
+INSERT INTO Build_File..tbCoZipCode (ZipCode, Town, Province) VALUES ('8000', 'DAVAO CITY', 'DAVAO DEL SUR');
+
+INSERT INTO Build_File..tbCoCivilStatus (CivilStatusID, CivilStatus) VALUES ('0', 'CHILD');
+INSERT INTO Build_File..tbCoCivilStatus (CivilStatusID, CivilStatus) VALUES ('1', 'SINGLE');
+INSERT INTO Build_File..tbCoCivilStatus (CivilStatusID, CivilStatus) VALUES ('2', 'MARRIED');
+INSERT INTO Build_File..tbCoCivilStatus (CivilStatusID, CivilStatus) VALUES ('3', 'WIDOW/WIDOWER');
+INSERT INTO Build_File..tbCoCivilStatus (CivilStatusID, CivilStatus) VALUES ('4', 'SEPARATED');
+INSERT INTO Build_File..tbCoCivilStatus (CivilStatusID, CivilStatus) VALUES ('5', 'DIVORCED');
+
+INSERT INTO Build_File..tbCoDosage (DosageID, Dosage, Frequency) VALUES ('OD', 'ONCE A DAY', '1');
+INSERT INTO Build_File..tbCoDosage (DosageID, Dosage, Frequency) VALUES ('BID', 'TWICE A DAY', '2');
+INSERT INTO Build_File..tbCoDosage (DosageID, Dosage, Frequency) VALUES ('TID', 'THREE TIMES A DAY', '3');
+INSERT INTO Build_File..tbCoDosage (DosageID, Dosage, Frequency) VALUES ('QID', 'FOUR TIMES A DAY', '4');
+INSERT INTO Build_File..tbCoDosage (DosageID, Dosage, Frequency) VALUES ('PRN', 'AS NEEDED', '1');
+INSERT INTO Build_File..tbCoDosage (DosageID, Dosage, Frequency) VALUES ('HS', 'AT BEDTIME', '1');
+
+INSERT INTO Build_File..tbCoRevenueCode (RevenueID, ItemName, HSActive, RecordStatus, WithItems, SearchInventory, LocationID, InvCode) VALUES ('HS', 'HEART STATION', 'Y', 'A', 0, 0, NULL, NULL);
+INSERT INTO Build_File..tbCoRevenueCode (RevenueID, ItemName, HSActive, RecordStatus, WithItems, SearchInventory, LocationID, InvCode) VALUES ('HK', 'HEART STATION PACKAGES', 'Y', 'A', 1, 0, NULL, NULL);
+INSERT INTO Build_File..tbCoRevenueCode (RevenueID, ItemName, HSActive, RecordStatus, WithItems, SearchInventory, LocationID, InvCode) VALUES ('MD', 'DOCTORS FEES', 'Y', 'A', 0, 0, NULL, NULL);
+INSERT INTO Build_File..tbCoRevenueCode (RevenueID, ItemName, HSActive, RecordStatus, WithItems, SearchInventory, LocationID, InvCode) VALUES ('HM', 'HEART STATION MEDICINES', 'Y', 'A', 1, 1, '160', 'PH');
+INSERT INTO Build_File..tbCoRevenueCode (RevenueID, ItemName, HSActive, RecordStatus, WithItems, SearchInventory, LocationID, InvCode) VALUES ('HP', 'HEART STATION SUPPLIES', 'Y', 'A', 1, 1, '159', 'CS');
+INSERT INTO Build_File..tbCoRevenueCode (RevenueID, ItemName, HSActive, RecordStatus, WithItems, SearchInventory, LocationID, InvCode) VALUES ('HN', 'HEART STATION NURSING SUPPLIES', 'Y', 'A', 1, 1, '159', 'CS');
+INSERT INTO Build_File..tbCoRevenueCode (RevenueID, ItemName, HSActive, RecordStatus, WithItems, SearchInventory, LocationID, InvCode) VALUES ('LB', 'LABORATORY', 'N', 'A', 0, 0, NULL, NULL);
+INSERT INTO Build_File..tbCoRevenueCode (RevenueID, ItemName, HSActive, RecordStatus, WithItems, SearchInventory, LocationID, InvCode) VALUES ('XR', 'RADIOLOGY', 'N', 'A', 0, 0, NULL, NULL);
+
+INSERT INTO Build_File..tbCoOtherRevenue (RevenueID, OtherRevenueID, OtherRevenue, RateA) VALUES ('HK', 'PK01', 'EXECUTIVE CARDIAC PACKAGE', 4500);
+INSERT INTO Build_File..tbCoOtherRevenue (RevenueID, OtherRevenueID, OtherRevenue, RateA) VALUES ('HK', 'PK02', 'PRE-EMPLOYMENT CARDIAC PACKAGE', 1800);
+INSERT INTO Build_File..tbCoOtherRevenue (RevenueID, OtherRevenueID, OtherRevenue, RateA) VALUES ('MD', 'MD01', 'READER FEE', 500);
+INSERT INTO Build_File..tbCoOtherRevenue (RevenueID, OtherRevenueID, OtherRevenue, RateA) VALUES ('MD', 'MD02', 'CARDIOLOGY CONSULTATION', 800);
+INSERT INTO Build_File..tbCoOtherRevenue (RevenueID, OtherRevenueID, OtherRevenue, RateA) VALUES ('LB', 'LB01', 'LIPID PROFILE', 650);
+INSERT INTO Build_File..tbCoOtherRevenue (RevenueID, OtherRevenueID, OtherRevenue, RateA) VALUES ('LB', 'LB02', 'FASTING BLOOD SUGAR', 150);
+INSERT INTO Build_File..tbCoOtherRevenue (RevenueID, OtherRevenueID, OtherRevenue, RateA) VALUES ('XR', 'XR01', 'CHEST X-RAY PA', 350);
+INSERT INTO Build_File..tbCoOtherRevenue (RevenueID, OtherRevenueID, OtherRevenue, RateA) VALUES ('XR', 'XR02', 'CHEST X-RAY PA/LATERAL', 500);
+
+INSERT INTO Build_File..tbCoRoom (RoomID, RoomClassID, StationID) VALUES ('101', 'A', 'ST1');
+INSERT INTO Build_File..tbCoRoom (RoomID, RoomClassID, StationID) VALUES ('102', 'A', 'ST1');
+INSERT INTO Build_File..tbCoRoom (RoomID, RoomClassID, StationID) VALUES ('201', 'B', 'ST2');
+INSERT INTO Build_File..tbCoRoom (RoomID, RoomClassID, StationID) VALUES ('202', 'B', 'ST2');
+INSERT INTO Build_File..tbCoRoom (RoomID, RoomClassID, StationID) VALUES ('301', 'C', 'ST3');
+INSERT INTO Build_File..tbCoRoom (RoomID, RoomClassID, StationID) VALUES ('302', 'C', 'ST3');
+INSERT INTO Build_File..tbCoRoom (RoomID, RoomClassID, StationID) VALUES ('401', 'D', 'ST4');
+INSERT INTO Build_File..tbCoRoom (RoomID, RoomClassID, StationID) VALUES ('WARD1', 'E', 'ST5');
+INSERT INTO Build_File..tbCoRoom (RoomID, RoomClassID, StationID) VALUES ('WARD2', 'E', 'ST5');
+
+INSERT INTO Build_File..tbCoCompany (AccountNum, Company) VALUES ('C001', 'PERSONAL ACCOUNT');
+INSERT INTO Build_File..tbCoCompany (AccountNum, Company) VALUES ('C002', 'MEDICARE HEALTH PLAN');
+INSERT INTO Build_File..tbCoCompany (AccountNum, Company) VALUES ('C003', 'BICOL ELECTRIC COOPERATIVE');
+INSERT INTO Build_File..tbCoCompany (AccountNum, Company) VALUES ('C004', 'UNITED HMO INC.');
+
+INSERT INTO Build_File..tbcoHSNormalValues (Code, Description, Interpretation) VALUES ('001', 'NORMAL ECG', 'Normal sinus rhythm.
+Normal ECG.');
+INSERT INTO Build_File..tbcoHSNormalValues (Code, Description, Interpretation) VALUES ('002', 'SINUS TACHYCARDIA', 'Sinus tachycardia.
+Otherwise normal ECG.');
+INSERT INTO Build_File..tbcoHSNormalValues (Code, Description, Interpretation) VALUES ('003', 'LEFT VENTRICULAR HYPERTROPHY', 'Left ventricular hypertrophy by voltage criteria.');
+INSERT INTO Build_File..tbcoHSNormalValues (Code, Description, Interpretation) VALUES ('004', 'NORMAL 2D ECHO', 'Normal chamber dimensions and wall motion.
+Normal valves.');
+INSERT INTO Build_File..tbcoHSNormalValues (Code, Description, Interpretation) VALUES ('005', 'NEGATIVE STRESS TEST', 'Negative treadmill exercise test for ischemia at the workload achieved.');
+
+INSERT INTO Patient_Data..tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate, Sex, CivilStatus, TelNumber, Occupation, HouseStreet, Barangay, Town, ZipCode, Province, SeniorCitizen) VALUES ('P000001', 'SANTOS', 'JUAN', NULL, '1940-01-01 00:00:00', 'M', '1', NULL, 'TEACHER', '10 RIZAL STREET', 'BARANGAY 1', 'NAGA CITY', '4400', 'CAMARINES SUR', 1);
+INSERT INTO Patient_Data..tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate, Sex, CivilStatus, TelNumber, Occupation, HouseStreet, Barangay, Town, ZipCode, Province, SeniorCitizen) VALUES ('P000002', 'REYES', 'ANA', 'DE LEON', '1943-02-02 00:00:00', 'F', '2', '0917-555-1001', NULL, '11 RIZAL STREET', 'BARANGAY 2', 'LEGAZPI CITY', '4500', 'ALBAY', 1);
+INSERT INTO Patient_Data..tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate, Sex, CivilStatus, TelNumber, Occupation, HouseStreet, Barangay, Town, ZipCode, Province, SeniorCitizen) VALUES ('P000003', 'CRUZ', 'PEDRO', 'DE LEON', '1946-03-03 00:00:00', 'M', '3', '0917-555-1002', NULL, '12 RIZAL STREET', 'BARANGAY 3', 'PILI', '4401', 'CAMARINES SUR', 1);
+INSERT INTO Patient_Data..tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate, Sex, CivilStatus, TelNumber, Occupation, HouseStreet, Barangay, Town, ZipCode, Province, SeniorCitizen) VALUES ('P000004', 'BAUTISTA', 'ROSA', NULL, '1949-04-04 00:00:00', 'F', '1', '0917-555-1003', NULL, '13 RIZAL STREET', 'BARANGAY 4', 'QUEZON CITY', '1100', 'METRO MANILA', 1);
+INSERT INTO Patient_Data..tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate, Sex, CivilStatus, TelNumber, Occupation, HouseStreet, Barangay, Town, ZipCode, Province, SeniorCitizen) VALUES ('P000005', 'OCAMPO', 'CARLOS', 'DE LEON', '1952-05-05 00:00:00', 'M', '2', NULL, NULL, '14 RIZAL STREET', 'BARANGAY 5', 'CEBU CITY', '6000', 'CEBU', 1);
+INSERT INTO Patient_Data..tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate, Sex, CivilStatus, TelNumber, Occupation, HouseStreet, Barangay, Town, ZipCode, Province, SeniorCitizen) VALUES ('P000006', 'GARCIA', 'LUZ', 'DE LEON', '1955-06-06 00:00:00', 'F', '3', '0917-555-1005', 'TEACHER', '15 RIZAL STREET', 'BARANGAY 6', 'DAVAO CITY', '8000', 'DAVAO DEL SUR', 1);
+INSERT INTO Patient_Data..tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate, Sex, CivilStatus, TelNumber, Occupation, HouseStreet, Barangay, Town, ZipCode, Province, SeniorCitizen) VALUES ('P000007', 'MENDOZA', 'MARIO', NULL, '1958-07-07 00:00:00', 'M', '1', '0917-555-1006', NULL, '16 RIZAL STREET', 'BARANGAY 7', 'NAGA CITY', '4400', 'CAMARINES SUR', 1);
+INSERT INTO Patient_Data..tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate, Sex, CivilStatus, TelNumber, Occupation, HouseStreet, Barangay, Town, ZipCode, Province, SeniorCitizen) VALUES ('P000008', 'TORRES', 'NENA', 'DE LEON', NULL, 'F', '2', '0917-555-1007', NULL, '17 RIZAL STREET', 'BARANGAY 1', 'LEGAZPI CITY', '4500', 'ALBAY', 1);
+INSERT INTO Patient_Data..tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate, Sex, CivilStatus, TelNumber, Occupation, HouseStreet, Barangay, Town, ZipCode, Province, SeniorCitizen) VALUES ('P000009', 'FLORES', 'JOSE', 'DE LEON', '1964-09-09 00:00:00', 'M', '3', NULL, NULL, '18 RIZAL STREET', 'BARANGAY 2', 'PILI', '4401', 'CAMARINES SUR', 1);
+INSERT INTO Patient_Data..tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate, Sex, CivilStatus, TelNumber, Occupation, HouseStreet, Barangay, Town, ZipCode, Province, SeniorCitizen) VALUES ('P000010', 'RAMOS', 'CARMEN', NULL, '1967-10-10 00:00:00', 'F', NULL, '0917-555-1009', NULL, '19 RIZAL STREET', 'BARANGAY 3', 'QUEZON CITY', '1100', 'METRO MANILA', 0);
+INSERT INTO Patient_Data..tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate, Sex, CivilStatus, TelNumber, Occupation, HouseStreet, Barangay, Town, ZipCode, Province, SeniorCitizen) VALUES ('P000011', 'AQUINO', 'RICARDO', 'DE LEON', '1970-11-11 00:00:00', 'M', '2', '0917-555-1010', 'TEACHER', '20 RIZAL STREET', 'BARANGAY 4', 'CEBU CITY', '6000', 'CEBU', 0);
+INSERT INTO Patient_Data..tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate, Sex, CivilStatus, TelNumber, Occupation, HouseStreet, Barangay, Town, ZipCode, Province, SeniorCitizen) VALUES ('P000012', 'CASTILLO', 'GLORIA', 'DE LEON', '1973-12-12 00:00:00', 'F', '3', '0917-555-1011', NULL, '21 RIZAL STREET', 'BARANGAY 5', 'DAVAO CITY', '8000', 'DAVAO DEL SUR', 0);
+INSERT INTO Patient_Data..tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate, Sex, CivilStatus, TelNumber, Occupation, HouseStreet, Barangay, Town, ZipCode, Province, SeniorCitizen) VALUES ('P000013', 'RIVERA', 'FERNANDO', NULL, '1976-01-13 00:00:00', 'M', '1', NULL, NULL, '22 RIZAL STREET', 'BARANGAY 6', 'NAGA CITY', '4400', 'CAMARINES SUR', 0);
+INSERT INTO Patient_Data..tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate, Sex, CivilStatus, TelNumber, Occupation, HouseStreet, Barangay, Town, ZipCode, Province, SeniorCitizen) VALUES ('P000014', 'DIAZ', 'LILIA', 'DE LEON', '1979-02-14 00:00:00', 'F', '2', '0917-555-1013', NULL, '23 RIZAL STREET', 'BARANGAY 7', 'LEGAZPI CITY', '4500', 'ALBAY', 0);
+INSERT INTO Patient_Data..tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate, Sex, CivilStatus, TelNumber, Occupation, HouseStreet, Barangay, Town, ZipCode, Province, SeniorCitizen) VALUES ('P000015', 'MORALES', 'ARTURO', 'DE LEON', '1982-03-15 00:00:00', 'M', '3', '0917-555-1014', NULL, '24 RIZAL STREET', 'BARANGAY 1', 'PILI', '4401', 'CAMARINES SUR', 0);
+INSERT INTO Patient_Data..tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate, Sex, CivilStatus, TelNumber, Occupation, HouseStreet, Barangay, Town, ZipCode, Province, SeniorCitizen) VALUES ('P000016', 'ONEIL', 'MAUREEN', NULL, '1985-04-16 00:00:00', 'F', '1', '0917-555-1015', 'TEACHER', '25 RIZAL STREET', 'BARANGAY 2', 'QUEZON CITY', '1100', 'METRO MANILA', 0);
+INSERT INTO Patient_Data..tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate, Sex, CivilStatus, TelNumber, Occupation, HouseStreet, Barangay, Town, ZipCode, Province, SeniorCitizen) VALUES ('P000017', 'VILLANUEVA', 'EDUARDO', 'DE LEON', '1988-05-17 00:00:00', 'M', '2', NULL, NULL, '26 RIZAL STREET', 'BARANGAY 3', 'CEBU CITY', '6000', 'CEBU', 0);
+INSERT INTO Patient_Data..tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate, Sex, CivilStatus, TelNumber, Occupation, HouseStreet, Barangay, Town, ZipCode, Province, SeniorCitizen) VALUES ('P000018', 'NAVARRO', 'SOFIA', 'DE LEON', '1991-06-18 00:00:00', 'F', '3', '0917-555-1017', NULL, '27 RIZAL STREET', 'BARANGAY 4', 'DAVAO CITY', '8000', 'DAVAO DEL SUR', 0);
+INSERT INTO Patient_Data..tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate, Sex, CivilStatus, TelNumber, Occupation, HouseStreet, Barangay, Town, ZipCode, Province, SeniorCitizen) VALUES ('P000019', 'PASCUAL', 'BENJAMIN', NULL, '1994-07-19 00:00:00', 'M', '1', '0917-555-1018', NULL, '28 RIZAL STREET', 'BARANGAY 5', 'NAGA CITY', '4400', 'CAMARINES SUR', 0);
+INSERT INTO Patient_Data..tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate, Sex, CivilStatus, TelNumber, Occupation, HouseStreet, Barangay, Town, ZipCode, Province, SeniorCitizen) VALUES ('P000020', 'SALAZAR', 'TERESITA', 'DE LEON', '1997-08-20 00:00:00', 'F', '2', '0917-555-1019', NULL, '29 RIZAL STREET', 'BARANGAY 6', 'LEGAZPI CITY', '4500', 'ALBAY', 0);
+
+INSERT INTO Patient_Data..tbPatient (IdNum, HospNum, AdmDate, DischargeDate, BillingDate, RoomID, AccountNum, AttendingDr1, Latecharges) VALUES ('I0000001', 'P000001', '2026-01-01 08:30:00', NULL, NULL, '101', 'C001', '0001', 0);
+INSERT INTO Patient_Data..tbPatient (IdNum, HospNum, AdmDate, DischargeDate, BillingDate, RoomID, AccountNum, AttendingDr1, Latecharges) VALUES ('I0000002', 'P000002', '2026-01-02 08:30:00', NULL, NULL, '102', 'C002', '0002', 0);
+INSERT INTO Patient_Data..tbPatient (IdNum, HospNum, AdmDate, DischargeDate, BillingDate, RoomID, AccountNum, AttendingDr1, Latecharges) VALUES ('I0000003', 'P000003', '2026-01-03 08:30:00', NULL, NULL, '201', 'C003', '0003', 0);
+INSERT INTO Patient_Data..tbPatient (IdNum, HospNum, AdmDate, DischargeDate, BillingDate, RoomID, AccountNum, AttendingDr1, Latecharges) VALUES ('I0000004', 'P000004', '2026-01-04 08:30:00', NULL, NULL, '202', 'C004', '0004', 0);
+INSERT INTO Patient_Data..tbPatient (IdNum, HospNum, AdmDate, DischargeDate, BillingDate, RoomID, AccountNum, AttendingDr1, Latecharges) VALUES ('I0000005', 'P000005', '2026-01-05 08:30:00', NULL, NULL, '301', 'C001', '0005', 0);
+INSERT INTO Patient_Data..tbPatient (IdNum, HospNum, AdmDate, DischargeDate, BillingDate, RoomID, AccountNum, AttendingDr1, Latecharges) VALUES ('I0000006', 'P000006', '2026-01-06 08:30:00', NULL, NULL, '302', 'C002', '0006', 0);
+INSERT INTO Patient_Data..tbPatient (IdNum, HospNum, AdmDate, DischargeDate, BillingDate, RoomID, AccountNum, AttendingDr1, Latecharges) VALUES ('I0000007', 'P000007', '2026-01-07 08:30:00', NULL, NULL, '401', 'C003', '0007', 0);
+INSERT INTO Patient_Data..tbPatient (IdNum, HospNum, AdmDate, DischargeDate, BillingDate, RoomID, AccountNum, AttendingDr1, Latecharges) VALUES ('I0000008', 'P000008', '2026-01-08 08:30:00', NULL, NULL, 'WARD1', 'C004', '0008', 0);
+INSERT INTO Patient_Data..tbPatient (IdNum, HospNum, AdmDate, DischargeDate, BillingDate, RoomID, AccountNum, AttendingDr1, Latecharges) VALUES ('I0000009', 'P000009', '2026-01-09 08:30:00', NULL, NULL, 'WARD2', 'C001', '0009', 0);
+INSERT INTO Patient_Data..tbPatient (IdNum, HospNum, AdmDate, DischargeDate, BillingDate, RoomID, AccountNum, AttendingDr1, Latecharges) VALUES ('I0000010', 'P000010', '2026-01-10 08:30:00', NULL, NULL, '101', 'C002', '0010', 0);
+INSERT INTO Patient_Data..tbPatient (IdNum, HospNum, AdmDate, DischargeDate, BillingDate, RoomID, AccountNum, AttendingDr1, Latecharges) VALUES ('I0000011', 'P000011', '2026-01-11 08:30:00', '2026-01-09 10:00:00', '2026-01-09 09:00:00', '102', 'C003', '0001', 0);
+INSERT INTO Patient_Data..tbPatient (IdNum, HospNum, AdmDate, DischargeDate, BillingDate, RoomID, AccountNum, AttendingDr1, Latecharges) VALUES ('I0000012', 'P000012', '2026-01-12 08:30:00', '2026-01-09 10:00:00', '2026-01-09 09:00:00', '201', 'C004', '0002', 0);
+
+INSERT INTO Patient_Data..tbPatientHistory (IdNum, AdmDiagnosis, Weight, Height) VALUES ('I0000001', 'HYPERTENSION', '55', '155');
+INSERT INTO Patient_Data..tbPatientHistory (IdNum, AdmDiagnosis, Weight, Height) VALUES ('I0000002', 'CHEST PAIN', '56', '156');
+INSERT INTO Patient_Data..tbPatientHistory (IdNum, AdmDiagnosis, Weight, Height) VALUES ('I0000003', 'HYPERTENSION', '57', '157');
+INSERT INTO Patient_Data..tbPatientHistory (IdNum, AdmDiagnosis, Weight, Height) VALUES ('I0000004', 'CHEST PAIN', '58', '158');
+INSERT INTO Patient_Data..tbPatientHistory (IdNum, AdmDiagnosis, Weight, Height) VALUES ('I0000005', 'HYPERTENSION', '59', '159');
+INSERT INTO Patient_Data..tbPatientHistory (IdNum, AdmDiagnosis, Weight, Height) VALUES ('I0000006', 'CHEST PAIN', '60', '160');
+INSERT INTO Patient_Data..tbPatientHistory (IdNum, AdmDiagnosis, Weight, Height) VALUES ('I0000007', 'HYPERTENSION', '61', '161');
+INSERT INTO Patient_Data..tbPatientHistory (IdNum, AdmDiagnosis, Weight, Height) VALUES ('I0000008', 'CHEST PAIN', '62', '162');
+INSERT INTO Patient_Data..tbPatientHistory (IdNum, AdmDiagnosis, Weight, Height) VALUES ('I0000009', 'HYPERTENSION', '63', '163');
+INSERT INTO Patient_Data..tbPatientHistory (IdNum, AdmDiagnosis, Weight, Height) VALUES ('I0000010', 'CHEST PAIN', '64', '164');
+INSERT INTO Patient_Data..tbPatientHistory (IdNum, AdmDiagnosis, Weight, Height) VALUES ('I0000011', 'HYPERTENSION', '65', '165');
+INSERT INTO Patient_Data..tbPatientHistory (IdNum, AdmDiagnosis, Weight, Height) VALUES ('I0000012', 'CHEST PAIN', '66', '166');
+
+INSERT INTO Patient_Data..tbPatient2 (IdNum, AdmissionTypeID, OkeyHS) VALUES ('I0000001', 'RG', 1);
+INSERT INTO Patient_Data..tbPatient2 (IdNum, AdmissionTypeID, OkeyHS) VALUES ('I0000002', 'RG', 1);
+INSERT INTO Patient_Data..tbPatient2 (IdNum, AdmissionTypeID, OkeyHS) VALUES ('I0000003', 'RG', 1);
+INSERT INTO Patient_Data..tbPatient2 (IdNum, AdmissionTypeID, OkeyHS) VALUES ('I0000004', 'QX', 1);
+INSERT INTO Patient_Data..tbPatient2 (IdNum, AdmissionTypeID, OkeyHS) VALUES ('I0000005', 'RG', 1);
+INSERT INTO Patient_Data..tbPatient2 (IdNum, AdmissionTypeID, OkeyHS) VALUES ('I0000006', 'RG', 1);
+INSERT INTO Patient_Data..tbPatient2 (IdNum, AdmissionTypeID, OkeyHS) VALUES ('I0000007', 'RG', 1);
+INSERT INTO Patient_Data..tbPatient2 (IdNum, AdmissionTypeID, OkeyHS) VALUES ('I0000008', 'RG', 1);
+INSERT INTO Patient_Data..tbPatient2 (IdNum, AdmissionTypeID, OkeyHS) VALUES ('I0000009', 'RG', 1);
+INSERT INTO Patient_Data..tbPatient2 (IdNum, AdmissionTypeID, OkeyHS) VALUES ('I0000010', 'RG', 1);
+INSERT INTO Patient_Data..tbPatient2 (IdNum, AdmissionTypeID, OkeyHS) VALUES ('I0000011', 'RG', 1);
+INSERT INTO Patient_Data..tbPatient2 (IdNum, AdmissionTypeID, OkeyHS) VALUES ('I0000012', 'RG', 1);
+
+INSERT INTO Patient_Data..tbOutPatient (IdNum, HospNum, AdmDate, AccountNum, Varsenne, Latecharges) VALUES ('O0000011', 'P000011', '2026-01-11 09:15:00', 'C001', 0, 0);
+INSERT INTO Patient_Data..tbOutPatient (IdNum, HospNum, AdmDate, AccountNum, Varsenne, Latecharges) VALUES ('O0000012', 'P000012', '2026-01-12 09:15:00', 'C002', 0, 0);
+INSERT INTO Patient_Data..tbOutPatient (IdNum, HospNum, AdmDate, AccountNum, Varsenne, Latecharges) VALUES ('O0000013', 'P000013', '2026-01-13 09:15:00', 'C001', 0, 0);
+INSERT INTO Patient_Data..tbOutPatient (IdNum, HospNum, AdmDate, AccountNum, Varsenne, Latecharges) VALUES ('O0000014', 'P000014', '2026-01-14 09:15:00', 'C002', 0, 0);
+INSERT INTO Patient_Data..tbOutPatient (IdNum, HospNum, AdmDate, AccountNum, Varsenne, Latecharges) VALUES ('O0000015', 'P000015', '2026-01-15 09:15:00', 'C001', 0, 0);
+INSERT INTO Patient_Data..tbOutPatient (IdNum, HospNum, AdmDate, AccountNum, Varsenne, Latecharges) VALUES ('O0000016', 'P000016', '2026-01-16 09:15:00', 'C002', 1, 0);
+INSERT INTO Patient_Data..tbOutPatient (IdNum, HospNum, AdmDate, AccountNum, Varsenne, Latecharges) VALUES ('O0000017', 'P000017', '2026-01-17 09:15:00', 'C001', 0, 0);
+INSERT INTO Patient_Data..tbOutPatient (IdNum, HospNum, AdmDate, AccountNum, Varsenne, Latecharges) VALUES ('O0000018', 'P000018', '2026-01-18 09:15:00', 'C002', 0, 0);
+INSERT INTO Patient_Data..tbOutPatient (IdNum, HospNum, AdmDate, AccountNum, Varsenne, Latecharges) VALUES ('O0000019', 'P000019', '2026-01-19 09:15:00', 'C001', 0, 0);
+INSERT INTO Patient_Data..tbOutPatient (IdNum, HospNum, AdmDate, AccountNum, Varsenne, Latecharges) VALUES ('O0000020', 'P000020', '2026-01-20 09:15:00', 'C002', 0, 0);
+
+INSERT INTO Patient_Data..tbCashPatient (HospNum, LastName, FirstName, MiddleName, BirthDate, Age, Sex, CivilStatus, HouseStreet, Barangay, Town, ZipCode) VALUES ('W0000001', 'LOPEZ', 'RAFAEL', 'GO', '1972-03-14 00:00:00', '53', 'M', '2', '5 MABINI STREET', 'BARANGAY 2', 'NAGA CITY', '4400');
+INSERT INTO Patient_Data..tbCashPatient (HospNum, LastName, FirstName, MiddleName, BirthDate, Age, Sex, CivilStatus, HouseStreet, Barangay, Town, ZipCode) VALUES ('W0000002', 'TAN', 'GRACE', NULL, NULL, '41', 'F', '1', '8 BONIFACIO STREET', 'BARANGAY 5', 'LEGAZPI CITY', '4500');
+INSERT INTO Patient_Data..tbCashPatient (HospNum, LastName, FirstName, MiddleName, BirthDate, Age, Sex, CivilStatus, HouseStreet, Barangay, Town, ZipCode) VALUES ('W0000003', 'UY', 'SAMUEL', 'CHUA', '1958-11-02 00:00:00', '67', 'M', '3', NULL, NULL, 'PILI', '4401');
+
+INSERT INTO Patient_Data..tbPatientFileNum (FileNum, HospNum, ControlNum) VALUES ('F-0001', 'P000001', '0000000003');
+INSERT INTO Patient_Data..tbPatientFileNum (FileNum, HospNum, ControlNum) VALUES ('F-0002', 'P000002', '0000000001');
+INSERT INTO Patient_Data..tbPatientFileNum (FileNum, HospNum, ControlNum) VALUES ('F-0003', 'P000011', '0000000007');
+
+INSERT INTO Inventory..tbInvMaster (ItemID, ItemName, IsDrug, Inactive) VALUES ('100001', 'ASPIRIN 80MG TABLET', 1, 0);
+INSERT INTO Inventory..tbInvMaster (ItemID, ItemName, IsDrug, Inactive) VALUES ('100002', 'CLOPIDOGREL 75MG TABLET', 1, 0);
+INSERT INTO Inventory..tbInvMaster (ItemID, ItemName, IsDrug, Inactive) VALUES ('100003', 'NITROGLYCERIN 0.4MG SUBLINGUAL TABLET', 1, 0);
+INSERT INTO Inventory..tbInvMaster (ItemID, ItemName, IsDrug, Inactive) VALUES ('100004', 'ATROPINE 1MG/ML AMPULE', 1, 0);
+INSERT INTO Inventory..tbInvMaster (ItemID, ItemName, IsDrug, Inactive) VALUES ('100005', 'DOBUTAMINE 250MG VIAL', 1, 0);
+INSERT INTO Inventory..tbInvMaster (ItemID, ItemName, IsDrug, Inactive) VALUES ('100006', 'LIDOCAINE 2% 5ML VIAL', 1, 1);
+INSERT INTO Inventory..tbInvMaster (ItemID, ItemName, IsDrug, Inactive) VALUES ('200001', 'ECG ELECTRODES (PACK OF 10)', 0, 0);
+INSERT INTO Inventory..tbInvMaster (ItemID, ItemName, IsDrug, Inactive) VALUES ('200002', 'ULTRASOUND GEL 250ML', 0, 0);
+INSERT INTO Inventory..tbInvMaster (ItemID, ItemName, IsDrug, Inactive) VALUES ('200003', 'SYRINGE 5CC', 0, 0);
+INSERT INTO Inventory..tbInvMaster (ItemID, ItemName, IsDrug, Inactive) VALUES ('200004', 'IV CANNULA G22', 0, 0);
+INSERT INTO Inventory..tbInvMaster (ItemID, ItemName, IsDrug, Inactive) VALUES ('200005', 'ECG PAPER ROLL', 0, 0);
+INSERT INTO Inventory..tbInvMaster (ItemID, ItemName, IsDrug, Inactive) VALUES ('200006', 'ALCOHOL SWAB', 0, 0);
+
+INSERT INTO Inventory..tbInvLocation (LocationID, ItemID, SellingPriceIn, SellingPriceOut, OnHand) VALUES ('160', '100001', 17.5, 21.0, 500);
+INSERT INTO Inventory..tbInvLocation (LocationID, ItemID, SellingPriceIn, SellingPriceOut, OnHand) VALUES ('20', '100001', 17.5, 21.0, 500);
+INSERT INTO Inventory..tbInvLocation (LocationID, ItemID, SellingPriceIn, SellingPriceOut, OnHand) VALUES ('197', '100001', 17.5, 21.0, 500);
+INSERT INTO Inventory..tbInvLocation (LocationID, ItemID, SellingPriceIn, SellingPriceOut, OnHand) VALUES ('160', '100002', 25.0, 30.0, 500);
+INSERT INTO Inventory..tbInvLocation (LocationID, ItemID, SellingPriceIn, SellingPriceOut, OnHand) VALUES ('20', '100002', 25.0, 30.0, 500);
+INSERT INTO Inventory..tbInvLocation (LocationID, ItemID, SellingPriceIn, SellingPriceOut, OnHand) VALUES ('197', '100002', 25.0, 30.0, 500);
+INSERT INTO Inventory..tbInvLocation (LocationID, ItemID, SellingPriceIn, SellingPriceOut, OnHand) VALUES ('160', '100003', 32.5, 39.0, 500);
+INSERT INTO Inventory..tbInvLocation (LocationID, ItemID, SellingPriceIn, SellingPriceOut, OnHand) VALUES ('20', '100003', 32.5, 39.0, 500);
+INSERT INTO Inventory..tbInvLocation (LocationID, ItemID, SellingPriceIn, SellingPriceOut, OnHand) VALUES ('197', '100003', 32.5, 39.0, 500);
+INSERT INTO Inventory..tbInvLocation (LocationID, ItemID, SellingPriceIn, SellingPriceOut, OnHand) VALUES ('160', '100004', 40.0, 48.0, 500);
+INSERT INTO Inventory..tbInvLocation (LocationID, ItemID, SellingPriceIn, SellingPriceOut, OnHand) VALUES ('20', '100004', 40.0, 48.0, 500);
+INSERT INTO Inventory..tbInvLocation (LocationID, ItemID, SellingPriceIn, SellingPriceOut, OnHand) VALUES ('197', '100004', 40.0, 48.0, 500);
+INSERT INTO Inventory..tbInvLocation (LocationID, ItemID, SellingPriceIn, SellingPriceOut, OnHand) VALUES ('160', '100005', 47.5, 57.0, 500);
+INSERT INTO Inventory..tbInvLocation (LocationID, ItemID, SellingPriceIn, SellingPriceOut, OnHand) VALUES ('20', '100005', 47.5, 57.0, 500);
+INSERT INTO Inventory..tbInvLocation (LocationID, ItemID, SellingPriceIn, SellingPriceOut, OnHand) VALUES ('197', '100005', 47.5, 57.0, 500);
+INSERT INTO Inventory..tbInvLocation (LocationID, ItemID, SellingPriceIn, SellingPriceOut, OnHand) VALUES ('160', '100006', 55.0, 66.0, 500);
+INSERT INTO Inventory..tbInvLocation (LocationID, ItemID, SellingPriceIn, SellingPriceOut, OnHand) VALUES ('20', '100006', 55.0, 66.0, 500);
+INSERT INTO Inventory..tbInvLocation (LocationID, ItemID, SellingPriceIn, SellingPriceOut, OnHand) VALUES ('197', '100006', 55.0, 66.0, 500);
+INSERT INTO Inventory..tbInvLocation (LocationID, ItemID, SellingPriceIn, SellingPriceOut, OnHand) VALUES ('159', '200001', 17.5, 21.0, 500);
+INSERT INTO Inventory..tbInvLocation (LocationID, ItemID, SellingPriceIn, SellingPriceOut, OnHand) VALUES ('21', '200001', 17.5, 21.0, 500);
+INSERT INTO Inventory..tbInvLocation (LocationID, ItemID, SellingPriceIn, SellingPriceOut, OnHand) VALUES ('197', '200001', 17.5, 21.0, 500);
+INSERT INTO Inventory..tbInvLocation (LocationID, ItemID, SellingPriceIn, SellingPriceOut, OnHand) VALUES ('159', '200002', 25.0, 30.0, 500);
+INSERT INTO Inventory..tbInvLocation (LocationID, ItemID, SellingPriceIn, SellingPriceOut, OnHand) VALUES ('21', '200002', 25.0, 30.0, 500);
+INSERT INTO Inventory..tbInvLocation (LocationID, ItemID, SellingPriceIn, SellingPriceOut, OnHand) VALUES ('197', '200002', 25.0, 30.0, 500);
+INSERT INTO Inventory..tbInvLocation (LocationID, ItemID, SellingPriceIn, SellingPriceOut, OnHand) VALUES ('159', '200003', 32.5, 39.0, 500);
+INSERT INTO Inventory..tbInvLocation (LocationID, ItemID, SellingPriceIn, SellingPriceOut, OnHand) VALUES ('21', '200003', 32.5, 39.0, 500);
+INSERT INTO Inventory..tbInvLocation (LocationID, ItemID, SellingPriceIn, SellingPriceOut, OnHand) VALUES ('197', '200003', 32.5, 39.0, 500);
+INSERT INTO Inventory..tbInvLocation (LocationID, ItemID, SellingPriceIn, SellingPriceOut, OnHand) VALUES ('159', '200004', 40.0, 48.0, 500);
+INSERT INTO Inventory..tbInvLocation (LocationID, ItemID, SellingPriceIn, SellingPriceOut, OnHand) VALUES ('21', '200004', 40.0, 48.0, 500);
+INSERT INTO Inventory..tbInvLocation (LocationID, ItemID, SellingPriceIn, SellingPriceOut, OnHand) VALUES ('197', '200004', 40.0, 48.0, 500);
+INSERT INTO Inventory..tbInvLocation (LocationID, ItemID, SellingPriceIn, SellingPriceOut, OnHand) VALUES ('159', '200005', 47.5, 57.0, 500);
+INSERT INTO Inventory..tbInvLocation (LocationID, ItemID, SellingPriceIn, SellingPriceOut, OnHand) VALUES ('21', '200005', 47.5, 57.0, 500);
+INSERT INTO Inventory..tbInvLocation (LocationID, ItemID, SellingPriceIn, SellingPriceOut, OnHand) VALUES ('197', '200005', 47.5, 57.0, 500);
+INSERT INTO Inventory..tbInvLocation (LocationID, ItemID, SellingPriceIn, SellingPriceOut, OnHand) VALUES ('159', '200006', 55.0, 66.0, 500);
+INSERT INTO Inventory..tbInvLocation (LocationID, ItemID, SellingPriceIn, SellingPriceOut, OnHand) VALUES ('21', '200006', 55.0, 66.0, 500);
+INSERT INTO Inventory..tbInvLocation (LocationID, ItemID, SellingPriceIn, SellingPriceOut, OnHand) VALUES ('197', '200006', 55.0, 66.0, 500);

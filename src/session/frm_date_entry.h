@@ -1,0 +1,44 @@
+#pragma once
+// The date range prompt of the reports: "CANCEL" in gReportStartDate unless the user confirms.
+#include <QDialog>
+#include <array>
+
+class QCheckBox;
+class QDateEdit;
+class QPushButton;
+
+namespace session {
+
+// A picked report date as the workstation's short date text, always with a four-digit year.
+QString reportDateText(const QDate& date);
+// A date picker of the report prompts, starting at today.
+QDateEdit* reportDatePicker(QWidget* parent, const char* objectName);
+
+class frmDateEntry : public QDialog {
+    Q_OBJECT
+public:
+    // The shared window, loaded afresh (today's dates, Sorted False, check box
+    // hidden) when a caller first touches it after it was closed.
+    static frmDateEntry& instance();
+
+    // True when the user confirmed with "Sorted By Amount" ticked; kept after the
+    // window closes, until it is next loaded.
+    static bool Sorted();
+    static void setSorted(bool sorted);
+
+    QDateEdit* dtStart;
+    QDateEdit* dtEnd;
+    QCheckBox* chkSorted;
+    std::array<QPushButton*, 2> cmdDate;
+
+    void done(int result) override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    frmDateEntry();
+    void cmdDate_Click(int index);
+};
+
+} // namespace session

@@ -1,0 +1,54 @@
+#include "session/frm_report_viewer.h"
+
+#include "platform/report/report_view.h"
+#include "session/session.h"
+
+#include <QVBoxLayout>
+
+namespace session {
+
+frmReportViewer::frmReportViewer(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmReportViewer"));
+    setWindowTitle(QStringLiteral("VIEW REPORT"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+                   | Qt::WindowCloseButtonHint);
+    setSizeGripEnabled(true);
+    // The viewer always fills the window, however it is sized.
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    crViewer1 = new platform::report::ReportView(this);
+    crViewer1->setObjectName(QStringLiteral("crViewer1"));
+    layout->addWidget(crViewer1);
+    resize(1000, 750);
+    setWindowState(Qt::WindowMaximized);
+}
+
+void frmReportViewer::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!loaded_) {
+        loaded_ = true;
+        load();
+    }
+}
+
+void frmReportViewer::load()
+{
+    crViewer1->setReportSource(state().gReport);
+    crViewer1->setZoom(1);
+    crViewer1->setDisplayGroupTree(showGroupTree_);
+    crViewer1->setEnableGroupTree(showGroupTree_);
+    if (directPrint_)
+        crViewer1->printReport();
+    else
+        crViewer1->viewReport();
+}
+
+void frmReportViewer::done(int result)
+{
+    state().gReport.reset();
+    QDialog::done(result);
+}
+
+} // namespace session

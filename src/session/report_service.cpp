@@ -1,0 +1,53 @@
+#include "session/report_service.h"
+
+#include "platform/report/report.h"
+#include "platform/report/report_error.h"
+#include "platform/ui/modal.h"
+#include "platform/ui/msg_box.h"
+#include "session/frm_report_viewer.h"
+#include "session/session.h"
+
+namespace session {
+namespace {
+
+void openInto(const QString& reportPath, const QString& database, bool withAddress, const QVariantList& values)
+{
+    auto& s = state();
+    const qsizetype n = values.size() - 1;
+    try {
+        // The earlier report goes first: a failed open must not leave it to be shown in this one's place.
+        s.gReport.reset();
+        s.gReport = platform::report::Report::open(reportPath);
+        auto& report = *s.gReport;
+        report.setHeading(1, s.gHospitalName);
+        if (withAddress)
+            report.setHeading(2, s.gHospitalAddress);
+        // The engine holds no credentials: it reads through the current user's own connection.
+        report.setDataSource(s.gCurrentUser ? s.gCurrentUser->SQLCONNECTION() : nullptr, database);
+        for (int i = 0; i < report.parameterFieldCount() && i <= n; ++i)
+            report.setParameterValue(i, values[i]);
+    } catch (const platform::report::ReportError& e) {
+        s.gReport.reset();
+        platform::ui::msgBox(e.message(), platform::ui::vbCritical);
+    }
+}
+
+} // namespace
+
+void OpenReport(const QString& reportPath, const QVariantList& values) { openInto(reportPath, QStringLiteral("CARDIO"), true, values); }
+
+void OpenReportInDatabase(const QString& reportPath, const QString& databaseName, const QVariantList& values)
+{
+    openInto(reportPath, databaseName, false, values);
+}
+
+void ShowReport(bool ShowGroupTree, const QString& Caption, bool DirectPrint)
+{
+    frmReportViewer viewer;
+    viewer.setShowGroupTree(ShowGroupTree);
+    viewer.setDirectPrint(DirectPrint);
+    viewer.setWindowTitle(Caption);
+    platform::ui::showModal(&viewer);
+}
+
+} // namespace session

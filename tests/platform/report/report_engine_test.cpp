@@ -1,0 +1,255 @@
+#include "platform/db/error.h"
+#include "platform/report/report.h"
+#include "platform/report/report_error.h"
+#include "support/test_database.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <gmock/gmock.h>
+
+using platform::report::Report;
+using platform::report::ReportError;
+using testing::HasSubstr;
+
+namespace {
+
+class Templates {
+public:
+    QString write(const QString& name, const QString& text)
+    {
+        QFile f(dir_.filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text.toUtf8());
+        return f.fileName();
+    }
+    QString path(const QString& name) const { return dir_.filePath(name); }
+    const QTemporaryDir& dir() const { return dir_; }
+
+private:
+    QTemporaryDir dir_;
+};
+
+QString plainText(const QString& html)
+{
+    QTextDocument doc;
+    doc.setHtml(html);
+    return doc.toPlainText();
+}
+
+std::string openError(const QString& path)
+{
+    try {
+        Report::open(path);
+    } catch (const ReportError& e) {
+        return e.message().toStdString();
+    }
+    return {};
+}
+
+const char* const kStaff = R"(title: Staff
+heading1: OWN NAME
+heading2: OWN ADDRESS
+field Status: text
+field Since: date = 01/01/2000
+field Limit: integer = 100
+query staff:
+  SELECT EmployeeID, LastName FROM Password..tbPasswordMain -- :NotAField in a comment
+  WHERE Status = :Status AND 'a:b' <> :Status ORDER BY EmployeeID
+---
+<h1>{{Heading1}}</h1><p>{{heading2}} / {{STATUS}} / {{Since}}</p>
+{{#staff}}<p>{{EmployeeID}} {{LastName}}</p>{{/staff}}{{^staff}}<p>NOBODY</p>{{/staff}}
+)";
+
+TEST(ReportTemplate, MalformedTemplatesFailNamingThemselves)
+{
+    Templates t;
+    struct Case {
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"title: x\n<p>no separator</p>\n", "cannot read"},
+        {"title: x\n", "has no body"},
+        {"field A: money\n---\n", "unknown type money"},
+        {"field A: text\nfield a: date\n---\n", "listed twice"},
+        {"page: A5\n---\n", "A4, Letter or Legal"},
+        {"margins: 1 2\n---\n", "four"},
+        {"field D: date = someday\n---\n", "default of the field D"},
+        {"---\n<p>{{{raw}}}</p>", "unescaped values"},
+        {"---\n<p>{{&raw}}</p>", "unescaped values"},
+        {"---\n{{#open}}<p>never closed</p>", "Bad.rpt"},
+    };
+    for (const Case& c : cases) {
+        const std::string error = openError(t.write(QStringLiteral("Bad.rpt"), QString::fromUtf8(c.text)));
+        EXPECT_THAT(error, HasSubstr(c.message)) << c.text;
+        EXPECT_THAT(error, HasSubstr("Bad.rpt")) << c.text;
+    }
+}
+
+TEST(ReportTemplate, FoundIgnoringLetterCaseAndBackslashes)
+{
+    Templates t;
+    QDir(t.dir().path()).mkdir(QStringLiteral("Reports"));
+    t.write(QStringLiteral("Reports/ResultECG_Blank.rpt"), QStringLiteral("---\n<p>blank</p>"));
+    const QString written = t.path(QStringLiteral("Reports/ResultECG_Blank.rpt"));
+    EXPECT_EQ(platform::report::resolveTemplatePath(t.path(QStringLiteral("REPORTS/resultecg_blank.RPT"))), written);
+    EXPECT_EQ(platform::report::resolveTemplatePath(t.dir().path() + QStringLiteral("\\Reports\\RESULTECG_BLANK.rpt")), written);
+    EXPECT_THAT(openError(t.path(QStringLiteral("Reports/Missing.RPT"))), HasSubstr("Report \"Missing.RPT\" was not found"));
+}
+
+TEST(ReportTemplate, ValuesAFieldCannotTakeAreRefused)
+{
+    Templates t;
+    auto report = Report::open(t.write(QStringLiteral("Staff.RPT"), QString::fromUtf8(kStaff)));
+    struct Case {
+        int field;
+        QVariant value;
+        bool taken;
+    } cases[] = {
+        {1, QStringLiteral("12/31/2026"), true}, {1, QDate(2026, 2, 3), true},  {1, QStringLiteral("2026-02-03"), true},
+        {1, QStringLiteral(""), true},           {1, QStringLiteral("31/12/2026"), false}, {1, QStringLiteral("today"), false},
+        {2, QStringLiteral(" 42 "), true},       {2, QStringLiteral("4.5"), false},  {0, QDate(2026, 2, 3), true},
+    };
+    for (const Case& c : cases) {
+        try {
+            report->setParameterValue(c.field, c.value);
+            EXPECT_TRUE(c.taken) << c.value.toString().toStdString();
+        } catch (const ReportError& e) {
+            EXPECT_FALSE(c.taken) << c.value.toString().toStdString();
+            EXPECT_THAT(e.message().toStdString(), HasSubstr("Staff.RPT"));
+            EXPECT_THAT(e.message().toStdString(), HasSubstr(c.field == 1 ? "(Since)" : "(Limit)"));
+        }
+    }
+    report->setParameterValue(0, QDate(2026, 2, 3));
+    EXPECT_EQ(report->parameterValue(0).toString(), QStringLiteral("02/03/2026"));
+}
+
+class ReportEngine : public testing::TestWithParam<platform::db::Backend> {
+protected:
+    void SetUp() override
+    {
+        for (const auto& [code, name, status] : {std::tuple{"E1", "SANTOS", "A"}, {"E2", "REYES", "A"}, {"E3", "CRUZ", "I"}})
+            db_.connection()->execute(QStringLiteral("INSERT INTO Password..tbPasswordMain (EmployeeID, LastName, Status) VALUES (?, ?, ?)"),
+                                      {QString::fromLatin1(code), QString::fromLatin1(name), QString::fromLatin1(status)});
+    }
+    std::shared_ptr<Report> open(const QString& name, const QString& text)
+    {
+        auto r = Report::open(templates_.write(name, text));
+        r->setDataSource(db_.connection(), QStringLiteral("CARDIO"));
+        return r;
+    }
+    int staffCount() { return db_.connection()->query(QStringLiteral("SELECT COUNT(*) FROM Password..tbPasswordMain")).first().value(0).toInt(); }
+
+    support::TestDatabase db_{GetParam()};
+    Templates templates_;
+};
+
+TEST_P(ReportEngine, FillsTheBodyFromBoundFieldsAndHeadings)
+{
+    auto r = open(QStringLiteral("Staff.RPT"), QString::fromUtf8(kStaff));
+    r->setHeading(1, QStringLiteral("TEST GENERAL HOSPITAL"));
+    r->setParameterValue(0, QStringLiteral("A"));
+    const QString text = plainText(r->html());
+    EXPECT_THAT(text.toStdString(), HasSubstr("TEST GENERAL HOSPITAL"));
+    EXPECT_THAT(text.toStdString(), HasSubstr("OWN ADDRESS / A / 01/01/2000"));
+    EXPECT_THAT(text.toStdString(), HasSubstr("E1 SANTOS\nE2 REYES"));
+    EXPECT_THAT(text.toStdString(), testing::Not(HasSubstr("CRUZ")));
+
+    // A value that looks like SQL is a value: it matches nobody.
+    r->setParameterValue(0, QStringLiteral("A' OR '1'='1"));
+    EXPECT_THAT(plainText(r->html()).toStdString(), HasSubstr("NOBODY"));
+}
+
+TEST_P(ReportEngine, HostileValuesPrintAsText)
+{
+    db_.connection()->execute(QStringLiteral("INSERT INTO Password..tbPasswordMain (EmployeeID, LastName, Status) VALUES (?, ?, 'A')"),
+                              {QStringLiteral("E9"), QStringLiteral("<b>BOLD</b> {{Heading1}}")});
+    auto r = open(QStringLiteral("Note.RPT"), QStringLiteral("field Note: text\nquery staff:\n"
+                                                             "  SELECT LastName FROM Password..tbPasswordMain WHERE EmployeeID = 'E9'\n"
+                                                             "---\n<p>{{Heading2}} / {{Note}}</p>{{#staff}}<p>{{LastName}}</p>{{/staff}}"));
+    r->setHeading(2, QStringLiteral("<img src=x onerror=alert(1)>"));
+    r->setParameterValue(0, QStringLiteral("<script>{{Heading2}}"));
+    const QString html = r->html();
+    EXPECT_FALSE(html.contains(QStringLiteral("<script>")));
+    EXPECT_FALSE(html.contains(QStringLiteral("<b>BOLD")));
+    const std::string text = plainText(html).toStdString();
+    EXPECT_THAT(text, HasSubstr("<img src=x onerror=alert(1)> / <script>{{Heading2}}"));
+    EXPECT_THAT(text, HasSubstr("<b>BOLD</b> {{Heading1}}"));
+}
+
+TEST_P(ReportEngine, QueriesOnlyRead)
+{
+    const QString head = QStringLiteral("query q:\n  ");
+    const char* refused[] = {
+        "DELETE FROM Password..tbPasswordMain",
+        "SELECT 1; DELETE FROM Password..tbPasswordMain",
+        "UPDATE Password..tbPasswordMain SET LastName = 'X'",
+        "WITH x AS (SELECT 1) SELECT * FROM x",
+        "SELECT :Nobody",
+        "SELECT 'unclosed",
+    };
+    for (const char* sql : refused) {
+        auto r = open(QStringLiteral("Write.RPT"), head + QString::fromLatin1(sql) + QStringLiteral("\n---\n<p>x</p>"));
+        EXPECT_THROW(r->html(), ReportError) << sql;
+    }
+    // On the server a SELECT can still write; the read-only transaction stops it.
+    if (GetParam() == platform::db::Backend::PostgreSQL) {
+        EXPECT_THROW(open(QStringLiteral("Into.RPT"), head + QStringLiteral("SELECT * INTO Cardio..tbStolen FROM Password..tbPasswordMain\n---\n"))->html(),
+                     ReportError);
+    }
+    EXPECT_EQ(staffCount(), 3);
+    // The connection writes again afterwards.
+    db_.connection()->execute(QStringLiteral("UPDATE Password..tbPasswordMain SET LastName = ? WHERE EmployeeID = ?"),
+                              {QStringLiteral("SANTOS-CRUZ"), QStringLiteral("E1")});
+}
+
+TEST_P(ReportEngine, AQueryErrorNamesTheTemplateAndQuery)
+{
+    auto r = open(QStringLiteral("Broken.RPT"), QStringLiteral("query people:\n  SELECT Nope FROM Password..tbNoSuchTable\n---\n"));
+    try {
+        r->html();
+        FAIL() << "no error";
+    } catch (const ReportError& e) {
+        EXPECT_THAT(e.message().toStdString(), HasSubstr("Report \"Broken.RPT\": the query people failed"));
+    }
+    EXPECT_EQ(staffCount(), 3);
+}
+
+TEST_P(ReportEngine, ReadsInsideTheCallersTransactionAndLeavesItUsable)
+{
+    auto& c = *db_.connection();
+    platform::db::Transaction tx(c);
+    c.execute(QStringLiteral("INSERT INTO Password..tbPasswordMain (EmployeeID, LastName, Status) VALUES ('E4', 'STAGED', 'A')"));
+    auto r = open(QStringLiteral("Staff.RPT"), QString::fromUtf8(kStaff));
+    r->setParameterValue(0, QStringLiteral("A"));
+    EXPECT_THAT(plainText(r->html()).toStdString(), HasSubstr("E4 STAGED"));
+    c.execute(QStringLiteral("INSERT INTO Password..tbPasswordMain (EmployeeID, LastName, Status) VALUES ('E5', 'AFTER', 'A')"));
+    tx.commit();
+    EXPECT_EQ(staffCount(), 5);
+}
+
+TEST_P(ReportEngine, WritesPagedPdfWithHeadingsOnTheirPages)
+{
+    for (int i = 10; i < 210; ++i)
+        db_.connection()->execute(QStringLiteral("INSERT INTO Password..tbPasswordMain (EmployeeID, LastName, Status) VALUES (?, ?, 'A')"),
+                                  {QStringLiteral("E%1").arg(i), QStringLiteral("NAME %1").arg(i)});
+    auto r = open(QStringLiteral("Long.RPT"), QStringLiteral("page: A4 portrait\nfield Status: text = A\nquery staff:\n"
+                                                             "  SELECT EmployeeID FROM Password..tbPasswordMain WHERE Status = :Status\n"
+                                                             "---\n<h1>Staff</h1>{{#staff}}<p>{{EmployeeID}}</p>{{/staff}}<h2>End</h2>"));
+    const QString pdf = templates_.path(QStringLiteral("long.pdf"));
+    const auto pages = r->savePdf(pdf);
+    EXPECT_GT(pages.count, 3);
+    ASSERT_EQ(pages.headings.size(), 2);
+    EXPECT_EQ(pages.headings[0].page, 0);
+    EXPECT_EQ(pages.headings[1].text, QStringLiteral("End"));
+    EXPECT_EQ(pages.headings[1].page, pages.count - 1);
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.read(5).startsWith("%PDF"));
+    EXPECT_GT(f.size(), 5000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, ReportEngine, testing::ValuesIn(support::backends()), support::backendName);
+
+} // namespace

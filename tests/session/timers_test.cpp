@@ -1,0 +1,184 @@
+#include "controls/xp_button.h"
+#include "platform/agent/agent.h"
+#include "platform/ui/toolbar_button.h"
+#include "session/frm_stand_by.h"
+#include "session/idle_monitor.h"
+#include "session/main_menu_harness.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+using session::readIdle;
+
+TEST(TimersTest, IdleRoundsTheShownValueHalvesToEvenAndLocksFrom300)
+{
+    QLocale::setDefault(QLocale::c());
+    struct Case {
+        quint32 ms;
+        const char* shown;
+        bool locks;
+    };
+    const Case cases[] = {
+        {299490, "299.49", false}, {299500, "299.50", true}, {300000, "300.00", true},
+        {300500, "300.50", true},  {300510, "300.51", true}, // past 300 still locks: a busy second must not skip it
+        {1234, "1.23", false},     {2500, "2.50", false},
+    };
+    for (const Case& c : cases) {
+        const auto r = readIdle(c.ms);
+        EXPECT_EQ(r.shown, QString::fromUtf8(c.shown));
+        EXPECT_EQ(r.locks, c.locks) << c.ms;
+    }
+    // The system's number format: grouping and decimal sign, read back the same way.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(readIdle(1500000).shown, QStringLiteral("1,500.00"));
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(readIdle(299500).shown, QStringLiteral("299,50"));
+    EXPECT_TRUE(readIdle(299500).locks);
+    QLocale::setDefault(QLocale::c());
+}
+
+TEST(TimersTest, IdleCountsFromTheLastInputToAnyWindowAcrossTheTickWrap)
+{
+    quint32 now = 0xFFFFF000u;
+    session::IdleMonitor idle;
+    idle.setTickSource([&] { return now; });
+    now += 0x2000; // wraps past 2^32
+    EXPECT_EQ(idle.idleMilliseconds(), 0x2000u);
+    QWidget other;
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QCoreApplication::sendEvent(&other, &key);
+    EXPECT_EQ(idle.idleMilliseconds(), 0u);
+}
+
+TEST(TimersTest, IdleTickLocksOnceAndTheUnlockChangesTheUser)
+{
+    QLocale::setDefault(QLocale::c());
+    support::MainMenuHarness h;
+    quint32 now = 1000;
+    h.window->idleMonitor()->setTickSource([&] { return now; });
+    int shown = 0;
+    h.ws.onModal(QStringLiteral("frmStandBy"), [&](QWidget* w) {
+        ++shown;
+        h.window->Timer4_Timer(); // ticks go on behind the stand-by without opening a second one
+        auto* standBy = static_cast<session::frmStandBy*>(w);
+        h.nextCompletes = false;
+        standBy->cmdOK_Click();
+        EXPECT_FALSE(standBy->close()) << "only a completed login closes it";
+        h.nextCompletes = true;
+        standBy->cmdOK_Click();
+        EXPECT_EQ(standBy->result(), QDialog::Accepted);
+        return 0;
+    });
+    now += 299000;
+    h.window->Timer4_Timer();
+    EXPECT_EQ(h.window->findChild<QLabel*>(QStringLiteral("Label3"))->text(), QStringLiteral("299.00"));
+    EXPECT_EQ(shown, 0);
+    now += 2000;
+    h.window->Timer4_Timer();
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(h.logins, 2);
+    EXPECT_EQ(h.statusText(), QStringLiteral("USER: SANTOS, JOSE R"));
+    EXPECT_EQ(h.window->windowTitle(), QStringLiteral("QUELLIX Cardiology v.1.0.0"));
+}
+
+TEST(TimersTest, StandByButtonLook)
+{
+    session::frmStandBy w([] { return false; });
+    auto* ok = w.findChild<controls::XPButton*>(QStringLiteral("cmdOK"));
+    EXPECT_EQ(ok->Caption(), QStringLiteral("&UNLOCK"));
+    EXPECT_EQ(ok->HoverColorLocks(), 3);
+    EXPECT_EQ(ok->HoverBackColor(), 0xFFC0C0u); // RGB(192, 192, 255)
+    EXPECT_EQ(ok->BackColor(), 0xFFFF00u);      // RGB(0, 255, 255)
+    EXPECT_EQ(ok->GradientMode(), 4);
+    w.reject();
+    EXPECT_EQ(w.result(), 0);
+}
+
+TEST(TimersTest, PendingRequestsShowTheButtonAndItBlinksInTwelveSteps)
+{
+    support::MainMenuHarness h;
+    auto* button = h.window->findChild<platform::ui::ToolbarButton*>(QStringLiteral("cmdCommunication"));
+    auto* timer2 = h.window->findChild<QTimer*>(QStringLiteral("Timer2"));
+    EXPECT_TRUE(button->isHidden());
+    EXPECT_FALSE(timer2->isActive());
+
+    h.ws.db().execute(QStringLiteral("INSERT INTO Station..tbNurseCommunicationFile (RequestNum, RevenueID, RecordStatus) VALUES ('R1', 'HS', 'W')"));
+    h.ws.db().execute(QStringLiteral("INSERT INTO Station..tbNurseCommunicationFile (RequestNum, RevenueID, RecordStatus) VALUES ('R2', 'LB', 'W')"));
+    EXPECT_TRUE(button->isHidden()) << "not before the next check";
+    h.window->Timer1_Timer();
+    EXPECT_FALSE(button->isHidden());
+    EXPECT_FALSE(h.window->findChild<QLabel*>(QStringLiteral("Label1"))->isHidden());
+    EXPECT_TRUE(timer2->isActive());
+
+    QString colours;
+    for (int i = 0; i < 13; ++i) {
+        h.window->Timer2_Timer();
+        colours += button->BackColor() == QColor(255, 255, 255) ? 'W' : 'G';
+    }
+    EXPECT_EQ(colours, QStringLiteral("GWGWGWGWWWWWG"));
+    EXPECT_EQ(h.window->blinkCounter(), 1);
+
+    h.ws.db().execute(QStringLiteral("UPDATE Station..tbNurseCommunicationFile SET RecordStatus = 'D'"));
+    h.window->Timer1_Timer();
+    EXPECT_TRUE(button->isHidden());
+    EXPECT_FALSE(timer2->isActive());
+    EXPECT_EQ(h.window->blinkCounter(), 1) << "never reset";
+}
+
+TEST(TimersTest, DischargeNoticesAnnounceAndTheDoubleClickNeedsRight4)
+{
+    support::MainMenuHarness h;
+    EXPECT_FALSE(h.window->tmrMerlin()->isActive());
+    EXPECT_TRUE(h.window->tmrNotice()->isActive());
+    h.ws.db().execute(QStringLiteral("INSERT INTO Cardio..tbHrtDischargeNotice (IdNum, PatientName) VALUES ('A1', 'REYES, MARIA')"));
+    h.window->tmrNotice_Timer();
+    EXPECT_TRUE(h.window->tmrMerlin()->isActive());
+    auto* merlin = h.window->merlin();
+    ASSERT_NE(merlin, nullptr);
+    QStringList requests = merlin->pending();
+    requests.prepend(merlin->current());
+    EXPECT_TRUE(requests.join('|').contains(QStringLiteral("Speak You have a discharge notice!"))) << requests.join('|').toStdString();
+
+    int notices = 0;
+    QStringList cleared;
+    session::openers().frmDischargeNotice = [&]() -> std::optional<QString> {
+        ++notices;
+        EXPECT_FALSE(h.window->tmrNotice()->isActive());
+        return QStringLiteral("A1");
+    };
+    session::openers().frmClearPatient = [&](const QString& id) { cleared << id; };
+    h.window->Agent1_DblClick();
+    EXPECT_EQ(h.ws.messageTexts(), QStringList{QStringLiteral("Access denied")});
+    EXPECT_EQ(notices, 0);
+
+    h.grant(QStringLiteral("1001"), QStringLiteral("|4"));
+    h.ws.db().execute(QStringLiteral("UPDATE Cardio..tbHrtDischargeNotice SET ClearDate = '2024-03-05 10:00:00'"));
+    h.window->Agent1_DblClick();
+    EXPECT_EQ(notices, 1);
+    EXPECT_EQ(cleared, QStringList{QStringLiteral("A1")});
+    EXPECT_TRUE(h.window->tmrNotice()->isActive());
+    EXPECT_FALSE(h.window->tmrMerlin()->isActive()) << "the fresh check found no notice";
+}
+
+TEST(TimersTest, CommunicationButtonWithNoWaitingRequest)
+{
+    support::MainMenuHarness h;
+    QStringList opened;
+    session::openers().frmCommunication = [&](const session::Placement& p) { opened << QString::number(*p.topTwips); };
+    {
+        support::FakeProcedure none(QStringLiteral("Cardio..sp_HrtCommunication"), 0);
+        h.window->cmdCommunication_Click();
+    }
+    EXPECT_EQ(h.ws.messageTexts(), QStringList{QStringLiteral("No data found.")});
+    EXPECT_TRUE(opened.isEmpty());
+    support::FakeProcedure some(QStringLiteral("Cardio..sp_HrtCommunication"), 1);
+    h.window->cmdCommunication_Click();
+    EXPECT_EQ(opened, QStringList{QStringLiteral("700")});
+}
+
+} // namespace
