@@ -4,6 +4,8 @@
 #include "support/test_database.h"
 
 #include <benchmark/benchmark.h>
+#include <map>
+#include <memory>
 
 using platform::db::Backend;
 using support::TestDatabase;
@@ -37,9 +39,14 @@ void AllMinuteChecks(benchmark::State& state, Backend backend)
 {
     if (backend == Backend::PostgreSQL && qEnvironmentVariableIsEmpty("QUELLIX_TEST_PG"))
         return state.SkipWithError("no PostgreSQL server (QUELLIX_TEST_PG)");
-    TestDatabase db(backend, {.files = true});
-    auto& c = *db.connection();
-    seed(c);
+    // Seeded once for all repetitions: a million rows take a while to write.
+    static std::map<Backend, std::unique_ptr<TestDatabase>> databases;
+    auto& db = databases[backend];
+    if (!db) {
+        db = std::make_unique<TestDatabase>(backend, support::DatabaseOptions{.files = true});
+        seed(*db->connection());
+    }
+    auto& c = *db->connection();
     for (auto _ : state) {
         benchmark::DoNotOptimize(c.call(QStringLiteral("Cardio..sp_HrtCheckPending")));
         benchmark::DoNotOptimize(c.call(QStringLiteral("cardio..spCardio_CheckPrepaidRequest"), {QStringLiteral("HS")}));
