@@ -30,6 +30,7 @@ bool& sortedValue()
 
 QString reportDateText(const QDate& date) { return date.toString(QStringLiteral("M/d/yyyy")); }
 
+namespace {
 QDateEdit* reportDatePicker(QWidget* parent, const char* objectName)
 {
     auto* d = new QDateEdit(QDate::currentDate(), parent);
@@ -37,6 +38,22 @@ QDateEdit* reportDatePicker(QWidget* parent, const char* objectName)
     d->setCalendarPopup(true);
     d->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
     return d;
+}
+} // namespace
+
+void addReportDateRange(QGridLayout* grid, int row, QWidget* parent, QDateEdit*& dtStart, QDateEdit*& dtEnd, const char* startName,
+                        const char* endName)
+{
+    dtStart = reportDatePicker(parent, startName);
+    dtEnd = reportDatePicker(parent, endName);
+    auto* lblStart = new QLabel(QStringLiteral("Start Date"), parent);
+    auto* lblEnd = new QLabel(QStringLiteral("End Date"), parent);
+    lblStart->setBuddy(dtStart);
+    lblEnd->setBuddy(dtEnd);
+    grid->addWidget(lblStart, row, 0);
+    grid->addWidget(dtStart, row, 1);
+    grid->addWidget(lblEnd, row, 2);
+    grid->addWidget(dtEnd, row, 3);
 }
 
 frmDateEntry& frmDateEntry::instance()
@@ -59,16 +76,7 @@ frmDateEntry::frmDateEntry()
     auto* grid = new QGridLayout(this);
     for (int column : {0, 2})
         grid->addWidget(new QLabel(QStringLiteral("Report Date   "), this), 0, column, 1, 2);
-    dtStart = reportDatePicker(this, "dtStart");
-    dtEnd = reportDatePicker(this, "dtEnd");
-    auto* lblStart = new QLabel(QStringLiteral("Start Date"), this);
-    auto* lblEnd = new QLabel(QStringLiteral("End Date"), this);
-    lblStart->setBuddy(dtStart);
-    lblEnd->setBuddy(dtEnd);
-    grid->addWidget(lblStart, 1, 0);
-    grid->addWidget(dtStart, 1, 1);
-    grid->addWidget(lblEnd, 1, 2);
-    grid->addWidget(dtEnd, 1, 3);
+    addReportDateRange(grid, 1, this, dtStart, dtEnd);
     chkSorted = new QCheckBox(QStringLiteral("Sorted By Amount"), this);
     chkSorted->setObjectName(QStringLiteral("chkSorted"));
     chkSorted->hide();

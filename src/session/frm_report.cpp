@@ -49,16 +49,7 @@ frmReport::frmReport()
     grid->addWidget(cmdSearch, 0, 3);
     for (int column : {0, 2})
         grid->addWidget(new QLabel(QStringLiteral("Report Date   "), this), 1, column, 1, 2);
-    dtStart = reportDatePicker(this, "dtStart");
-    dtEnd = reportDatePicker(this, "dtEnd");
-    auto* lblStart = new QLabel(QStringLiteral("Start Date"), this);
-    auto* lblEnd = new QLabel(QStringLiteral("End Date"), this);
-    lblStart->setBuddy(dtStart);
-    lblEnd->setBuddy(dtEnd);
-    grid->addWidget(lblStart, 2, 0);
-    grid->addWidget(dtStart, 2, 1);
-    grid->addWidget(lblEnd, 2, 2);
-    grid->addWidget(dtEnd, 2, 3);
+    addReportDateRange(grid, 2, this, dtStart, dtEnd);
     cmdOK = new QPushButton(QStringLiteral("&OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);

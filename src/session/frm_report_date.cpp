@@ -32,16 +32,7 @@ frmReportDate::frmReportDate(QWidget* parent) : QWidget(parent)
     heading->setFont(f);
     grid->addWidget(heading, 0, 0, 1, 4, Qt::AlignHCenter);
 
-    dtpStartDate = reportDatePicker(this, "dtpStartDate");
-    dtpEndDate = reportDatePicker(this, "dtpEndDate");
-    auto* lblStart = new QLabel(QStringLiteral("Start Date"), this);
-    auto* lblEnd = new QLabel(QStringLiteral("End Date"), this);
-    lblStart->setBuddy(dtpStartDate);
-    lblEnd->setBuddy(dtpEndDate);
-    grid->addWidget(lblStart, 1, 0);
-    grid->addWidget(dtpStartDate, 1, 1);
-    grid->addWidget(lblEnd, 1, 2);
-    grid->addWidget(dtpEndDate, 1, 3);
+    addReportDateRange(grid, 1, this, dtpStartDate, dtpEndDate, "dtpStartDate", "dtpEndDate");
 
     grid->addWidget(new QLabel(QStringLiteral("Patient Type"), this), 2, 0);
     auto* types = new QButtonGroup(this);
