@@ -40,12 +40,7 @@ void CurrentUser::showmain()
     }
     std::optional<Employee> found;
     frmLogin login([this, &found](const QString& code, QString& password) {
-        try {
-            found = verifyLogin(*connection_, code, password);
-        } catch (const platform::db::DbError& e) {
-            platform::ui::msgBox(QStringLiteral("ERROR : ") + e.description(), platform::ui::vbCritical, QStringLiteral("Message"));
-            return false;
-        }
+        found = verifyLogin(*connection_, code, password);
         return found.has_value();
     });
     if (platform::ui::showModal(&login) == QDialog::Accepted && found)

@@ -1,5 +1,6 @@
 #include "hospital/frm_login.h"
 
+#include "platform/db/error.h"
 #include "platform/ui/msg_box.h"
 
 #include <QFormLayout>
@@ -53,8 +54,14 @@ void frmLogin::tryLogin()
 {
     QString password = txtPassword->text();
     txtPassword->clear();
-    if (check_(txtEmployeeCode->text(), password)) {
-        accept();
+    try {
+        if (check_(txtEmployeeCode->text(), password)) {
+            accept();
+            return;
+        }
+    } catch (const platform::db::DbError& e) {
+        // The database failed, not the person: say so, and count no failed try.
+        platform::ui::msgBox(QStringLiteral("ERROR : ") + e.description(), platform::ui::vbCritical, QStringLiteral("Message"));
         return;
     }
     ++failures_;

@@ -12,8 +12,8 @@ namespace hospital {
 class frmLogin : public QDialog {
     Q_OBJECT
 public:
-    // Answers True when the code and password open a session; the dialog
-    // hands over the password text and keeps no copy of it.
+    // Answers True when the code and password open a session, or throws the
+    // database's error; the dialog hands over the password text and keeps no copy of it.
     using Check = std::function<bool(const QString& code, QString& password)>;
     explicit frmLogin(Check check, QWidget* parent = nullptr);
 

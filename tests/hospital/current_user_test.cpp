@@ -166,3 +166,25 @@ TEST_P(CurrentUserTest, FirstStartCancelledLeavesNoAccountAndNoUser)
     EXPECT_FALSE(u.Connected());
     EXPECT_FALSE(hospital::hasAnyAccount(*db_.connection()));
 }
+
+TEST_P(CurrentUserTest, DatabaseFailureDuringTheCheckIsReportedAsSuchOnly)
+{
+    addAccount(QStringLiteral("2002"), QStringLiteral("heart-beat-9"));
+    // The check reads a column the account test does not, so only the check fails.
+    db_.connection()->executeDirect(QStringLiteral("ALTER TABLE Password..tbPasswordMain DROP COLUMN Initial"));
+    int failures = -1;
+    setModalScript(QStringLiteral("frmLogin"), [&failures](QWidget* w) {
+        auto* login = static_cast<frmLogin*>(w);
+        login->txtEmployeeCode->setText(QStringLiteral("2002"));
+        login->txtPassword->setText(QStringLiteral("heart-beat-9"));
+        QTest::mouseClick(login->cmdOK, Qt::LeftButton);
+        failures = login->failures();
+        return login->result();
+    });
+    auto u = user();
+    u.showmain();
+    EXPECT_FALSE(u.Connected());
+    EXPECT_EQ(failures, 0);
+    ASSERT_EQ(messages_.size(), 1);
+    EXPECT_TRUE(messages_[0].startsWith(QStringLiteral("ERROR : "))) << messages_[0].toStdString();
+}
