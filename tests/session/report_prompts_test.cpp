@@ -186,12 +186,6 @@ protected:
 
 TEST_P(SectionReport, PrintsTheChosenSectionAndPatientType)
 {
-    // The request master of the request forms, when they are not built yet.
-    ws_.db().executeDirect(server::translateDdl(
-        QStringLiteral("CREATE TABLE IF NOT EXISTS Cardio..tbHrtMaster (RequestNum VARCHAR(20), HospNum VARCHAR(20), IdNum VARCHAR(20), "
-                       "ItemID VARCHAR(20), Amount MONEY, Quantity INTEGER, PatientType VARCHAR(1), RefNum VARCHAR(20), "
-                       "RevenueID VARCHAR(3), RequestDate DATETIME)"),
-        GetParam()));
     auto& c = ws_.db();
     c.execute(QStringLiteral("INSERT INTO Build_File..tbCoHsExam (HsExamID, HSExam) VALUES ('E01', 'ELECTROCARDIOGRAM')"));
     c.execute(QStringLiteral("INSERT INTO Patient_Data..tbMaster (HospNum, LastName, FirstName) VALUES ('H1', 'DELA CRUZ', '<JUAN>')"));
@@ -199,7 +193,7 @@ TEST_P(SectionReport, PrintsTheChosenSectionAndPatientType)
     for (const auto& [req, type, revenue, when] : {std::tuple{"R1", "O", "HS", today}, {"R2", "I", "HS", today},
                                                    {"R3", "O", "XR", today}, {"R4", "O", "HS", today.addDays(-1)}})
         c.execute(QStringLiteral("INSERT INTO Cardio..tbHrtMaster (RequestNum, HospNum, IdNum, ItemID, Amount, Quantity, PatientType, "
-                                 "RefNum, RevenueID, RequestDate) VALUES (?, 'H1', 'V1', 'E01', 1350.5, 1, ?, 'C1H', ?, ?)"),
+                                 "RefNum, RevenueID, TransDate) VALUES (?, 'H1', 'V1', 'E01', 1350.5, 1, ?, 'C1H', ?, ?)"),
                   {QString::fromLatin1(req), QString::fromLatin1(type), QString::fromLatin1(revenue), when});
 
     session::frmReportDate form;

@@ -74,6 +74,17 @@ QString formatted(const QVariant& v, std::optional<ColumnFormat> format)
         if (const auto m = Money::parse(v.toString()))
             return m->formatThousands();
         return v.toString();
+    case ColumnFormat::Number: {
+        // A quantity read from a decimal column shows as typed: 1, 2.5.
+        QString t = v.toString();
+        if (t.contains(QLatin1Char('.'))) {
+            while (t.endsWith(QLatin1Char('0')))
+                t.chop(1);
+            if (t.endsWith(QLatin1Char('.')))
+                t.chop(1);
+        }
+        return t;
+    }
     case ColumnFormat::Date:
         return toMdy(fromDatabase(v).date());
     case ColumnFormat::DateTime:

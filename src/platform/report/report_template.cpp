@@ -106,12 +106,14 @@ void parseFormat(ReportTemplate& t, int line, const QString& column, const QStri
     const QString v = value.toLower();
     if (v == QLatin1String("money"))
         t.formats.append({column, ColumnFormat::Money});
+    else if (v == QLatin1String("number"))
+        t.formats.append({column, ColumnFormat::Number});
     else if (v == QLatin1String("date"))
         t.formats.append({column, ColumnFormat::Date});
     else if (v == QLatin1String("datetime"))
         t.formats.append({column, ColumnFormat::DateTime});
     else
-        fail(t.name, line, QStringLiteral("a column format is money, date or datetime."));
+        fail(t.name, line, QStringLiteral("a column format is money, number, date or datetime."));
 }
 
 } // namespace
