@@ -1,4 +1,6 @@
+#include "requests/requests_openers.h"
 #include "session/mdi_main_menu.h"
+#include "session/session_openers.h"
 #include "session/startup.h"
 
 #include <QApplication>
@@ -10,6 +12,9 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Cardiology"));
     QApplication::setApplicationVersion(QStringLiteral(QUELLIX_VERSION));
     app.setQuitOnLastWindowClosed(false);
+
+    session::installSessionOpeners();
+    requests::installRequestOpeners();
 
     const auto objects = session::OutsideObjectFactory::standard();
     std::unique_ptr<session::MdiMainMenu> mainWindow;

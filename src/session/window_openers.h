@@ -7,6 +7,8 @@
 #include <functional>
 #include <optional>
 
+class QWidget;
+
 namespace session {
 
 // How an entry shows the patient list of charging (frmListPatient).
@@ -50,8 +52,24 @@ struct WindowOpeners {
     std::function<std::optional<QString>()> frmDischargeNotice;
     // Modal, with its IdNum set.
     std::function<void(const QString& idNum)> frmClearPatient;
+    // The request form of a ward request, opened modeless at top 1180 with
+    // NurseCommnunication set: the in-patient form by admission number, the
+    // out-patient form by visit number. True when the form took the patient.
+    std::function<bool(const QString& idNum)> nurseInPatientRequest;
+    std::function<bool(const QString& idNum)> nurseOutPatientRequest;
+    // The out-patient picker's one instance, loaded on first use and not shown.
+    std::function<QWidget*()> frmDisplayOutPatient;
+    // The charge-slip number search's one instance with mTrans, mSearchVal and mSectionid set, not shown.
+    std::function<QWidget*(const QString& mTrans, const QString& mSearchVal, const QString& mSectionid)> frmRefNumSearch;
     // The report menu's launchers, by the menu item's name ("mnuTransReport" …).
     std::function<void(const QString& menuItem)> report;
+    // The settings windows of the grid result forms, by settings letter (A to
+    // D): each call makes a new instance that the caller owns. A window that is
+    // a child window of the main window carries the property MDIChild = true.
+    std::function<QWidget*()> frmVenousLowerNormal;   // "A"
+    std::function<QWidget*()> frmCarotidNormal;       // "B"
+    std::function<QWidget*()> frmRenalNormal;         // "C"
+    std::function<QWidget*()> frmArterialLowerNormal; // "D"
 };
 
 // The program's one set of openers.

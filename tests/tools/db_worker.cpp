@@ -2,6 +2,8 @@
 // sessions at once or a session killed in the middle of a save.
 //   db_worker draw <sqlite-folder|conninfo> <count> <outfile>   draws counters, one per line
 //   db_worker save <sqlite-folder> <outfile>                     saves across two databases until killed
+//   db_worker slips <sqlite-folder|conninfo> <count> <outfile>  draws a charge slip and a request number per
+//                                                                save through the save procedures, "slip request" per line
 #include "platform/db/connection.h"
 
 #include <QCoreApplication>
@@ -43,6 +45,23 @@ int main(int argc, char** argv)
             platform::db::Transaction tx(*c);
             s << c->nextCounter(QStringLiteral("RequestNum")) << '\n';
             tx.commit();
+        }
+        return 0;
+    }
+    if (a[1] == QLatin1String("slips") && a.size() == 5) {
+        QFile out(a[4]);
+        if (!out.open(QIODevice::WriteOnly))
+            return 3;
+        QTextStream s(&out);
+        const int count = a[3].toInt();
+        for (int i = 0; i < count; ++i) {
+            platform::db::Transaction tx(*c);
+            const QString slip = c->call(QStringLiteral("Cardio..sp_hrtgetrefnum")).first().text(u"ChargeSlip");
+            c->call(QStringLiteral("Cardio..sp_hrtincrefnum"));
+            const QString request = c->call(QStringLiteral("Cardio..sp_hrtgetrequestnum")).first().text(u"RequestNum");
+            c->call(QStringLiteral("Cardio..sp_hrtincrequestnum"));
+            tx.commit();
+            s << 'C' << slip << 'H' << ' ' << request << '\n';
         }
         return 0;
     }

@@ -321,10 +321,15 @@ QDateTime Connection::serverNow()
 {
     if (pinnedNow_)
         return *pinnedNow_;
+    if (transactionNow_)
+        return *transactionNow_;
     const Rows r = query(settings_.backend == Backend::SQLite
                              ? QStringLiteral("SELECT strftime('%Y-%m-%d %H:%M:%f', 'now', 'localtime')")
                              : QStringLiteral("SELECT LOCALTIMESTAMP"));
-    return fromDatabase(r.first().value(0));
+    const QDateTime now = fromDatabase(r.first().value(0));
+    if (depth_ > 0)
+        transactionNow_ = now;
+    return now;
 }
 
 void Connection::beginTrans()
@@ -340,9 +345,10 @@ void Connection::commitTrans()
 {
     if (depth_ == 0)
         throw DbError(QStringLiteral("The COMMIT TRANSACTION request has no corresponding BEGIN TRANSACTION."));
-    if (depth_ == 1)
+    if (depth_ == 1) {
         executeDirect(QStringLiteral("COMMIT"));
-    else
+        transactionNow_.reset();
+    } else
         executeDirect(QStringLiteral("RELEASE SAVEPOINT quellix_%1").arg(depth_ - 1));
     --depth_;
 }
@@ -353,6 +359,7 @@ void Connection::rollbackTrans()
         throw DbError(QStringLiteral("The ROLLBACK TRANSACTION request has no corresponding BEGIN TRANSACTION."));
     --depth_;
     if (depth_ == 0) {
+        transactionNow_.reset();
         executeDirect(QStringLiteral("ROLLBACK"));
     } else {
         executeDirect(QStringLiteral("ROLLBACK TO SAVEPOINT quellix_%1").arg(depth_));

@@ -92,6 +92,9 @@ private:
     QHash<QString, std::shared_ptr<QSqlQuery>> statements_;
     int depth_ = 0;
     std::optional<QDateTime> pinnedNow_;
+    // The server's time read in the open transaction: every statement of one
+    // save carries the same moment, as the server's own transaction time does.
+    std::optional<QDateTime> transactionNow_;
 };
 
 // Rolls back unless committed; nested guards become savepoints.

@@ -40,9 +40,16 @@ QVariant Row::value(QStringView column) const
 
 bool Row::has(QStringView column) const { return rows_->columnIndex(column) >= 0; }
 
-QString Row::text(int column) const { return value(column).toString(); }
+namespace {
 
-QString Row::text(QStringView column) const { return value(column).toString(); }
+// A typed null (a PostgreSQL integer column) would otherwise read "0".
+QString textOf(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
+
+} // namespace
+
+QString Row::text(int column) const { return textOf(value(column)); }
+
+QString Row::text(QStringView column) const { return textOf(value(column)); }
 
 qint64 Row::integer(QStringView column) const
 {

@@ -158,6 +158,7 @@ TEST_P(ConnectionTest, NullsAndFlagsReadAsAsked)
     EXPECT_FALSE(r.first().flag(u"IsMarkup"));
     EXPECT_FALSE(r.first().flag(u"IsVarsenne"));
     EXPECT_EQ(r.first().integer(u"IsVarsenne"), 0);
+    EXPECT_EQ(r.first().text(u"IsVarsenne"), QString()) << "a typed null reads as empty text";
     EXPECT_THROW(r.first().text(u"NoSuchColumn"), DbError);
     EXPECT_THROW(r[1].text(0), DbError);
 }
@@ -168,6 +169,12 @@ TEST_P(ConnectionTest, ServerClockIsTheServersAndCanBePinned)
     auto c = db.connection();
     const QDateTime now = c->serverNow();
     EXPECT_LT(qAbs(now.secsTo(QDateTime::currentDateTime())), 5);
+    {
+        platform::db::Transaction tx(*c);
+        const QDateTime first = c->serverNow();
+        QThread::msleep(5);
+        EXPECT_EQ(c->serverNow(), first) << "one moment for the whole transaction";
+    }
     const QDateTime pinned(QDate(2026, 2, 28), QTime(23, 59, 30));
     c->pinServerClock(pinned);
     EXPECT_EQ(c->serverNow(), pinned);

@@ -1,0 +1,280 @@
+#include "requests/frm_request.h"
+
+#include "platform/core/date_text.h"
+#include "platform/ui/charge_grid.h"
+#include "platform/ui/msg_box.h"
+#include "requests/charge_slip.h"
+#include "requests/frm_list_patient.h"
+#include "session/module_helpers.h"
+#include "session/session.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace requests {
+
+using platform::Money;
+
+namespace {
+
+QString mdy(const QDateTime& moment) { return moment.isValid() ? platform::toMdy(moment.date()) : QString(); }
+
+} // namespace
+
+frmRequest& frmRequest::instance()
+{
+    static QPointer<frmRequest> form;
+    if (!form)
+        form = new frmRequest;
+    return *form;
+}
+
+frmRequest::frmRequest() : RequestFormBase(Kind::InPatient, nullptr)
+{
+    setObjectName(QStringLiteral("frmRequest"));
+    setWindowTitle(QStringLiteral("Request Entry"));
+    // Nothing shows these two; the amount rules read them, so they stay unchecked.
+    chkBedSide = new QCheckBox(QStringLiteral("Stat/Bedside"), fraExams);
+    chkBedSide->setObjectName(QStringLiteral("chkBedSide"));
+    chkBedSide->hide();
+    chkHoliday = new QCheckBox(QStringLiteral("Holiday/After5PM/Sunday"), fraExams);
+    chkHoliday->setObjectName(QStringLiteral("chkHoliday"));
+    chkHoliday->hide();
+    lblExecPackage = new QLabel(QStringLiteral("Executive Package"), fraHospital);
+    lblExecPackage->setObjectName(QStringLiteral("lblExecPackage"));
+    lblExecPackage->hide();
+    if (auto* grid = qobject_cast<QGridLayout*>(fraHospital->layout()))
+        grid->addWidget(lblExecPackage, 3, 4, 1, 2);
+}
+
+void frmRequest::Form_Load()
+{
+    clearForm();
+    RoomClass.clear();
+    CashTotal = Money();
+    lblExecPackage->hide();
+    loadHeader();
+    Initialize_TableInput();
+    if (NurseCommnunication())
+        preloadWardRequests();
+    if (NurseRequestNums.isEmpty())
+        NurseRequestNums = QStringList(6, QString());
+    if (CashBasis())
+        preloadCashAssessment();
+}
+
+void frmRequest::loadHeader()
+{
+    auto& s = session::state();
+    if (PatientType_ == QLatin1String("I")) {
+        hospital::AdmissionRecord& a = *s.gAdmission;
+        if (!a.OpenAdmission(PatIdNum_))
+            return;
+        txtLname->setText(a.Patient.LastName);
+        txtFname->setText(a.Patient.FirstName);
+        txtMname->setText(a.Patient.MiddleName);
+        txtBdate->setText(a.Patient.BirthDate);
+        txtSex->setText(a.Patient.Sex);
+        txtAge->setText(a.Age);
+        txtHospNum->setText(a.HospitalNumber);
+        txtIdNum->setText(PatIdNum_);
+        txtAdmDate->setText(mdy(a.AdmissionDate));
+        txtRoom->setText(a.Room);
+        DoctorCode = a.AttendingDoctor1.Code;
+        txtDoctorID->setText(DoctorCode);
+        txtDoctor->setText(a.AttendingDoctor1.CompleteName);
+        AccountNum = a.Account;
+        CompanyName = a.Account.Company;
+        txtCompany->setText(CompanyName);
+        txtWeight->setText(a.History.Weight);
+        txtHeight->setText(a.History.Height);
+        RoomClass = a.Room.RoomClassID;
+        const QString package = session::GetExecutivePackage(PatIdNum_);
+        lblExecPackage->setText(package);
+        lblExecPackage->setVisible(!package.isEmpty());
+    } else if (PatientType_ == QLatin1String("O")) {
+        const auto rows = s.gConnection->call(QStringLiteral("Cardio..sp_searchoutpatient"), {PatIdNum_});
+        if (rows.empty())
+            return;
+        const auto row = rows.first();
+        txtIdNum->setText(PatIdNum_);
+        txtHospNum->setText(row.text(u"HospNum"));
+        txtAdmDate->setText(mdy(row.dateTime(u"AdmDate")));
+        DoctorCode = row.text(u"doctorid1");
+        AccountNum = row.text(u"AccountNum");
+        hospital::PatientMasterRecord& m = *s.gPatientMaster;
+        if (m.LoadPatient(row.text(u"HospNum"))) {
+            txtLname->setText(m.LastName);
+            txtFname->setText(m.FirstName);
+            txtMname->setText(m.MiddleName);
+            txtAge->setText(m.Age);
+            txtSex->setText(m.Sex);
+            txtBdate->setText(m.BirthDate);
+        }
+        txtRoom->setText(QStringLiteral("OPD"));
+    } else if (PatientType_ == QLatin1String("W")) {
+        const auto rows = s.gConnection->call(QStringLiteral("Cardio..sp_searchcashpatient"), {PatIdNum_});
+        if (rows.empty())
+            return;
+        const auto row = rows.first();
+        txtIdNum->setText(PatIdNum_);
+        txtHospNum->setText(row.text(u"HospNum"));
+        txtAdmDate->setText(platform::toMdy(QDate::currentDate()));
+        txtLname->setText(row.text(u"LastName"));
+        txtFname->setText(row.text(u"FirstName"));
+        txtMname->setText(row.text(u"MiddleName"));
+        txtAge->setText(row.text(u"Age"));
+        txtSex->setText(row.text(u"Sex"));
+        txtBdate->setText(mdy(row.dateTime(u"BirthDate")));
+        txtRoom->setText(QStringLiteral("OPD"));
+    }
+}
+
+void frmRequest::preloadWardRequests()
+{
+    auto& s = session::state();
+    const auto rows = s.gConnection->call(QStringLiteral("Cardio..sp_hrtcommsearchexam"), {PatIdNum_});
+    if (!rows.empty()) {
+        const int n = rows.size();
+        shapeGrid(n);
+        NurseRequestNums = QStringList(n + 1, QString());
+        showWardDoctor(rows.first().text(u"reqDocID"), rows.first().text(u"ReqDocName"));
+        const bool hmo = s.gIsHMO && Check_IfHMO(txtIdNum->text());
+        const bool foundation = s.gIsVarsenne && isVarsennePatient(txtIdNum->text().trimmed());
+        // A load opens no pick list: a ward's code that is not on file stays unpriced.
+        hospital::ExactLookups exact(*s.gCodeSearch);
+        for (int i = 0; i < n; ++i) {
+            const auto row = rows[i];
+            const int r = i + 1;
+            setCell(r, col::DeptId, QStringLiteral("HS"));
+            setCell(r, col::Code, row.text(u"itemid"));
+            setCell(r, col::Description, row.text(u"exam"));
+            setCell(r, col::Type, QStringLiteral("ROUTINE"));
+            setCell(r, col::Quantity, row.text(u"quantity"));
+            priceWardExam(r, row.text(u"itemid"), hmo, foundation);
+            setCell(r, col::Revenue, row.text(u"RevenueId"));
+            NurseRequestNums[r] = row.text(u"RequestNum");
+        }
+        showTotal();
+    }
+    grdInput->setRow(1);
+    grdInput->setCol(col::Code);
+    UnsavedChanges = true;
+}
+
+// The HMO rate, else the rate of the room's class; a foundation patient's rate over either.
+void frmRequest::priceWardExam(int row, const QString& itemId, bool hmo, bool foundation)
+{
+    hospital::clsTalvo& search = *session::state().gCodeSearch;
+    if (!search.SearchListing(itemId, hospital::clsTalvo::HSExam))
+        return;
+    const hospital::HSExamEntry exam = search.HSExamRecord;
+    std::optional<Money> rate;
+    if (hmo) {
+        rate = exam.RateH;
+    } else {
+        const QList<Money> byClass{exam.RateA, exam.RateB, exam.RateC, exam.RateD, exam.RateE, exam.RateF, exam.RateG, exam.RateH};
+        const int index = QStringLiteral("ABCDEFGH").indexOf(RoomClass);
+        if (RoomClass.size() == 1 && index >= 0)
+            rate = byClass[index];
+    }
+    if (foundation)
+        rate = exam.RateF;
+    if (rate)
+        writeRate(row, *rate);
+}
+
+void frmRequest::preloadCashAssessment()
+{
+    lblOrNum->setEnabled(true);
+    txtOrNo->setEnabled(true);
+    txtAmount->setEnabled(true);
+    txtOrNo->setText(CashOrNum());
+    const auto rows = session::state().gConnection->call(QStringLiteral("Cardio..sp_hrtgetcashexam"), {CashOrNum()});
+    if (!rows.empty()) {
+        shapeGrid(rows.size());
+        for (int c : {col::DeptId, col::Code, col::Description, col::Type, col::Quantity, col::Amount})
+            grdInput->LockColumn(c);
+        for (int i = 0; i < rows.size(); ++i) {
+            const auto row = rows[i];
+            const int r = i + 1;
+            // The save tells a paid exam by its Dept.ID and posts it under "HS".
+            setCell(r, col::DeptId, row.text(u"RevenueId"));
+            setCell(r, col::Code, row.text(u"itemid"));
+            setCell(r, col::Description, row.text(u"exam"));
+            setCell(r, col::Type, QStringLiteral("ROUTINE"));
+            setCell(r, col::Quantity, row.text(u"quantity"));
+            setCell(r, col::Amount, row.text(u"Amount"));
+            setCell(r, col::Revenue, QStringLiteral("HS"));
+            CashTotal += row.money(u"Amount");
+        }
+    }
+    txtGross->setText(CashTotal.formatThousands());
+    txtAmount->setText(CashTotal.formatThousands());
+}
+
+EntryContext frmRequest::entryContext() const
+{
+    EntryContext c = RequestFormBase::entryContext();
+    c.patientType = PatientType_;
+    c.patIdNum = PatIdNum_;
+    c.roomClass = RoomClass;
+    c.chkBedSide = chkBedSide->isChecked();
+    c.chkHoliday = chkHoliday->isChecked();
+    return c;
+}
+
+void frmRequest::cmdSave_Click()
+{
+    if (Save_request())
+        unload();
+}
+
+void frmRequest::cmdSavePrint_Click()
+{
+    if (!Save_request())
+        return;
+    Print_ChargeSlip(SlipForm::InPatient, {ChargeSlip(), txtLname->text(), txtFname->text(), txtMname->text(), CompanyName,
+                                           txtIdNum->text(), txtHospNum->text(), txtAge->text(), txtBdate->text(), txtSex->text(),
+                                           txtRoom->text(), txtDoctor->text()});
+    unload();
+}
+
+void frmRequest::cmdClose_Click()
+{
+    using namespace platform::ui;
+    if (UnsavedChanges) {
+        if (msgBox(QStringLiteral("Changes will be ignored! Do you wish to exit?"), vbYesNo, QStringLiteral("Warning")) == vbYes)
+            unload();
+        return;
+    }
+    if (NurseCommnunication()) {
+        unload();
+        return;
+    }
+    frmListPatient& list = frmListPatient::instance();
+    list.cboPatientType->setEnabled(false);
+    list.cmdAddCashPatient->hide();
+    if (unload())
+        list.Show(true);
+}
+
+// Enter moves on like Tab, but only while the form itself holds the focus:
+// the form does not see its controls' keys.
+void frmRequest::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (!focusWidget() || focusWidget() == this)) {
+        focusNextChild();
+        return;
+    }
+    RequestFormBase::keyPressEvent(event);
+}
+
+} // namespace requests

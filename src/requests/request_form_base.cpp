@@ -1,0 +1,612 @@
+#include "requests/request_form_base.h"
+
+#include "platform/db/error.h"
+#include "platform/ui/charge_grid.h"
+#include "platform/ui/msg_box.h"
+#include "platform/ui/modal.h"
+#include "requests/exam_pricing.h"
+#include "requests/in_patient_lookups.h"
+#include "requests/item_lookups.h"
+#include "requests/markup.h"
+#include "session/mdi_main_menu.h"
+#include "session/module_helpers.h"
+#include "session/session.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace requests {
+
+using platform::Money;
+
+namespace {
+
+QLineEdit* box(QWidget* parent, const QString& name, int maxLength = 0, bool readOnly = true)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    if (maxLength > 0)
+        edit->setMaxLength(maxLength);
+    edit->setReadOnly(readOnly);
+    return edit;
+}
+
+// A label beside its box, which also names the box for screen readers.
+QLabel* labelFor(QWidget* parent, const QString& caption, QWidget* buddy)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setBuddy(buddy);
+    buddy->setAccessibleName(caption.trimmed());
+    return label;
+}
+
+// A quantity that is no number counts as one.
+Money quantityOf(const QString& text) { return Money::parse(text).value_or(Money::fromInt(1)); }
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+} // namespace
+
+void showDbError(const platform::db::DbError& e)
+{
+    platform::ui::msgBox(QStringLiteral("ERROR : ") + e.description(), platform::ui::vbCritical, QStringLiteral("Message"));
+}
+
+RequestFormBase::RequestFormBase(Kind kind, QWidget* parent) : QWidget(parent), kind_(kind)
+{
+    const bool in = kind == Kind::InPatient;
+    const int nameLength = in ? 15 : 30;
+
+    fraPatient = new QGroupBox(QStringLiteral("Patient's Information"), this);
+    txtLname = box(fraPatient, QStringLiteral("txtLname"), nameLength);
+    txtFname = box(fraPatient, QStringLiteral("txtFname"), nameLength);
+    txtMname = box(fraPatient, QStringLiteral("txtMname"), nameLength);
+    txtBdate = box(fraPatient, QStringLiteral("txtBdate"));
+    txtAge = box(fraPatient, QStringLiteral("txtAge"));
+    txtSex = box(fraPatient, QStringLiteral("txtSex"));
+    txtWeight = box(fraPatient, QStringLiteral("txtWeight"));
+    txtHeight = box(fraPatient, QStringLiteral("txtHeight"));
+    auto* patient = new QGridLayout(fraPatient);
+    const auto place = [](QGridLayout* grid, QWidget* parent, const QString& caption, QWidget* field, int row, int col) {
+        grid->addWidget(labelFor(parent, caption, field), row, col);
+        grid->addWidget(field, row, col + 1);
+    };
+    place(patient, fraPatient, QStringLiteral("Family Name "), txtLname, 0, 0);
+    place(patient, fraPatient, QStringLiteral("Given Name  "), txtFname, 1, 0);
+    place(patient, fraPatient, QStringLiteral("Middle Name "), txtMname, 2, 0);
+    place(patient, fraPatient, QStringLiteral("Birth Date"), txtBdate, 0, 2);
+    place(patient, fraPatient, QStringLiteral("Age"), txtAge, 1, 2);
+    place(patient, fraPatient, QStringLiteral("Sex"), txtSex, 2, 2);
+    place(patient, fraPatient, QStringLiteral("Weight"), txtWeight, 0, 4);
+    place(patient, fraPatient, QStringLiteral("Height"), txtHeight, 1, 4);
+
+    fraHospital = new QGroupBox(QStringLiteral("Hospital Information"), this);
+    txtHospNum = box(fraHospital, QStringLiteral("txtHospNum"), 15);
+    txtIdNum = box(fraHospital, QStringLiteral("txtIdNum"), 20);
+    txtAdmDate = box(fraHospital, QStringLiteral("txtAdmDate"), 15);
+    txtRoom = box(fraHospital, QStringLiteral("txtRoom"));
+    txtCompany = box(fraHospital, QStringLiteral("txtCompany"));
+    txtDoctorID = box(fraHospital, QStringLiteral("txtDoctorID"), 0, false);
+    txtDoctor = box(fraHospital, QStringLiteral("txtDoctor"));
+    cmdDoctor = new QPushButton(QStringLiteral("..."), fraHospital);
+    cmdDoctor->setObjectName(QStringLiteral("cmdDoctor"));
+    txtOrNo = box(fraHospital, QStringLiteral("txtOrNo"), 0, !in);
+    txtAmount = box(fraHospital, QStringLiteral("txtAmount"));
+    auto* hospital = new QGridLayout(fraHospital);
+    place(hospital, fraHospital, QStringLiteral("Hospital No."), txtHospNum, 0, 0);
+    place(hospital, fraHospital, QStringLiteral("Admission No."), txtIdNum, 1, 0);
+    place(hospital, fraHospital, QStringLiteral("Admission Date"), txtAdmDate, 2, 0);
+    place(hospital, fraHospital, QStringLiteral("Room No."), txtRoom, 0, 2);
+    place(hospital, fraHospital, QStringLiteral("Company"), txtCompany, 1, 2);
+    place(hospital, fraHospital, in ? QStringLiteral("Req. Doctor") : QStringLiteral("Doctor"), txtDoctorID, 2, 2);
+    hospital->addWidget(txtDoctor, 2, 4);
+    hospital->addWidget(cmdDoctor, 2, 5);
+    txtDoctor->setAccessibleName(QStringLiteral("Doctor's name"));
+    cmdDoctor->setAccessibleName(QStringLiteral("Doctors"));
+    lblOrNum = labelFor(fraHospital, QStringLiteral("OR No."), txtOrNo);
+    lblOrNum->setObjectName(QStringLiteral("lblOrNum"));
+    hospital->addWidget(lblOrNum, 3, 0);
+    hospital->addWidget(txtOrNo, 3, 1);
+    lblAmount = labelFor(fraHospital, QStringLiteral("Amount"), txtAmount);
+    lblAmount->setObjectName(QStringLiteral("lblAmount"));
+    hospital->addWidget(lblAmount, 3, 2);
+    hospital->addWidget(txtAmount, 3, 3);
+
+    fraExams = new QGroupBox(QStringLiteral("Exams Requested"), this);
+    grdInput = new platform::ui::ChargeGrid(fraExams);
+    grdInput->setObjectName(QStringLiteral("grdInput"));
+    grdInput->setAccessibleName(QStringLiteral("Exams Requested"));
+    txtGross = box(fraExams, QStringLiteral("txtGross"));
+    chkPortable = new QCheckBox(QStringLiteral("Portable"), fraExams);
+    chkPortable->setObjectName(QStringLiteral("chkPortable"));
+    chkStat = new QCheckBox(QStringLiteral("&Stat"), fraExams);
+    chkStat->setObjectName(QStringLiteral("chkStat"));
+    chkHolidaySundayAfter5pm = new QCheckBox(QStringLiteral("&Holiday/Sunday/After 5 P.M."), fraExams);
+    chkHolidaySundayAfter5pm->setObjectName(QStringLiteral("chkHolidaySundayAfter5pm"));
+    lblVarsenne = new QLabel(QStringLiteral("VARSENNE PATIENT"), fraExams);
+    lblVarsenne->setObjectName(QStringLiteral("lblVarsenne"));
+    auto* exams = new QGridLayout(fraExams);
+    exams->addWidget(grdInput, 0, 0, 1, 6);
+    exams->addWidget(chkPortable, 1, 0);
+    exams->addWidget(chkStat, 1, 1);
+    exams->addWidget(chkHolidaySundayAfter5pm, 1, 2);
+    exams->addWidget(lblVarsenne, 1, 3);
+    exams->addWidget(labelFor(fraExams, QStringLiteral("Total Charges :"), txtGross), 1, 4, Qt::AlignRight);
+    exams->addWidget(txtGross, 1, 5);
+    // Nothing shows it; the look-ups read it, so it stays unchecked.
+    chkPortable->hide();
+    lblVarsenne->hide();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+
+    cmdSave = new QPushButton(QStringLiteral("&Save"), this);
+    cmdSave->setObjectName(QStringLiteral("cmdSave"));
+    cmdSavePrint = new QPushButton(QStringLiteral("Save and &Print"), this);
+    cmdSavePrint->setObjectName(QStringLiteral("cmdSavePrint"));
+    cmdClose = new QPushButton(QStringLiteral("&Exit"), this);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdSave);
+    buttons->addWidget(cmdSavePrint);
+    buttons->addWidget(cmdClose);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    top->addWidget(fraPatient);
+    top->addWidget(fraHospital);
+    layout->addLayout(top);
+    layout->addWidget(fraExams, 1);
+    layout->addLayout(buttons);
+
+    using platform::ui::ChargeGrid;
+    connect(grdInput, &ChargeGrid::EnterCell, this, &RequestFormBase::grdInput_EnterCell);
+    connect(grdInput, &ChargeGrid::LookUp, this, &RequestFormBase::grdInput_CellEdited);
+    connect(grdInput, &ChargeGrid::CellChange, this, &RequestFormBase::grdInput_CellChange);
+    connect(grdInput, &ChargeGrid::KeyPress, this, &RequestFormBase::grdInput_KeyPress);
+    connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
+    connect(cmdSavePrint, &QPushButton::clicked, this, [this] { cmdSavePrint_Click(); });
+    connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
+    connect(cmdDoctor, &QPushButton::clicked, this, [this] {
+        EntryContext context = entryContext();
+        cmdDoctor_Click(context);
+        applyContext(context);
+    });
+    txtDoctorID->installEventFilter(this);
+    connect(Timer1, &QTimer::timeout, this, [this] { runMarkup([this](EntryContext& c) { markupTick(*grdInput, c); }); });
+    connect(chkStat, &QCheckBox::clicked, this,
+            [this] { runMarkup([this](EntryContext& c) { markupClick(*grdInput, c, MarkupBox::Stat); }); });
+    connect(chkHolidaySundayAfter5pm, &QCheckBox::clicked, this,
+            [this] { runMarkup([this](EntryContext& c) { markupClick(*grdInput, c, MarkupBox::HolidaySundayAfter5pm); }); });
+}
+
+RequestFormBase::~RequestFormBase() = default;
+
+void RequestFormBase::clearForm()
+{
+    for (QLineEdit* e : {txtLname, txtFname, txtMname, txtBdate, txtAge, txtSex, txtWeight, txtHeight, txtHospNum, txtIdNum,
+                         txtAdmDate, txtRoom, txtCompany, txtDoctorID, txtDoctor, txtOrNo, txtAmount})
+        e->clear();
+    txtGross->setText(QStringLiteral("0.00"));
+    txtDoctor->setReadOnly(true);
+    cmdDoctor->setEnabled(true);
+    for (QCheckBox* c : {chkPortable, chkStat, chkHolidaySundayAfter5pm})
+        c->setChecked(false);
+    lblOrNum->setEnabled(false);
+    txtOrNo->setEnabled(false);
+    txtAmount->setEnabled(false);
+    cmdSave->setEnabled(false);
+    cmdSavePrint->setEnabled(false);
+    lblVarsenne->hide();
+    // The last opening's rows and column locks go with it.
+    for (int c = 0; c < grdInput->Cols(); ++c)
+        grdInput->UnlockColumn(c);
+    grdInput->setRows(0);
+
+    DoctorCode.clear();
+    AccountNum.clear();
+    CompanyName.clear();
+    NurseRequestNums.clear();
+    UnsavedChanges = false;
+    Saving = false;
+    ChargeSlip_.clear();
+}
+
+void RequestFormBase::Initialize_TableInput()
+{
+    const bool in = kind_ == Kind::InPatient;
+    auto& g = *grdInput;
+    g.setFixedCols(1);
+    g.setFixedRows(0);
+    g.setCols(gridCols());
+    if (in)
+        g.setRows(1);
+    g.Refresh();
+    g.setFixedRows(1);
+    g.setRows(2);
+    g.Refresh();
+    // A fresh grid starts on its first cell, whatever the last opening left.
+    g.setRow(1);
+    g.setCol(col::DeptId);
+
+    g.setColWidths(in ? QList<int>{400, 1000, 1000, 3000, 1500, 1000, 1500, 1500, 800}
+                      : QList<int>{400, 1000, 1000, 3000, 1500, 1000, 1500, 1500, 1500, 100, 0, 0});
+    const QStringList headers{QStringLiteral("Dept.ID"), QStringLiteral("Code"),   QStringLiteral("Description"),
+                              QStringLiteral("Type"),    QStringLiteral("Quantity"), QStringLiteral("Amt/Item"),
+                              QStringLiteral("Amount"),  QStringLiteral("Revenue")};
+    for (int c = 0; c < headers.size(); ++c)
+        g.setTextMatrix(0, c + 1, headers[c]);
+
+    QString revenues = QStringLiteral("HS") + kCrLf;
+    const auto rows = session::state().gCurrentUser->SQLCONNECTION()->query(
+        QStringLiteral("SELECT RevenueID FROM Build_File..tbCoRevenueCode WHERE HSActive = 'Y' AND RevenueID <> 'HS' ORDER BY RevenueID"));
+    for (int r = 0; r < rows.size(); ++r)
+        revenues += rows[r].text(u"RevenueID") + kCrLf;
+    g.setColumnList(col::DeptId, revenues);
+    g.setColumnTyped(col::Code);
+    g.setColumnList(col::Type, in ? QStringLiteral("STAT\r\nROUTINE\r\n") : QStringLiteral("STAT/BEDSIDE\r\nSTATION\r\n"));
+    for (int c : {col::Quantity, col::Amount, col::AmtItem})
+        g.setColumnNumeric(c);
+    const QList<int> locks = in ? QList<int>{col::Description, col::DeptId, col::Type, col::Amount, col::Revenue, col::AmtItem}
+                                : QList<int>{col::Description, col::Type, col::Amount, col::Revenue, col::AmtItem,
+                                             col::ReaderCode, col::ReaderName, col::ReaderFee};
+    for (int c : locks)
+        g.LockColumn(c);
+
+    const auto& s = session::state();
+    chkStat->setVisible(s.gIsMarkup);
+    chkHolidaySundayAfter5pm->setVisible(s.gIsMarkup);
+    lblVarsenne->setVisible(s.gIsVarsenne && isVarsennePatient(txtIdNum->text().trimmed()));
+}
+
+void RequestFormBase::shapeGrid(int chargeRows)
+{
+    grdInput->setFixedCols(1);
+    grdInput->setFixedRows(1);
+    grdInput->setCols(gridCols());
+    grdInput->setRows(chargeRows + 2);
+    grdInput->Refresh();
+}
+
+QString RequestFormBase::cell(int row, int col) const { return grdInput->TextMatrix(row, col); }
+
+void RequestFormBase::setCell(int row, int col, const QString& text) { grdInput->setTextMatrix(row, col, text); }
+
+void RequestFormBase::writeRate(int row, Money rate)
+{
+    setCell(row, col::AmtItem, rate.formatHash00());
+    setCell(row, col::Amount, rate.times(quantityOf(cell(row, col::Quantity))).formatHash00());
+}
+
+void RequestFormBase::showWardDoctor(const QString& code, const QString& name)
+{
+    txtDoctorID->setText(code.isEmpty() ? QStringLiteral("0") : code);
+    txtDoctor->setText(name.isEmpty() ? QStringLiteral("0") : name);
+}
+
+Money RequestFormBase::amountTotal() const
+{
+    Money total;
+    for (int r = 1; r < grdInput->Rows(); ++r)
+        total += Money::fromText(cell(r, col::Amount));
+    return total;
+}
+
+void RequestFormBase::showTotal() { txtGross->setText(amountTotal().format0_00()); }
+
+bool RequestFormBase::isVarsennePatient(const QString& idNum) const
+{
+    return requests::isVarsennePatient(kind_ == Kind::InPatient ? EntryForm::InPatient : EntryForm::OutPatient, idNum);
+}
+
+bool RequestFormBase::Check_IfHMO(const QString& idNum) const { return requests::Check_IfHMO(idNum); }
+
+// ---- Grid events ----
+
+void RequestFormBase::grdInput_EnterCell()
+{
+    if (grdInput->Col() != col::AmtItem)
+        return;
+    // A price can be typed for anything but a fixed-rate exam.
+    if (session::IsFixRateExam(cell(grdInput->Row(), col::Code)))
+        grdInput->LockColumn(col::AmtItem);
+    else
+        grdInput->UnlockColumn(col::AmtItem);
+}
+
+void RequestFormBase::grdInput_CellEdited()
+{
+    const int row = grdInput->Row();
+    const QString deptID = cell(row, col::DeptId);
+    if (grdInput->Col() == col::Code) {
+        const QString code = cell(row, col::Code);
+        const LookUpChoice choice = lookUpFor(kind_, deptID);
+        switch (choice.lookUp) {
+        case LookUp::Exam: Search_Exam(code); break;
+        case LookUp::ReaderFee: Search_ReaderFee(code); break;
+        case LookUp::Drug: Search_Drug(code, choice.location); break;
+        case LookUp::OtherRevenue: Search_OtherRevenue(code); break;
+        }
+        cmdSave->setEnabled(true);
+        cmdSavePrint->setEnabled(true);
+    } else if (kind_ == Kind::OutPatient && grdInput->Col() == col::ReaderCode && deptID == QLatin1String("HS")) {
+        Search_Reader(cell(row, col::ReaderCode));
+    }
+}
+
+void RequestFormBase::grdInput_CellChange()
+{
+    if (grdInput->Col() == col::Amount && !Saving)
+        showTotal();
+}
+
+void RequestFormBase::grdInput_KeyPress(int keyAscii)
+{
+    if (keyAscii != 13)
+        return;
+    const int row = grdInput->Row();
+    switch (grdInput->Col()) {
+    case col::Code:
+    case col::ReaderCode: grdInput_CellEdited(); break;
+    case col::Quantity:
+    case col::AmtItem: recomputeRowAmount(); break;
+    case col::Amount:
+        if (kind_ == Kind::InPatient)
+            setCell(row, col::AmtItem, cell(row, col::Amount));
+        break;
+    default: break;
+    }
+    showTotal();
+}
+
+void RequestFormBase::recomputeRowAmount()
+{
+    const int row = grdInput->Row();
+    const Money price = Money::parse(cell(row, col::AmtItem)).value_or(Money());
+    Money amount = price.times(quantityOf(cell(row, col::Quantity)));
+    setCell(row, col::Amount, amount.formatHash00());
+    if (kind_ == Kind::InPatient) {
+        grdInput->setCol(col::Quantity);
+        grdInput->setCol(col::AmtItem);
+    } else {
+        grdInput->setCol(NurseCommnunication_ ? col::DeptId : col::Amount);
+    }
+}
+
+// ---- Look-ups ----
+
+LookUpChoice lookUpFor(RequestFormBase::Kind form, const QString& deptID)
+{
+    if (deptID == QLatin1String("HS"))
+        return {LookUp::Exam, {}};
+    if (deptID == QLatin1String("MD"))
+        return {LookUp::ReaderFee, {}};
+    static const QHash<QString, QString> inPatient{{QStringLiteral("HR"), QStringLiteral("160")},
+                                                   {QStringLiteral("HX"), QStringLiteral("159")}};
+    static const QHash<QString, QString> outPatient{{QStringLiteral("HM"), QStringLiteral("198")},
+                                                    {QStringLiteral("HP"), QStringLiteral("32")},
+                                                    {QStringLiteral("HN"), QStringLiteral("197")}};
+    const auto& drugs = form == RequestFormBase::Kind::InPatient ? inPatient : outPatient;
+    if (const auto it = drugs.find(deptID); it != drugs.end())
+        return {LookUp::Drug, *it};
+    return {LookUp::OtherRevenue, {}};
+}
+
+LookUpFunctions standardLookUps()
+{
+    LookUpFunctions f;
+    f.exam = [](platform::ui::ChargeGrid& g, EntryContext& c, const QString& code) { requests::Search_Exam(g, c, code); };
+    f.otherRevenue = [](platform::ui::ChargeGrid& g, EntryContext& c, const QString& code) { requests::Search_OtherRevenue(g, c, code); };
+    f.readerFee = [](platform::ui::ChargeGrid& g, EntryContext& c) { FillDoctorFeeRow(g, c); };
+    f.drug = [](platform::ui::ChargeGrid& g, EntryContext& c, const QString& code, const QString& location) {
+        requests::Search_Drug(g, c, code, location);
+    };
+    f.reader = [](platform::ui::ChargeGrid& g, EntryContext& c, const QString& code) { Search_Reader(g, c, code); };
+    return f;
+}
+
+LookUpFunctions& lookUpFunctions()
+{
+    static LookUpFunctions functions = standardLookUps();
+    return functions;
+}
+
+// A look-up that fails on the database says so; the row keeps what it had.
+void RequestFormBase::lookUp(const std::function<void(EntryContext&)>& run)
+{
+    EntryContext c = entryContext();
+    try {
+        run(c);
+    } catch (const platform::db::DbError& e) {
+        showDbError(e);
+        return;
+    }
+    applyContext(c);
+}
+
+void RequestFormBase::Search_Exam(const QString& code)
+{
+    lookUp([&](EntryContext& c) { lookUpFunctions().exam(*grdInput, c, code); });
+}
+
+void RequestFormBase::Search_OtherRevenue(const QString& code)
+{
+    lookUp([&](EntryContext& c) { lookUpFunctions().otherRevenue(*grdInput, c, code); });
+}
+
+// The doctor list opens whatever was typed.
+void RequestFormBase::Search_ReaderFee(const QString&)
+{
+    lookUp([&](EntryContext& c) { lookUpFunctions().readerFee(*grdInput, c); });
+}
+
+void RequestFormBase::Search_Drug(const QString& code, const QString& location)
+{
+    lookUp([&](EntryContext& c) { lookUpFunctions().drug(*grdInput, c, code, location); });
+}
+
+void RequestFormBase::Search_Reader(const QString& code)
+{
+    lookUp([&](EntryContext& c) { lookUpFunctions().reader(*grdInput, c, code); });
+}
+
+EntryContext RequestFormBase::entryContext() const
+{
+    EntryContext c;
+    c.form = kind_ == Kind::InPatient ? EntryForm::InPatient : EntryForm::OutPatient;
+    c.idNumText = txtIdNum->text();
+    c.orNoText = txtOrNo->text();
+    c.roomText = txtRoom->text();
+    c.nurseCommunication = NurseCommnunication_;
+    c.chkPortable = chkPortable->isChecked();
+    c.chkStat = chkStat->isChecked();
+    c.chkHolidaySundayAfter5pm = chkHolidaySundayAfter5pm->isChecked();
+    c.doctorIdText = txtDoctorID->text();
+    c.doctorName = txtDoctor->text();
+    c.doctorCode = DoctorCode;
+    c.doctorButtonEnabled = cmdDoctor->isEnabled();
+    c.doctorNameLocked = txtDoctor->isReadOnly();
+    return c;
+}
+
+void RequestFormBase::applyContext(const EntryContext& c)
+{
+    txtDoctorID->setText(c.doctorIdText);
+    txtDoctor->setText(c.doctorName);
+    DoctorCode = c.doctorCode;
+    cmdDoctor->setEnabled(c.doctorButtonEnabled);
+    txtDoctor->setReadOnly(c.doctorNameLocked);
+    if (c.focusDoctorName)
+        txtDoctor->setFocus();
+    if (!c.grossText.isEmpty())
+        txtGross->setText(c.grossText);
+}
+
+// A markup pass that fails on the database says so once: the timer stops.
+void RequestFormBase::runMarkup(const std::function<void(EntryContext&)>& markup)
+{
+    EntryContext c = entryContext();
+    try {
+        markup(c);
+    } catch (const platform::db::DbError& e) {
+        Timer1->stop();
+        showDbError(e);
+        return;
+    }
+    applyContext(c);
+}
+
+// The doctor-code box hands every typed key to the doctor look-up first.
+bool RequestFormBase::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != txtDoctorID || event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    int keyAscii = 0;
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+        keyAscii = 13;
+    else if (!key->text().isEmpty() && key->text()[0].isPrint())
+        keyAscii = key->text()[0].unicode();
+    if (keyAscii == 0)
+        return false;
+    EntryContext c = entryContext();
+    const int answer = txtDoctorId_KeyPress(c, keyAscii);
+    applyContext(c);
+    if (keyAscii == 13 || answer == 0)
+        return true;
+    if (answer == keyAscii)
+        return false;
+    txtDoctorID->insert(QString(QChar(answer)));
+    return true;
+}
+
+// ---- Showing and closing ----
+
+void RequestFormBase::present(bool modal)
+{
+    session::MdiMainMenu* main = session::mainMenu();
+    const int topNow = window_ ? window_->y() : y();
+    const int top = topTwips_ ? platform::ui::twipsToPixels(*topTwips_) : topNow;
+    Timer1->start();
+    if (window_ && (modal || !main)) {
+        window_->setWidget(nullptr);
+        delete window_;
+    }
+    if (!modal && main) {
+        if (!window_) {
+            window_ = new QMdiSubWindow;
+            window_->setWidget(this);
+            window_->setWindowTitle(windowTitle());
+            main->mdiArea()->addSubWindow(window_);
+            connect(window_, &QMdiSubWindow::aboutToActivate, this, [this] { Form_Activate(); });
+        }
+        show();
+        window_->move(0, top);
+        window_->show();
+        main->mdiArea()->setActiveSubWindow(window_);
+        return;
+    }
+    if (parentWidget() != main || !isWindow())
+        setParent(main, Qt::Window);
+    move(main ? main->mdiArea()->mapToGlobal(QPoint(0, top)) : QPoint(0, top));
+    if (modal) {
+        platform::ui::showModal(this);
+        return;
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+// Inside the main window the form is open while its window is, even with the main window minimised.
+bool RequestFormBase::isOpen() const { return window_ ? !window_->isHidden() : isVisible(); }
+
+void RequestFormBase::bringToFront()
+{
+    if (window_) {
+        window_->showNormal();
+        window_->raise();
+        if (auto* area = window_->mdiArea())
+            area->setActiveSubWindow(window_);
+        return;
+    }
+    showNormal();
+    raise();
+    activateWindow();
+}
+
+bool RequestFormBase::unload() { return window_ ? window_->close() : close(); }
+
+void RequestFormBase::closeEvent(QCloseEvent* event)
+{
+    if (!queryUnload()) {
+        event->ignore();
+        return;
+    }
+    Timer1->stop();
+    event->accept();
+    if (window_)
+        window_->hide();
+}
+
+bool RequestFormBase::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate && isWindow())
+        Form_Activate();
+    return QWidget::event(event);
+}
+
+} // namespace requests

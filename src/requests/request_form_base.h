@@ -1,0 +1,209 @@
+#pragma once
+// What the in-patient and the out-patient request (charge) entry forms share:
+// the patient and hospital boxes, the charge grid with its set-up and its
+// four events, the Save and Exit buttons, the form state of one opening and
+// how a form is placed and shown. Each form is one instance for the run.
+#include "platform/core/money.h"
+#include "requests/entry_context.h"
+
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMdiSubWindow;
+class QPushButton;
+class QTimer;
+
+namespace platform::db {
+class DbError;
+}
+namespace platform::ui {
+class ChargeGrid;
+}
+
+namespace requests {
+
+class RequestFormBase : public QWidget {
+    Q_OBJECT
+public:
+    enum class Kind { InPatient, OutPatient };
+    ~RequestFormBase() override;
+
+    Kind kind() const { return kind_; }
+
+    // ---- Input properties, set before the form is shown ----
+    void setCashBasis(bool cash) { CashBasis_ = cash; }
+    bool CashBasis() const { return CashBasis_; }
+    void setCashOrNum(const QString& orNum) { CashOrNum_ = orNum; }
+    const QString& CashOrNum() const { return CashOrNum_; }
+    // Kept only: nothing reads the amount paid.
+    void setCashPrice(double price) { CashPrice_ = price; }
+    void setNurseCommnunication(bool nurse) { NurseCommnunication_ = nurse; }
+    bool NurseCommnunication() const { return NurseCommnunication_; }
+    // The charge-slip number of the last save.
+    void setChargeSlip(const QString& slip) { ChargeSlip_ = slip; }
+    const QString& ChargeSlip() const { return ChargeSlip_; }
+
+    // ---- Form state of one opening (cleared by each load) ----
+    QString DoctorCode;
+    QString AccountNum;
+    QString CompanyName;
+    // The ward request number of each pre-loaded row, at its grid row.
+    QStringList NurseRequestNums;
+    bool UnsavedChanges = false;
+    bool Saving = false;
+
+    // ---- Controls ----
+    QGroupBox* fraPatient = nullptr;
+    QLineEdit* txtLname = nullptr;
+    QLineEdit* txtFname = nullptr;
+    QLineEdit* txtMname = nullptr;
+    QLineEdit* txtBdate = nullptr;
+    QLineEdit* txtAge = nullptr;
+    QLineEdit* txtSex = nullptr;
+    QLineEdit* txtWeight = nullptr;
+    QLineEdit* txtHeight = nullptr;
+    QGroupBox* fraHospital = nullptr;
+    QLineEdit* txtHospNum = nullptr;
+    QLineEdit* txtIdNum = nullptr;
+    QLineEdit* txtAdmDate = nullptr;
+    QLineEdit* txtRoom = nullptr;
+    QLineEdit* txtCompany = nullptr;
+    QLineEdit* txtDoctorID = nullptr;
+    QLineEdit* txtDoctor = nullptr;
+    QPushButton* cmdDoctor = nullptr;
+    QLabel* lblOrNum = nullptr;
+    QLineEdit* txtOrNo = nullptr;
+    QLabel* lblAmount = nullptr;
+    QLineEdit* txtAmount = nullptr;
+    QGroupBox* fraExams = nullptr;
+    platform::ui::ChargeGrid* grdInput = nullptr;
+    QLineEdit* txtGross = nullptr;
+    QCheckBox* chkPortable = nullptr;
+    QCheckBox* chkStat = nullptr;
+    QCheckBox* chkHolidaySundayAfter5pm = nullptr;
+    QTimer* Timer1 = nullptr;
+    QPushButton* cmdSave = nullptr;
+    QPushButton* cmdSavePrint = nullptr;
+    QPushButton* cmdClose = nullptr;
+    QLabel* lblVarsenne = nullptr;
+
+    // The form's load: clears the state, fills the header, sets up the grid
+    // and pre-loads the ward's or the paid assessment's rows.
+    virtual void Form_Load() = 0;
+    // Sets up the charge grid and the markup and foundation labels.
+    void Initialize_TableInput();
+
+    // The top the opener gives, in twips; the form's left is always 0.
+    void setTopTwips(int twips) { topTwips_ = twips; }
+    // Shows the loaded form: modal over the program, or modeless inside the
+    // main window (a window of its own when there is none).
+    void present(bool modal);
+    // True while the form is shown.
+    bool isOpen() const;
+    void bringToFront();
+    // Closes the form as its close box does; False when its closing rules kept it open.
+    bool unload();
+
+    // ---- Grid events ----
+    void grdInput_EnterCell();
+    void grdInput_CellEdited();
+    void grdInput_CellChange();
+    void grdInput_KeyPress(int keyAscii);
+
+    // The look-ups of a typed code, chosen by the row's Dept.ID; each hands
+    // the grid's current row and this form's context to the look-up functions.
+    void Search_Exam(const QString& code);
+    void Search_OtherRevenue(const QString& code);
+    void Search_ReaderFee(const QString& code);
+    void Search_Drug(const QString& code, const QString& location);
+    // The reader of an out-patient exam row.
+    void Search_Reader(const QString& code);
+
+    // The foundation check of this form's kind of patient.
+    bool isVarsennePatient(const QString& idNum) const;
+    bool Check_IfHMO(const QString& idNum) const;
+
+    // The sum of the Amount column over the charge rows and the entry row.
+    platform::Money amountTotal() const;
+
+    // The look-ups' view of this form, and what they write back to it.
+    virtual EntryContext entryContext() const;
+    void applyContext(const EntryContext& context);
+
+    virtual void cmdSave_Click() = 0;
+    virtual void cmdSavePrint_Click() = 0;
+    virtual void cmdClose_Click() = 0;
+
+protected:
+    RequestFormBase(Kind kind, QWidget* parent);
+
+    // Empties the header boxes, the grid and the form state of the last opening.
+    void clearForm();
+    int gridCols() const { return kind_ == Kind::InPatient ? 9 : 12; }
+    // One fixed row and column, n charge rows and the entry row.
+    void shapeGrid(int chargeRows);
+    void setCell(int row, int col, const QString& text);
+    QString cell(int row, int col) const;
+    void showTotal();
+    // The exam's catalogue rate into a pre-loaded row: Amt/Item the rate,
+    // Amount the rate for the row's quantity.
+    void writeRate(int row, platform::Money rate);
+    // The requesting doctor of a ward's rows; a missing one shows "0".
+    void showWardDoctor(const QString& code, const QString& name);
+
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // The form's closing rules: True lets the close go ahead.
+    virtual bool queryUnload() = 0;
+    // Each time the form becomes the program's active window.
+    virtual void Form_Activate() {}
+
+private:
+    void recomputeRowAmount();
+    void lookUp(const std::function<void(EntryContext&)>& run);
+    void runMarkup(const std::function<void(EntryContext&)>& markup);
+
+    Kind kind_;
+    bool CashBasis_ = false;
+    QString CashOrNum_;
+    double CashPrice_ = 0;
+    bool NurseCommnunication_ = false;
+    QString ChargeSlip_;
+    std::optional<int> topTwips_;
+    QPointer<QMdiSubWindow> window_;
+};
+
+// The look-up a Dept.ID chooses on each form, with the stock location of a
+// drug or supply list.
+enum class LookUp { Exam, ReaderFee, Drug, OtherRevenue };
+struct LookUpChoice {
+    LookUp lookUp = LookUp::OtherRevenue;
+    QString location;
+    bool operator==(const LookUpChoice&) const = default;
+};
+LookUpChoice lookUpFor(RequestFormBase::Kind form, const QString& deptID);
+
+// The functions the forms' look-ups call; tests put scripted ones in their place.
+struct LookUpFunctions {
+    std::function<void(platform::ui::ChargeGrid&, EntryContext&, const QString&)> exam;
+    std::function<void(platform::ui::ChargeGrid&, EntryContext&, const QString&)> otherRevenue;
+    std::function<void(platform::ui::ChargeGrid&, EntryContext&)> readerFee;
+    std::function<void(platform::ui::ChargeGrid&, EntryContext&, const QString&, const QString&)> drug;
+    std::function<void(platform::ui::ChargeGrid&, EntryContext&, const QString&)> reader;
+};
+LookUpFunctions& lookUpFunctions();
+LookUpFunctions standardLookUps();
+
+// "ERROR : " and the server's description of a failed database call.
+void showDbError(const platform::db::DbError& e);
+
+} // namespace requests

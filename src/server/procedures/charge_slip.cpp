@@ -1,0 +1,176 @@
+// Procedures of the charge slip and of the prepaid request list: the lines of
+// a slip, their staging for a print, and the prepaid requests with their
+// print mark.
+#include "platform/core/date_text.h"
+#include "platform/core/money.h"
+#include "platform/db/connection.h"
+#include "platform/db/error.h"
+#include "platform/db/procedures.h"
+
+namespace server {
+namespace {
+
+using platform::Money;
+using platform::db::argText;
+using platform::db::Connection;
+using platform::db::DbError;
+using platform::db::requireArgumentCount;
+using platform::db::Rows;
+
+QString key(const QVariantList& args, int i) { return argText(args, i).trimmed(); }
+
+// A number staged from text: empty stays empty (null), anything else must be a number.
+QVariant decimal(const QVariantList& args, int i)
+{
+    const QString text = key(args, i);
+    if (text.isEmpty())
+        return QVariant(QMetaType::fromType<QString>());
+    const auto n = Money::parse(text);
+    if (!n)
+        throw DbError(QStringLiteral("Error converting data type varchar to numeric: '%1'.").arg(text));
+    return n->toText();
+}
+
+QString joinedNonEmpty(const QStringList& parts, const QString& separator)
+{
+    QStringList kept;
+    for (const QString& p : parts)
+        if (!p.trimmed().isEmpty())
+            kept << p.trimmed();
+    return kept.join(separator);
+}
+
+// One row per bill line of the slip, in posting order, each repeating the
+// slip's header: when and by whom it was charged, the patient's telephone,
+// address and admitting complaint, and as remarks the packages its lines
+// came from. Line names come from the catalogue of the line's revenue.
+Rows getChargeSlipByRefNum(Connection& c, const QVariantList& args)
+{
+    requireArgumentCount(QStringLiteral("sp_hrt_getchargeslipbyrefnum"), args, {1});
+    Rows out({QStringLiteral("trans. date"), QStringLiteral("charge slip no."), QStringLiteral("UserName"), QStringLiteral("Remarks"),
+              QStringLiteral("TelNum"), QStringLiteral("Address"), QStringLiteral("chiefcomplaint"), QStringLiteral("Code"),
+              QStringLiteral("Examination"), QStringLiteral("quantity"), QStringLiteral("Amount")},
+             {});
+    const QString slip = key(args, 0);
+    if (slip.isEmpty())
+        return out;
+    const Rows lines = c.query(
+        QStringLiteral("SELECT b.TransDate, b.RefNum, b.UserID, b.PatientType, b.IdNum, b.ItemID, b.Quantity, b.Amount, b.PackageID, "
+                       "COALESCE(o.OtherRevenue, 'DR. ' || d.LastName || ', ' || COALESCE(d.FirstName, ''), e.HSExam, i.ItemName, '') "
+                       "AS Examination, "
+                       "u.LastName || ', ' || COALESCE(u.FirstName, '') AS UserName "
+                       "FROM Billing..tbBillCharges b "
+                       "LEFT JOIN Build_File..tbCoOtherRevenue o ON o.RevenueID = b.RevenueID AND o.OtherRevenueID = b.ItemID "
+                       "LEFT JOIN Build_File..tbCoDoctor d ON b.RevenueID = 'MD' AND d.DoctorID = b.ItemID "
+                       "LEFT JOIN Build_File..tbCoHsExam e ON b.RevenueID <> 'MD' AND e.HsExamID = b.ItemID "
+                       "LEFT JOIN Inventory..tbInvMaster i ON b.RevenueID <> 'MD' AND i.ItemID = b.ItemID "
+                       "LEFT JOIN Password..tbPasswordMain u ON u.EmployeeID = b.UserID "
+                       "WHERE b.RefNum = ? ORDER BY b.LineID"),
+        {slip});
+    if (lines.empty())
+        return out;
+
+    const auto first = lines.first();
+    const QString idNum = first.text(u"IdNum").trimmed();
+    const QString visits = first.text(u"PatientType") == QLatin1String("I") ? QStringLiteral("Patient_Data..tbPatient")
+                                                                            : QStringLiteral("Patient_Data..tbOutPatient");
+    const Rows patient = c.query(QStringLiteral("SELECT m.TelNumber, m.HouseStreet, m.Barangay, m.Town, m.Province, h.AdmDiagnosis "
+                                                "FROM %1 v JOIN Patient_Data..tbMaster m ON m.HospNum = v.HospNum "
+                                                "LEFT JOIN Patient_Data..tbPatientHistory h ON h.IdNum = v.IdNum WHERE v.IdNum = ?")
+                                     .arg(visits),
+                                 {idNum});
+    QVariant telNum, address, complaint;
+    if (!patient.empty()) {
+        const auto p = patient.first();
+        telNum = p.value(u"TelNumber");
+        address = joinedNonEmpty({p.text(u"HouseStreet"), p.text(u"Barangay"), p.text(u"Town"), p.text(u"Province")}, QStringLiteral(", "));
+        complaint = p.value(u"AdmDiagnosis");
+    }
+
+    QStringList packages;
+    for (int r = 0; r < lines.size(); ++r) {
+        const QString package = lines[r].text(u"PackageID").trimmed();
+        if (!package.isEmpty() && !packages.contains(package))
+            packages << package;
+    }
+    QVariant remarks;
+    if (!packages.isEmpty()) {
+        QStringList names;
+        for (const QString& package : packages) {
+            const Rows name = c.query(QStringLiteral("SELECT 1 AS Pick, OtherRevenue AS Package FROM Build_File..tbCoOtherRevenue "
+                                                     "WHERE RevenueID = 'HK' AND OtherRevenueID = ? "
+                                                     "UNION ALL SELECT 2, HSExam FROM Build_File..tbCoHsExam WHERE HsExamID = ? ORDER BY 1"),
+                                      {package, package});
+            names << (name.empty() ? package : name.first().text(u"Package"));
+        }
+        remarks = QStringLiteral("PACKAGE: ") + names.join(QStringLiteral(", "));
+    }
+
+    const QVariant userName = first.text(u"UserName").isEmpty() ? first.value(u"UserID") : first.value(u"UserName");
+    for (int r = 0; r < lines.size(); ++r) {
+        const auto line = lines[r];
+        out.append({platform::fromDatabase(line.value(u"TransDate")), line.value(u"RefNum"), userName, remarks, telNum, address, complaint,
+                    line.value(u"ItemID"), line.value(u"Examination"), line.value(u"Quantity"), line.value(u"Amount")});
+    }
+    return out;
+}
+
+// One staged line of a print: code, name, quantity and amount as text, under
+// the key of the print they belong to (the fifth argument, required).
+Rows saveChargeSlip(Connection& c, const QVariantList& args)
+{
+    requireArgumentCount(QStringLiteral("cardio_savechargeslip"), args, {5});
+    const QString printKey = key(args, 4);
+    if (printKey.isEmpty())
+        throw DbError(QStringLiteral("Cannot insert the value NULL into column 'PrintKey'."));
+    c.execute(QStringLiteral("INSERT INTO Cardio..tbCardioChargeSlip (PrintKey, Code, Examination, Quantity, Amount) VALUES (?, ?, ?, ?, ?)"),
+              {printKey, argText(args, 0), argText(args, 1), decimal(args, 2), decimal(args, 3)});
+    return {};
+}
+
+// The department's prepaid requests still waiting for their request form, oldest first.
+Rows searchPrepaidRequest(Connection& c, const QVariantList& args)
+{
+    requireArgumentCount(QStringLiteral("spcardio_SearchPrepaidRequest"), args, {1});
+    const Rows found = c.query(
+        QStringLiteral("SELECT r.RequestDate, r.IdNum, r.HospNum, "
+                       "m.LastName || ', ' || COALESCE(m.FirstName, '') || ' ' || COALESCE(m.MiddleName, '') AS PatientName, "
+                       "r.ItemID, e.HSExam, r.Amount, r.RefNum, r.RequestNum "
+                       "FROM Cardio..tbHrtPrepaidRequest r "
+                       "LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = r.HospNum "
+                       "LEFT JOIN Build_File..tbCoHsExam e ON e.HsExamID = r.ItemID "
+                       "WHERE r.RevenueID = ? AND r.RecordStatus = 'W' ORDER BY r.RequestDate, r.RequestNum"),
+        {key(args, 0)});
+    Rows out({QStringLiteral("Date Requested"), QStringLiteral("Adm./Visit No."), QStringLiteral("Hosp. No."), QStringLiteral("Patient Name"),
+              QStringLiteral("Code"), QStringLiteral("Examination"), QStringLiteral("Amount"), QStringLiteral("Charge Slip No."),
+              QStringLiteral("Request No.")},
+             {});
+    for (int r = 0; r < found.size(); ++r) {
+        const auto row = found[r];
+        QVector<QVariant> cells;
+        for (int col = 0; col < found.columns().size(); ++col)
+            cells << row.value(col);
+        cells[0] = platform::fromDatabase(cells[0]);
+        cells[6] = row.isNull(u"Amount") ? QVariant() : QVariant(row.money(u"Amount").format0_00());
+        out.append(cells);
+    }
+    return out;
+}
+
+// Marks every prepaid request of the slip printed ('P'), stamped with the server's time.
+Rows prepaidRequestPrintStatus(Connection& c, const QVariantList& args)
+{
+    requireArgumentCount(QStringLiteral("sp_HrtPrepaidRequestPrintStatus"), args, {1});
+    c.execute(QStringLiteral("UPDATE Cardio..tbHrtPrepaidRequest SET RecordStatus = 'P', PrintDate = ? WHERE RefNum = ? AND RecordStatus IN ('W', 'P')"),
+              {c.serverNow(), key(args, 0)});
+    return {};
+}
+
+} // namespace
+
+QUELLIX_PROCEDURE("Cardio..sp_hrt_getchargeslipbyrefnum", getChargeSlipByRefNum);
+QUELLIX_PROCEDURE("Cardio..cardio_savechargeslip", saveChargeSlip);
+QUELLIX_PROCEDURE("cardio..spcardio_SearchPrepaidRequest", searchPrepaidRequest);
+QUELLIX_PROCEDURE("Cardio..sp_HrtPrepaidRequestPrintStatus", prepaidRequestPrintStatus);
+
+} // namespace server

@@ -1,0 +1,258 @@
+// Procedures of the request saves: the request and charge-slip counters, the
+// request master row, bill lines, request items, the cash update, package
+// items, the wards' copies of a charge and the already-charged check.
+#include "platform/core/date_text.h"
+#include "platform/core/money.h"
+#include "platform/db/connection.h"
+#include "platform/db/error.h"
+#include "platform/db/procedures.h"
+
+namespace server {
+namespace {
+
+using platform::Money;
+using platform::db::argText;
+using platform::db::Connection;
+using platform::db::DbError;
+using platform::db::requireArgumentCount;
+using platform::db::Rows;
+
+// Identifiers are compared without surrounding blanks.
+QString key(const QVariantList& args, int i) { return argText(args, i).trimmed(); }
+
+// An amount as the server converts text to money: empty is 0, anything else must be a number.
+QString money(const QVariantList& args, int i)
+{
+    const QString text = argText(args, i).trimmed();
+    if (text.isEmpty())
+        return Money().toText();
+    const auto amount = Money::parse(text);
+    if (!amount)
+        throw DbError(QStringLiteral("Error converting data type varchar to money: '%1'.").arg(text));
+    return amount->toText();
+}
+
+// A quantity must be a number.
+QString quantity(const QVariantList& args, int i)
+{
+    const QString text = argText(args, i).trimmed();
+    const auto q = Money::parse(text);
+    if (!q)
+        throw DbError(QStringLiteral("Error converting data type varchar to numeric: '%1'.").arg(text));
+    return q->toText();
+}
+
+// "mm/dd/yyyy hh:mm:ss AMPM" (or 24-hour) text as a date and time.
+QDateTime moment(const QVariantList& args, int i)
+{
+    const QString text = argText(args, i).trimmed();
+    const QDateTime when = platform::parseMdyTime(text);
+    if (!when.isValid())
+        throw DbError(QStringLiteral("Conversion failed when converting date and/or time from character string: '%1'.").arg(text));
+    return when;
+}
+
+QString required(const QVariantList& args, int i, const char* column)
+{
+    const QString value = key(args, i);
+    if (value.isEmpty())
+        throw DbError(QStringLiteral("Cannot insert the value NULL into column '%1'.").arg(QLatin1String(column)));
+    return value;
+}
+
+// The counters draw in the first call of each pair (one atomic statement inside
+// the caller's transaction); the second call of the pair has nothing left to do.
+Rows getRefNum(Connection& c, const QVariantList& args)
+{
+    requireArgumentCount(QStringLiteral("sp_hrtgetrefnum"), args, {0});
+    return Rows({QStringLiteral("ChargeSlip")}, {{c.nextCounter(QStringLiteral("ChargeSlip"))}});
+}
+
+Rows incRefNum(Connection&, const QVariantList& args)
+{
+    requireArgumentCount(QStringLiteral("sp_hrtincrefnum"), args, {0});
+    return {};
+}
+
+Rows getRequestNum(Connection& c, const QVariantList& args)
+{
+    requireArgumentCount(QStringLiteral("sp_hrtgetrequestnum"), args, {0});
+    return Rows({QStringLiteral("RequestNum")}, {{c.nextCounter(QStringLiteral("RequestNum"))}});
+}
+
+Rows incRequestNum(Connection&, const QVariantList& args)
+{
+    requireArgumentCount(QStringLiteral("sp_hrtincrequestnum"), args, {0});
+    return {};
+}
+
+// INSERT INTO Cardio..tbHrtMaster, one column per value (18 and 19 are not
+// kept), waiting for its result ('X') from the server's time.
+Rows addRequest(Connection& c, const QVariantList& args)
+{
+    requireArgumentCount(QStringLiteral("sp_hrtaddrequest"), args, {21});
+    c.execute(QStringLiteral("INSERT INTO Cardio..tbHrtMaster (HospNum, IdNum, RequestNum, ItemID, Amount, DoctorID, PatientType, RefNum, "
+                             "UserID, NurseRequestNum, FormType, Quantity, ProfFeeFlag, ReaderCode, ReaderFee, OutsideDoctor, RoomID, "
+                             "RevenueID, RequestFlag, RequestStatus, TransDate) "
+                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'X', ?)"),
+              {key(args, 0), key(args, 1), required(args, 2, "RequestNum"), key(args, 3), money(args, 4), key(args, 5), key(args, 6),
+               key(args, 7), key(args, 8), key(args, 9), key(args, 10), quantity(args, 11), key(args, 12), key(args, 13),
+               money(args, 14), argText(args, 15), key(args, 16), key(args, 19), key(args, 20), c.serverNow()});
+    return {};
+}
+
+// INSERT INTO Billing..tbBillCharges; the fourteenth value, when given, names
+// the package the line belongs to.
+Rows addBill(Connection& c, const QVariantList& args)
+{
+    requireArgumentCount(QStringLiteral("sp_addbill"), args, {13, 14});
+    c.execute(QStringLiteral("INSERT INTO Billing..tbBillCharges (PatientType, IdNum, TransDate, RefNum, ItemID, Amount, RevenueID, "
+                             "UserID, Quantity, DepartmentID, BillKind, DoctorID, OutsideDoctor, PackageID) "
+                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+              {required(args, 0, "PatientType"), key(args, 1), moment(args, 2), key(args, 3), key(args, 4), money(args, 5),
+               key(args, 6), key(args, 7), quantity(args, 8), key(args, 9), key(args, 10), key(args, 11), argText(args, 12),
+               args.size() == 14 ? QVariant(key(args, 13)) : QVariant()});
+    return {};
+}
+
+// Marks the paid assessment lines of the receipt and item as turned into a
+// request, so that a paid line is charged once. The request saves pass the
+// department's code third and one or two empty values after it.
+Rows updateCash(Connection& c, const QVariantList& args)
+{
+    requireArgumentCount(QStringLiteral("sp_updatecash"), args, {4, 5});
+    c.execute(QStringLiteral("UPDATE Cardio..tbHrtCashAssessment SET ChargedDate = ? WHERE ORNum = ? AND ItemID = ? "
+                             "AND ChargedDate IS NULL AND RecordStatus = 'A' AND COALESCE(PackageID, '') = ''"),
+              {c.serverNow(), required(args, 0, "ORNum"), key(args, 1)});
+    return {};
+}
+
+// INSERT INTO Cardio..tbHrtRequestItems, one column per value.
+Rows saveRequestItems(Connection& c, const QVariantList& args)
+{
+    requireArgumentCount(QStringLiteral("spHrt_SaveRequestItems"), args, {13});
+    c.execute(QStringLiteral("INSERT INTO Cardio..tbHrtRequestItems (RequestNum, RevenueID, TransDate, HospNum, IdNum, LocationID, ItemID, "
+                             "Quantity, Amount, RoomID, RefNum, NurseRequestNum, DoctorID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+              {required(args, 0, "RequestNum"), key(args, 1), moment(args, 2), key(args, 3), key(args, 4), key(args, 5), key(args, 6),
+               quantity(args, 7), money(args, 8), key(args, 9), key(args, 10), key(args, 11), key(args, 12)});
+    return {};
+}
+
+// The class of the admission's room (column RoomClassID); no row for an
+// unknown admission or a room not on file.
+Rows getRoomClass(Connection& c, const QVariantList& args)
+{
+    requireArgumentCount(QStringLiteral("Cardio_GetRoomClass"), args, {1});
+    const Rows rows = c.query(QStringLiteral("SELECT r.RoomClassID FROM Patient_Data..tbPatient p "
+                                             "JOIN Build_File..tbCoRoom r ON r.RoomID = p.RoomID WHERE p.IdNum = ?"),
+                              {key(args, 0)});
+    QVector<QVector<QVariant>> data;
+    for (int i = 0; i < rows.size(); ++i)
+        data.append({rows[i].value(0)});
+    return Rows({QStringLiteral("RoomClassID")}, data);
+}
+
+// The package's items in the order they were entered.
+Rows showPackageList(Connection& c, const QVariantList& args)
+{
+    requireArgumentCount(QStringLiteral("spHrt_ShowPackageList"), args, {1});
+    const Rows rows = c.query(QStringLiteral("SELECT RevenueID, ItemID, ItemDesc, Quantity, Price, Amount, LocationID, InvCode "
+                                             "FROM Cardio..tbHrtPackageItems WHERE PackageID = ? ORDER BY LineID"),
+                              {key(args, 0)});
+    QVector<QVector<QVariant>> data;
+    for (int i = 0; i < rows.size(); ++i) {
+        QVector<QVariant> row;
+        for (int col = 0; col < 8; ++col)
+            row << rows.value(i, col);
+        data << row;
+    }
+    return Rows({QStringLiteral("RevenueId"), QStringLiteral("itemid"), QStringLiteral("itemdesc"), QStringLiteral("quantity"),
+                 QStringLiteral("price"), QStringLiteral("Amount"), QStringLiteral("LocationID"), QStringLiteral("invcode")},
+                data);
+}
+
+// INSERT INTO Station..tbNurseLogBook: a charge the department made for the
+// ward, charged ('X') by the user at the server's time (the user is asked for
+// twice: as who requested it and who processed it).
+Rows addNurseLogBook(Connection& c, const QVariantList& args)
+{
+    requireArgumentCount(QStringLiteral("sp_addnurselogbook"), args, {12});
+    const QDateTime now = c.serverNow();
+    c.execute(QStringLiteral("INSERT INTO Station..tbNurseLogBook (HospNum, IdNum, ItemID, Description, Amount, RequestBy, ProcessBy, "
+                             "ReferenceNum, RevenueID, PatientType, RequestNum, Quantity, RecordStatus, RequestDate, ProcessDate) "
+                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'X', ?, ?)"),
+              {key(args, 0), required(args, 1, "IdNum"), required(args, 2, "ItemID"), argText(args, 3), money(args, 4), key(args, 5),
+               key(args, 6), key(args, 7), required(args, 8, "RevenueID"), key(args, 9), required(args, 10, "RequestNum"),
+               quantity(args, 11), now, now});
+    return {};
+}
+
+void requireMode(const QString& procedure, const QVariantList& args)
+{
+    const QString mode = key(args, 0);
+    if (mode != QLatin1String("0") && mode != QLatin1String("1"))
+        throw DbError(QStringLiteral("%1: unknown mode '%2'.").arg(procedure, mode));
+}
+
+// The ward's communication-file row of the ward request, admission, section
+// and exam, open for update by its key; the same row serves both modes
+// ('0' the charge, '1' the result).
+Rows checkNurseCommunicationFile(Connection& c, const QVariantList& args)
+{
+    requireArgumentCount(QStringLiteral("sp_checknursecommunicationfile"), args, {6});
+    requireMode(QStringLiteral("sp_checknursecommunicationfile"), args);
+    Rows rows = c.query(QStringLiteral("SELECT RequestNum, ReferenceNum, RecordStatus FROM Station..tbNurseCommunicationFile "
+                                       "WHERE RequestNum = ? AND lower(IdNum) = lower(?) AND lower(RevenueID) = lower(?) "
+                                       "AND lower(ItemID) = lower(?)"),
+                        {key(args, 5), key(args, 4), key(args, 2), key(args, 3)});
+    rows.setSource(QStringLiteral("Station..tbNurseCommunicationFile"), {QStringLiteral("RequestNum")});
+    return rows;
+}
+
+// The ward's log-book lines of the ward request, admission, section and exam,
+// oldest first, open for update by their line key; both modes alike.
+Rows checkNurseLogBook(Connection& c, const QVariantList& args)
+{
+    requireArgumentCount(QStringLiteral("sp_checknurselogbook"), args, {6});
+    requireMode(QStringLiteral("sp_checknurselogbook"), args);
+    Rows rows = c.query(QStringLiteral("SELECT LineID, ReferenceNum, RecordStatus, ProcessBy, ProcessDate, ResultDate, ResultBy "
+                                       "FROM Station..tbNurseLogBook WHERE RequestNum = ? AND IdNum = ? AND RevenueID = ? AND ItemID = ? "
+                                       "ORDER BY LineID"),
+                        {key(args, 5), key(args, 2), key(args, 3), key(args, 4)});
+    rows.setSource(QStringLiteral("Station..tbNurseLogBook"), {QStringLiteral("LineID")});
+    return rows;
+}
+
+// One row (Amount, DateCharge) when the admission has bill lines of the item
+// under the revenue code: what they add up to (a reversed charge adds up to
+// 0) and when the latest was billed; no row otherwise.
+Rows checkCurrentCharges(Connection& c, const QVariantList& args)
+{
+    requireArgumentCount(QStringLiteral("sp_Check_CurrentCharges"), args, {3});
+    const Rows rows = c.query(QStringLiteral("SELECT COUNT(*), SUM(Amount), MAX(TransDate) FROM Billing..tbBillCharges "
+                                             "WHERE IdNum = ? AND RevenueID = ? AND ItemID = ?"),
+                              {key(args, 0), key(args, 1), key(args, 2)});
+    Rows out({QStringLiteral("Amount"), QStringLiteral("DateCharge")}, {});
+    if (rows.first().text(0).toInt() > 0)
+        out.append({Money::fromText(rows.first().text(1)).toText(), platform::toMdyTime(platform::fromDatabase(rows.first().value(2)))});
+    return out;
+}
+
+} // namespace
+
+QUELLIX_PROCEDURE("Cardio..sp_hrtgetrefnum", getRefNum);
+QUELLIX_PROCEDURE("Cardio..sp_hrtincrefnum", incRefNum);
+QUELLIX_PROCEDURE("Cardio..sp_hrtgetrequestnum", getRequestNum);
+QUELLIX_PROCEDURE("Cardio..sp_hrtincrequestnum", incRequestNum);
+QUELLIX_PROCEDURE("Cardio..sp_hrtaddrequest", addRequest);
+QUELLIX_PROCEDURE("Cardio..sp_addbill", addBill);
+QUELLIX_PROCEDURE("Cardio..sp_updatecash", updateCash);
+QUELLIX_PROCEDURE("Cardio.dbo.spHrt_SaveRequestItems", saveRequestItems);
+QUELLIX_PROCEDURE("Cardio.dbo.Cardio_GetRoomClass", getRoomClass);
+QUELLIX_PROCEDURE("CARDIO..spHrt_ShowPackageList", showPackageList);
+QUELLIX_PROCEDURE("Cardio..sp_addnurselogbook", addNurseLogBook);
+QUELLIX_PROCEDURE("Cardio..sp_checknursecommunicationfile", checkNurseCommunicationFile);
+QUELLIX_PROCEDURE("Cardio..sp_checknurselogbook", checkNurseLogBook);
+QUELLIX_PROCEDURE("Cardio..sp_Check_CurrentCharges", checkCurrentCharges);
+
+} // namespace server

@@ -1,0 +1,145 @@
+// The two request forms' save buttons: what the clerk is told, what stays on
+// the form, and the slip printed after a good save only.
+#include "platform/db/error.h"
+#include "platform/db/procedures.h"
+#include "platform/report/report.h"
+#include "platform/report/report_template.h"
+#include "request_form_fixture.h"
+
+#include <QPrinter>
+#include <QTemporaryDir>
+
+namespace {
+
+using requests::RequestFormBase;
+using support::RequestFormTest;
+
+class RequestFormSaveTest : public RequestFormTest {
+protected:
+    void SetUp() override
+    {
+        RequestFormTest::SetUp();
+        platform::report::setReportsFolder(QStringLiteral(QUELLIX_SOURCE_DIR "/Reports"));
+        platform::report::setPrinterFactory([this] {
+            auto p = std::make_unique<QPrinter>();
+            p->setOutputFormat(QPrinter::PdfFormat);
+            p->setOutputFileName(dir_.filePath(QStringLiteral("slip.pdf")));
+            return p;
+        });
+        ws->onModal(QStringLiteral("frmReportViewer"), [this](QWidget*) {
+            printed_ << ws->session().gReport->name();
+            return 0;
+        });
+    }
+    void TearDown() override
+    {
+        platform::report::setReportsFolder({});
+        platform::report::setPrinterFactory(nullptr);
+        RequestFormTest::TearDown();
+    }
+
+    RequestFormBase& open(bool inPatientForm)
+    {
+        RequestFormBase& form = inPatientForm ? static_cast<RequestFormBase&>(openIn(inPatient(QStringLiteral("A001"))))
+                                          : static_cast<RequestFormBase&>(openOut(outPatient(QStringLiteral("V001"))));
+        form.txtDoctorID->setText(QStringLiteral("D02"));
+        form.txtDoctor->setText(QStringLiteral("CRUZ, ANA B"));
+        return form;
+    }
+
+    static void charge(RequestFormBase& form, int row, const char* code, const char* amount)
+    {
+        auto& g = *form.grdInput;
+        if (g.Rows() <= row + 1)
+            g.setRows(row + 2);
+        const QStringList cells = {"HS", QString::fromLatin1(code), "EXAM", "ROUTINE", "1", QString::fromLatin1(amount),
+                                   QString::fromLatin1(amount), "HS"};
+        for (int c = 0; c < cells.size(); ++c)
+            g.setTextMatrix(row, c + 1, cells[c]);
+    }
+
+    qint64 requestsSaved()
+    {
+        return ws->db().query(QStringLiteral("SELECT COUNT(*) AS n FROM Cardio..tbHrtMaster")).first().integer(u"n");
+    }
+
+    QTemporaryDir dir_;
+    QStringList printed_;
+};
+
+TEST_P(RequestFormSaveTest, SaveAndPrintSavesClosesAndPrintsTheSlip)
+{
+    for (const bool inPatientForm : {true, false}) {
+        ws->clearMessages();
+        printed_.clear();
+        RequestFormBase& form = open(inPatientForm);
+        charge(form, 1, "E2", "2000.00");
+        form.cmdSavePrint_Click();
+        EXPECT_EQ(ws->messageTexts(), QStringList{"Data Successfully Saved!"});
+        EXPECT_FALSE(form.isOpen());
+        EXPECT_FALSE(form.UnsavedChanges);
+        EXPECT_TRUE(form.ChargeSlip().startsWith(QLatin1Char('C')));
+        EXPECT_EQ(printed_, QStringList{"ChargeSlip.RPT"});
+        EXPECT_EQ(ws->db()
+                      .query(QStringLiteral("SELECT PatientType FROM Cardio..tbHrtMaster WHERE RefNum = ?"), {form.ChargeSlip()})
+                      .first()
+                      .text(u"PatientType"),
+                  inPatientForm ? QStringLiteral("I") : QStringLiteral("O"));
+    }
+}
+
+TEST_P(RequestFormSaveTest, RefusedSavesWriteNothingAndKeepTheForm)
+{
+    struct Case {
+        const char* name;
+        bool clearDoctor;
+        const char* code;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"no doctor", true, "E2", "Pls. supply requesting doctor."},
+        {"no rows", false, nullptr, "Nothing to save."},
+        {"unknown exam", false, "XX9", "Row 1: the exam XX9 is not in the exam catalogue. Nothing was saved."},
+    };
+    for (const bool inPatientForm : {true, false}) {
+        for (const auto& c : cases) {
+            ws->clearMessages();
+            RequestFormBase& form = open(inPatientForm);
+            if (c.clearDoctor)
+                form.txtDoctorID->clear();
+            if (c.code)
+                charge(form, 1, c.code, "10.00");
+            form.cmdSave_Click();
+            EXPECT_EQ(ws->messageTexts(), QStringList{QString::fromLatin1(c.message)}) << c.name;
+            EXPECT_TRUE(form.isOpen()) << c.name;
+            EXPECT_EQ(requestsSaved(), 0) << c.name;
+            form.hide();
+        }
+    }
+    EXPECT_TRUE(ws->db().query(QStringLiteral("SELECT * FROM Cardio..tbCounters WHERE CounterName = 'ChargeSlip'")).empty())
+        << "no slip number was drawn";
+}
+
+TEST_P(RequestFormSaveTest, AFailedSaveRollsBackAndPrintsNothing)
+{
+    const platform::db::Procedure real = *platform::db::findProcedure(QStringLiteral("Cardio..sp_addbill"));
+    platform::db::registerProcedure(QStringLiteral("Cardio..sp_addbill"), [](platform::db::Connection&, const QVariantList&) -> platform::db::Rows {
+        throw platform::db::DbError(QStringLiteral("The server refused the statement."));
+    });
+    RequestFormBase& form = open(false);
+    charge(form, 1, "E1", "100.00");
+    charge(form, 2, "E2", "2000.00");
+    form.cmdSavePrint_Click();
+    platform::db::registerProcedure(QStringLiteral("Cardio..sp_addbill"), real);
+
+    EXPECT_EQ(ws->messageTexts(), QStringList{"Data Not Successfully Saved."});
+    EXPECT_TRUE(form.isOpen());
+    EXPECT_FALSE(form.Saving);
+    EXPECT_EQ(form.grdInput->TextMatrix(2, 2), "E2") << "the rows typed stay";
+    EXPECT_TRUE(printed_.isEmpty());
+    EXPECT_EQ(requestsSaved(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, RequestFormSaveTest, ::testing::ValuesIn(support::backends()), support::backendName);
+
+} // namespace
