@@ -35,8 +35,7 @@ QVector<PackageItem> listItems(Connection& c, const QString& packageCode)
         item.locationId = r.text(u"LocationID").trimmed();
         item.invCode = r.text(u"invcode").trimmed();
         item.amount = Money::fromText(r.text(u"Amount"));
-        // A null number reads as 0 on some drivers, so ask for the null itself.
-        const QString quantity = r.isNull(u"quantity") ? QString() : r.text(u"quantity").trimmed();
+        const QString quantity = r.text(u"quantity").trimmed();
         item.quantity = quantity.isEmpty() ? 1 : quantity.toDouble();
         items.append(item);
     }

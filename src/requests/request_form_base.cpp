@@ -39,7 +39,16 @@ QLineEdit* box(QWidget* parent, const QString& name, int maxLength = 0, bool rea
     if (maxLength > 0)
         edit->setMaxLength(maxLength);
     edit->setReadOnly(readOnly);
+    // A long name or company shows from its start, not its end.
+    if (readOnly)
+        QObject::connect(edit, &QLineEdit::textChanged, edit, [edit] { edit->setCursorPosition(0); });
     return edit;
+}
+
+// Wide enough to show `chars` characters whole: names, numbers and dates are read at a glance.
+void showChars(QLineEdit* edit, int chars)
+{
+    edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QString(chars, QLatin1Char('M'))) * 3 / 4 + 12);
 }
 
 // A label beside its box, which also names the box for screen readers.
@@ -77,6 +86,9 @@ RequestFormBase::RequestFormBase(Kind kind, QWidget* parent) : QWidget(parent), 
     txtSex = box(fraPatient, QStringLiteral("txtSex"));
     txtWeight = box(fraPatient, QStringLiteral("txtWeight"));
     txtHeight = box(fraPatient, QStringLiteral("txtHeight"));
+    for (QLineEdit* e : {txtLname, txtFname, txtMname})
+        showChars(e, 16);
+    showChars(txtBdate, 10);
     auto* patient = new QGridLayout(fraPatient);
     const auto place = [](QGridLayout* grid, QWidget* parent, const QString& caption, QWidget* field, int row, int col) {
         grid->addWidget(labelFor(parent, caption, field), row, col);
@@ -103,6 +115,10 @@ RequestFormBase::RequestFormBase(Kind kind, QWidget* parent) : QWidget(parent), 
     cmdDoctor->setObjectName(QStringLiteral("cmdDoctor"));
     txtOrNo = box(fraHospital, QStringLiteral("txtOrNo"), 0, !in);
     txtAmount = box(fraHospital, QStringLiteral("txtAmount"));
+    for (QLineEdit* e : {txtHospNum, txtIdNum, txtAdmDate, txtRoom})
+        showChars(e, 10);
+    for (QLineEdit* e : {txtCompany, txtDoctor})
+        showChars(e, 20);
     auto* hospital = new QGridLayout(fraHospital);
     place(hospital, fraHospital, QStringLiteral("Hospital No."), txtHospNum, 0, 0);
     place(hospital, fraHospital, QStringLiteral("Admission No."), txtIdNum, 1, 0);

@@ -79,8 +79,7 @@ void frmMarkup::LoadMarkup()
         auto& c = *state().gConnection;
         for (int i = 0; i < 3; ++i) {
             const auto rows = c.query(QStringLiteral("SELECT Markup FROM Cardio..tbhrtMarkup WHERE MarkupID = ?"), {kMarkupIds[i]});
-            // A null number reads as 0 on some drivers; an absent value is an empty box.
-            if (!rows.empty() && !rows.first().isNull(u"Markup"))
+            if (!rows.empty())
                 boxes[i]->setText(rows.first().text(u"Markup"));
         }
     } catch (const platform::db::DbError& e) {

@@ -3,6 +3,7 @@
 #include "platform/report/report_view.h"
 #include "session/session.h"
 
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace session {
@@ -39,10 +40,11 @@ void frmReportViewer::load()
     crViewer1->setZoom(1);
     crViewer1->setDisplayGroupTree(showGroupTree_);
     crViewer1->setEnableGroupTree(showGroupTree_);
-    if (directPrint_)
-        crViewer1->printReport();
-    else
+    if (!directPrint_)
         crViewer1->viewReport();
+    else if (!crViewer1->printReport())
+        // The clerk has been told; an empty window would only stand in the way.
+        QTimer::singleShot(0, this, &QDialog::reject);
 }
 
 void frmReportViewer::done(int result)

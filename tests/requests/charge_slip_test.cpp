@@ -244,6 +244,21 @@ TEST_P(ChargeSlip, TheTimeOfTheChargeIsWrittenOnTheTwelveHourClock)
     EXPECT_EQ(shown_[0].values[16], QString());
 }
 
+TEST_P(ChargeSlip, DrugsPostedToTheStockCardUnderTheSlipAreItsLastLines)
+{
+    auto& c = ws_.db();
+    c.execute(QStringLiteral("INSERT INTO Inventory..tbInvMaster (ItemID, ItemName, IsDrug, Inactive) VALUES ('100001', 'ASPIRIN 80MG TABLET', 1, 0)"));
+    c.execute(QStringLiteral("INSERT INTO Inventory..tbInvStockCard (IdNum, ItemID, TransDate, RefNum, Quantity, Amount, UserID) "
+                             "VALUES ('O1', '100001', ?, 'C3H', 10, 175, '1001')"),
+              {QDateTime(QDate(2005, 2, 1), QTime(9, 8))});
+    const auto rows = c.call(QStringLiteral("Cardio..sp_hrt_getchargeslipbyrefnum"), {QStringLiteral("C3H")});
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].text(u"Code"), QStringLiteral("HS001"));
+    EXPECT_EQ(rows[1].text(u"Code"), QStringLiteral("100001"));
+    EXPECT_EQ(rows[1].text(u"Examination").trimmed(), QStringLiteral("ASPIRIN 80MG TABLET"));
+    EXPECT_EQ(rows[1].money(u"Amount"), platform::Money::fromInt(175));
+}
+
 TEST_P(ChargeSlip, ASlipNumberWithoutLinesPrintsAndSaysNothing)
 {
     for (const char* slip : {"", "  ", "C404H"}) {

@@ -4,6 +4,7 @@
 #include "session/report_service.h"
 #include "support/workstation.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QPrinter>
 #include <QPrintPreviewWidget>
@@ -165,6 +166,29 @@ TEST_F(ReportService, DirectPrintPrintsAndStillOpensTheWindowWithoutPreview)
     session::ShowReport(false, QString(), true);
     EXPECT_GT(QFile(printed()).size(), 0);
     EXPECT_TRUE(ws_.messages().empty());
+    EXPECT_FALSE(report());
+}
+
+TEST_F(ReportService, ADirectPrintThatFailsClosesTheEmptyWindow)
+{
+    platform::report::setPrinterFactory([] {
+        auto p = std::make_unique<QPrinter>();
+        p->setOutputFormat(QPrinter::PdfFormat);
+        p->setOutputFileName(QStringLiteral("/nonexistent/folder/slip.pdf"));
+        return p;
+    });
+    session::OpenReport(path("Fields.RPT"), {QStringLiteral("a")});
+    bool closed = false;
+    ws_.onModal(QStringLiteral("frmReportViewer"), [&](QWidget* w) {
+        auto* v = static_cast<frmReportViewer*>(w);
+        QObject::connect(v, &QDialog::finished, [&] { closed = true; });
+        v->show();
+        QCoreApplication::processEvents();
+        return int(QDialog::Rejected);
+    });
+    session::ShowReport(false, QString(), true);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(ws_.messageTexts(), QStringList{"Report \"Fields.RPT\" could not be sent to its printer or file."});
     EXPECT_FALSE(report());
 }
 

@@ -40,7 +40,8 @@ QString joinedNonEmpty(const QStringList& parts, const QString& separator)
     return kept.join(separator);
 }
 
-// One row per bill line of the slip, in posting order, each repeating the
+// One row per bill line of the slip, then per drug or supply posted to the
+// stock card under it, in posting order, each repeating the
 // slip's header: when and by whom it was charged, the patient's telephone,
 // address and admitting complaint, and as remarks the packages its lines
 // came from. Line names come from the catalogue of the line's revenue.
@@ -58,15 +59,23 @@ Rows getChargeSlipByRefNum(Connection& c, const QVariantList& args)
         QStringLiteral("SELECT b.TransDate, b.RefNum, b.UserID, b.PatientType, b.IdNum, b.ItemID, b.Quantity, b.Amount, b.PackageID, "
                        "COALESCE(o.OtherRevenue, 'DR. ' || d.LastName || ', ' || COALESCE(d.FirstName, ''), e.HSExam, i.ItemName, '') "
                        "AS Examination, "
-                       "u.LastName || ', ' || COALESCE(u.FirstName, '') AS UserName "
+                       "u.LastName || ', ' || COALESCE(u.FirstName, '') AS UserName, 0 AS Part, b.LineID AS Seq "
                        "FROM Billing..tbBillCharges b "
                        "LEFT JOIN Build_File..tbCoOtherRevenue o ON o.RevenueID = b.RevenueID AND o.OtherRevenueID = b.ItemID "
                        "LEFT JOIN Build_File..tbCoDoctor d ON b.RevenueID = 'MD' AND d.DoctorID = b.ItemID "
                        "LEFT JOIN Build_File..tbCoHsExam e ON b.RevenueID <> 'MD' AND e.HsExamID = b.ItemID "
                        "LEFT JOIN Inventory..tbInvMaster i ON b.RevenueID <> 'MD' AND i.ItemID = b.ItemID "
                        "LEFT JOIN Password..tbPasswordMain u ON u.EmployeeID = b.UserID "
-                       "WHERE b.RefNum = ? ORDER BY b.LineID"),
-        {slip});
+                       "WHERE b.RefNum = ? "
+                       "UNION ALL "
+                       "SELECT s.TransDate, s.RefNum, s.UserID, m.PatientType, s.IdNum, s.ItemID, s.Quantity, s.Amount, s.PackageID, "
+                       "COALESCE(i.ItemName, ''), u.LastName || ', ' || COALESCE(u.FirstName, ''), 1, s.StockCardID "
+                       "FROM Inventory..tbInvStockCard s "
+                       "LEFT JOIN Cardio..tbHrtMaster m ON m.RequestNum = s.RequestNum "
+                       "LEFT JOIN Inventory..tbInvMaster i ON i.ItemID = s.ItemID "
+                       "LEFT JOIN Password..tbPasswordMain u ON u.EmployeeID = s.UserID "
+                       "WHERE s.RefNum = ? ORDER BY 12, 13"),
+        {slip, slip});
     if (lines.empty())
         return out;
 
