@@ -111,10 +111,10 @@ void Call(benchmark::State& state, Backend backend, const char* procedure, QVari
 
 LIST_BENCH(in_all, "Cardio..get_hrtpatient", "I");
 LIST_BENCH(in_last_name, "Cardio..get_hrtpatientbylastname", "I", "SANTOS");
-LIST_BENCH(in_last_name_narrow, "Cardio..get_hrtpatientbylastname", "I", "SANTOS123");
-LIST_BENCH(in_last_first, "Cardio..get_hrtpatientbyfirstname", "I", "REYES", " FIRST1");
-LIST_BENCH(in_admission_no, "Cardio..get_hrtpatientbyidnum", "I", "I00250");
-LIST_BENCH(in_hospital_no, "Cardio..get_hrtpatientbyhospnum", "I", "P00100");
+LIST_BENCH(in_last_name_narrow, "Cardio..get_hrtpatientbylastname", "I", "BAUTISTA4932");
+LIST_BENCH(in_last_first, "Cardio..get_hrtpatientbyfirstname", "I", "REYES", " FIRST4");
+LIST_BENCH(in_admission_no, "Cardio..get_hrtpatientbyidnum", "I", "I0012");
+LIST_BENCH(in_hospital_no, "Cardio..get_hrtpatientbyhospnum", "I", "P004");
 LIST_BENCH(out_all, "Cardio..get_hrtpatient", "O");
 LIST_BENCH(out_last_name, "Cardio..get_hrtpatientbylastname", "O", "SANTOS");
 LIST_BENCH(out_last_first, "Cardio..get_hrtpatientbyfirstname", "O", "REYES", " FIRST1");

@@ -14,8 +14,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -51,17 +49,12 @@ void frmListCashComm::open()
     frmListCashComm* w = shared();
     if (!w) {
         w = new frmListCashComm;
-        w->setAttribute(Qt::WA_DeleteOnClose);
-        if (session::MdiMainMenu* main = session::mainMenu())
-            main->mdiArea()->addSubWindow(w)->setAttribute(Qt::WA_DeleteOnClose);
+        session::adoptAsChild(w);
         shared() = w;
         w->frame()->move(0, 0);
         w->Search();
     }
-    w->show();
-    w->frame()->show();
-    w->frame()->raise();
-    w->frame()->activateWindow();
+    session::bringForward(w);
 }
 
 frmListCashComm::frmListCashComm() : QWidget(nullptr)
@@ -116,12 +109,7 @@ frmListCashComm::frmListCashComm() : QWidget(nullptr)
     });
 }
 
-QWidget* frmListCashComm::frame()
-{
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        return sub;
-    return this;
-}
+QWidget* frmListCashComm::frame() { return session::frameOf(this); }
 
 void frmListCashComm::showEvent(QShowEvent* event)
 {

@@ -12,8 +12,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -48,19 +46,14 @@ void frmListCashInPatient::open(const QString& patOrNum, double patAmount)
     const bool loading = !w;
     if (loading) {
         w = new frmListCashInPatient;
-        w->setAttribute(Qt::WA_DeleteOnClose);
-        if (session::MdiMainMenu* main = session::mainMenu())
-            main->mdiArea()->addSubWindow(w)->setAttribute(Qt::WA_DeleteOnClose);
+        session::adoptAsChild(w);
         shared() = w;
     }
     w->PatOrNum_ = patOrNum;
     w->PatAmount_ = patAmount;
     if (loading && !w->Form_Load())
         return;
-    w->show();
-    w->frame()->show();
-    w->frame()->raise();
-    w->frame()->activateWindow();
+    session::bringForward(w);
 }
 
 frmListCashInPatient::frmListCashInPatient() : QWidget(nullptr)
@@ -100,12 +93,7 @@ frmListCashInPatient::frmListCashInPatient() : QWidget(nullptr)
     });
 }
 
-QWidget* frmListCashInPatient::frame()
-{
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        return sub;
-    return this;
-}
+QWidget* frmListCashInPatient::frame() { return session::frameOf(this); }
 
 bool frmListCashInPatient::Form_Load()
 {

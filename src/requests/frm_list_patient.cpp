@@ -160,6 +160,8 @@ frmListPatient::frmListPatient() : QWidget(nullptr, Qt::Window)
     connect(mfgrdPatient, &FlexGrid::KeyPress, this, [this](int key) {
         if (key == 13)
             cmdProcess_Click();
+        else if (key == 27)
+            cmdClose_Click();
     });
     connect(mfgrdPatient, &FlexGrid::EnterCell, this, &frmListPatient::mfgrdPatient_EnterCell);
     connect(cmdProcess, &QPushButton::clicked, this, &frmListPatient::cmdProcess_Click);
@@ -518,6 +520,7 @@ bool frmListPatient::eventFilter(QObject* watched, QEvent* event)
         if (mfgrdPatient->isVisible())
             mfgrdPatient->setFocus();
         return true;
+    case Qt::Key_Escape: cmdClose_Click(); return true;
     default: break;
     }
     const QString text = key->text();

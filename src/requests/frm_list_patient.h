@@ -39,7 +39,6 @@ public:
     // Shows the list: modal over the program or modeless, at the top in twips
     // when given; every showing runs the search (the activation of the list).
     void Show(bool modal, std::optional<int> topTwips = std::nullopt);
-    bool isLoaded() const { return loaded_; }
     // Hides the list; it keeps only the receipt of walk-in mode until it loads again.
     void Unload();
 

@@ -20,12 +20,6 @@ namespace requests {
 
 using platform::Money;
 
-namespace {
-
-QString mdy(const QDateTime& moment) { return moment.isValid() ? platform::toMdy(moment.date()) : QString(); }
-
-} // namespace
-
 frmOutRequest& frmOutRequest::instance()
 {
     static QPointer<frmOutRequest> form;
@@ -66,47 +60,16 @@ void frmOutRequest::Form_Load()
 
 void frmOutRequest::loadHeader()
 {
-    auto& s = session::state();
     if (CashBasis()) {
-        const auto rows = s.gConnection->call(QStringLiteral("Cardio..sp_searchcashpatient"), {Idnumber_});
-        if (rows.empty())
-            return;
-        const auto row = rows.first();
-        txtIdNum->setText(Idnumber_);
-        txtHospNum->setText(row.text(u"HospNum"));
-        txtAdmDate->setText(platform::toMdy(QDate::currentDate()));
-        txtLname->setText(row.text(u"LastName"));
-        txtFname->setText(row.text(u"FirstName"));
-        txtMname->setText(row.text(u"MiddleName"));
-        txtAge->setText(row.text(u"Age"));
-        txtSex->setText(row.text(u"Sex"));
-        txtBdate->setText(mdy(row.dateTime(u"BirthDate")));
-        txtRoom->setText(QStringLiteral("OPD"));
+        loadWalkInHeader(Idnumber_);
         return;
     }
-    const auto rows = s.gConnection->call(QStringLiteral("Cardio..sp_searchoutpatient"), {Idnumber_});
-    if (rows.empty())
-        return;
-    const auto row = rows.first();
-    txtIdNum->setText(Idnumber_);
-    txtHospNum->setText(row.text(u"HospNum"));
-    txtAdmDate->setText(mdy(row.dateTime(u"AdmDate")));
-    DoctorCode = row.text(u"doctorid1");
-    txtDoctorID->setText(DoctorCode);
-    txtDoctor->setText(row.text(u"Doctor"));
-    AccountNum = row.text(u"AccountNum");
-    hospital::PatientMasterRecord& m = *s.gPatientMaster;
-    if (m.LoadPatient(row.text(u"HospNum"))) {
-        txtLname->setText(m.LastName);
-        txtFname->setText(m.FirstName);
-        txtMname->setText(m.MiddleName);
-        txtAge->setText(m.Age);
-        txtSex->setText(m.Sex);
-        txtBdate->setText(m.BirthDate);
+    if (const auto doctor = loadVisitHeader(Idnumber_)) {
+        txtDoctorID->setText(DoctorCode);
+        txtDoctor->setText(*doctor);
         CompanyName = session::GetCompanyName(AccountNum);
         txtCompany->setText(CompanyName);
     }
-    txtRoom->setText(QStringLiteral("OPD"));
 }
 
 // The ward's rows at the amounts the ward entered; a foundation patient's rate,

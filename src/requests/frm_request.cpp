@@ -21,12 +21,6 @@ namespace requests {
 
 using platform::Money;
 
-namespace {
-
-QString mdy(const QDateTime& moment) { return moment.isValid() ? platform::toMdy(moment.date()) : QString(); }
-
-} // namespace
-
 frmRequest& frmRequest::instance()
 {
     static QPointer<frmRequest> form;
@@ -84,7 +78,7 @@ void frmRequest::loadHeader()
         txtAge->setText(a.Age);
         txtHospNum->setText(a.HospitalNumber);
         txtIdNum->setText(PatIdNum_);
-        txtAdmDate->setText(mdy(a.AdmissionDate));
+        txtAdmDate->setText(platform::toMdy(a.AdmissionDate.date()));
         txtRoom->setText(a.Room);
         DoctorCode = a.AttendingDoctor1.Code;
         txtDoctorID->setText(DoctorCode);
@@ -99,40 +93,9 @@ void frmRequest::loadHeader()
         lblExecPackage->setText(package);
         lblExecPackage->setVisible(!package.isEmpty());
     } else if (PatientType_ == QLatin1String("O")) {
-        const auto rows = s.gConnection->call(QStringLiteral("Cardio..sp_searchoutpatient"), {PatIdNum_});
-        if (rows.empty())
-            return;
-        const auto row = rows.first();
-        txtIdNum->setText(PatIdNum_);
-        txtHospNum->setText(row.text(u"HospNum"));
-        txtAdmDate->setText(mdy(row.dateTime(u"AdmDate")));
-        DoctorCode = row.text(u"doctorid1");
-        AccountNum = row.text(u"AccountNum");
-        hospital::PatientMasterRecord& m = *s.gPatientMaster;
-        if (m.LoadPatient(row.text(u"HospNum"))) {
-            txtLname->setText(m.LastName);
-            txtFname->setText(m.FirstName);
-            txtMname->setText(m.MiddleName);
-            txtAge->setText(m.Age);
-            txtSex->setText(m.Sex);
-            txtBdate->setText(m.BirthDate);
-        }
-        txtRoom->setText(QStringLiteral("OPD"));
+        loadVisitHeader(PatIdNum_);
     } else if (PatientType_ == QLatin1String("W")) {
-        const auto rows = s.gConnection->call(QStringLiteral("Cardio..sp_searchcashpatient"), {PatIdNum_});
-        if (rows.empty())
-            return;
-        const auto row = rows.first();
-        txtIdNum->setText(PatIdNum_);
-        txtHospNum->setText(row.text(u"HospNum"));
-        txtAdmDate->setText(platform::toMdy(QDate::currentDate()));
-        txtLname->setText(row.text(u"LastName"));
-        txtFname->setText(row.text(u"FirstName"));
-        txtMname->setText(row.text(u"MiddleName"));
-        txtAge->setText(row.text(u"Age"));
-        txtSex->setText(row.text(u"Sex"));
-        txtBdate->setText(mdy(row.dateTime(u"BirthDate")));
-        txtRoom->setText(QStringLiteral("OPD"));
+        loadWalkInHeader(PatIdNum_);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "requests/request_form_base.h"
 
+#include "platform/core/date_text.h"
 #include "platform/db/error.h"
 #include "platform/ui/charge_grid.h"
 #include "platform/ui/msg_box.h"
@@ -66,6 +67,49 @@ Money quantityOf(const QString& text) { return Money::parse(text).value_or(Money
 const QString kCrLf = QStringLiteral("\r\n");
 
 } // namespace
+
+void RequestFormBase::loadWalkInHeader(const QString& hospNum)
+{
+    const auto rows = session::state().gConnection->call(QStringLiteral("Cardio..sp_searchcashpatient"), {hospNum});
+    if (rows.empty())
+        return;
+    const auto row = rows.first();
+    txtIdNum->setText(hospNum);
+    txtHospNum->setText(row.text(u"HospNum"));
+    txtAdmDate->setText(platform::toMdy(QDate::currentDate()));
+    txtLname->setText(row.text(u"LastName"));
+    txtFname->setText(row.text(u"FirstName"));
+    txtMname->setText(row.text(u"MiddleName"));
+    txtAge->setText(row.text(u"Age"));
+    txtSex->setText(row.text(u"Sex"));
+    txtBdate->setText(platform::toMdy(row.dateTime(u"BirthDate").date()));
+    txtRoom->setText(QStringLiteral("OPD"));
+}
+
+std::optional<QString> RequestFormBase::loadVisitHeader(const QString& idNum)
+{
+    auto& s = session::state();
+    const auto rows = s.gConnection->call(QStringLiteral("Cardio..sp_searchoutpatient"), {idNum});
+    if (rows.empty())
+        return std::nullopt;
+    const auto row = rows.first();
+    txtIdNum->setText(idNum);
+    txtHospNum->setText(row.text(u"HospNum"));
+    txtAdmDate->setText(platform::toMdy(row.dateTime(u"AdmDate").date()));
+    DoctorCode = row.text(u"doctorid1");
+    AccountNum = row.text(u"AccountNum");
+    hospital::PatientMasterRecord& m = *s.gPatientMaster;
+    if (m.LoadPatient(row.text(u"HospNum"))) {
+        txtLname->setText(m.LastName);
+        txtFname->setText(m.FirstName);
+        txtMname->setText(m.MiddleName);
+        txtAge->setText(m.Age);
+        txtSex->setText(m.Sex);
+        txtBdate->setText(m.BirthDate);
+    }
+    txtRoom->setText(QStringLiteral("OPD"));
+    return row.text(u"Doctor");
+}
 
 void showDbError(const platform::db::DbError& e)
 {

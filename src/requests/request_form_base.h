@@ -147,6 +147,11 @@ protected:
 
     // Empties the header boxes, the grid and the form state of the last opening.
     void clearForm();
+    // The header of a walk-in (cash) patient by hospital number.
+    void loadWalkInHeader(const QString& hospNum);
+    // The header of an out-patient visit; the visit's requesting doctor's
+    // name, or nothing when there is no such visit.
+    std::optional<QString> loadVisitHeader(const QString& idNum);
     int gridCols() const { return kind_ == Kind::InPatient ? 9 : 12; }
     // One fixed row and column, n charge rows and the entry row.
     void shapeGrid(int chargeRows);

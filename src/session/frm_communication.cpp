@@ -14,8 +14,6 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -102,12 +100,7 @@ frmCommunication::frmCommunication(QWidget* parent) : QWidget(parent)
     connect(cmdCancel, &QPushButton::clicked, this, &frmCommunication::cmdCancel_Click);
 }
 
-QWidget* frmCommunication::frame()
-{
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        return sub;
-    return this;
-}
+QWidget* frmCommunication::frame() { return frameOf(this); }
 
 const QWidget* frmCommunication::frame() const { return const_cast<frmCommunication*>(this)->frame(); }
 
@@ -244,9 +237,7 @@ void showCommunicationFile(const Placement& placement)
     frmCommunication* w = openCommunicationFile();
     if (!w) {
         w = new frmCommunication;
-        if (MdiMainMenu* main = mainMenu())
-            main->mdiArea()->addSubWindow(w)->setAttribute(Qt::WA_DeleteOnClose);
-        w->setAttribute(Qt::WA_DeleteOnClose);
+        adoptAsChild(w);
         shared() = w;
         if (!w->Form_Load())
             return;
@@ -255,11 +246,7 @@ void showCommunicationFile(const Placement& placement)
         w->setTop(*placement.topTwips);
     if (placement.leftTwips)
         w->setLeft(*placement.leftTwips);
-    QWidget* frame = w->frame();
-    w->show();
-    frame->show();
-    frame->raise();
-    frame->activateWindow();
+    bringForward(w);
 }
 
 } // namespace session

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
@@ -67,6 +68,29 @@ QString mainCaption()
 }
 
 MdiMainMenu* mainMenu() { return g_mainMenu; }
+
+void adoptAsChild(QWidget* window)
+{
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    if (MdiMainMenu* main = mainMenu())
+        main->mdiArea()->addSubWindow(window)->setAttribute(Qt::WA_DeleteOnClose);
+}
+
+QWidget* frameOf(QWidget* window)
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
+        return sub;
+    return window;
+}
+
+void bringForward(QWidget* window)
+{
+    QWidget* frame = frameOf(window);
+    window->show();
+    frame->show();
+    frame->raise();
+    frame->activateWindow();
+}
 
 SideHeaders moveHeaders(SideHeader clicked, SideHeaders h)
 {

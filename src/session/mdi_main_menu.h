@@ -168,4 +168,12 @@ QString mainCaption();
 // The main window while the program runs, or nullptr.
 MdiMainMenu* mainMenu();
 
+// Makes a modeless window a child of the main window (a window of its own
+// when there is none); it goes, frame and all, when it is closed.
+void adoptAsChild(QWidget* window);
+// The frame a child window moves and closes by: its sub-window, or itself.
+QWidget* frameOf(QWidget* window);
+// Shows the window and brings it to the front.
+void bringForward(QWidget* window);
+
 } // namespace session

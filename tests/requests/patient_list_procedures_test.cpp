@@ -164,6 +164,15 @@ TEST_P(PatientListProcedures, PreviousPatientByNumberOrName)
     EXPECT_TRUE(c().call(proc, {QStringLiteral("O"), 1, QStringLiteral("_")}).empty());
 }
 
+TEST_P(PatientListProcedures, DemoWalkInsHavePaidAssessmentsToLink)
+{
+    support::TestDatabase demo(GetParam(), {.demoData = true});
+    const Rows waiting = demo.connection()->call(QStringLiteral("Cardio..sp_hrtcashlink"));
+    EXPECT_EQ(column(waiting, 4), (QStringList{"OR0000101", "OR0000102"}));
+    EXPECT_EQ(column(waiting, 5), (QStringList{"3600.00", "750.00"}));
+    EXPECT_EQ(demo.connection()->call(QStringLiteral("Cardio..get_hrtpatientbyfirstname"), {QStringLiteral("W"), QStringLiteral("LOPEZ"), QStringLiteral(" RAFAEL GO")}).size(), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, PatientListProcedures, testing::ValuesIn(support::backends()), support::backendName);
 
 } // namespace

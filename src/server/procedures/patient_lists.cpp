@@ -2,12 +2,12 @@
 // patients a clerk may charge, the paid cash assessments waiting for their
 // requests, and the previous-patient search. Every search runs on an index
 // (a prefix range on a name or number, or the few open admissions) and stops
-// at kListRows rows; typing more narrows it. Results are shaped here, so both backends answer with the
-// same column names and value types.
-#include "hospital/lookup_sql.h"
+// at kListRows rows; typing more narrows it. Results are shaped here, so both
+// backends answer with the same column names and value types.
 #include "platform/core/date_text.h"
 #include "platform/db/connection.h"
 #include "platform/db/procedures.h"
+#include "platform/db/text_match.h"
 
 #include <QSet>
 #include <algorithm>
@@ -21,7 +21,7 @@ using platform::db::Connection;
 using platform::db::requireArgumentCount;
 using platform::db::Rows;
 
-constexpr int kListRows = 200;
+constexpr int kListRows = 100;
 
 enum class Kind { Text, Date, Money, Quantity };
 
@@ -80,7 +80,7 @@ QString fullName(const QString& alias)
 QVariantList prefixBounds(const QString& typed)
 {
     const QString t = typed.trimmed();
-    return hospital::prefixRange(t.isEmpty() ? QStringLiteral("") : t);
+    return platform::db::prefixRange(t.isEmpty() ? QStringLiteral("") : t);
 }
 
 struct Filter {
@@ -109,7 +109,7 @@ Filter nameFilter(const QString& alias, const QString& last, const std::optional
             f.params << prefixBounds(typed.section(' ', 0, 0));
         }
         f.where += QStringLiteral(" AND lower(COALESCE(%1.FirstName, '') || ' ' || COALESCE(%1.MiddleName, '')) LIKE lower(?) ESCAPE '\\'").arg(alias);
-        f.params << hospital::escapeLike(typed) + '%';
+        f.params << platform::db::escapeLike(typed) + '%';
     }
     return f;
 }
