@@ -1,17 +1,17 @@
 #include "requests/frm_list_cash_in_patient.h"
 
 #include "platform/db/connection.h"
-#include "platform/db/error.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msg_box.h"
 #include "requests/frm_list_patient.h"
+#include "requests/list_window.h"
 #include "requests/request_forms.h"
+#include "session/list_window_helpers.h"
 #include "session/mdi_main_menu.h"
 #include "session/session.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -19,7 +19,6 @@
 namespace requests {
 
 using namespace platform::ui;
-using platform::db::DbError;
 using session::state;
 
 namespace {
@@ -27,8 +26,6 @@ namespace {
 const QString kMessage = QStringLiteral("Message");
 constexpr int kWidths[] = {1000, 1000, 2500, 2500, 2500};
 constexpr int kIdNum = 1;
-
-void showError(const DbError& e) { msgBox(QStringLiteral("ERROR : ") + e.description(), vbCritical, kMessage); }
 
 QPointer<frmListCashInPatient>& shared()
 {
@@ -60,24 +57,11 @@ frmListCashInPatient::frmListCashInPatient() : QWidget(nullptr)
 {
     setObjectName(QStringLiteral("frmListCashInPatient"));
     setWindowTitle(QStringLiteral("List of Patients"));
-    mfgrdPatient = new FlexGrid(this);
-    mfgrdPatient->setObjectName(QStringLiteral("mfgrdPatient"));
-    mfgrdPatient->setAccessibleName(QStringLiteral("Patients"));
-    mfgrdPatient->setFixedCols(0);
-    const auto button = [this](const char* name, const QString& caption) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(QLatin1String(name));
-        b->setAutoDefault(false);
-        return b;
-    };
-    cmdChoose = button("cmdChoose", QStringLiteral("&Choose"));
+    mfgrdPatient = session::listGrid(this, QStringLiteral("mfgrdPatient"), QStringLiteral("Patients"));
+    cmdChoose = session::listButton(this, "cmdChoose", QStringLiteral("&Choose"));
     cmdChoose->setEnabled(false);
-    cmdCancel = button("cmdCancel", QStringLiteral("C&ancel"));
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(new QLabel(QStringLiteral("Double click patient or Click button to choose."), this));
-    bottom->addStretch();
-    bottom->addWidget(cmdChoose);
-    bottom->addWidget(cmdCancel);
+    cmdCancel = session::listButton(this, "cmdCancel", QStringLiteral("C&ancel"));
+    auto* bottom = chooseOrCancelRow(this, cmdChoose, cmdCancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(mfgrdPatient, 1);
     layout->addLayout(bottom);
@@ -86,11 +70,7 @@ frmListCashInPatient::frmListCashInPatient() : QWidget(nullptr)
     connect(cmdChoose, &QPushButton::clicked, this, &frmListCashInPatient::cmdChoose_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmListCashInPatient::cmdCancel_Click);
     connect(mfgrdPatient, &FlexGrid::EnterCell, this, &frmListCashInPatient::mfgrdPatient_EnterCell);
-    connect(mfgrdPatient, &FlexGrid::DblClick, this, &frmListCashInPatient::cmdChoose_Click);
-    connect(mfgrdPatient, &FlexGrid::KeyPress, this, [this](int key) {
-        if (key == 13)
-            cmdChoose_Click();
-    });
+    session::chooseOnDoubleClickOrEnter(*mfgrdPatient, this, [this] { cmdChoose_Click(); });
 }
 
 QWidget* frmListCashInPatient::frame() { return session::frameOf(this); }
@@ -98,35 +78,26 @@ QWidget* frmListCashInPatient::frame() { return session::frameOf(this); }
 bool frmListCashInPatient::Form_Load()
 {
     frame()->move(0, 0);
-    platform::db::Rows rows;
-    try {
-        rows = state().gConnection->call(QStringLiteral("Cardio..get_cashinpatient"));
-    } catch (const DbError& e) {
-        showError(e);
+    auto rows = session::callOrShowError(*state().gConnection, QStringLiteral("Cardio..get_cashinpatient"));
+    if (!rows) {
         unload();
         return false;
     }
-    if (rows.empty()) {
+    if (rows->empty()) {
         msgBox(QStringLiteral("No data to process."), vbOKOnly, kMessage);
         unload();
         frmListPatient::instance().Show(false);
         return false;
     }
-    mfgrdPatient->setDataSource(std::move(rows));
-    for (int c = 0; c < int(std::size(kWidths)) && c < mfgrdPatient->Cols(); ++c)
-        mfgrdPatient->setColWidth(c, kWidths[c]);
+    mfgrdPatient->setDataSource(std::move(*rows));
+    session::setColWidths(*mfgrdPatient, kWidths);
     return true;
 }
 
 void frmListCashInPatient::mfgrdPatient_EnterCell()
 {
-    if (selecting_)
-        return;
-    selecting_ = true;
-    mfgrdPatient->setCol(0);
-    mfgrdPatient->setColSel(mfgrdPatient->Cols() - 1);
-    selecting_ = false;
-    cmdChoose->setEnabled(true);
+    if (session::selectWholeRow(*mfgrdPatient, selecting_))
+        cmdChoose->setEnabled(true);
 }
 
 void frmListCashInPatient::cmdChoose_Click()

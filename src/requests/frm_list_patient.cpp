@@ -8,7 +8,10 @@
 #include "platform/ui/toolbar_button.h"
 #include "requests/frm_list_cash_comm.h"
 #include "requests/frm_list_cash_in_patient.h"
+#include "requests/in_patient_lookups.h"
+#include "requests/list_window.h"
 #include "requests/request_forms.h"
+#include "session/list_window_helpers.h"
 #include "session/module_helpers.h"
 #include "session/session.h"
 
@@ -47,7 +50,18 @@ constexpr int kInPatientWidths[] = {1200, 1200, 3000, 2000, 0, 1300, 2000};
 constexpr int kOutPatientWidths[] = {1200, 1200, 3000, 2000, 1300, 2000, 0};
 constexpr int kWalkIn = 2;
 
-void showError(const DbError& e) { msgBox(QStringLiteral("ERROR : ") + e.description(), vbCritical, kMessage); }
+// Whether the procedure lists anything, saying so when it does not.
+bool listsAny(const QString& procedure)
+{
+    const auto rows = session::callOrShowError(*state().gConnection, procedure);
+    if (!rows)
+        return false;
+    if (rows->empty()) {
+        msgBox(QStringLiteral("No data found."), vbOKOnly, kMessage);
+        return false;
+    }
+    return true;
+}
 
 QString typeLetter(const QString& typeText)
 {
@@ -105,24 +119,15 @@ frmListPatient::frmListPatient() : QWidget(nullptr, Qt::Window)
     tlbbtnSearch->setToolTipText(QStringLiteral("Search"));
     tlbbtnSearch->setAccessibleName(QStringLiteral("Search"));
 
-    mfgrdPatient = new FlexGrid(this);
-    mfgrdPatient->setObjectName(QStringLiteral("mfgrdPatient"));
-    mfgrdPatient->setAccessibleName(QStringLiteral("Patients"));
-    mfgrdPatient->setFixedCols(0);
+    mfgrdPatient = session::listGrid(this, QStringLiteral("mfgrdPatient"), QStringLiteral("Patients"));
 
-    const auto button = [this](const char* name, const QString& caption) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(QLatin1String(name));
-        b->setAutoDefault(false);
-        return b;
-    };
-    cmdProcess = button("cmdProcess", QStringLiteral("&Process"));
-    cmdClose = button("cmdClose", QStringLiteral("&Close"));
-    cmdAddCashPatient = button("cmdAddCashPatient", QStringLiteral("&Add Cash Patient"));
+    cmdProcess = session::listButton(this, "cmdProcess", QStringLiteral("&Process"));
+    cmdClose = session::listButton(this, "cmdClose", QStringLiteral("&Close"));
+    cmdAddCashPatient = session::listButton(this, "cmdAddCashPatient", QStringLiteral("&Add Cash Patient"));
     // Walk-in registration belongs to the cash desk, which is not in the program yet.
     cmdAddCashPatient->setEnabled(false);
-    cmdCashLink = button("cmdCashLink", QStringLiteral("C&ash Link"));
-    cmdInPatientCash = button("cmdInPatientCash", QStringLiteral("&In-Patient Cash "));
+    cmdCashLink = session::listButton(this, "cmdCashLink", QStringLiteral("C&ash Link"));
+    cmdInPatientCash = session::listButton(this, "cmdInPatientCash", QStringLiteral("&In-Patient Cash "));
 
     auto* legend = new QGroupBox(QStringLiteral("Legend"), this);
     auto* legendRow = new QHBoxLayout(legend);
@@ -156,11 +161,9 @@ frmListPatient::frmListPatient() : QWidget(nullptr, Qt::Window)
 
     txtTextSearch->installEventFilter(this);
     connect(tlbbtnSearch, &ToolbarButton::Click, this, &frmListPatient::Search);
-    connect(mfgrdPatient, &FlexGrid::DblClick, this, &frmListPatient::cmdProcess_Click);
+    session::chooseOnDoubleClickOrEnter(*mfgrdPatient, this, [this] { cmdProcess_Click(); });
     connect(mfgrdPatient, &FlexGrid::KeyPress, this, [this](int key) {
-        if (key == 13)
-            cmdProcess_Click();
-        else if (key == 27)
+        if (key == 27)
             cmdClose_Click();
     });
     connect(mfgrdPatient, &FlexGrid::EnterCell, this, &frmListPatient::mfgrdPatient_EnterCell);
@@ -296,14 +299,10 @@ void frmListPatient::Search()
         args << text;
     }
 
-    platform::db::Rows rows;
-    try {
-        rows = state().gConnection->call(procedure, args);
-    } catch (const DbError& e) {
-        showError(e);
+    auto rows = session::callOrShowError(*state().gConnection, procedure, args);
+    if (!rows)
         return;
-    }
-    if (rows.empty()) {
+    if (rows->empty()) {
         msgBox(kNotFound, vbOKOnly, kMessage);
         txtTextSearch->selectAll();
         if (txtTextSearch->isVisible())
@@ -312,14 +311,12 @@ void frmListPatient::Search()
     }
     cmdProcess->setEnabled(true);
     mfgrdPatient->setRedraw(false);
-    mfgrdPatient->setDataSource(std::move(rows));
+    mfgrdPatient->setDataSource(std::move(*rows));
     if (letter == QLatin1String("I")) {
-        for (int c = 0; c < int(std::size(kInPatientWidths)) && c < mfgrdPatient->Cols(); ++c)
-            mfgrdPatient->setColWidth(c, kInPatientWidths[c]);
+        session::setColWidths(*mfgrdPatient, kInPatientWidths);
         paintRows(3, 5);
     } else if (letter == QLatin1String("O")) {
-        for (int c = 0; c < int(std::size(kOutPatientWidths)) && c < mfgrdPatient->Cols(); ++c)
-            mfgrdPatient->setColWidth(c, kOutPatientWidths[c]);
+        session::setColWidths(*mfgrdPatient, kOutPatientWidths);
         paintRows(5, 4);
     }
     mfgrdPatient->setRedraw(true);
@@ -354,12 +351,7 @@ void frmListPatient::paintRows(int closedColumn, int cashColumn)
 
 void frmListPatient::mfgrdPatient_EnterCell()
 {
-    if (painting_)
-        return;
-    painting_ = true;
-    mfgrdPatient->setCol(0);
-    mfgrdPatient->setColSel(mfgrdPatient->Cols() - 1);
-    painting_ = false;
+    session::selectWholeRow(*mfgrdPatient, painting_);
 }
 
 void frmListPatient::cmdProcess_Click()
@@ -374,7 +366,7 @@ void frmListPatient::cmdProcess_Click()
         else if (type == QLatin1String("Walk-In"))
             processWalkIn(row);
     } catch (const DbError& e) {
-        showError(e);
+        session::showDbError(e);
     }
 }
 
@@ -418,7 +410,7 @@ void frmListPatient::processOutPatient(int row)
         return;
     }
     const auto visit = rows.first();
-    const bool foundation = state().gIsVarsenne && isVarsennePatient(idNum);
+    const bool foundation = state().gIsVarsenne && isVarsennePatient(EntryForm::OutPatient, idNum);
     if (!foundation) {
         if (!visit.isNull(u"BillingDate")) {
             msgBox(kClosed, vbInformation, kMessage);
@@ -468,68 +460,35 @@ void frmListPatient::cmdClose_Click() { Unload(); }
 
 void frmListPatient::cmdCashLink_Click()
 {
-    try {
-        if (state().gConnection->call(QStringLiteral("Cardio..sp_Hrtcashlink")).empty()) {
-            msgBox(QStringLiteral("No data found."), vbOKOnly, kMessage);
-            return;
-        }
-    } catch (const DbError& e) {
-        showError(e);
+    if (!listsAny(QStringLiteral("Cardio..sp_Hrtcashlink")))
         return;
-    }
     frmListCashComm::open();
     hide();
 }
 
 void frmListPatient::cmdInPatientCash_Click()
 {
-    try {
-        if (state().gConnection->call(QStringLiteral("Cardio..get_cashinpatient")).empty()) {
-            msgBox(QStringLiteral("No data found."), vbOKOnly, kMessage);
-            return;
-        }
-    } catch (const DbError& e) {
-        showError(e);
+    if (!listsAny(QStringLiteral("Cardio..get_cashinpatient")))
         return;
-    }
     const QString orNum = CashOrNum_;
     const double price = CashPrice_;
     Unload();
     frmListCashInPatient::open(orNum, price);
 }
 
-bool frmListPatient::isVarsennePatient(const QString& idNum)
-{
-    const auto& user = state().gCurrentUser;
-    if (!user)
-        return false;
-    const platform::db::Rows rows =
-        user->SQLCONNECTION()->query(QStringLiteral("SELECT Varsenne FROM Patient_Data..tbOutPatient WHERE IdNum = ?"), {idNum});
-    return !rows.empty() && rows.first().flag(u"Varsenne");
-}
-
 bool frmListPatient::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != txtTextSearch || event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
-    auto* key = static_cast<QKeyEvent*>(event);
-    switch (key->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter: Search(); return true;
-    case Qt::Key_Down:
+    const auto& key = *static_cast<QKeyEvent*>(event);
+    if (key.key() == Qt::Key_Escape) {
+        cmdClose_Click();
+        return true;
+    }
+    return searchBoxKey(*txtTextSearch, key, [this] { Search(); }, [this] {
         if (mfgrdPatient->isVisible())
             mfgrdPatient->setFocus();
-        return true;
-    case Qt::Key_Escape: cmdClose_Click(); return true;
-    default: break;
-    }
-    const QString text = key->text();
-    const auto& keys = state().gKeyPress;
-    if (keys && text.size() == 1 && text[0].isPrint()) {
-        txtTextSearch->insert(QChar(keys->AllUppers(text[0].unicode())));
-        return true;
-    }
-    return false;
+    });
 }
 
 } // namespace requests

@@ -33,8 +33,6 @@ public:
     const QString& CashOrNum() const { return CashOrNum_; }
     double CashPrice() const { return CashPrice_; }
 
-    // True when the visit is of a patient of the client foundation.
-    static bool isVarsennePatient(const QString& idNum);
 
     // Shows the list: modal over the program or modeless, at the top in twips
     // when given; every showing runs the search (the activation of the list).

@@ -1,12 +1,13 @@
 #include "requests/frm_list_prev_patients.h"
 
 #include "platform/db/connection.h"
-#include "platform/db/error.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msg_box.h"
 #include "platform/ui/toolbar_button.h"
 #include "requests/cls_function.h"
+#include "requests/list_window.h"
+#include "session/list_window_helpers.h"
 #include "session/session.h"
 
 #include <QHBoxLayout>
@@ -21,7 +22,6 @@
 namespace requests {
 
 using namespace platform::ui;
-using platform::db::DbError;
 using session::state;
 
 frmListPrevPatients& frmListPrevPatients::instance()
@@ -49,12 +49,8 @@ frmListPrevPatients::frmListPrevPatients() : QDialog(nullptr)
     gridList = new FlexGrid(this);
     gridList->setObjectName(QStringLiteral("gridList"));
     gridList->setAccessibleName(QStringLiteral("Patients"));
-    cmdSelect = new QPushButton(QStringLiteral("&Select"), this);
-    cmdSelect->setObjectName(QStringLiteral("cmdSelect"));
-    cmdSelect->setAutoDefault(false);
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setAutoDefault(false);
+    cmdSelect = session::listButton(this, "cmdSelect", QStringLiteral("&Select"));
+    cmdCancel = session::listButton(this, "cmdCancel", QStringLiteral("&Cancel"));
 
     auto* top = new QHBoxLayout;
     top->addWidget(searchLabel);
@@ -101,15 +97,10 @@ void frmListPrevPatients::Load_Patient(const QString& patientType, const QString
     const auto& user = state().gCurrentUser;
     if (!user)
         return;
-    platform::db::Rows rows;
-    try {
-        rows = user->SQLCONNECTION()->call(QStringLiteral("Cardio.dbo.spHrt_SearchPreviousPatient"), {patientType, option, searchText});
-    } catch (const DbError& e) {
-        msgBox(QStringLiteral("ERROR : ") + e.description(), vbCritical, QStringLiteral("Message"));
-        return;
-    }
-    if (!rows.empty())
-        gridList->setDataSource(std::move(rows));
+    auto rows = session::callOrShowError(*user->SQLCONNECTION(), QStringLiteral("Cardio.dbo.spHrt_SearchPreviousPatient"),
+                                         {patientType, option, searchText});
+    if (rows && !rows->empty())
+        gridList->setDataSource(std::move(*rows));
 }
 
 void frmListPrevPatients::cmdSelect_Click()
@@ -133,25 +124,12 @@ bool frmListPrevPatients::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != txtTextSearch || event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
-    auto* key = static_cast<QKeyEvent*>(event);
-    switch (key->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter: Search(); return true;
-    case Qt::Key_Down:
+    return searchBoxKey(*txtTextSearch, *static_cast<QKeyEvent*>(event), [this] { Search(); }, [this] {
         gridList->setFocus();
         gridList->setCol(1);
         gridList->setColSel(gridList->Cols() - 1);
         gridList->setTopRow(gridList->Row());
-        return true;
-    default: break;
-    }
-    const QString text = key->text();
-    const auto& keys = state().gKeyPress;
-    if (keys && text.size() == 1 && text[0].isPrint()) {
-        txtTextSearch->insert(QChar(keys->AllUppers(text[0].unicode())));
-        return true;
-    }
-    return false;
+    });
 }
 
 QString pickPreviousPatient(const QString& patientType, const QString& searchText)

@@ -4,12 +4,8 @@
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/grid_cell_editor.h"
 #include "platform/ui/msg_box.h"
+#include "session/exam_catalogue_window.h"
 #include "session/session.h"
-
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 namespace session {
 namespace {
@@ -26,17 +22,8 @@ frmBuildFormtype::frmBuildFormtype(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("frmBuildFormtype"));
     setWindowTitle(QStringLiteral("Form Type"));
 
-    auto* heading = new QLabel(QStringLiteral("Build Cardio Form Type"), this);
-    QFont bold = heading->font();
-    bold.setBold(true);
-    bold.setPointSize(bold.pointSize() + 2);
-    heading->setFont(bold);
-    auto* instruction = new QLabel(QStringLiteral("Highlight the formtype of exam or procedure you want to update"), this);
-
-    mfgrdPatient_ = new FlexGrid(this);
-    mfgrdPatient_->setObjectName(QStringLiteral("mfgrdPatient"));
-    mfgrdPatient_->setAccessibleName(QStringLiteral("Exams"));
-    mfgrdPatient_->setFixedCols(0);
+    mfgrdPatient_ = addExamList(this, QStringLiteral("Build Cardio Form Type"),
+                                QStringLiteral("Highlight the formtype of exam or procedure you want to update"));
 
     CellEditorPolicy policy;
     policy.locked = [](int, int col) { return col < kFormTypeCol; };
@@ -52,53 +39,15 @@ frmBuildFormtype::frmBuildFormtype(QWidget* parent) : QDialog(parent)
     txtEntry_->setObjectName(QStringLiteral("txtEntry"));
     txtEntry_->setAccessibleName(QStringLiteral("Formtype"));
 
-    cmdProcess_ = new QPushButton(QStringLiteral("&Process"), this);
-    cmdProcess_->setObjectName(QStringLiteral("cmdProcess"));
-    cmdClose_ = new QPushButton(QStringLiteral("&Close"), this);
-    cmdClose_->setObjectName(QStringLiteral("cmdClose"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (auto* b : {cmdProcess_, cmdClose_}) {
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-    }
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(heading);
-    layout->addWidget(instruction);
-    layout->addWidget(mfgrdPatient_, 1);
-    layout->addLayout(buttons);
-    resize(420, 480);
-
-    connect(cmdProcess_, &QPushButton::clicked, this, &frmBuildFormtype::cmdProcess_Click);
-    connect(mfgrdPatient_, &FlexGrid::DblClick, this, &frmBuildFormtype::cmdProcess_Click);
-    connect(mfgrdPatient_, &FlexGrid::KeyPress, this, [this](int key) {
-        if (key == 13)
-            cmdProcess_Click();
-    });
-    connect(cmdClose_, &QPushButton::clicked, this, &QDialog::reject);
+    addExamListButtons(this, mfgrdPatient_, [this] { cmdProcess_Click(); });
 
     LoadExams();
 }
 
 void frmBuildFormtype::LoadExams()
 {
-    platform::db::Rows rows;
-    try {
-        rows = state().gConnection->query(QStringLiteral("SELECT HsExamID, HSExam, FormType FROM Build_file..tbcohsexam ORDER BY HsExamID"));
-    } catch (const platform::db::DbError& e) {
-        msgBox(QStringLiteral("ERROR : ") + e.description(), vbCritical, kMessage);
-    }
-    mfgrdPatient_->setDataSource(rows);
-    const QString headings[] = {QStringLiteral("HSExamid"), QStringLiteral("HSExam"), QStringLiteral("Formtype")};
-    const int widths[] = {800, 2800, 1500};
-    mfgrdPatient_->setCols(3);
-    for (int c = 0; c < 3; ++c) {
-        mfgrdPatient_->setTextMatrix(0, c, headings[c]);
-        mfgrdPatient_->setColWidth(c, widths[c]);
-    }
-    // An empty catalogue leaves no exam row to edit or save.
-    if (rows.empty())
-        mfgrdPatient_->setRows(1);
+    loadExamList(mfgrdPatient_, QStringLiteral("SELECT HsExamID, HSExam, FormType FROM Build_file..tbcohsexam ORDER BY HsExamID"),
+                 {QStringLiteral("HSExamid"), QStringLiteral("HSExam"), QStringLiteral("Formtype")}, {800, 2800, 1500});
     lastRow_ = mfgrdPatient_->Rows() - 1;
     lastCol_ = mfgrdPatient_->Cols() - 1;
 }

@@ -3,8 +3,6 @@
 // letter cell of a row is edited in place and Process stores the current row's.
 #include <QDialog>
 
-class QPushButton;
-
 namespace platform::ui {
 class FlexGrid;
 class GridCellEditor;
@@ -25,8 +23,6 @@ private:
 
     platform::ui::FlexGrid* mfgrdPatient_;
     platform::ui::GridCellEditor* txtEntry_;
-    QPushButton* cmdProcess_;
-    QPushButton* cmdClose_;
     // The list's last row and column, remembered when it is filled.
     int lastRow_ = 0;
     int lastCol_ = 0;

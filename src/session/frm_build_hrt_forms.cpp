@@ -4,16 +4,13 @@
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msg_box.h"
+#include "session/exam_catalogue_window.h"
 #include "session/mdi_main_menu.h"
 #include "session/session.h"
 #include "session/window_openers.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPushButton>
-#include <QVBoxLayout>
 #include <memory>
 
 namespace session {
@@ -64,69 +61,22 @@ frmBuildHrtForms::frmBuildHrtForms(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("frmBuildHrtForms"));
     setWindowTitle(QStringLiteral("Cardio Form Formats"));
 
-    auto* heading = new QLabel(QStringLiteral("Build Cardio Forms"), this);
-    QFont bold = heading->font();
-    bold.setBold(true);
-    bold.setPointSize(bold.pointSize() + 2);
-    heading->setFont(bold);
-    auto* instruction = new QLabel(QStringLiteral("Double click the Exam name or click Process button."), this);
-
-    mfgrdPatient_ = new FlexGrid(this);
-    mfgrdPatient_->setObjectName(QStringLiteral("mfgrdPatient"));
-    mfgrdPatient_->setAccessibleName(QStringLiteral("Exams"));
-    mfgrdPatient_->setFixedCols(0);
-
-    cmdProcess_ = new QPushButton(QStringLiteral("&Process"), this);
-    cmdProcess_->setObjectName(QStringLiteral("cmdProcess"));
-    cmdClose_ = new QPushButton(QStringLiteral("&Close"), this);
-    cmdClose_->setObjectName(QStringLiteral("cmdClose"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (auto* b : {cmdProcess_, cmdClose_}) {
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-    }
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(heading);
-    layout->addWidget(instruction);
-    layout->addWidget(mfgrdPatient_, 1);
-    layout->addLayout(buttons);
-    resize(420, 480);
+    mfgrdPatient_ = addExamList(this, QStringLiteral("Build Cardio Forms"), QStringLiteral("Double click the Exam name or click Process button."));
+    addExamListButtons(this, mfgrdPatient_, [this] { cmdProcess_Click(); });
 
     // The whole row is highlighted and the current cell always holds the exam code.
     connect(mfgrdPatient_, &FlexGrid::EnterCell, this, [this] {
         mfgrdPatient_->setCol(0);
         mfgrdPatient_->setColSel(mfgrdPatient_->Cols() - 1);
     });
-    connect(mfgrdPatient_, &FlexGrid::DblClick, this, &frmBuildHrtForms::cmdProcess_Click);
-    connect(mfgrdPatient_, &FlexGrid::KeyPress, this, [this](int key) {
-        if (key == 13)
-            cmdProcess_Click();
-    });
-    connect(cmdProcess_, &QPushButton::clicked, this, &frmBuildHrtForms::cmdProcess_Click);
-    connect(cmdClose_, &QPushButton::clicked, this, &QDialog::reject);
 
     LoadExams();
 }
 
 void frmBuildHrtForms::LoadExams()
 {
-    platform::db::Rows rows;
-    try {
-        rows = state().gConnection->query(QStringLiteral("SELECT HsExamID, HSExam FROM Build_file..tbcohsexam ORDER BY HsExamID"));
-    } catch (const platform::db::DbError& e) {
-        msgBox(QStringLiteral("ERROR : ") + e.description(), vbCritical, kMessage);
-    }
-    mfgrdPatient_->setDataSource(rows);
-    const QString headings[] = {QStringLiteral("HSExamid"), QStringLiteral("HSExam")};
-    const int widths[] = {2200, 2800};
-    mfgrdPatient_->setCols(2);
-    for (int c = 0; c < 2; ++c) {
-        mfgrdPatient_->setTextMatrix(0, c, headings[c]);
-        mfgrdPatient_->setColWidth(c, widths[c]);
-    }
-    if (rows.empty())
-        mfgrdPatient_->setRows(1);
+    loadExamList(mfgrdPatient_, QStringLiteral("SELECT HsExamID, HSExam FROM Build_file..tbcohsexam ORDER BY HsExamID"),
+                 {QStringLiteral("HSExamid"), QStringLiteral("HSExam")}, {2200, 2800});
 }
 
 void frmBuildHrtForms::cmdProcess_Click()

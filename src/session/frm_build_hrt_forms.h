@@ -3,8 +3,6 @@
 // catalogue and opens the settings window of the chosen exam's settings letter.
 #include <QDialog>
 
-class QPushButton;
-
 namespace platform::ui {
 class FlexGrid;
 }
@@ -23,8 +21,6 @@ private:
     void LoadExams();
 
     platform::ui::FlexGrid* mfgrdPatient_;
-    QPushButton* cmdProcess_;
-    QPushButton* cmdClose_;
 };
 
 } // namespace session

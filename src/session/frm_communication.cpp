@@ -6,6 +6,7 @@
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msg_box.h"
+#include "session/list_window_helpers.h"
 #include "session/mdi_main_menu.h"
 #include "session/report_service.h"
 #include "session/session.h"
@@ -34,8 +35,6 @@ constexpr int kRequestNum = 10;
 constexpr int kPrintedFlag = 11;
 constexpr int kWidths[] = {1000, 2500, 2500, 2500, 3000, 2000, 3000, 1500, 0, 0, 0};
 
-void showError(const DbError& e) { msgBox(QStringLiteral("ERROR : ") + e.description(), vbCritical, QStringLiteral("Message")); }
-
 QPointer<frmCommunication>& shared()
 {
     static QPointer<frmCommunication> window;
@@ -49,10 +48,7 @@ frmCommunication::frmCommunication(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmCommunication"));
     setWindowTitle(QStringLiteral("Communication File"));
 
-    mfgrdPatient = new FlexGrid(this);
-    mfgrdPatient->setObjectName(QStringLiteral("mfgrdPatient"));
-    mfgrdPatient->setAccessibleName(QStringLiteral("Ward requests"));
-    mfgrdPatient->setFixedCols(0);
+    mfgrdPatient = listGrid(this, QStringLiteral("mfgrdPatient"), QStringLiteral("Ward requests"));
 
     auto* legend = new QLabel(QStringLiteral("Legend :"), this);
     auto* printed = new QLabel(QStringLiteral("PRINTED"), this);
@@ -64,16 +60,10 @@ frmCommunication::frmCommunication(QWidget* parent) : QWidget(parent)
     printed->setContentsMargins(8, 2, 8, 2);
     auto* hint = new QLabel(QStringLiteral("Double click patient or Click button to choose."), this);
 
-    const auto button = [this](const char* name, const QString& caption) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(QLatin1String(name));
-        b->setAutoDefault(false);
-        return b;
-    };
-    cmdPrint = button("cmdPrint", QStringLiteral("&Print"));
-    cmdRevoke = button("cmdRevoke", QStringLiteral("&Revoke"));
-    cmdChoose = button("cmdChoose", QStringLiteral("&Choose"));
-    cmdCancel = button("cmdCancel", QStringLiteral("C&ancel"));
+    cmdPrint = listButton(this, "cmdPrint", QStringLiteral("&Print"));
+    cmdRevoke = listButton(this, "cmdRevoke", QStringLiteral("&Revoke"));
+    cmdChoose = listButton(this, "cmdChoose", QStringLiteral("&Choose"));
+    cmdCancel = listButton(this, "cmdCancel", QStringLiteral("C&ancel"));
 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(legend);
@@ -89,11 +79,7 @@ frmCommunication::frmCommunication(QWidget* parent) : QWidget(parent)
     resize(twipsToPixels(14000), twipsToPixels(5000));
 
     connect(mfgrdPatient, &FlexGrid::EnterCell, this, &frmCommunication::mfgrdPatient_EnterCell);
-    connect(mfgrdPatient, &FlexGrid::DblClick, this, &frmCommunication::cmdChoose_Click);
-    connect(mfgrdPatient, &FlexGrid::KeyPress, this, [this](int key) {
-        if (key == 13)
-            cmdChoose_Click();
-    });
+    chooseOnDoubleClickOrEnter(*mfgrdPatient, this, [this] { cmdChoose_Click(); });
     connect(cmdChoose, &QPushButton::clicked, this, &frmCommunication::cmdChoose_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &frmCommunication::cmdPrint_Click);
     connect(cmdRevoke, &QPushButton::clicked, this, &frmCommunication::cmdRevoke_Click);
@@ -120,21 +106,13 @@ void frmCommunication::closeEvent(QCloseEvent* event)
 bool frmCommunication::Form_Load()
 {
     frame()->move(0, 0);
-    platform::db::Rows rows;
-    try {
-        rows = state().gConnection->call(QStringLiteral("Cardio..Sp_HrtCommunication"));
-    } catch (const DbError& e) {
-        showError(e);
+    auto rows = callOrShowError(*state().gConnection, QStringLiteral("Cardio..Sp_HrtCommunication"));
+    if (!rows || rows->empty()) {
         closeWindow();
         return false;
     }
-    if (rows.empty()) {
-        closeWindow();
-        return false;
-    }
-    mfgrdPatient->setDataSource(rows);
-    for (int c = 0; c < int(std::size(kWidths)); ++c)
-        mfgrdPatient->setColWidth(c, kWidths[c]);
+    mfgrdPatient->setDataSource(std::move(*rows));
+    setColWidths(*mfgrdPatient, kWidths);
     ChangeColorPrintedStatus();
     return true;
 }
@@ -157,13 +135,8 @@ void frmCommunication::ChangeColorPrintedStatus()
 
 void frmCommunication::mfgrdPatient_EnterCell()
 {
-    if (selecting_)
-        return;
-    selecting_ = true;
-    mfgrdPatient->setCol(0);
-    mfgrdPatient->setColSel(mfgrdPatient->Cols() - 1);
-    selecting_ = false;
-    cmdChoose->setEnabled(true);
+    if (selectWholeRow(*mfgrdPatient, selecting_))
+        cmdChoose->setEnabled(true);
 }
 
 QString frmCommunication::current(int column) const { return mfgrdPatient->TextMatrix(mfgrdPatient->Row(), column).trimmed(); }
@@ -185,7 +158,7 @@ void frmCommunication::cmdChoose_Click()
             return;
         }
     } catch (const DbError& e) {
-        showError(e);
+        showDbError(e);
         return;
     }
     closeWindow();
@@ -204,7 +177,7 @@ void frmCommunication::cmdPrint_Click()
             s.gConnection->updateRow(QStringLiteral("Station..tbnursecommunicationfile"), {{QStringLiteral("RequestNum"), requestNum}},
                                      {{QStringLiteral("Printed"), QStringLiteral("P")}});
         } catch (const DbError& e) {
-            showError(e);
+            showDbError(e);
         }
         ShowReport(false, QStringLiteral("Print Request Form"), false);
     }
@@ -219,7 +192,7 @@ void frmCommunication::cmdRevoke_Click()
     try {
         state().gConnection->call(QStringLiteral("Cardio..sp_HrtRevokeNursingRequest"), {requestNum, state().gCurrentUser->EmployeeCode()});
     } catch (const DbError& e) {
-        showError(e);
+        showDbError(e);
     }
     Form_Load();
 }

@@ -1,5 +1,8 @@
 #include "platform/db/procedures.h"
 
+#include "platform/core/date_text.h"
+#include "platform/core/money.h"
+
 #include "platform/db/error.h"
 #include "platform/db/names.h"
 
@@ -35,5 +38,64 @@ void requireArgumentCount(const QString& procedure, const QVariantList& args, st
 }
 
 QString argText(const QVariantList& args, int i) { return i < args.size() ? args[i].toString() : QString(); }
+
+QString argKey(const QVariantList& args, int i)
+{
+    QString s = argText(args, i);
+    while (s.endsWith(' '))
+        s.chop(1);
+    return s;
+}
+
+QString argTrimmed(const QVariantList& args, int i) { return argText(args, i).trimmed(); }
+
+QString argRequired(const QVariantList& args, int i, const char* column)
+{
+    const QString value = argTrimmed(args, i);
+    if (value.isEmpty())
+        throw DbError(QStringLiteral("Cannot insert the value NULL into column '%1'.").arg(QLatin1String(column)));
+    return value;
+}
+
+QString argNumber(const QVariantList& args, int i)
+{
+    const QString text = argTrimmed(args, i);
+    const auto n = Money::parse(text);
+    if (!n)
+        throw DbError(QStringLiteral("Error converting data type varchar to numeric: '%1'.").arg(text));
+    return n->toText();
+}
+
+QString argMoney(const QVariantList& args, int i)
+{
+    const QString text = argTrimmed(args, i);
+    if (text.isEmpty())
+        return Money().toText();
+    const auto amount = Money::parse(text);
+    if (!amount)
+        throw DbError(QStringLiteral("Error converting data type varchar to money: '%1'.").arg(text));
+    return amount->toText();
+}
+
+QDateTime argMoment(const QVariantList& args, int i)
+{
+    const QString text = argTrimmed(args, i);
+    const QDateTime when = parseMdyTime(text);
+    if (!when.isValid())
+        throw DbError(QStringLiteral("Conversion failed when converting date and/or time from character string: '%1'.").arg(text));
+    return when;
+}
+
+QString quantityText(const QVariant& value)
+{
+    if (value.isNull())
+        return {};
+    QString text = Money::fromText(value.toString()).format0_00();
+    while (text.endsWith('0'))
+        text.chop(1);
+    if (text.endsWith('.'))
+        text.chop(1);
+    return text;
+}
 
 } // namespace platform::db

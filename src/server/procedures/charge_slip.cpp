@@ -2,33 +2,20 @@
 // a slip, their staging for a print, and the prepaid requests with their
 // print mark.
 #include "platform/core/date_text.h"
-#include "platform/core/money.h"
 #include "platform/db/connection.h"
-#include "platform/db/error.h"
 #include "platform/db/procedures.h"
 
 namespace server {
 namespace {
 
-using platform::Money;
-using platform::db::argText;
-using platform::db::Connection;
-using platform::db::DbError;
-using platform::db::requireArgumentCount;
-using platform::db::Rows;
-
-QString key(const QVariantList& args, int i) { return argText(args, i).trimmed(); }
+using namespace platform::db;
 
 // A number staged from text: empty stays empty (null), anything else must be a number.
 QVariant decimal(const QVariantList& args, int i)
 {
-    const QString text = key(args, i);
-    if (text.isEmpty())
+    if (argTrimmed(args, i).isEmpty())
         return QVariant(QMetaType::fromType<QString>());
-    const auto n = Money::parse(text);
-    if (!n)
-        throw DbError(QStringLiteral("Error converting data type varchar to numeric: '%1'.").arg(text));
-    return n->toText();
+    return argNumber(args, i);
 }
 
 QString joinedNonEmpty(const QStringList& parts, const QString& separator)
@@ -52,7 +39,7 @@ Rows getChargeSlipByRefNum(Connection& c, const QVariantList& args)
               QStringLiteral("TelNum"), QStringLiteral("Address"), QStringLiteral("chiefcomplaint"), QStringLiteral("Code"),
               QStringLiteral("Examination"), QStringLiteral("quantity"), QStringLiteral("Amount")},
              {});
-    const QString slip = key(args, 0);
+    const QString slip = argTrimmed(args, 0);
     if (slip.isEmpty())
         return out;
     const Rows lines = c.query(
@@ -129,9 +116,7 @@ Rows getChargeSlipByRefNum(Connection& c, const QVariantList& args)
 Rows saveChargeSlip(Connection& c, const QVariantList& args)
 {
     requireArgumentCount(QStringLiteral("cardio_savechargeslip"), args, {5});
-    const QString printKey = key(args, 4);
-    if (printKey.isEmpty())
-        throw DbError(QStringLiteral("Cannot insert the value NULL into column 'PrintKey'."));
+    const QString printKey = argRequired(args, 4, "PrintKey");
     c.execute(QStringLiteral("INSERT INTO Cardio..tbCardioChargeSlip (PrintKey, Code, Examination, Quantity, Amount) VALUES (?, ?, ?, ?, ?)"),
               {printKey, argText(args, 0), argText(args, 1), decimal(args, 2), decimal(args, 3)});
     return {};
@@ -149,7 +134,7 @@ Rows searchPrepaidRequest(Connection& c, const QVariantList& args)
                        "LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = r.HospNum "
                        "LEFT JOIN Build_File..tbCoHsExam e ON e.HsExamID = r.ItemID "
                        "WHERE r.RevenueID = ? AND r.RecordStatus = 'W' ORDER BY r.RequestDate, r.RequestNum"),
-        {key(args, 0)});
+        {argTrimmed(args, 0)});
     Rows out({QStringLiteral("Date Requested"), QStringLiteral("Adm./Visit No."), QStringLiteral("Hosp. No."), QStringLiteral("Patient Name"),
               QStringLiteral("Code"), QStringLiteral("Examination"), QStringLiteral("Amount"), QStringLiteral("Charge Slip No."),
               QStringLiteral("Request No.")},
@@ -171,7 +156,7 @@ Rows prepaidRequestPrintStatus(Connection& c, const QVariantList& args)
 {
     requireArgumentCount(QStringLiteral("sp_HrtPrepaidRequestPrintStatus"), args, {1});
     c.execute(QStringLiteral("UPDATE Cardio..tbHrtPrepaidRequest SET RecordStatus = 'P', PrintDate = ? WHERE RefNum = ? AND RecordStatus IN ('W', 'P')"),
-              {c.serverNow(), key(args, 0)});
+              {c.serverNow(), argTrimmed(args, 0)});
     return {};
 }
 

@@ -7,25 +7,13 @@
 namespace server {
 namespace {
 
-using platform::db::argText;
-using platform::db::Connection;
-using platform::db::requireArgumentCount;
-using platform::db::Rows;
-
-// The server compares keys blind to trailing blanks.
-QString key(const QVariantList& args, int i)
-{
-    QString s = argText(args, i);
-    while (s.endsWith(' '))
-        s.chop(1);
-    return s;
-}
+using namespace platform::db;
 
 // The package of the admission's executive check-up, when it has one.
 Rows getExecutivePackage(Connection& c, const QVariantList& args)
 {
     requireArgumentCount(QStringLiteral("sp_Build_GetExecutivePackage"), args, {1});
-    return c.query(QStringLiteral("SELECT Package FROM Build_File..tbCoExecutivePackage WHERE IdNum = ?"), {key(args, 0)});
+    return c.query(QStringLiteral("SELECT Package FROM Build_File..tbCoExecutivePackage WHERE IdNum = ?"), {argKey(args, 0)});
 }
 
 // The admission's discharge notice; RecordStatus 1 once the department cleared the patient.
@@ -34,7 +22,7 @@ Rows checkClearance(Connection& c, const QVariantList& args)
     requireArgumentCount(QStringLiteral("spHrt_CheckClearance"), args, {1});
     return c.query(QStringLiteral("SELECT IdNum, CASE WHEN ClearDate IS NULL THEN 0 ELSE 1 END AS RecordStatus "
                                   "FROM Cardio..tbHrtDischargeNotice WHERE IdNum = ?"),
-                   {key(args, 0)});
+                   {argKey(args, 0)});
 }
 
 // A row when the section has cleared the account; this server keeps the
@@ -42,10 +30,10 @@ Rows checkClearance(Connection& c, const QVariantList& args)
 Rows labCheckClearance(Connection& c, const QVariantList& args)
 {
     requireArgumentCount(QStringLiteral("Lab_CheckClearance"), args, {2});
-    if (argText(args, 1).trimmed().compare(QLatin1String("HS"), Qt::CaseInsensitive) != 0)
+    if (argTrimmed(args, 1).compare(QLatin1String("HS"), Qt::CaseInsensitive) != 0)
         return Rows({QStringLiteral("IdNum"), QStringLiteral("ClearDate")}, {});
     return c.query(QStringLiteral("SELECT IdNum, ClearDate FROM Cardio..tbHrtDischargeNotice WHERE IdNum = ? AND ClearDate IS NOT NULL"),
-                   {key(args, 0)});
+                   {argKey(args, 0)});
 }
 
 // The ward's log-book lines of the item for the patient and section, revoked
@@ -60,7 +48,7 @@ QVector<LogLine> logLines(Connection& c, const QVariantList& args)
 {
     const Rows rows = c.query(QStringLiteral("SELECT RequestDate, ProcessDate, RecordStatus FROM Station..tbNurseLogBook "
                                              "WHERE IdNum = ? AND ItemID = ? AND RevenueID = ?"),
-                              {key(args, 0), key(args, 1), key(args, 2)});
+                              {argKey(args, 0), argKey(args, 1), argKey(args, 2)});
     QVector<LogLine> out;
     for (int i = 0; i < rows.size(); ++i)
         if (rows[i].text(u"RecordStatus").trimmed() != QLatin1String("R"))
@@ -100,7 +88,7 @@ Rows nurseCheckExamPosted(Connection& c, const QVariantList& args)
 Rows computeOldAccounts(Connection& c, const QVariantList& args)
 {
     requireArgumentCount(QStringLiteral("sp_Adm_ComputePatientsOldAccounts"), args, {1});
-    const QString account = key(args, 0);
+    const QString account = argKey(args, 0);
     const Rows patient = c.query(QStringLiteral("SELECT HospNum FROM Patient_Data..tbPatient WHERE IdNum = ? "
                                                 "UNION ALL SELECT HospNum FROM Patient_Data..tbOutPatient WHERE IdNum = ?"),
                                  {account, account});

@@ -16,10 +16,7 @@ namespace server {
 namespace {
 
 using platform::Money;
-using platform::db::argText;
-using platform::db::Connection;
-using platform::db::requireArgumentCount;
-using platform::db::Rows;
+using namespace platform::db;
 
 constexpr int kListRows = 100;
 
@@ -41,14 +38,7 @@ QVariant shapedValue(const QVariant& v, Kind kind)
         return moment.isValid() ? QVariant(moment) : QVariant();
     }
     case Kind::Money: return Money::fromText(v.toString()).format0_00();
-    case Kind::Quantity: {
-        QString text = Money::fromText(v.toString()).format0_00();
-        while (text.endsWith('0'))
-            text.chop(1);
-        if (text.endsWith('.'))
-            text.chop(1);
-        return text;
-    }
+    case Kind::Quantity: return quantityText(v);
     }
     return {};
 }
@@ -273,7 +263,7 @@ Rows searchOutPatient(Connection& c, const QVariantList& args)
                                          "TRIM(d.LastName || ', ' || COALESCE(d.FirstName, '') || ' ' || COALESCE(d.MiddleName, '')), "
                                          "o.AccountNum, o.BillingDate FROM Patient_Data..tbOutPatient o "
                                          "LEFT JOIN Build_File..tbCoDoctor d ON d.DoctorID = o.AttendingDr1 WHERE o.IdNum = ?"),
-                          {argText(args, 0).trimmed()}),
+                          {argTrimmed(args, 0)}),
                   {{"HospNum"}, {"IdNum"}, {"AdmDate", Kind::Date}, {"doctorid1"}, {"Doctor"}, {"AccountNum"}, {"BillingDate", Kind::Date}});
 }
 
@@ -282,7 +272,7 @@ Rows searchCashPatient(Connection& c, const QVariantList& args)
     requireArgumentCount(QStringLiteral("sp_searchcashpatient"), args, {1});
     return shaped(c.query(QStringLiteral("SELECT HospNum, LastName, FirstName, MiddleName, Age, Sex, BirthDate, CivilStatus, "
                                          "HouseStreet, Barangay, Town, ZipCode FROM Patient_Data..tbCashPatient WHERE HospNum = ?"),
-                          {argText(args, 0).trimmed()}),
+                          {argTrimmed(args, 0)}),
                   {{"HospNum"}, {"LastName"}, {"FirstName"}, {"MiddleName"}, {"Age"}, {"Sex"}, {"BirthDate", Kind::Date},
                    {"CivilStatusId"}, {"HouseStreet"}, {"Barangay"}, {"Town"}, {"ZipCode"}});
 }
@@ -360,7 +350,7 @@ Rows getCashExam(Connection& c, const QVariantList& args)
                                "LEFT JOIN Inventory..tbInvMaster i ON i.ItemID = a.ItemID AND a.RevenueID NOT IN ('HS', 'HK', 'MD') "
                                "WHERE a.ORNum = ? AND a.RecordStatus = 'A' AND a.PackageID IS NULL AND a.ChargedDate IS NULL "
                                "ORDER BY a.LineID"),
-                {argText(args, 0).trimmed()}),
+                {argTrimmed(args, 0)}),
         {{"RevenueId"}, {"itemid"}, {"exam"}, {"quantity", Kind::Quantity}, {"Amount", Kind::Money}});
 }
 
@@ -384,8 +374,8 @@ QString completedYears(const QDateTime& birth, const QDate& today)
 Rows searchPreviousPatient(Connection& c, const QVariantList& args)
 {
     requireArgumentCount(QStringLiteral("spHrt_SearchPreviousPatient"), args, {3});
-    const bool inPatients = argText(args, 0).trimmed().toUpper() == QLatin1String("I");
-    const bool exact = argText(args, 1).trimmed() == QLatin1String("2");
+    const bool inPatients = argTrimmed(args, 0).toUpper() == QLatin1String("I");
+    const bool exact = argTrimmed(args, 1) == QLatin1String("2");
     const QString text = argText(args, 2);
     const QDate today = c.serverNow().date();
 

@@ -5,17 +5,14 @@
 namespace server {
 namespace {
 
-using platform::db::argText;
-using platform::db::Connection;
-using platform::db::requireArgumentCount;
-using platform::db::Rows;
+using namespace platform::db;
 
 // One row (column Class, empty for an account without a class) for a known
 // admission or out-patient visit, taken from its account; no row otherwise.
 Rows checkIfHmo(Connection& c, const QVariantList& args)
 {
     requireArgumentCount(QStringLiteral("Radiology_CheckIfHMO"), args, {1});
-    const QString idNum = argText(args, 0).trimmed();
+    const QString idNum = argTrimmed(args, 0);
     return c.query(QStringLiteral("SELECT COALESCE(k.Class, '') AS Class FROM "
                                   "(SELECT AccountNum FROM Patient_Data..tbPatient WHERE IdNum = ? "
                                   "UNION ALL SELECT AccountNum FROM Patient_Data..tbOutPatient WHERE IdNum = ?) a "

@@ -4,8 +4,7 @@
 
 namespace {
 
-using platform::db::Connection;
-using platform::db::Rows;
+using namespace platform::db;
 
 // The sections a transaction report can be run for: the active revenue codes of the department.
 Rows listSection(Connection& c, const QVariantList& args)

@@ -7,23 +7,7 @@ namespace server {
 namespace {
 
 using platform::Money;
-using platform::db::argText;
-using platform::db::Connection;
-using platform::db::requireArgumentCount;
-using platform::db::Rows;
-
-// A quantity as a clerk writes it: "2", "1.5".
-QString quantityText(const QVariant& value)
-{
-    if (value.isNull())
-        return {};
-    QString text = Money::fromText(value.toString()).format0_00();
-    while (text.endsWith('0'))
-        text.chop(1);
-    if (text.endsWith('.'))
-        text.chop(1);
-    return text;
-}
+using namespace platform::db;
 
 // The department's exams that the wards requested for one admission or visit
 // and that still wait to be charged, in the order they were requested, with
@@ -31,9 +15,7 @@ QString quantityText(const QVariant& value)
 Rows commSearchExam(Connection& c, const QVariantList& args)
 {
     requireArgumentCount(QStringLiteral("sp_hrtcommsearchexam"), args, {1});
-    QString idNum = argText(args, 0);
-    while (idNum.endsWith(' '))
-        idNum.chop(1);
+    const QString idNum = argKey(args, 0);
     const Rows rows = c.query(
         QStringLiteral("SELECT n.DoctorID, "
                        "CASE WHEN d.DoctorID IS NULL THEN NULL ELSE TRIM(d.LastName || ', ' || COALESCE(d.FirstName, '') || ' ' || "

@@ -11,54 +11,7 @@ namespace server {
 namespace {
 
 using platform::Money;
-using platform::db::argText;
-using platform::db::Connection;
-using platform::db::DbError;
-using platform::db::requireArgumentCount;
-using platform::db::Rows;
-
-// Identifiers are compared without surrounding blanks.
-QString key(const QVariantList& args, int i) { return argText(args, i).trimmed(); }
-
-// An amount as the server converts text to money: empty is 0, anything else must be a number.
-QString money(const QVariantList& args, int i)
-{
-    const QString text = argText(args, i).trimmed();
-    if (text.isEmpty())
-        return Money().toText();
-    const auto amount = Money::parse(text);
-    if (!amount)
-        throw DbError(QStringLiteral("Error converting data type varchar to money: '%1'.").arg(text));
-    return amount->toText();
-}
-
-// A quantity must be a number.
-QString quantity(const QVariantList& args, int i)
-{
-    const QString text = argText(args, i).trimmed();
-    const auto q = Money::parse(text);
-    if (!q)
-        throw DbError(QStringLiteral("Error converting data type varchar to numeric: '%1'.").arg(text));
-    return q->toText();
-}
-
-// "mm/dd/yyyy hh:mm:ss AMPM" (or 24-hour) text as a date and time.
-QDateTime moment(const QVariantList& args, int i)
-{
-    const QString text = argText(args, i).trimmed();
-    const QDateTime when = platform::parseMdyTime(text);
-    if (!when.isValid())
-        throw DbError(QStringLiteral("Conversion failed when converting date and/or time from character string: '%1'.").arg(text));
-    return when;
-}
-
-QString required(const QVariantList& args, int i, const char* column)
-{
-    const QString value = key(args, i);
-    if (value.isEmpty())
-        throw DbError(QStringLiteral("Cannot insert the value NULL into column '%1'.").arg(QLatin1String(column)));
-    return value;
-}
+using namespace platform::db;
 
 // The counters draw in the first call of each pair (one atomic statement inside
 // the caller's transaction); the second call of the pair has nothing left to do.
@@ -95,9 +48,10 @@ Rows addRequest(Connection& c, const QVariantList& args)
                              "UserID, NurseRequestNum, FormType, Quantity, ProfFeeFlag, ReaderCode, ReaderFee, OutsideDoctor, RoomID, "
                              "RevenueID, RequestFlag, RequestStatus, TransDate) "
                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'X', ?)"),
-              {key(args, 0), key(args, 1), required(args, 2, "RequestNum"), key(args, 3), money(args, 4), key(args, 5), key(args, 6),
-               key(args, 7), key(args, 8), key(args, 9), key(args, 10), quantity(args, 11), key(args, 12), key(args, 13),
-               money(args, 14), argText(args, 15), key(args, 16), key(args, 19), key(args, 20), c.serverNow()});
+              {argTrimmed(args, 0), argTrimmed(args, 1), argRequired(args, 2, "RequestNum"), argTrimmed(args, 3), argMoney(args, 4),
+               argTrimmed(args, 5), argTrimmed(args, 6), argTrimmed(args, 7), argTrimmed(args, 8), argTrimmed(args, 9),
+               argTrimmed(args, 10), argNumber(args, 11), argTrimmed(args, 12), argTrimmed(args, 13), argMoney(args, 14), argText(args, 15),
+               argTrimmed(args, 16), argTrimmed(args, 19), argTrimmed(args, 20), c.serverNow()});
     return {};
 }
 
@@ -109,9 +63,9 @@ Rows addBill(Connection& c, const QVariantList& args)
     c.execute(QStringLiteral("INSERT INTO Billing..tbBillCharges (PatientType, IdNum, TransDate, RefNum, ItemID, Amount, RevenueID, "
                              "UserID, Quantity, DepartmentID, BillKind, DoctorID, OutsideDoctor, PackageID) "
                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-              {required(args, 0, "PatientType"), key(args, 1), moment(args, 2), key(args, 3), key(args, 4), money(args, 5),
-               key(args, 6), key(args, 7), quantity(args, 8), key(args, 9), key(args, 10), key(args, 11), argText(args, 12),
-               args.size() == 14 ? QVariant(key(args, 13)) : QVariant()});
+              {argRequired(args, 0, "PatientType"), argTrimmed(args, 1), argMoment(args, 2), argTrimmed(args, 3), argTrimmed(args, 4),
+               argMoney(args, 5), argTrimmed(args, 6), argTrimmed(args, 7), argNumber(args, 8), argTrimmed(args, 9), argTrimmed(args, 10),
+               argTrimmed(args, 11), argText(args, 12), args.size() == 14 ? QVariant(argTrimmed(args, 13)) : QVariant()});
     return {};
 }
 
@@ -123,7 +77,7 @@ Rows updateCash(Connection& c, const QVariantList& args)
     requireArgumentCount(QStringLiteral("sp_updatecash"), args, {4, 5});
     c.execute(QStringLiteral("UPDATE Cardio..tbHrtCashAssessment SET ChargedDate = ? WHERE ORNum = ? AND ItemID = ? "
                              "AND ChargedDate IS NULL AND RecordStatus = 'A' AND COALESCE(PackageID, '') = ''"),
-              {c.serverNow(), required(args, 0, "ORNum"), key(args, 1)});
+              {c.serverNow(), argRequired(args, 0, "ORNum"), argTrimmed(args, 1)});
     return {};
 }
 
@@ -133,8 +87,9 @@ Rows saveRequestItems(Connection& c, const QVariantList& args)
     requireArgumentCount(QStringLiteral("spHrt_SaveRequestItems"), args, {13});
     c.execute(QStringLiteral("INSERT INTO Cardio..tbHrtRequestItems (RequestNum, RevenueID, TransDate, HospNum, IdNum, LocationID, ItemID, "
                              "Quantity, Amount, RoomID, RefNum, NurseRequestNum, DoctorID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-              {required(args, 0, "RequestNum"), key(args, 1), moment(args, 2), key(args, 3), key(args, 4), key(args, 5), key(args, 6),
-               quantity(args, 7), money(args, 8), key(args, 9), key(args, 10), key(args, 11), key(args, 12)});
+              {argRequired(args, 0, "RequestNum"), argTrimmed(args, 1), argMoment(args, 2), argTrimmed(args, 3), argTrimmed(args, 4),
+               argTrimmed(args, 5), argTrimmed(args, 6), argNumber(args, 7), argMoney(args, 8), argTrimmed(args, 9), argTrimmed(args, 10),
+               argTrimmed(args, 11), argTrimmed(args, 12)});
     return {};
 }
 
@@ -145,7 +100,7 @@ Rows getRoomClass(Connection& c, const QVariantList& args)
     requireArgumentCount(QStringLiteral("Cardio_GetRoomClass"), args, {1});
     const Rows rows = c.query(QStringLiteral("SELECT r.RoomClassID FROM Patient_Data..tbPatient p "
                                              "JOIN Build_File..tbCoRoom r ON r.RoomID = p.RoomID WHERE p.IdNum = ?"),
-                              {key(args, 0)});
+                              {argTrimmed(args, 0)});
     QVector<QVector<QVariant>> data;
     for (int i = 0; i < rows.size(); ++i)
         data.append({rows[i].value(0)});
@@ -158,7 +113,7 @@ Rows showPackageList(Connection& c, const QVariantList& args)
     requireArgumentCount(QStringLiteral("spHrt_ShowPackageList"), args, {1});
     const Rows rows = c.query(QStringLiteral("SELECT RevenueID, ItemID, ItemDesc, Quantity, Price, Amount, LocationID, InvCode "
                                              "FROM Cardio..tbHrtPackageItems WHERE PackageID = ? ORDER BY LineID"),
-                              {key(args, 0)});
+                              {argTrimmed(args, 0)});
     QVector<QVector<QVariant>> data;
     for (int i = 0; i < rows.size(); ++i) {
         QVector<QVariant> row;
@@ -181,15 +136,15 @@ Rows addNurseLogBook(Connection& c, const QVariantList& args)
     c.execute(QStringLiteral("INSERT INTO Station..tbNurseLogBook (HospNum, IdNum, ItemID, Description, Amount, RequestBy, ProcessBy, "
                              "ReferenceNum, RevenueID, PatientType, RequestNum, Quantity, RecordStatus, RequestDate, ProcessDate) "
                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'X', ?, ?)"),
-              {key(args, 0), required(args, 1, "IdNum"), required(args, 2, "ItemID"), argText(args, 3), money(args, 4), key(args, 5),
-               key(args, 6), key(args, 7), required(args, 8, "RevenueID"), key(args, 9), required(args, 10, "RequestNum"),
-               quantity(args, 11), now, now});
+              {argTrimmed(args, 0), argRequired(args, 1, "IdNum"), argRequired(args, 2, "ItemID"), argText(args, 3), argMoney(args, 4),
+               argTrimmed(args, 5), argTrimmed(args, 6), argTrimmed(args, 7), argRequired(args, 8, "RevenueID"), argTrimmed(args, 9),
+               argRequired(args, 10, "RequestNum"), argNumber(args, 11), now, now});
     return {};
 }
 
 void requireMode(const QString& procedure, const QVariantList& args)
 {
-    const QString mode = key(args, 0);
+    const QString mode = argTrimmed(args, 0);
     if (mode != QLatin1String("0") && mode != QLatin1String("1"))
         throw DbError(QStringLiteral("%1: unknown mode '%2'.").arg(procedure, mode));
 }
@@ -204,7 +159,7 @@ Rows checkNurseCommunicationFile(Connection& c, const QVariantList& args)
     Rows rows = c.query(QStringLiteral("SELECT RequestNum, ReferenceNum, RecordStatus FROM Station..tbNurseCommunicationFile "
                                        "WHERE RequestNum = ? AND lower(IdNum) = lower(?) AND lower(RevenueID) = lower(?) "
                                        "AND lower(ItemID) = lower(?)"),
-                        {key(args, 5), key(args, 4), key(args, 2), key(args, 3)});
+                        {argTrimmed(args, 5), argTrimmed(args, 4), argTrimmed(args, 2), argTrimmed(args, 3)});
     rows.setSource(QStringLiteral("Station..tbNurseCommunicationFile"), {QStringLiteral("RequestNum")});
     return rows;
 }
@@ -218,7 +173,7 @@ Rows checkNurseLogBook(Connection& c, const QVariantList& args)
     Rows rows = c.query(QStringLiteral("SELECT LineID, ReferenceNum, RecordStatus, ProcessBy, ProcessDate, ResultDate, ResultBy "
                                        "FROM Station..tbNurseLogBook WHERE RequestNum = ? AND IdNum = ? AND RevenueID = ? AND ItemID = ? "
                                        "ORDER BY LineID"),
-                        {key(args, 5), key(args, 2), key(args, 3), key(args, 4)});
+                        {argTrimmed(args, 5), argTrimmed(args, 2), argTrimmed(args, 3), argTrimmed(args, 4)});
     rows.setSource(QStringLiteral("Station..tbNurseLogBook"), {QStringLiteral("LineID")});
     return rows;
 }
@@ -231,7 +186,7 @@ Rows checkCurrentCharges(Connection& c, const QVariantList& args)
     requireArgumentCount(QStringLiteral("sp_Check_CurrentCharges"), args, {3});
     const Rows rows = c.query(QStringLiteral("SELECT COUNT(*), SUM(Amount), MAX(TransDate) FROM Billing..tbBillCharges "
                                              "WHERE IdNum = ? AND RevenueID = ? AND ItemID = ?"),
-                              {key(args, 0), key(args, 1), key(args, 2)});
+                              {argTrimmed(args, 0), argTrimmed(args, 1), argTrimmed(args, 2)});
     Rows out({QStringLiteral("Amount"), QStringLiteral("DateCharge")}, {});
     if (rows.first().text(0).toInt() > 0)
         out.append({Money::fromText(rows.first().text(1)).toText(), platform::toMdyTime(platform::fromDatabase(rows.first().value(2)))});

@@ -9,11 +9,7 @@
 namespace server {
 namespace {
 
-using platform::db::argText;
-using platform::db::Connection;
-using platform::db::DbError;
-using platform::db::requireArgumentCount;
-using platform::db::Rows;
+using namespace platform::db;
 
 // Program access entries are the rights catalogue: codes of one or two digits.
 constexpr int kLargestAccessCode = 99;
@@ -23,7 +19,7 @@ constexpr int kLargestAccessCode = 99;
 Rows searchProgramAccess(Connection& c, const QVariantList& args)
 {
     requireArgumentCount(QStringLiteral("spHeart_SearchProgramAccess"), args, {1});
-    const QString text = argText(args, 0).trimmed();
+    const QString text = argTrimmed(args, 0);
     const QString columns = QStringLiteral("SELECT itemid, Description, Status FROM Cardio..tbHeartUserSettings ");
     const QString order = QStringLiteral(" ORDER BY length(itemid), itemid");
     const Rows found = text.isEmpty() ? c.query(columns + order)
@@ -40,12 +36,12 @@ Rows searchProgramAccess(Connection& c, const QVariantList& args)
 Rows saveProgramSettings(Connection& c, const QVariantList& args)
 {
     requireArgumentCount(QStringLiteral("spHeart_SaveProgramSettings"), args, {4});
-    const QString mode = argText(args, 0).trimmed().toUpper();
+    const QString mode = argTrimmed(args, 0).toUpper();
     const QString description = argText(args, 2);
-    const QString status = argText(args, 3).trimmed();
+    const QString status = argTrimmed(args, 3);
     if (mode == QLatin1String("B")) {
         c.execute(QStringLiteral("UPDATE Cardio..tbHeartUserSettings SET Description = ?, Status = ? WHERE itemid = ?"),
-                  {description, status, argText(args, 1).trimmed()});
+                  {description, status, argTrimmed(args, 1)});
         return {};
     }
     if (mode != QLatin1String("A"))
@@ -65,10 +61,10 @@ Rows saveProgramSettings(Connection& c, const QVariantList& args)
 Rows hrtMarkup(Connection& c, const QVariantList& args)
 {
     requireArgumentCount(QStringLiteral("sp_HrtMarkup"), args, {3});
-    const QString mode = argText(args, 0).trimmed();
-    const QString id = argText(args, 1).trimmed();
+    const QString mode = argTrimmed(args, 0);
+    const QString id = argTrimmed(args, 1);
     bool number = false;
-    const int value = argText(args, 2).trimmed().toInt(&number);
+    const int value = argTrimmed(args, 2).toInt(&number);
     if (!number)
         throw DbError(QStringLiteral("Error converting the markup '%1' to a number.").arg(argText(args, 2)));
     if (mode == QLatin1String("0"))
@@ -84,7 +80,7 @@ Rows hrtMarkup(Connection& c, const QVariantList& args)
 Rows openExamFormType(Connection& c, const QVariantList& args)
 {
     requireArgumentCount(QStringLiteral("spBuild_OpenExamFormType"), args, {1});
-    Rows rows = c.query(QStringLiteral("SELECT HsExamID, FormType FROM Build_File..tbCoHsExam WHERE HsExamID = ?"), {argText(args, 0).trimmed()});
+    Rows rows = c.query(QStringLiteral("SELECT HsExamID, FormType FROM Build_File..tbCoHsExam WHERE HsExamID = ?"), {argTrimmed(args, 0)});
     rows.setSource(QStringLiteral("Build_File..tbCoHsExam"), {QStringLiteral("HsExamID")});
     return rows;
 }

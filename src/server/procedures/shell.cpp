@@ -5,26 +5,14 @@
 namespace server {
 namespace {
 
-using platform::db::argText;
-using platform::db::Connection;
-using platform::db::requireArgumentCount;
-using platform::db::Rows;
-
-// The server compares keys blind to trailing blanks.
-QString key(const QVariantList& args, int i)
-{
-    QString s = argText(args, i);
-    while (s.endsWith(' '))
-        s.chop(1);
-    return s;
-}
+using namespace platform::db;
 
 // One row per right granted to that employee (column RightsID), read from the
 // employee's own rights row, so two workstations never see each other's rights.
 Rows getSavedUserRights(Connection& c, const QVariantList& args)
 {
     requireArgumentCount(QStringLiteral("spHeart_GetSavedUserRights"), args, {1});
-    const Rows saved = c.query(QStringLiteral("SELECT EmployeeRights FROM Cardio..tbHeartUserRights WHERE EmployeeID = ?"), {key(args, 0)});
+    const Rows saved = c.query(QStringLiteral("SELECT EmployeeRights FROM Cardio..tbHeartUserRights WHERE EmployeeID = ?"), {argKey(args, 0)});
     Rows out({QStringLiteral("RightsID")}, {});
     if (!saved.empty())
         for (const QString& id : saved.first().text(u"EmployeeRights").split('|', Qt::SkipEmptyParts))
@@ -38,7 +26,7 @@ Rows getSavedUserRights(Connection& c, const QVariantList& args)
 Rows searchHSUsers(Connection& c, const QVariantList& args)
 {
     requireArgumentCount(QStringLiteral("spHeart_SearchHSUsers"), args, {2});
-    const QString text = argText(args, 1).trimmed().toLower() + '%';
+    const QString text = argTrimmed(args, 1).toLower() + '%';
     return c.query(QStringLiteral("SELECT EmployeeID, TRIM(LastName || ', ' || COALESCE(FirstName, '') || ' ' || COALESCE(MiddleName, '')) "
                                   "AS EmployeeName, COALESCE(Position, '') AS Position FROM Password..tbPasswordMain "
                                   "WHERE Status = 'A' AND (lower(EmployeeID) LIKE ? OR lower(LastName) LIKE ?) "
@@ -50,7 +38,7 @@ Rows searchHSUsers(Connection& c, const QVariantList& args)
 Rows saveUserRights(Connection& c, const QVariantList& args)
 {
     requireArgumentCount(QStringLiteral("spHeart_SaveUserRights"), args, {3});
-    const QString employee = key(args, 0);
+    const QString employee = argKey(args, 0);
     // No rights granted is an empty text, never a null.
     const QString rights = argText(args, 1).isNull() ? QStringLiteral("") : argText(args, 1);
     const QVariantList values{rights, argText(args, 2), c.serverNow(), employee};

@@ -8,11 +8,7 @@
 namespace server {
 namespace {
 
-using platform::db::argText;
-using platform::db::Connection;
-using platform::db::DbError;
-using platform::db::requireArgumentCount;
-using platform::db::Rows;
+using namespace platform::db;
 
 // The result under the procedure's own field names (PostgreSQL would fold
 // them to lower case), with date columns read as dates on both backends.
@@ -69,7 +65,7 @@ Rows revokeNursingRequest(Connection& c, const QVariantList& args)
     requireArgumentCount(QStringLiteral("sp_HrtRevokeNursingRequest"), args, {2});
     c.execute(QStringLiteral("UPDATE Station..tbNurseCommunicationFile SET RecordStatus = 'R', ProcessBy = ?, ProcessDate = ? "
                              "WHERE RequestNum = ? AND RecordStatus = 'W'"),
-              {argText(args, 1).trimmed(), c.serverNow(), argText(args, 0).trimmed()});
+              {argTrimmed(args, 1), c.serverNow(), argTrimmed(args, 0)});
     return {};
 }
 
@@ -78,8 +74,8 @@ Rows revokeNursingRequest(Connection& c, const QVariantList& args)
 Rows checkWithPending(Connection& c, const QVariantList& args)
 {
     requireArgumentCount(QStringLiteral("Lab_CheckWithPending"), args, {2});
-    const QString idNum = argText(args, 0).trimmed();
-    const QString revenue = argText(args, 1).trimmed();
+    const QString idNum = argTrimmed(args, 0);
+    const QString revenue = argTrimmed(args, 1);
     const Rows rows = c.query(QStringLiteral("SELECT (SELECT COUNT(*) FROM Station..tbNurseCommunicationFile "
                                              "WHERE IdNum = ? AND RevenueID = ? AND RecordStatus = 'W') "
                                              "+ (SELECT COUNT(*) FROM Cardio..tbHrtMaster "
@@ -123,7 +119,7 @@ Rows loadDischargeNoticePatient(Connection& c, const QVariantList& args)
                        "LEFT JOIN Build_File..tbCoDoctor d ON d.DoctorID = p.AttendingDr1 "
                        "LEFT JOIN Password..tbPasswordMain u ON u.EmployeeID = n.ClearedBy "
                        "WHERE n.IdNum = ?"),
-        {argText(args, 0).trimmed()});
+        {argTrimmed(args, 0)});
     return named(rows,
                  {QStringLiteral("LastName"), QStringLiteral("FirstName"), QStringLiteral("MiddleName"), QStringLiteral("HospNum"),
                   QStringLiteral("IdNum"), QStringLiteral("AdmDate"), QStringLiteral("RoomID"), QStringLiteral("Doctor"),
@@ -139,9 +135,9 @@ Rows clearPatientForDischarge(Connection& c, const QVariantList& args)
     requireArgumentCount(QStringLiteral("spCardio_ClearPatientForDischarge"), args, {3});
     const int cleared = c.execute(QStringLiteral("UPDATE Cardio..tbHrtDischargeNotice SET ClearDate = ?, ClearedBy = ?, ClearRemarks = ? "
                                                  "WHERE IdNum = ? AND ClearDate IS NULL"),
-                                  {c.serverNow(), argText(args, 1).trimmed(), argText(args, 2), argText(args, 0).trimmed()});
+                                  {c.serverNow(), argTrimmed(args, 1), argText(args, 2), argTrimmed(args, 0)});
     if (cleared == 0)
-        throw DbError(QStringLiteral("Admission %1 has no discharge notice waiting for clearance.").arg(argText(args, 0).trimmed()));
+        throw DbError(QStringLiteral("Admission %1 has no discharge notice waiting for clearance.").arg(argTrimmed(args, 0)));
     return {};
 }
 

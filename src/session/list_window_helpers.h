@@ -1,0 +1,50 @@
+#pragma once
+// What the list windows (a grid of rows to choose from, a few buttons) build
+// and wire alike.
+#include "platform/db/rows.h"
+
+#include <QString>
+#include <QVariantList>
+#include <functional>
+#include <optional>
+#include <span>
+
+class QObject;
+class QPushButton;
+class QWidget;
+
+namespace platform::db {
+class Connection;
+class DbError;
+} // namespace platform::db
+
+namespace platform::ui {
+class FlexGrid;
+}
+
+namespace session {
+
+// A push button that Enter in another control never presses.
+QPushButton* listButton(QWidget* parent, const char* objectName, const QString& caption);
+
+// The list's grid, with no fixed columns.
+platform::ui::FlexGrid* listGrid(QWidget* parent, const QString& objectName, const QString& accessibleName);
+
+// Widths in twips from the first column; widths past the last column are ignored.
+void setColWidths(platform::ui::FlexGrid& grid, std::span<const int> twips);
+
+// Stretches the selection over the whole current row. `busy` guards against
+// the cell changes this makes re-entering; answers false when it did nothing.
+bool selectWholeRow(platform::ui::FlexGrid& grid, bool& busy);
+
+// A double click or Enter on the grid chooses its current row.
+void chooseOnDoubleClickOrEnter(platform::ui::FlexGrid& grid, QObject* context, std::function<void()> choose);
+
+// "ERROR : " and the database's description, as a critical message.
+void showDbError(const platform::db::DbError& error);
+
+// The procedure's rows; nothing when it failed, after saying why.
+std::optional<platform::db::Rows> callOrShowError(platform::db::Connection& connection, const QString& procedure,
+                                                  const QVariantList& args = {});
+
+} // namespace session
