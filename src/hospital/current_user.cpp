@@ -35,7 +35,7 @@ void CurrentUser::showmain()
                 return;
         }
     } catch (const platform::db::DbError& e) {
-        platform::ui::msgBox(QStringLiteral("ERROR : ") + e.description(), platform::ui::vbCritical, QStringLiteral("Message"));
+        platform::ui::showDbError(e);
         return;
     }
     std::optional<Employee> found;

@@ -100,7 +100,7 @@ void frmFirstAdministrator::save()
         create_(e, password);
     } catch (const platform::db::DbError& err) {
         password.fill(QChar(0));
-        msgBox(QStringLiteral("ERROR : ") + err.description(), platform::ui::vbCritical, QStringLiteral("Message"));
+        platform::ui::showDbError(err);
         return;
     }
     accept();

@@ -61,7 +61,7 @@ void frmLogin::tryLogin()
         }
     } catch (const platform::db::DbError& e) {
         // The database failed, not the person: say so, and count no failed try.
-        platform::ui::msgBox(QStringLiteral("ERROR : ") + e.description(), platform::ui::vbCritical, QStringLiteral("Message"));
+        platform::ui::showDbError(e);
         return;
     }
     ++failures_;

@@ -366,7 +366,7 @@ void frmListPatient::cmdProcess_Click()
         else if (type == QLatin1String("Walk-In"))
             processWalkIn(row);
     } catch (const DbError& e) {
-        session::showDbError(e);
+        platform::ui::showDbError(e);
     }
 }
 

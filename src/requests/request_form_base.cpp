@@ -111,11 +111,6 @@ std::optional<QString> RequestFormBase::loadVisitHeader(const QString& idNum)
     return row.text(u"Doctor");
 }
 
-void showDbError(const platform::db::DbError& e)
-{
-    platform::ui::msgBox(QStringLiteral("ERROR : ") + e.description(), platform::ui::vbCritical, QStringLiteral("Message"));
-}
-
 RequestFormBase::RequestFormBase(Kind kind, QWidget* parent) : QWidget(parent), kind_(kind)
 {
     const bool in = kind == Kind::InPatient;
@@ -491,7 +486,7 @@ void RequestFormBase::lookUp(const std::function<void(EntryContext&)>& run)
     try {
         run(c);
     } catch (const platform::db::DbError& e) {
-        showDbError(e);
+        platform::ui::showDbError(e);
         return;
     }
     applyContext(c);
@@ -563,7 +558,7 @@ void RequestFormBase::runMarkup(const std::function<void(EntryContext&)>& markup
         markup(c);
     } catch (const platform::db::DbError& e) {
         Timer1->stop();
-        showDbError(e);
+        platform::ui::showDbError(e);
         return;
     }
     applyContext(c);

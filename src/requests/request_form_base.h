@@ -208,7 +208,4 @@ struct LookUpFunctions {
 LookUpFunctions& lookUpFunctions();
 LookUpFunctions standardLookUps();
 
-// "ERROR : " and the server's description of a failed database call.
-void showDbError(const platform::db::DbError& e);
-
 } // namespace requests

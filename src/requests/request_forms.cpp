@@ -37,7 +37,7 @@ bool load(RequestFormBase& form)
     try {
         form.Form_Load();
     } catch (const platform::db::DbError& e) {
-        showDbError(e);
+        platform::ui::showDbError(e);
         return false;
     }
     return true;

@@ -66,7 +66,7 @@ void loadExamList(FlexGrid* list, const QString& sql, const QStringList& heading
     try {
         rows = state().gConnection->query(sql);
     } catch (const platform::db::DbError& e) {
-        msgBox(QStringLiteral("ERROR : ") + e.description(), vbCritical, QStringLiteral("Message"));
+        platform::ui::showDbError(e);
     }
     list->setDataSource(rows);
     list->setCols(int(headings.size()));

@@ -73,7 +73,7 @@ void frmAccess::checkCode()
         if (!rows.empty() && !rows.first().isNull(u"OPDPassword"))
             canAccess_ = sameCode(typed, rows.first().text(u"OPDPassword"));
     } catch (const platform::db::DbError& e) {
-        platform::ui::msgBox(QStringLiteral("ERROR : ") + e.description(), platform::ui::vbCritical, QStringLiteral("Message"));
+        platform::ui::showDbError(e);
     }
     accept();
 }

@@ -68,7 +68,7 @@ void frmBuildFormtype::cmdProcess_Click()
         mfgrdPatient_->setCol(kFormTypeCol);
         c.updateRow(exam, 0, {{QStringLiteral("FormType"), mfgrdPatient_->Text()}});
     } catch (const platform::db::DbError& e) {
-        msgBox(QStringLiteral("ERROR : ") + e.description(), vbCritical, kMessage);
+        platform::ui::showDbError(e);
         return;
     }
     msgBox(QStringLiteral("Data Successfully Saved."), vbOKOnly, kMessage);

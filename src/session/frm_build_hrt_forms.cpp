@@ -92,7 +92,7 @@ void frmBuildHrtForms::cmdProcess_Click()
         }
         letter = rows.first().text(u"FormType").trimmed();
     } catch (const platform::db::DbError& e) {
-        msgBox(QStringLiteral("ERROR : ") + e.description(), vbCritical, kMessage);
+        platform::ui::showDbError(e);
         return;
     }
     // A letter without a settings window, or one whose window is not built in, opens nothing.

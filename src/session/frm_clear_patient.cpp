@@ -150,7 +150,7 @@ void frmClearPatient::Form_Load()
             }
         }
     } catch (const DbError& e) {
-        msgBox(QStringLiteral("ERROR : ") + e.description(), vbCritical, QStringLiteral("Message"));
+        platform::ui::showDbError(e);
     }
     // Without a notice there is no patient to clear.
     if (!found)

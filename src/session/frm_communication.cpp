@@ -158,7 +158,7 @@ void frmCommunication::cmdChoose_Click()
             return;
         }
     } catch (const DbError& e) {
-        showDbError(e);
+        platform::ui::showDbError(e);
         return;
     }
     closeWindow();
@@ -177,7 +177,7 @@ void frmCommunication::cmdPrint_Click()
             s.gConnection->updateRow(QStringLiteral("Station..tbnursecommunicationfile"), {{QStringLiteral("RequestNum"), requestNum}},
                                      {{QStringLiteral("Printed"), QStringLiteral("P")}});
         } catch (const DbError& e) {
-            showDbError(e);
+            platform::ui::showDbError(e);
         }
         ShowReport(false, QStringLiteral("Print Request Form"), false);
     }
@@ -192,7 +192,7 @@ void frmCommunication::cmdRevoke_Click()
     try {
         state().gConnection->call(QStringLiteral("Cardio..sp_HrtRevokeNursingRequest"), {requestNum, state().gCurrentUser->EmployeeCode()});
     } catch (const DbError& e) {
-        showDbError(e);
+        platform::ui::showDbError(e);
     }
     Form_Load();
 }

@@ -28,8 +28,6 @@ using platform::db::DbError;
 
 namespace {
 
-void showError(const DbError& e) { msgBox(QStringLiteral("ERROR : ") + e.description(), vbCritical, QStringLiteral("Message")); }
-
 // A round badge: green with a tick for a cleared notice, amber with a clock
 // face for one still waiting.
 QPixmap drawStatus(bool cleared)
@@ -179,7 +177,7 @@ void frmDischargeNotice::Form_Load()
             item->setData(0, Qt::UserRole, key);
         }
     } catch (const DbError& e) {
-        showError(e);
+        platform::ui::showDbError(e);
     }
     imgCleared->setPixmap(imlStatus_.value(QStringLiteral("clear")));
     imgNotCleared->setPixmap(imlStatus_.value(QStringLiteral("open")));
@@ -202,7 +200,7 @@ void frmDischargeNotice::cmdSelect_Click()
         pending = CheckPending(IdNum_);
     } catch (const DbError& e) {
         // Unchecked is not cleared: the window stays for another try.
-        showError(e);
+        platform::ui::showDbError(e);
         Valid_ = false;
         return;
     }

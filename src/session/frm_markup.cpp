@@ -83,7 +83,7 @@ void frmMarkup::LoadMarkup()
                 boxes[i]->setText(rows.first().text(u"Markup"));
         }
     } catch (const platform::db::DbError& e) {
-        msgBox(QStringLiteral("ERROR : ") + e.description(), vbCritical, kMessage);
+        platform::ui::showDbError(e);
     }
 }
 

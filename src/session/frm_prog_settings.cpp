@@ -22,8 +22,6 @@ using namespace platform::ui;
 
 platform::db::Connection& userConnection() { return *state().gCurrentUser->SQLCONNECTION(); }
 
-void showError(const platform::db::DbError& e) { msgBox(QStringLiteral("ERROR : ") + e.description(), vbCritical, QStringLiteral("Message")); }
-
 bool isWholeNumber(const QString& text)
 {
     static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
@@ -120,7 +118,7 @@ void frmProgSettings::Search()
     try {
         rows = userConnection().call(QStringLiteral("CARDIO..spHeart_SearchProgramAccess"), {txtSearchText_->text().trimmed()});
     } catch (const platform::db::DbError& e) {
-        showError(e);
+        platform::ui::showDbError(e);
         return;
     }
     // A search that finds nothing leaves the list as it was.
@@ -178,7 +176,7 @@ void frmProgSettings::cmdSave_Click()
                               {update ? QStringLiteral("B") : QStringLiteral("A"), update ? code : QStringLiteral("0"),
                                txtDescription_->text(), chkStatus_->isChecked() ? QStringLiteral("A") : QStringLiteral("I")});
     } catch (const platform::db::DbError& e) {
-        showError(e);
+        platform::ui::showDbError(e);
         return;
     }
     msgBox(QStringLiteral("Record Successfully Added"), vbInformation | vbOKOnly);

@@ -229,7 +229,7 @@ void frmUserRights::cmdSave_Click()
                {saver, QStringLiteral("User Rights"), QStringLiteral("SAVE/EDIT USER RIGHTS; EmployeeCode:") + txtEmployeeID_->text()});
         t.commit();
     } catch (const platform::db::DbError& e) {
-        msgBox(QStringLiteral("ERROR : ") + e.description(), vbCritical, QStringLiteral("Message"));
+        platform::ui::showDbError(e);
         return;
     }
     msgBox(QStringLiteral("User Rights Updated"), vbInformation, QStringLiteral("Message"));

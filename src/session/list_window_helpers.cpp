@@ -54,17 +54,12 @@ void chooseOnDoubleClickOrEnter(FlexGrid& grid, QObject* context, std::function<
     });
 }
 
-void showDbError(const platform::db::DbError& error)
-{
-    msgBox(QStringLiteral("ERROR : ") + error.description(), vbCritical, QStringLiteral("Message"));
-}
-
 std::optional<platform::db::Rows> callOrShowError(platform::db::Connection& connection, const QString& procedure, const QVariantList& args)
 {
     try {
         return connection.call(procedure, args);
     } catch (const platform::db::DbError& e) {
-        showDbError(e);
+        platform::ui::showDbError(e);
         return std::nullopt;
     }
 }

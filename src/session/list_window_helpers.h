@@ -40,9 +40,6 @@ bool selectWholeRow(platform::ui::FlexGrid& grid, bool& busy);
 // A double click or Enter on the grid chooses its current row.
 void chooseOnDoubleClickOrEnter(platform::ui::FlexGrid& grid, QObject* context, std::function<void()> choose);
 
-// "ERROR : " and the database's description, as a critical message.
-void showDbError(const platform::db::DbError& error);
-
 // The procedure's rows; nothing when it failed, after saying why.
 std::optional<platform::db::Rows> callOrShowError(platform::db::Connection& connection, const QString& procedure,
                                                   const QVariantList& args = {});

@@ -54,8 +54,6 @@ struct PanelButton {
     const char* caption;
 };
 
-void showError(const DbError& e) { msgBox(QStringLiteral("ERROR : ") + e.description(), vbCritical, kMessage); }
-
 } // namespace
 
 QString mainCaption()
@@ -535,7 +533,7 @@ bool MdiMainMenu::granted(const QString& rightsId)
     try {
         ok = access_->WithRights(state().gCurrentUser->EmployeeCode(), rightsId);
     } catch (const DbError& e) {
-        showError(e);
+        platform::ui::showDbError(e);
         return false;
     }
     if (!ok)
@@ -549,7 +547,7 @@ bool MdiMainMenu::hasRows(const QString& procedure, const QString& emptyMessage)
         if (!state().gConnection->call(procedure).empty())
             return true;
     } catch (const DbError& e) {
-        showError(e);
+        platform::ui::showDbError(e);
         return false;
     }
     msgBox(emptyMessage, vbOKOnly, kMessage);
@@ -679,7 +677,7 @@ void MdiMainMenu::mnuUserRights_Click()
         frmUserRights rights(this);
         showModal(&rights);
     } catch (const DbError& e) {
-        showError(e);
+        platform::ui::showDbError(e);
     }
 }
 
@@ -847,7 +845,7 @@ void MdiMainMenu::cmdCommunication_Click()
             return;
         }
     } catch (const DbError& e) {
-        showError(e);
+        platform::ui::showDbError(e);
         return;
     }
     openWith(openers().frmCommunication, kListPlace);

@@ -4,6 +4,7 @@
 //   db_worker save <sqlite-folder> <outfile>                     saves across two databases until killed
 //   db_worker slips <sqlite-folder|conninfo> <count> <outfile>  draws a charge slip and a request number per
 //                                                                save through the save procedures, "slip request" per line
+#include "locked_retry.h"
 #include "platform/db/connection.h"
 
 #include <QCoreApplication>
@@ -41,11 +42,13 @@ int main(int argc, char** argv)
             return 3;
         QTextStream s(&out);
         const int count = a[3].toInt();
-        for (int i = 0; i < count; ++i) {
-            platform::db::Transaction tx(*c);
-            s << c->nextCounter(QStringLiteral("RequestNum")) << '\n';
-            tx.commit();
-        }
+        for (int i = 0; i < count; ++i)
+            retryWhileLocked([&] {
+                platform::db::Transaction tx(*c);
+                const qint64 n = c->nextCounter(QStringLiteral("RequestNum"));
+                tx.commit();
+                s << n << '\n';
+            });
         return 0;
     }
     if (a[1] == QLatin1String("slips") && a.size() == 5) {
@@ -54,15 +57,16 @@ int main(int argc, char** argv)
             return 3;
         QTextStream s(&out);
         const int count = a[3].toInt();
-        for (int i = 0; i < count; ++i) {
-            platform::db::Transaction tx(*c);
-            const QString slip = c->call(QStringLiteral("Cardio..sp_hrtgetrefnum")).first().text(u"ChargeSlip");
-            c->call(QStringLiteral("Cardio..sp_hrtincrefnum"));
-            const QString request = c->call(QStringLiteral("Cardio..sp_hrtgetrequestnum")).first().text(u"RequestNum");
-            c->call(QStringLiteral("Cardio..sp_hrtincrequestnum"));
-            tx.commit();
-            s << 'C' << slip << 'H' << ' ' << request << '\n';
-        }
+        for (int i = 0; i < count; ++i)
+            retryWhileLocked([&] {
+                platform::db::Transaction tx(*c);
+                const QString slip = c->call(QStringLiteral("Cardio..sp_hrtgetrefnum")).first().text(u"ChargeSlip");
+                c->call(QStringLiteral("Cardio..sp_hrtincrefnum"));
+                const QString request = c->call(QStringLiteral("Cardio..sp_hrtgetrequestnum")).first().text(u"RequestNum");
+                c->call(QStringLiteral("Cardio..sp_hrtincrequestnum"));
+                tx.commit();
+                s << 'C' << slip << 'H' << ' ' << request << '\n';
+            });
         return 0;
     }
     if (a[1] == QLatin1String("save")) {

@@ -4,6 +4,7 @@
 // Each save charges two exams and a laboratory item to the patient, then
 // stages its slip as a print would and checks that the staged lines are its
 // own. One line per save: "<slip> ok" or "<slip> mixed".
+#include "locked_retry.h"
 #include "platform/db/connection.h"
 #include "requests/charge_save.h"
 #include "requests/charge_slip.h"
@@ -61,18 +62,21 @@ int main(int argc, char** argv)
     const int count = a[2].toInt();
     for (int i = 0; i < count; ++i) {
         QString slip;
-        {
+        retryWhileLocked([&] {
             platform::db::Transaction tx(*c);
             slip = requests::writeCharge(*c, h, lines, formTypes, package, QString());
             tx.commit();
-        }
-        const auto slipLines = c->call(QStringLiteral("Cardio..sp_hrt_getchargeslipbyrefnum"), {slip});
-        requests::ChargeSlipStaging staging(*c, slipLines);
-        const auto staged =
-            c->query(QStringLiteral("SELECT Code FROM Cardio..tbCardioChargeSlip WHERE PrintKey = ?"), {staging.printKey()});
-        bool mine = staged.size() == int(own.size());
-        for (int r = 0; r < staged.size(); ++r)
-            mine = mine && own.contains(staged[r].text(u"Code"));
+        });
+        bool mine = false;
+        retryWhileLocked([&] {
+            const auto slipLines = c->call(QStringLiteral("Cardio..sp_hrt_getchargeslipbyrefnum"), {slip});
+            requests::ChargeSlipStaging staging(*c, slipLines);
+            const auto staged =
+                c->query(QStringLiteral("SELECT Code FROM Cardio..tbCardioChargeSlip WHERE PrintKey = ?"), {staging.printKey()});
+            mine = staged.size() == int(own.size());
+            for (int r = 0; r < staged.size(); ++r)
+                mine = mine && own.contains(staged[r].text(u"Code"));
+        });
         s << slip << (mine ? " ok" : " mixed") << '\n';
     }
     return 0;

@@ -1,5 +1,7 @@
 #include "platform/ui/msg_box.h"
 
+#include "platform/db/error.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -81,6 +83,11 @@ int msgBox(const QString& text, int style, const QString& title)
         if (b.result == vbCancel || b.result == vbNo)
             return b.result;
     return buttons.front().result;
+}
+
+void showDbError(const platform::db::DbError& error)
+{
+    msgBox(QStringLiteral("ERROR : ") + error.description(), vbCritical, QStringLiteral("Message"));
 }
 
 } // namespace platform::ui

@@ -4,6 +4,10 @@
 #include <QString>
 #include <functional>
 
+namespace platform::db {
+class DbError;
+}
+
 namespace platform::ui {
 
 enum MsgStyle : int {
@@ -34,6 +38,10 @@ struct Message {
 };
 
 int msgBox(const QString& text, int style = vbOKOnly, const QString& title = QString());
+
+// A failed database call as the program reports it: "ERROR : " and the
+// server's description, critical, titled "Message".
+void showDbError(const platform::db::DbError& error);
 
 // The button a message box answers with when the person just presses Enter.
 int defaultAnswer(int style);
