@@ -1,5 +1,6 @@
 // A 20-line out-patient charge against the bare cost of one commit, on the
 // same backend in the same run.
+#include "bench_data.h"
 #include "platform/db/connection.h"
 #include "requests/charge_save.h"
 #include "requests/cls_package.h"
@@ -13,15 +14,13 @@ using support::TestDatabase;
 
 namespace {
 
-bool available(Backend b) { return b == Backend::SQLite || !qEnvironmentVariableIsEmpty("QUELLIX_TEST_PG"); }
-
 // One row committed; `spread` writes one row in each of the three databases
 // a charge writes to (request master, bill lines, ward log book), which on
 // SQLite is a commit across three files.
 void BareCommit(benchmark::State& state, Backend backend, bool spread)
 {
-    if (!available(backend))
-        return state.SkipWithError("no PostgreSQL server (QUELLIX_TEST_PG)");
+    if (!bench::available(state, backend))
+        return;
     TestDatabase db(backend, {.files = true});
     auto& c = *db.connection();
     int i = 0;
@@ -41,8 +40,8 @@ void BareCommit(benchmark::State& state, Backend backend, bool spread)
 
 void OutPatientSave20(benchmark::State& state, Backend backend)
 {
-    if (!available(backend))
-        return state.SkipWithError("no PostgreSQL server (QUELLIX_TEST_PG)");
+    if (!bench::available(state, backend))
+        return;
     TestDatabase db(backend, {.files = true});
     auto& c = *db.connection();
     requests::ChargeHeader h;

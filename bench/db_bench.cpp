@@ -1,4 +1,5 @@
 // The database layer's cost over raw Qt SQL, and the time of a typical save.
+#include "bench_data.h"
 #include "platform/core/date_text.h"
 #include "platform/db/connection.h"
 #include "support/test_database.h"
@@ -23,12 +24,10 @@ void fillEmployees(Connection& c)
     tx.commit();
 }
 
-bool available(Backend b) { return b == Backend::SQLite || !qEnvironmentVariableIsEmpty("QUELLIX_TEST_PG"); }
-
 void LookupThroughConnection(benchmark::State& state, Backend backend)
 {
-    if (!available(backend))
-        return state.SkipWithError("no PostgreSQL server (QUELLIX_TEST_PG)");
+    if (!bench::available(state, backend))
+        return;
     TestDatabase db(backend);
     auto& c = *db.connection();
     fillEmployees(c);
@@ -42,8 +41,8 @@ void LookupThroughConnection(benchmark::State& state, Backend backend)
 
 void LookupThroughRawQt(benchmark::State& state, Backend backend)
 {
-    if (!available(backend))
-        return state.SkipWithError("no PostgreSQL server (QUELLIX_TEST_PG)");
+    if (!bench::available(state, backend))
+        return;
     TestDatabase db(backend);
     auto& c = *db.connection();
     fillEmployees(c);
@@ -68,8 +67,8 @@ void LookupThroughRawQt(benchmark::State& state, Backend backend)
 // Counters, 20 master rows and 20 bill lines in two databases, one transaction.
 void TwentyLineSave(benchmark::State& state, Backend backend)
 {
-    if (!available(backend))
-        return state.SkipWithError("no PostgreSQL server (QUELLIX_TEST_PG)");
+    if (!bench::available(state, backend))
+        return;
     TestDatabase db(backend, {.files = true});
     auto& c = *db.connection();
     c.executeDirect(QStringLiteral("CREATE TABLE Cardio..tbBenchMaster (RequestNum VARCHAR(20) PRIMARY KEY, RefNum VARCHAR(20), "

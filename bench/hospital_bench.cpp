@@ -1,6 +1,7 @@
 // The code search and the patient lists over a hospital-sized file: 20,000
 // exams and 200,000 patients. An exact code and a typed prefix must both
 // answer through the indexes, well inside a keystroke.
+#include "bench_data.h"
 #include "hospital/code_search.h"
 #include "hospital/patient.h"
 #include "hospital/section_search.h"
@@ -12,29 +13,13 @@
 
 namespace {
 
+using bench::insertMany;
 using platform::db::Backend;
 
 constexpr int kExams = 20000;
 constexpr int kPatients = 200000;
 
 const char* const kLastNames[] = {"SANTOS", "REYES", "CRUZ", "BAUTISTA", "OCAMPO", "GARCIA", "MENDOZA", "TORRES", "FLORES", "RAMOS"};
-
-// Inserts rows of the columns in statements of many rows each.
-void insertMany(platform::db::Connection& c, const QString& table, const QStringList& columns, int count,
-                const std::function<QVariantList(int)>& row)
-{
-    constexpr int kBatch = 200;
-    const QString one = QStringLiteral("(") + QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + QStringLiteral(")");
-    for (int start = 0; start < count; start += kBatch) {
-        const int n = std::min(kBatch, count - start);
-        QVariantList params;
-        for (int i = start; i < start + n; ++i)
-            params += row(i);
-        c.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES ").arg(table, columns.join(QStringLiteral(", ")))
-                      + QStringList(n, one).join(QStringLiteral(", ")),
-                  params);
-    }
-}
 
 // One filled database per backend, kept for every benchmark of the run.
 struct Hospital {
@@ -71,10 +56,8 @@ struct Hospital {
 
 Hospital* hospitalOn(benchmark::State& state, Backend backend)
 {
-    if (backend == Backend::PostgreSQL && qEnvironmentVariableIsEmpty("QUELLIX_TEST_PG")) {
-        state.SkipWithError("no PostgreSQL server (QUELLIX_TEST_PG)");
+    if (!bench::available(state, backend))
         return nullptr;
-    }
     static std::map<Backend, std::unique_ptr<Hospital>> filled;
     auto& h = filled[backend];
     if (!h)

@@ -2,6 +2,7 @@
 // over a hospital-sized file: 200,000 patients, each with an out-patient
 // visit, 50,000 admissions of which 500 are open (the beds), 20,000 walk-ins and
 // 20,000 cash assessment lines. Every search must answer in under 20 ms.
+#include "bench_data.h"
 #include "support/test_database.h"
 
 #include <benchmark/benchmark.h>
@@ -10,6 +11,8 @@
 
 namespace {
 
+using bench::insertMany;
+using bench::number;
 using platform::db::Backend;
 
 constexpr int kPatients = 200000;
@@ -21,22 +24,6 @@ constexpr int kAssessmentLines = 20000;
 const char* const kLastNames[] = {"SANTOS", "REYES", "CRUZ", "BAUTISTA", "OCAMPO", "GARCIA", "MENDOZA", "TORRES", "FLORES", "RAMOS"};
 
 QString lastName(int i) { return QStringLiteral("%1%2").arg(QLatin1String(kLastNames[i % 10])).arg(i / 10); }
-QString number(char prefix, int i) { return QStringLiteral("%1%2").arg(QLatin1Char(prefix)).arg(i, 7, 10, QLatin1Char('0')); }
-
-void insertMany(platform::db::Connection& c, const QString& table, const QStringList& columns, int count,
-                const std::function<QVariantList(int)>& row)
-{
-    constexpr int kBatch = 100;
-    const QString one = QStringLiteral("(") + QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + QStringLiteral(")");
-    for (int start = 0; start < count; start += kBatch) {
-        const int n = std::min(kBatch, count - start);
-        QVariantList params;
-        for (int i = start; i < start + n; ++i)
-            params += row(i);
-        c.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES ").arg(table, columns.join(QStringLiteral(", "))) + QStringList(n, one).join(QStringLiteral(", ")),
-                  params);
-    }
-}
 
 struct Hospital {
     explicit Hospital(Backend backend) : db(backend)
@@ -79,10 +66,8 @@ struct Hospital {
 
 Hospital* hospitalOn(benchmark::State& state, Backend backend)
 {
-    if (backend == Backend::PostgreSQL && qEnvironmentVariableIsEmpty("QUELLIX_TEST_PG")) {
-        state.SkipWithError("no PostgreSQL server (QUELLIX_TEST_PG)");
+    if (!bench::available(state, backend))
         return nullptr;
-    }
     static std::map<Backend, std::unique_ptr<Hospital>> filled;
     auto& h = filled[backend];
     if (!h)

@@ -2,6 +2,7 @@
 // 200,000 patients each with an out-patient visit, 50,000 admissions,
 // 1,000,000 charged requests and 100,000 ward requests (five of them waiting
 // for the patients measured). Each opening must take under 100 ms.
+#include "bench_data.h"
 #include "requests/frm_out_request.h"
 #include "requests/frm_request.h"
 #include "requests/request_forms.h"
@@ -13,6 +14,8 @@
 
 namespace {
 
+using bench::insertMany;
+using bench::number;
 using platform::db::Backend;
 
 constexpr int kPatients = 200000;
@@ -21,24 +24,7 @@ constexpr int kRequests = 1000000;
 constexpr int kWardRequests = 100000;
 constexpr int kExams = 200;
 
-QString number(char prefix, int i) { return QStringLiteral("%1%2").arg(QLatin1Char(prefix)).arg(i, 7, 10, QLatin1Char('0')); }
 QString exam(int i) { return QStringLiteral("E%1").arg(i % kExams, 3, 10, QLatin1Char('0')); }
-
-void insertMany(platform::db::Connection& c, const QString& table, const QStringList& columns, int count,
-                const std::function<QVariantList(int)>& row)
-{
-    constexpr int kBatch = 100;
-    const QString one = QStringLiteral("(") + QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + QStringLiteral(")");
-    for (int start = 0; start < count; start += kBatch) {
-        const int n = std::min(kBatch, count - start);
-        QVariantList params;
-        for (int i = start; i < start + n; ++i)
-            params += row(i);
-        c.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES ").arg(table, columns.join(QStringLiteral(", "))) +
-                      QStringList(n, one).join(QStringLiteral(", ")),
-                  params);
-    }
-}
 
 // The patients measured: admission I0000100 and visit O0000200, five ward requests each.
 const QString kAdmission = number('I', 100);
@@ -107,10 +93,8 @@ struct Hospital {
 
 Hospital* hospitalOn(benchmark::State& state, Backend backend)
 {
-    if (backend == Backend::PostgreSQL && qEnvironmentVariableIsEmpty("QUELLIX_TEST_PG")) {
-        state.SkipWithError("no PostgreSQL server (QUELLIX_TEST_PG)");
+    if (!bench::available(state, backend))
         return nullptr;
-    }
     // Kept to the end of the process: the session must not outlive the application object.
     static auto* filled = new std::map<Backend, std::unique_ptr<Hospital>>;
     auto it = filled->find(backend);

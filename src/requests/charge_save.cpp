@@ -171,7 +171,9 @@ private:
         QString readerCode;
         QString readerFee = QStringLiteral("0");
         if (inPatient_) {
-            if (!roomClass_.isEmpty() && isExam(cells))
+            // Only the rooms of classes A to E carry a reader's fee.
+            static const QStringList feeClasses = {"A", "B", "C", "D", "E"};
+            if (isExam(cells) && feeClasses.contains(roomClass_))
                 readerFee = decimalText(sharedFunction().ReaderRate(c_, QStringLiteral("HS"), l.code, roomClass_));
         } else if (isExam(cells) && !cells.readerCode.trimmed().isEmpty()) {
             readerCode = cells.readerCode.trimmed();
