@@ -126,7 +126,8 @@ private:
     {
         const ChargeLine& cells = *l.cells;
         const QString wardRequest = h_.nurseRequestNums.value(cells.gridRow);
-        const bool ward = h_.nurseCommunication && !h_.cashBasis;
+        // A row the clerk added below the ward's rows has no ward request: it is filed as a plain charge.
+        const bool ward = h_.nurseCommunication && !h_.cashBasis && !wardRequest.isEmpty();
         if (h_.cashBasis)
             request(l, h_.cashOrNum, QString());
         else

@@ -1,9 +1,9 @@
 #include "requests/requests_openers.h"
 
 #include "platform/ui/modal.h"
-#include "requests/frm_request.h"
 #include "requests/frm_list_cash_comm.h"
 #include "requests/frm_list_patient.h"
+#include "requests/frm_request.h"
 #include "requests/frm_request_form_package.h"
 #include "requests/request_forms.h"
 #include "session/window_openers.h"
@@ -15,7 +15,7 @@ namespace requests {
 
 void installRequestOpeners()
 {
-    [[maybe_unused]] auto& o = session::openers();
+    auto& o = session::openers();
     o.frmRequestFormPackage = [] {
         frmRequestFormPackage form;
         platform::ui::showModal(&form);

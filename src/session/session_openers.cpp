@@ -1,6 +1,5 @@
 #include "session/session_openers.h"
 
-#include "session/window_openers.h"
 #include "platform/ui/modal.h"
 #include "session/frm_build_formtype.h"
 #include "session/frm_build_hrt_forms.h"
@@ -10,12 +9,13 @@
 #include "session/frm_markup.h"
 #include "session/frm_prog_settings.h"
 #include "session/mdi_main_menu.h"
+#include "session/window_openers.h"
 
 namespace session {
 
 void installSessionOpeners()
 {
-    [[maybe_unused]] auto& o = openers();
+    auto& o = openers();
     // The settings windows: a new instance each opening, modal over the main window.
     o.frmProgSettings = [] { frmProgSettings w(mainMenu()); platform::ui::showModal(&w); };
     o.frmMarkup = [] { frmMarkup w(mainMenu()); platform::ui::showModal(&w); };

@@ -275,11 +275,17 @@ TEST_P(ChargeSaveTest, WardRequestMarksTheWardsCopiesAndCarriesItsNumber)
     CallLog log;
     auto h = header(ChargeForm::OutPatient);
     h.nurseCommunication = true;
-    save(h, {line(1, "HS", "HS001", "1", "800", "HS")});
-    EXPECT_EQ(log.named("sp_hrtaddrequest").at(0).args[9], "W-77");
+    // Row 1 came from the ward (W-77); row 2 the clerk added.
+    h.nurseRequestNums = {QString(), QStringLiteral("W-77")};
+    save(h, {line(1, "HS", "HS001", "1", "800", "HS"), line(2, "HS", "HS007", "1", "1650", "HS")});
+    const auto requests = log.named("sp_hrtaddrequest");
+    EXPECT_EQ(requests.at(0).args[9], "W-77");
     EXPECT_EQ(log.named("sp_checknursecommunicationfile").at(0).args, (QStringList{"0", "O", "HS", "HS001", "V-1", "W-77"}));
     EXPECT_EQ(log.named("sp_checknurselogbook").at(0).args, (QStringList{"0", "O", " V-1 ", "HS", "HS001", "W-77"}));
-    EXPECT_TRUE(log.named("sp_addnurselogbook").isEmpty());
+    EXPECT_EQ(log.named("sp_checknursecommunicationfile").size(), 1);
+    EXPECT_EQ(requests.at(1).args[9], requests.at(1).args[2]) << "an added row carries its own request number";
+    ASSERT_EQ(log.named("sp_addnurselogbook").size(), 1);
+    EXPECT_EQ(log.named("sp_addnurselogbook").at(0).args[2], "HS007");
 }
 
 TEST_P(ChargeSaveTest, OutsideDoctorAndReaderOfAnExam)
