@@ -7,6 +7,8 @@
 #include <QVariantList>
 #include <benchmark/benchmark.h>
 #include <functional>
+#include <map>
+#include <memory>
 
 namespace bench {
 
@@ -19,5 +21,19 @@ QString number(char prefix, int i);
 
 // True when the backend can be measured; otherwise the benchmark is skipped.
 bool available(benchmark::State& state, platform::db::Backend backend);
+
+// One filled database of the kind per backend, built on first use and kept
+// for every benchmark of the run; nullptr when the backend is skipped.
+template <class Filled>
+Filled* filledOnce(benchmark::State& state, platform::db::Backend backend)
+{
+    if (!available(state, backend))
+        return nullptr;
+    static std::map<platform::db::Backend, std::unique_ptr<Filled>> filled;
+    auto& f = filled[backend];
+    if (!f)
+        f = std::make_unique<Filled>(backend);
+    return f.get();
+}
 
 } // namespace bench

@@ -9,7 +9,6 @@
 
 #include <benchmark/benchmark.h>
 #include <functional>
-#include <map>
 
 namespace {
 
@@ -54,16 +53,7 @@ struct Hospital {
     hospital::PatientMaster master;
 };
 
-Hospital* hospitalOn(benchmark::State& state, Backend backend)
-{
-    if (!bench::available(state, backend))
-        return nullptr;
-    static std::map<Backend, std::unique_ptr<Hospital>> filled;
-    auto& h = filled[backend];
-    if (!h)
-        h = std::make_unique<Hospital>(backend);
-    return h.get();
-}
+Hospital* hospitalOn(benchmark::State& state, Backend backend) { return bench::filledOnce<Hospital>(state, backend); }
 
 void ExamByCode(benchmark::State& state, Backend backend)
 {

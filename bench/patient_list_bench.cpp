@@ -7,7 +7,6 @@
 
 #include <benchmark/benchmark.h>
 #include <functional>
-#include <map>
 
 namespace {
 
@@ -64,16 +63,7 @@ struct Hospital {
     support::TestDatabase db;
 };
 
-Hospital* hospitalOn(benchmark::State& state, Backend backend)
-{
-    if (!bench::available(state, backend))
-        return nullptr;
-    static std::map<Backend, std::unique_ptr<Hospital>> filled;
-    auto& h = filled[backend];
-    if (!h)
-        h = std::make_unique<Hospital>(backend);
-    return h.get();
-}
+Hospital* hospitalOn(benchmark::State& state, Backend backend) { return bench::filledOnce<Hospital>(state, backend); }
 
 // One procedure call as a list makes it; the rows it answered are reported.
 void Call(benchmark::State& state, Backend backend, const char* procedure, QVariantList args)
