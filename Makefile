@@ -1,7 +1,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test bench deps configure build clean
+.PHONY: run test bench shots deps configure build clean
 
 run: build
 	./$(BUILD)/quellix
@@ -11,6 +11,10 @@ test: build
 
 bench: build
 	QT_QPA_PLATFORM=offscreen scripts/with-postgres $(BUILD)/bench/quellix_bench
+
+# Pictures of the controls, one PNG each, into $(BUILD)/shots.
+shots: build
+	QT_QPA_PLATFORM=offscreen ./$(BUILD)/tests/quellix_shots $(BUILD)/shots
 
 deps:
 	scripts/install-deps

@@ -45,7 +45,7 @@ void OutPatientSave20(benchmark::State& state, Backend backend)
     TestDatabase db(backend, {.files = true});
     auto& c = *db.connection();
     requests::ChargeHeader h;
-    h.form = requests::ChargeForm::OutPatient;
+    h.form = requests::EntryForm::OutPatient;
     h.hospNum = QStringLiteral("000123");
     h.idNum = QStringLiteral("V-1");
     h.admission = h.idNum;

@@ -2,6 +2,7 @@
 
 #include "controls/xp_button_colors.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCursor>
 #include <QFontMetrics>
@@ -136,6 +137,36 @@ Qt::CursorShape pointerShape(int code)
     }
 }
 
+// What screen readers and desktop automation see of the button: a push
+// button named by its caption (its accessible name, set with the caption)
+// whose press action clicks it.
+class XPButtonAccessible : public QAccessibleWidget {
+public:
+    explicit XPButtonAccessible(XPButton* button) : QAccessibleWidget(button, QAccessible::Button) {}
+
+    QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
+
+    void doAction(const QString& actionName) override
+    {
+        if (actionName == pressAction()) {
+            if (widget()->isEnabled())
+                button()->press();
+            return;
+        }
+        QAccessibleWidget::doAction(actionName);
+    }
+
+private:
+    XPButton* button() const { return static_cast<XPButton*>(widget()); }
+};
+
+QAccessibleInterface* accessibleButton(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(XPButton::staticMetaObject.className()) && object && object->isWidgetType())
+        return new XPButtonAccessible(static_cast<XPButton*>(object));
+    return nullptr;
+}
+
 } // namespace
 
 XPButton::XPButton(QWidget* parent)
@@ -153,6 +184,8 @@ XPButton::XPButton(QWidget* parent)
     connect(tmrHover_, &QTimer::timeout, this, &XPButton::CheckHoverEnd);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
+    static const bool accessible = (QAccessible::installFactory(accessibleButton), true);
+    Q_UNUSED(accessible);
     UpdateResource(QStringLiteral("BackColor"));
 }
 
@@ -1228,6 +1261,12 @@ void XPButton::CheckHoverEnd()
     Refresh();
 }
 
+void XPButton::press()
+{
+    lastButton_ = 1;
+    raiseClick();
+}
+
 void XPButton::raiseClick()
 {
     if (lastButton_ == 1)
@@ -1352,8 +1391,7 @@ bool XPButton::event(QEvent* e)
         && static_cast<QShortcutEvent*>(e)->shortcutId() == shortcutId_) {
         if (!(stateFlags_ & kDefaultLook))
             RedrawButton();
-        lastButton_ = 1;
-        raiseClick();
+        press();
         return true;
     }
     return QWidget::event(e);

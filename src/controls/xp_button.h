@@ -84,6 +84,10 @@ public:
     // Paints the whole button and shows it; nothing while drawing is delayed.
     void RedrawButton();
 
+    // A click that comes from no mouse: the access key, or the press action
+    // of the accessible interface.
+    void press();
+
     // The container asks for (or stops asking for) the default-button look.
     void setDisplayAsDefault(bool asDefault);
 

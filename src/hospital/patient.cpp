@@ -1,18 +1,9 @@
 #include "hospital/patient.h"
 
+#include "platform/core/age.h"
 #include "platform/core/date_text.h"
 
 namespace hospital {
-
-int completedYears(const QDate& birth, const QDate& day)
-{
-    if (!birth.isValid() || !day.isValid() || day < birth)
-        return 0;
-    int years = day.year() - birth.year();
-    if (day.month() < birth.month() || (day.month() == birth.month() && day.day() < birth.day()))
-        --years;
-    return years;
-}
 
 bool PatientMaster::LoadPatient(const QString& hospNum)
 {
@@ -29,7 +20,7 @@ bool PatientMaster::LoadPatient(const QString& hospNum)
     FirstName = r.text(u"FirstName");
     MiddleName = r.text(u"MiddleName");
     BirthDate = platform::toMdy(birth);
-    Age = birth.isValid() ? QString::number(completedYears(birth, connection_->serverNow().date())) : QString();
+    Age = birth.isValid() ? QString::number(platform::completedYears(birth, connection_->serverNow().date())) : QString();
     Sex = r.text(u"Sex");
     CivilStatus = r.text(u"CivilStatus");
     TelNumber = r.text(u"TelNumber");

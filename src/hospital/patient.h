@@ -1,12 +1,7 @@
 #pragma once
 #include "hospital/outside_objects.h"
 
-#include <QDate>
-
 namespace hospital {
-
-// Whole years from birth to the day, the birthday itself counting.
-int completedYears(const QDate& birth, const QDate& day);
 
 // Our patient-master record over Patient_Data..tbMaster.
 class PatientMaster : public PatientMasterRecord {

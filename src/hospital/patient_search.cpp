@@ -1,6 +1,7 @@
 #include "hospital/patient_search.h"
 
 #include "hospital/patient.h"
+#include "platform/core/age.h"
 #include "platform/core/date_text.h"
 
 namespace hospital {
@@ -59,7 +60,7 @@ bool Admission::load(const QString& idNum, bool outPatients)
     // The age recorded at admission, else the age reached on admission day.
     Age = r.text(u"Age");
     if (Age.isEmpty() && birth.isValid())
-        Age = QString::number(completedYears(birth, AdmissionDate.date()));
+        Age = QString::number(platform::completedYears(birth, AdmissionDate.date()));
     Room = {r.text(u"RoomID"), r.text(u"RoomClassID")};
     Account = {r.text(u"AccountNum"), r.text(u"Company")};
     QString doctor = r.text(u"DrLastName");

@@ -45,7 +45,7 @@ double quantityOf(const ChargeLine& line)
 class ChargeWriter {
 public:
     ChargeWriter(Connection& c, const ChargeHeader& h, clsPackage& package)
-        : c_(c), h_(h), package_(package), inPatient_(h.form == ChargeForm::InPatient),
+        : c_(c), h_(h), package_(package), inPatient_(h.form == EntryForm::InPatient),
           type_(inPatient_ ? QStringLiteral("I") : QStringLiteral("O")), doctor_(h.doctorId.trimmed()),
           outsideDoctor_(doctor_ == QLatin1String("0") ? h.doctorName : QString())
     {

@@ -7,6 +7,7 @@
 // runs on the one connection, inside the caller's transaction.
 #include "platform/core/money.h"
 #include "platform/db/connection.h"
+#include "requests/entry_context.h"
 
 #include <QList>
 #include <QString>
@@ -17,11 +18,9 @@ namespace requests {
 
 class clsPackage;
 
-enum class ChargeForm { InPatient, OutPatient };
-
 // What the save reads of the form's header and state.
 struct ChargeHeader {
-    ChargeForm form = ChargeForm::OutPatient;
+    EntryForm form = EntryForm::OutPatient;
     QString hospNum;      // txtHospNum as typed
     QString idNum;        // txtIdNum as typed
     QString admission;    // the form's PatIdNum or Idnumber

@@ -39,7 +39,7 @@ ChargeSlipStaging::~ChargeSlipStaging()
     }
 }
 
-void Print_ChargeSlip(SlipForm form, const ChargeSlipHeader& slip)
+void Print_ChargeSlip(EntryForm form, const ChargeSlipHeader& slip)
 {
     auto& s = session::state();
     const QString patientName =
@@ -53,7 +53,7 @@ void Print_ChargeSlip(SlipForm form, const ChargeSlipHeader& slip)
         const QString number = first.text(u"charge slip no.").trimmed();
         const ChargeSlipStaging staging(c, lines);
 
-        const bool preview = form == SlipForm::InPatient && s.gClientName == QLatin1String("NORBA");
+        const bool preview = form == EntryForm::InPatient && s.gClientName == QLatin1String("NORBA");
         QString file;
         QVariantList values;
         if (preview) {
@@ -66,7 +66,7 @@ void Print_ChargeSlip(SlipForm form, const ChargeSlipHeader& slip)
                       slip.CompanyName,
                       slip.IdNum.trimmed(),
                       first.text(u"UserName"),
-                      form == SlipForm::InPatient ? first.text(u"Remarks") : QString(),
+                      form == EntryForm::InPatient ? first.text(u"Remarks") : QString(),
                       platform::toMdyTime(first.dateTime(u"trans. date")),
                       slip.HospNum.trimmed(),
                       slip.Age.trimmed(),

@@ -4,14 +4,11 @@
 // alone, the template is filled through the report service, and the staged
 // rows go again once the print is done.
 #include "platform/db/connection.h"
+#include "requests/entry_context.h"
 
 #include <QString>
 
 namespace requests {
-
-// Which request form prints: the in-patient form frmRequest or the
-// out-patient form frmOutRequest.
-enum class SlipForm { InPatient, OutPatient };
 
 // What the slip takes from the form: the charge-slip number of the save and
 // the patient header as its boxes show it.
@@ -34,7 +31,7 @@ struct ChargeSlipHeader {
 // nothing and says nothing. The in-patient form at client NORBA previews
 // "ChargeSlip_NewFormat.RPT"; otherwise "ChargeSlip.RPT" goes straight to the
 // printer. A failure says the slip was not printed; the saved request stands.
-void Print_ChargeSlip(SlipForm form, const ChargeSlipHeader& slip);
+void Print_ChargeSlip(EntryForm form, const ChargeSlipHeader& slip);
 
 // The lines of one slip (rows of Cardio..sp_hrt_getchargeslipbyrefnum) staged
 // in Cardio..tbCardioChargeSlip under a new print key, which the slip

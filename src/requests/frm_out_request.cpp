@@ -28,7 +28,7 @@ frmOutRequest& frmOutRequest::instance()
     return *form;
 }
 
-frmOutRequest::frmOutRequest() : RequestFormBase(Kind::OutPatient, nullptr)
+frmOutRequest::frmOutRequest() : RequestFormBase(EntryForm::OutPatient, nullptr)
 {
     setObjectName(QStringLiteral("frmOutRequest"));
     setWindowTitle(QStringLiteral("OutPatient Request Entry"));
@@ -179,7 +179,7 @@ void frmOutRequest::cmdSavePrint_Click()
 {
     if (!Save_Data())
         return;
-    Print_ChargeSlip(SlipForm::OutPatient, {ChargeSlip(), txtLname->text(), txtFname->text(), txtMname->text(), CompanyName,
+    Print_ChargeSlip(EntryForm::OutPatient, {ChargeSlip(), txtLname->text(), txtFname->text(), txtMname->text(), CompanyName,
                                             txtIdNum->text(), txtHospNum->text(), txtAge->text(), txtBdate->text(), txtSex->text(),
                                             txtRoom->text(), txtDoctor->text()});
     ClosingAfterSave = true;

@@ -29,7 +29,7 @@ frmRequest& frmRequest::instance()
     return *form;
 }
 
-frmRequest::frmRequest() : RequestFormBase(Kind::InPatient, nullptr)
+frmRequest::frmRequest() : RequestFormBase(EntryForm::InPatient, nullptr)
 {
     setObjectName(QStringLiteral("frmRequest"));
     setWindowTitle(QStringLiteral("Request Entry"));
@@ -203,7 +203,7 @@ void frmRequest::cmdSavePrint_Click()
 {
     if (!Save_request())
         return;
-    Print_ChargeSlip(SlipForm::InPatient, {ChargeSlip(), txtLname->text(), txtFname->text(), txtMname->text(), CompanyName,
+    Print_ChargeSlip(EntryForm::InPatient, {ChargeSlip(), txtLname->text(), txtFname->text(), txtMname->text(), CompanyName,
                                            txtIdNum->text(), txtHospNum->text(), txtAge->text(), txtBdate->text(), txtSex->text(),
                                            txtRoom->text(), txtDoctor->text()});
     unload();

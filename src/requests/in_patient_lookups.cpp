@@ -1,5 +1,6 @@
 #include "requests/in_patient_lookups.h"
 
+#include "session/frm_markup.h"
 #include "session/session.h"
 
 namespace requests {
@@ -19,10 +20,7 @@ bool Check_IfHMO(const QString& idNum)
 void Get_Markup()
 {
     auto& c = userConnection();
-    const auto percentage = [&](const char* id) {
-        const auto rows = c.query(QStringLiteral("SELECT Markup FROM Cardio..tbhrtMarkup WHERE MarkupID = ?"), {QString::fromLatin1(id)});
-        return rows.empty() ? 0.0 : rows.first().number(u"Markup");
-    };
+    const auto percentage = [&](const char* id) { return session::storedMarkup(c, QString::fromLatin1(id)).value_or(QString()).trimmed().toDouble(); };
     auto& s = session::state();
     s.gMarkupStat = percentage("1");
     s.gMarkupHoliday = percentage("2");

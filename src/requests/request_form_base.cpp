@@ -111,9 +111,9 @@ std::optional<QString> RequestFormBase::loadVisitHeader(const QString& idNum)
     return row.text(u"Doctor");
 }
 
-RequestFormBase::RequestFormBase(Kind kind, QWidget* parent) : QWidget(parent), kind_(kind)
+RequestFormBase::RequestFormBase(EntryForm kind, QWidget* parent) : QWidget(parent), kind_(kind)
 {
-    const bool in = kind == Kind::InPatient;
+    const bool in = kind == EntryForm::InPatient;
     const int nameLength = in ? 15 : 30;
 
     fraPatient = new QGroupBox(QStringLiteral("Patient's Information"), this);
@@ -282,7 +282,7 @@ void RequestFormBase::clearForm()
 
 void RequestFormBase::Initialize_TableInput()
 {
-    const bool in = kind_ == Kind::InPatient;
+    const bool in = kind_ == EntryForm::InPatient;
     auto& g = *grdInput;
     g.setFixedCols(1);
     g.setFixedRows(0);
@@ -364,7 +364,7 @@ void RequestFormBase::showTotal() { txtGross->setText(amountTotal().format0_00()
 
 bool RequestFormBase::isVarsennePatient(const QString& idNum) const
 {
-    return requests::isVarsennePatient(kind_ == Kind::InPatient ? EntryForm::InPatient : EntryForm::OutPatient, idNum);
+    return requests::isVarsennePatient(kind_, idNum);
 }
 
 bool RequestFormBase::Check_IfHMO(const QString& idNum) const { return requests::Check_IfHMO(idNum); }
@@ -397,7 +397,7 @@ void RequestFormBase::grdInput_CellEdited()
         }
         cmdSave->setEnabled(true);
         cmdSavePrint->setEnabled(true);
-    } else if (kind_ == Kind::OutPatient && grdInput->Col() == col::ReaderCode && deptID == QLatin1String("HS")) {
+    } else if (kind_ == EntryForm::OutPatient && grdInput->Col() == col::ReaderCode && deptID == QLatin1String("HS")) {
         Search_Reader(cell(row, col::ReaderCode));
     }
 }
@@ -419,7 +419,7 @@ void RequestFormBase::grdInput_KeyPress(int keyAscii)
     case col::Quantity:
     case col::AmtItem: recomputeRowAmount(); break;
     case col::Amount:
-        if (kind_ == Kind::InPatient)
+        if (kind_ == EntryForm::InPatient)
             setCell(row, col::AmtItem, cell(row, col::Amount));
         break;
     default: break;
@@ -433,7 +433,7 @@ void RequestFormBase::recomputeRowAmount()
     const Money price = Money::parse(cell(row, col::AmtItem)).value_or(Money());
     Money amount = price.times(quantityOf(cell(row, col::Quantity)));
     setCell(row, col::Amount, amount.formatHash00());
-    if (kind_ == Kind::InPatient) {
+    if (kind_ == EntryForm::InPatient) {
         grdInput->setCol(col::Quantity);
         grdInput->setCol(col::AmtItem);
     } else {
@@ -443,7 +443,7 @@ void RequestFormBase::recomputeRowAmount()
 
 // ---- Look-ups ----
 
-LookUpChoice lookUpFor(RequestFormBase::Kind form, const QString& deptID)
+LookUpChoice lookUpFor(EntryForm form, const QString& deptID)
 {
     if (deptID == QLatin1String("HS"))
         return {LookUp::Exam, {}};
@@ -454,7 +454,7 @@ LookUpChoice lookUpFor(RequestFormBase::Kind form, const QString& deptID)
     static const QHash<QString, QString> outPatient{{QStringLiteral("HM"), QStringLiteral("198")},
                                                     {QStringLiteral("HP"), QStringLiteral("32")},
                                                     {QStringLiteral("HN"), QStringLiteral("197")}};
-    const auto& drugs = form == RequestFormBase::Kind::InPatient ? inPatient : outPatient;
+    const auto& drugs = form == EntryForm::InPatient ? inPatient : outPatient;
     if (const auto it = drugs.find(deptID); it != drugs.end())
         return {LookUp::Drug, *it};
     return {LookUp::OtherRevenue, {}};
@@ -521,7 +521,7 @@ void RequestFormBase::Search_Reader(const QString& code)
 EntryContext RequestFormBase::entryContext() const
 {
     EntryContext c;
-    c.form = kind_ == Kind::InPatient ? EntryForm::InPatient : EntryForm::OutPatient;
+    c.form = kind_;
     c.idNumText = txtIdNum->text();
     c.orNoText = txtOrNo->text();
     c.roomText = txtRoom->text();

@@ -33,10 +33,9 @@ namespace requests {
 class RequestFormBase : public QWidget {
     Q_OBJECT
 public:
-    enum class Kind { InPatient, OutPatient };
     ~RequestFormBase() override;
 
-    Kind kind() const { return kind_; }
+    EntryForm kind() const { return kind_; }
 
     // ---- Input properties, set before the form is shown ----
     void setCashBasis(bool cash) { CashBasis_ = cash; }
@@ -143,7 +142,7 @@ public:
     virtual void cmdClose_Click() = 0;
 
 protected:
-    RequestFormBase(Kind kind, QWidget* parent);
+    RequestFormBase(EntryForm kind, QWidget* parent);
 
     // Empties the header boxes, the grid and the form state of the last opening.
     void clearForm();
@@ -152,7 +151,7 @@ protected:
     // The header of an out-patient visit; the visit's requesting doctor's
     // name, or nothing when there is no such visit.
     std::optional<QString> loadVisitHeader(const QString& idNum);
-    int gridCols() const { return kind_ == Kind::InPatient ? 9 : 12; }
+    int gridCols() const { return kind_ == EntryForm::InPatient ? 9 : 12; }
     // One fixed row and column, n charge rows and the entry row.
     void shapeGrid(int chargeRows);
     void setCell(int row, int col, const QString& text);
@@ -177,7 +176,7 @@ private:
     void lookUp(const std::function<void(EntryContext&)>& run);
     void runMarkup(const std::function<void(EntryContext&)>& markup);
 
-    Kind kind_;
+    EntryForm kind_;
     bool CashBasis_ = false;
     QString CashOrNum_;
     double CashPrice_ = 0;
@@ -195,7 +194,7 @@ struct LookUpChoice {
     QString location;
     bool operator==(const LookUpChoice&) const = default;
 };
-LookUpChoice lookUpFor(RequestFormBase::Kind form, const QString& deptID);
+LookUpChoice lookUpFor(EntryForm form, const QString& deptID);
 
 // The functions the forms' look-ups call; tests put scripted ones in their place.
 struct LookUpFunctions {

@@ -65,7 +65,7 @@ bool saveRequestForm(RequestFormBase& form, const QString& admission, const QStr
     // Each form keeps one package charger for its life.
     static clsPackage inPatientPackage;
     static clsPackage outPatientPackage;
-    const bool inPatient = form.kind() == RequestFormBase::Kind::InPatient;
+    const bool inPatient = form.kind() == EntryForm::InPatient;
     clsPackage& package = inPatient ? inPatientPackage : outPatientPackage;
 
     if (form.txtDoctor->text().isEmpty() || form.txtDoctorID->text().isEmpty()) {
@@ -74,7 +74,7 @@ bool saveRequestForm(RequestFormBase& form, const QString& admission, const QStr
         return false;
     }
     ChargeHeader header;
-    header.form = inPatient ? ChargeForm::InPatient : ChargeForm::OutPatient;
+    header.form = form.kind();
     header.hospNum = form.txtHospNum->text();
     header.idNum = form.txtIdNum->text();
     header.admission = admission;

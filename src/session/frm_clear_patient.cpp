@@ -1,5 +1,6 @@
 #include "session/frm_clear_patient.h"
 
+#include "platform/core/date_text.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
 #include "platform/ui/modal.h"
@@ -130,15 +131,15 @@ void frmClearPatient::Form_Load()
             txtMname->setText(row.text(u"MiddleName"));
             txtHospNo->setText(row.text(u"HospNum"));
             txtAdmNo->setText(row.text(u"IdNum"));
-            txtAdmDate->setText(generalDateTime(row.dateTime(u"AdmDate")));
+            txtAdmDate->setText(platform::toGeneralDate(row.dateTime(u"AdmDate")));
             txtRoomNo->setText(row.text(u"RoomID"));
             txtDoctor->setText(row.text(u"Doctor"));
-            txtNoticeDate->setText(generalDateTime(row.dateTime(u"NoticeDate")));
-            txtOrderDate->setText(generalDateTime(row.dateTime(u"OrderedDate")));
+            txtNoticeDate->setText(platform::toGeneralDate(row.dateTime(u"NoticeDate")));
+            txtOrderDate->setText(platform::toGeneralDate(row.dateTime(u"OrderedDate")));
             txtDischargeNurse->setText(row.text(u"DischargeNurse"));
             txtRemarks->setPlainText(row.text(u"Remarks"));
             const bool cleared = !row.isNull(u"ClearDate");
-            txtClearDate->setText(cleared ? generalDateTime(row.dateTime(u"ClearDate")) : QStringLiteral("For clearing"));
+            txtClearDate->setText(cleared ? platform::toGeneralDate(row.dateTime(u"ClearDate")) : QStringLiteral("For clearing"));
             const auto& user = *state().gCurrentUser;
             txtClearedBy->setText(row.isNull(u"UserID") ? QStringLiteral("(") + user.EmployeeCode() + QStringLiteral(") ") + user.employeename()
                                                         : row.text(u"UserID"));

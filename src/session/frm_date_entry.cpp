@@ -1,5 +1,6 @@
 #include "session/frm_date_entry.h"
 
+#include "platform/core/date_text.h"
 #include "session/session.h"
 
 #include <QCheckBox>
@@ -27,8 +28,6 @@ bool& sortedValue()
 }
 
 } // namespace
-
-QString reportDateText(const QDate& date) { return date.toString(QStringLiteral("M/d/yyyy")); }
 
 namespace {
 QDateEdit* reportDatePicker(QWidget* parent, const char* objectName)
@@ -100,8 +99,8 @@ void frmDateEntry::cmdDate_Click(int index)
 {
     auto& s = state();
     if (index == 0) {
-        s.gReportStartDate = reportDateText(dtStart->date());
-        s.gReportEndDate = reportDateText(dtEnd->date());
+        s.gReportStartDate = platform::toMdy(dtStart->date());
+        s.gReportEndDate = platform::toMdy(dtEnd->date());
         sortedValue() = chkSorted->isChecked();
         accept();
     } else {

@@ -10,8 +10,6 @@ class QPushButton;
 
 namespace session {
 
-// A picked report date as the workstation's short date text, always with a four-digit year.
-QString reportDateText(const QDate& date);
 // The captioned start and end date pickers of the report prompts, starting at today, in one grid row.
 void addReportDateRange(QGridLayout* grid, int row, QWidget* parent, QDateEdit*& dtStart, QDateEdit*& dtEnd,
                         const char* startName = "dtStart", const char* endName = "dtEnd");

@@ -1,6 +1,7 @@
 #include "session/frm_discharge_notice.h"
 
 #include "platform/agent/agent.h"
+#include "platform/core/date_text.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
 #include "platform/ui/modal.h"
@@ -12,7 +13,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
@@ -58,27 +58,6 @@ QPixmap drawStatus(bool cleared)
 }
 
 } // namespace
-
-QString generalDateTime(const QDateTime& moment)
-{
-    if (!moment.isValid())
-        return QString();
-    const QLocale locale;
-    const QString date = locale.toString(moment.date(), QLocale::ShortFormat);
-    if (moment.time() == QTime(0, 0))
-        return date;
-    // The long time of the workstation, without the time zone some locales add to it.
-    const QString format = locale.timeFormat(QLocale::LongFormat);
-    QString withoutZone;
-    bool quoted = false;
-    for (const QChar c : format) {
-        if (c == QLatin1Char('\''))
-            quoted = !quoted;
-        if (quoted || c != QLatin1Char('t'))
-            withoutZone += c;
-    }
-    return date + ' ' + locale.toString(moment.time(), withoutZone.simplified());
-}
 
 void silenceAgent(bool stopAllRequests)
 {
@@ -171,7 +150,7 @@ void frmDischargeNotice::Form_Load()
             item->setText(1, row.text(u"RoomID"));
             item->setText(2, row.text(u"IdNum"));
             item->setText(3, row.text(u"DischargeNurse"));
-            item->setText(4, generalDateTime(row.dateTime(u"NoticeDate")));
+            item->setText(4, platform::toGeneralDate(row.dateTime(u"NoticeDate")));
             const QString key = row.isNull(u"ClearDate") ? QStringLiteral("open") : QStringLiteral("clear");
             item->setIcon(0, imlStatus_.value(key));
             item->setData(0, Qt::UserRole, key);

@@ -5,16 +5,11 @@
 #include <QHash>
 #include <QPixmap>
 
-class QDateTime;
 class QLabel;
 class QPushButton;
 class QTreeWidget;
 
 namespace session {
-
-// A moment as the system writes it: its short date, then its long time when
-// the moment has a time of day; empty for no moment.
-QString generalDateTime(const QDateTime& moment);
 
 // Stops the main window's notice timers and hides its character while a
 // notice window is open; nothing when there is no main window.

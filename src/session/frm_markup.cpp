@@ -1,5 +1,6 @@
 #include "session/frm_markup.h"
 
+#include "platform/db/connection.h"
 #include "platform/db/error.h"
 #include "platform/ui/msg_box.h"
 #include "session/session.h"
@@ -30,6 +31,14 @@ bool isStorablePercentage(const QString& text)
 const QString kMarkupIds[] = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
 
 } // namespace
+
+std::optional<QString> storedMarkup(platform::db::Connection& c, const QString& markupId)
+{
+    const auto rows = c.query(QStringLiteral("SELECT Markup FROM Cardio..tbhrtMarkup WHERE MarkupID = ?"), {markupId});
+    if (rows.empty())
+        return std::nullopt;
+    return rows.first().text(u"Markup");
+}
 
 frmMarkup::frmMarkup(QWidget* parent) : QDialog(parent)
 {
@@ -77,11 +86,9 @@ void frmMarkup::LoadMarkup()
     QLineEdit* const boxes[] = {txtStat_, txtHoliday_, txtStatHoliday_};
     try {
         auto& c = *state().gConnection;
-        for (int i = 0; i < 3; ++i) {
-            const auto rows = c.query(QStringLiteral("SELECT Markup FROM Cardio..tbhrtMarkup WHERE MarkupID = ?"), {kMarkupIds[i]});
-            if (!rows.empty())
-                boxes[i]->setText(rows.first().text(u"Markup"));
-        }
+        for (int i = 0; i < 3; ++i)
+            if (const auto markup = storedMarkup(c, kMarkupIds[i]))
+                boxes[i]->setText(*markup);
     } catch (const platform::db::DbError& e) {
         platform::ui::showDbError(e);
     }
@@ -101,8 +108,7 @@ void frmMarkup::cmdSave_Click()
     try {
         platform::db::Transaction t(c);
         for (int i = 0; i < 3; ++i) {
-            const bool exists =
-                !c.query(QStringLiteral("SELECT Markup FROM Cardio..tbhrtMarkup WHERE MarkupID = ?"), {kMarkupIds[i]}).empty();
+            const bool exists = storedMarkup(c, kMarkupIds[i]).has_value();
             c.call(QStringLiteral("sp_HrtMarkup"), {exists ? QStringLiteral("1") : QStringLiteral("0"), kMarkupIds[i], boxes[i]->text().trimmed()});
         }
         t.commit();

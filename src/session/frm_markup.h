@@ -2,11 +2,21 @@
 // The three markup percentages request entry adds to the price of an exam
 // charged stat, on a holiday, a Sunday or after 5 P.M., or both.
 #include <QDialog>
+#include <QString>
+#include <optional>
 
 class QLineEdit;
 class QPushButton;
 
+namespace platform::db {
+class Connection;
+}
+
 namespace session {
+
+// The stored percentage of one markup kind ('1' stat, '2' holiday, Sunday or
+// after 5 P.M., '3' both) as its row holds it; nothing when there is no row.
+std::optional<QString> storedMarkup(platform::db::Connection& c, const QString& markupId);
 
 class frmMarkup : public QDialog {
     Q_OBJECT

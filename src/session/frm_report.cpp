@@ -1,5 +1,6 @@
 #include "session/frm_report.h"
 
+#include "platform/core/date_text.h"
 #include "session/frm_date_entry.h"
 #include "session/session.h"
 
@@ -106,8 +107,8 @@ void frmReport::cmdOK_Click()
 {
     auto& s = state();
     s.gReportExamCode = examCode_;
-    s.gReportStartDate = reportDateText(dtStart->date());
-    s.gReportEndDate = reportDateText(dtEnd->date());
+    s.gReportStartDate = platform::toMdy(dtStart->date());
+    s.gReportEndDate = platform::toMdy(dtEnd->date());
     s.gReportExamName = txtSearch->text();
     accept();
 }

@@ -1,5 +1,6 @@
 #include "session/module_helpers.h"
 
+#include "platform/core/age.h"
 #include "platform/core/date_text.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
@@ -38,14 +39,11 @@ Connection& sharedConnection()
     return *state().gConnection;
 }
 
-// A database date as the workstation writes it: the date, with the time of
-// day when the value has one.
+// A database date as the workstation writes it; a text that is no date as it stands.
 QString dateText(const QVariant& value)
 {
     const QDateTime moment = platform::fromDatabase(value);
-    if (!moment.isValid())
-        return value.toString();
-    return moment.time() == QTime(0, 0) ? platform::toMdy(moment.date()) : platform::toMdyTime(moment);
+    return moment.isValid() ? platform::toGeneralDate(moment) : value.toString();
 }
 
 // Each non-empty comma-separated entry sets the size of its column or row;
@@ -71,14 +69,7 @@ int AgeInYears(const QString& dateText) { return AgeInYears(dateText, QDate::cur
 
 int AgeInYears(const QString& dateText, const QDate& today)
 {
-    const QDate born = platform::fromDatabase(QVariant(dateText)).date();
-    if (!born.isValid())
-        return 0;
-    int years = today.year() - born.year();
-    // Not yet this year's birthday (a 29 February birthday comes on 1 March in other years).
-    if (today.month() < born.month() || (today.month() == born.month() && today.day() < born.day()))
-        --years;
-    return years;
+    return platform::completedYears(platform::fromDatabase(QVariant(dateText)).date(), today);
 }
 
 void ShowOutPatientList(int, int, int cols, int rows, int fixedCols, int fixedRows, const QString& formatString, const QString& helpTip,

@@ -1,5 +1,6 @@
 #include "xp_button_host.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCursor>
 #include <QKeyEvent>
@@ -187,3 +188,23 @@ TEST_F(XPButtonInputTest, HoveringAGradientShowsTheHoverFaceUnlessItIsTheGradien
 }
 
 } // namespace
+
+// A screen reader or desktop automation presses the button through its
+// accessible interface, as the stand-by's "&UNLOCK" is.
+TEST_F(XPButtonInputTest, TheAccessiblePressActionClicks)
+{
+    host.button->Caption("&UNLOCK");
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(host.button);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::Button);
+    EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("UNLOCK"));
+    QAccessibleActionInterface* actions = accessible->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(events, QStringList{"Click"});
+
+    host.button->Enabled(false);
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(events, QStringList{"Click"}) << "a disabled button is not pressed";
+}

@@ -11,7 +11,7 @@
 
 namespace {
 
-using requests::ChargeForm;
+using requests::EntryForm;
 using requests::ChargeHeader;
 using requests::ChargeLine;
 using support::Backend;
@@ -94,14 +94,14 @@ class ChargeSaveTest : public ::testing::TestWithParam<Backend> {
 protected:
     ChargeSaveTest() : ws_(support::onBackend(GetParam(), true)) {}
 
-    ChargeHeader header(ChargeForm form) const
+    ChargeHeader header(EntryForm form) const
     {
         ChargeHeader h;
         h.form = form;
         h.hospNum = QStringLiteral(" 000123 ");
         h.idNum = QStringLiteral(" V-1 ");
         h.admission = QStringLiteral("V-1");
-        h.patientType = form == ChargeForm::InPatient ? QStringLiteral("I") : QString();
+        h.patientType = form == EntryForm::InPatient ? QStringLiteral("I") : QString();
         h.room = QStringLiteral(" OPD ");
         h.doctorId = QStringLiteral("0002 ");
         h.doctorName = QStringLiteral("REYES, JOSE");
@@ -132,7 +132,7 @@ protected:
 TEST_P(ChargeSaveTest, OutPatientRowsWriteTheirStatementsInOrder)
 {
     CallLog log;
-    const QString slip = save(header(ChargeForm::OutPatient),
+    const QString slip = save(header(EntryForm::OutPatient),
                               {line(1, "HS", "HS001", "1", "800.00", "HS"), line(2, "MD", "0002", "1", "250.00"),
                                line(3, "HS", "", "", ""), line(4, "HM", "100001", "2", "150"),
                                line(5, "HP", "200001", "1", "17.50"), line(6, "LB", "LB01", "1", "650.00"),
@@ -192,7 +192,7 @@ TEST_P(ChargeSaveTest, OutPatientRowsWriteTheirStatementsInOrder)
 TEST_P(ChargeSaveTest, InPatientRevenueDecidesTheBillLineAndTheWards)
 {
     CallLog log;
-    auto h = header(ChargeForm::InPatient);
+    auto h = header(EntryForm::InPatient);
     const QString slip = save(h, {line(1, "HS", "HS001", "1", "900", "HS"), line(2, "HS", "HS002", "1", "950", "EL"),
                                   line(3, "HS", "HS003", "1", "300", "MD"), line(4, "HK", "PK02", "1", "1800", "HK"),
                                   line(5, "HM", "100001", "1", "17.50", "HM")});
@@ -225,7 +225,7 @@ TEST_P(ChargeSaveTest, InPatientRevenueDecidesTheBillLineAndTheWards)
 TEST_P(ChargeSaveTest, InPatientReaderFeeFollowsTheRoomClassOfEachExam)
 {
     ws_.db().execute(QStringLiteral("INSERT INTO Build_File..tbCoRoom (RoomID, RoomClassID, StationID) VALUES ('SUITE', 'G', 'ST1')"));
-    auto h = header(ChargeForm::InPatient);
+    auto h = header(EntryForm::InPatient);
     h.admission = QStringLiteral("I0000003"); // room 201, class B
     struct Case {
         const char* room;
@@ -244,7 +244,7 @@ TEST_P(ChargeSaveTest, InPatientReaderFeeFollowsTheRoomClassOfEachExam)
 
 TEST_P(ChargeSaveTest, CashBasisMarksTheAssessmentInsteadOfBilling)
 {
-    for (const ChargeForm form : {ChargeForm::OutPatient, ChargeForm::InPatient}) {
+    for (const EntryForm form : {EntryForm::OutPatient, EntryForm::InPatient}) {
         CallLog log;
         auto h = header(form);
         h.cashBasis = true;
@@ -259,7 +259,7 @@ TEST_P(ChargeSaveTest, CashBasisMarksTheAssessmentInsteadOfBilling)
         EXPECT_EQ(request[7], "OR-5");
         EXPECT_EQ(request[9], "");
         const auto cash = log.named("sp_updatecash").at(0).args;
-        if (form == ChargeForm::OutPatient) {
+        if (form == EntryForm::OutPatient) {
             EXPECT_EQ(cash, (QStringList{"OR-5", "HS001", "HS", "", ""}));
             EXPECT_TRUE(log.named("sp_addnurselogbook").isEmpty());
         } else {
@@ -273,7 +273,7 @@ TEST_P(ChargeSaveTest, CashBasisMarksTheAssessmentInsteadOfBilling)
 TEST_P(ChargeSaveTest, WardRequestMarksTheWardsCopiesAndCarriesItsNumber)
 {
     CallLog log;
-    auto h = header(ChargeForm::OutPatient);
+    auto h = header(EntryForm::OutPatient);
     h.nurseCommunication = true;
     // Row 1 came from the ward (W-77); row 2 the clerk added.
     h.nurseRequestNums = {QString(), QStringLiteral("W-77")};
@@ -291,7 +291,7 @@ TEST_P(ChargeSaveTest, WardRequestMarksTheWardsCopiesAndCarriesItsNumber)
 TEST_P(ChargeSaveTest, OutsideDoctorAndReaderOfAnExam)
 {
     CallLog log;
-    auto h = header(ChargeForm::OutPatient);
+    auto h = header(EntryForm::OutPatient);
     h.doctorId = QStringLiteral("0");
     auto exam = line(1, "HS", "HS001", "1", "800", "HS");
     exam.readerCode = QStringLiteral("0005");
@@ -341,7 +341,7 @@ TEST_P(ChargeSaveTest, AFailureAtAnyStatementLeavesNothing)
     int statements = 0;
     {
         CallLog dryRun;
-        save(header(ChargeForm::OutPatient), rows);
+        save(header(EntryForm::OutPatient), rows);
         statements = int(dryRun.calls.size());
     }
     ws_.db().execute(QStringLiteral("DELETE FROM Cardio..tbHrtMaster"));
@@ -352,7 +352,7 @@ TEST_P(ChargeSaveTest, AFailureAtAnyStatementLeavesNothing)
     for (int failAt = 1; failAt <= statements; ++failAt) {
         CallLog log;
         log.failAt = failAt;
-        EXPECT_THROW(save(header(ChargeForm::OutPatient), rows), platform::db::DbError) << failAt;
+        EXPECT_THROW(save(header(EntryForm::OutPatient), rows), platform::db::DbError) << failAt;
         EXPECT_EQ(count("Cardio..tbHrtMaster"), 0) << failAt;
         EXPECT_EQ(count("Billing..tbBillCharges"), 0) << failAt;
         EXPECT_EQ(count("Cardio..tbHrtRequestItems"), 0) << failAt;
@@ -366,7 +366,7 @@ TEST_P(ChargeSaveTest, AFailureAtAnyStatementLeavesNothing)
 
 TEST_P(ChargeSaveTest, ACellThatIsNoNumberFailsTheSave)
 {
-    EXPECT_THROW(save(header(ChargeForm::OutPatient), {line(1, "HS", "HS001", "1", "800"), line(2, "LB", "LB01", "x", "10")}),
+    EXPECT_THROW(save(header(EntryForm::OutPatient), {line(1, "HS", "HS001", "1", "800"), line(2, "LB", "LB01", "x", "10")}),
                  platform::db::DbError);
     EXPECT_EQ(count("Cardio..tbHrtMaster"), 0);
 }

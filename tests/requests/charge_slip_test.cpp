@@ -15,7 +15,7 @@
 using platform::db::Connection;
 using requests::ChargeSlipHeader;
 using requests::Print_ChargeSlip;
-using requests::SlipForm;
+using requests::EntryForm;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -147,7 +147,7 @@ TEST_P(ChargeSlip, PrintsTheSlipStraightToThePrinterWithItsEighteenValuesAndOnly
     // Another print's line, staged under its own key, is neither shown nor removed.
     ws_.db().execute(QStringLiteral("INSERT INTO Cardio..tbCardioChargeSlip (PrintKey, Code, Examination, Quantity, Amount) "
                                     "VALUES ('another-print', 'ZZ999', 'NOT OF THIS SLIP ', 1, 99)"));
-    Print_ChargeSlip(SlipForm::InPatient, inPatient(QStringLiteral("C1H")));
+    Print_ChargeSlip(EntryForm::InPatient, inPatient(QStringLiteral("C1H")));
 
     ASSERT_EQ(shown_.size(), 1u);
     const Shown& s = shown_[0];
@@ -183,22 +183,22 @@ TEST_P(ChargeSlip, TheFormChoosesTheTemplateTheRemarksAndHowTheSlipIsPrinted)
 {
     struct Case {
         const char* client;
-        SlipForm form;
+        EntryForm form;
         const char* slip;
         const char* report;
         bool printed;
         const char* remarks; // value 5 of the 18-value template
     } cases[] = {
-        {"", SlipForm::InPatient, "C2H", "ChargeSlip.RPT", true, "PACKAGE: EXECUTIVE CARDIAC PACKAGE"},
-        {"", SlipForm::OutPatient, "C2H", "ChargeSlip.RPT", true, ""},
-        {"NORBA", SlipForm::OutPatient, "C3H", "ChargeSlip.RPT", true, ""},
-        {"NORBA", SlipForm::InPatient, "C1H", "ChargeSlip_NewFormat.RPT", false, nullptr},
+        {"", EntryForm::InPatient, "C2H", "ChargeSlip.RPT", true, "PACKAGE: EXECUTIVE CARDIAC PACKAGE"},
+        {"", EntryForm::OutPatient, "C2H", "ChargeSlip.RPT", true, ""},
+        {"NORBA", EntryForm::OutPatient, "C3H", "ChargeSlip.RPT", true, ""},
+        {"NORBA", EntryForm::InPatient, "C1H", "ChargeSlip_NewFormat.RPT", false, nullptr},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.client) + " " + c.slip + (c.form == SlipForm::InPatient ? " in-patient" : " out-patient"));
+        SCOPED_TRACE(std::string(c.client) + " " + c.slip + (c.form == EntryForm::InPatient ? " in-patient" : " out-patient"));
         ws_.session().gClientName = QString::fromLatin1(c.client);
         shown_.clear();
-        Print_ChargeSlip(c.form, c.form == SlipForm::InPatient ? inPatient(QString::fromLatin1(c.slip)) : outPatient(QString::fromLatin1(c.slip)));
+        Print_ChargeSlip(c.form, c.form == EntryForm::InPatient ? inPatient(QString::fromLatin1(c.slip)) : outPatient(QString::fromLatin1(c.slip)));
         ASSERT_EQ(shown_.size(), 1u);
         const Shown& s = shown_[0];
         EXPECT_EQ(s.report, QString::fromLatin1(c.report));
@@ -216,7 +216,7 @@ TEST_P(ChargeSlip, TheFormChoosesTheTemplateTheRemarksAndHowTheSlipIsPrinted)
 TEST_P(ChargeSlip, AtNorbaTheInPatientSlipIsPreviewedWithItsSixValuesAndTheAdmissionsHeader)
 {
     ws_.session().gClientName = QStringLiteral("NORBA");
-    Print_ChargeSlip(SlipForm::InPatient, inPatient(QStringLiteral("C1H")));
+    Print_ChargeSlip(EntryForm::InPatient, inPatient(QStringLiteral("C1H")));
     ASSERT_EQ(shown_.size(), 1u);
     const Shown& s = shown_[0];
     ASSERT_EQ(s.values.size(), 7);
@@ -235,7 +235,7 @@ TEST_P(ChargeSlip, AtNorbaTheInPatientSlipIsPreviewedWithItsSixValuesAndTheAdmis
 
 TEST_P(ChargeSlip, TheTimeOfTheChargeIsWrittenOnTheTwelveHourClock)
 {
-    Print_ChargeSlip(SlipForm::OutPatient, outPatient(QStringLiteral("C3H")));
+    Print_ChargeSlip(EntryForm::OutPatient, outPatient(QStringLiteral("C3H")));
     ASSERT_EQ(shown_.size(), 1u);
     EXPECT_EQ(shown_[0].values[6], QStringLiteral("02/01/2005 09:07:03 AM"));
     // An out-patient's header: the visit's patient, with only the address parts there are.
@@ -262,7 +262,7 @@ TEST_P(ChargeSlip, DrugsPostedToTheStockCardUnderTheSlipAreItsLastLines)
 TEST_P(ChargeSlip, ASlipNumberWithoutLinesPrintsAndSaysNothing)
 {
     for (const char* slip : {"", "  ", "C404H"}) {
-        Print_ChargeSlip(SlipForm::OutPatient, outPatient(QString::fromLatin1(slip)));
+        Print_ChargeSlip(EntryForm::OutPatient, outPatient(QString::fromLatin1(slip)));
         EXPECT_TRUE(shown_.empty()) << slip;
         EXPECT_EQ(stagedRows(ws_.db()), 0) << slip;
     }
@@ -274,7 +274,7 @@ TEST_P(ChargeSlip, AFailedPrintSaysTheSlipWasNotPrintedAndLeavesNothingStaged)
     // The template cannot be found: the report service names it.
     QTemporaryDir empty;
     platform::report::setReportsFolder(empty.path());
-    Print_ChargeSlip(SlipForm::InPatient, inPatient(QStringLiteral("C1H")));
+    Print_ChargeSlip(EntryForm::InPatient, inPatient(QStringLiteral("C1H")));
     EXPECT_TRUE(shown_.empty());
     ASSERT_EQ(ws_.messages().size(), 1u);
     EXPECT_THAT(ws_.messages()[0].text.toStdString(), HasSubstr("Report \"ChargeSlip.RPT\" was not found"));
@@ -283,7 +283,7 @@ TEST_P(ChargeSlip, AFailedPrintSaysTheSlipWasNotPrintedAndLeavesNothingStaged)
     // The lines cannot be staged.
     ws_.clearMessages();
     ws_.db().executeDirect(QStringLiteral("DROP TABLE Cardio..tbCardioChargeSlip"));
-    Print_ChargeSlip(SlipForm::InPatient, inPatient(QStringLiteral(" C1H ")));
+    Print_ChargeSlip(EntryForm::InPatient, inPatient(QStringLiteral(" C1H ")));
     EXPECT_TRUE(shown_.empty());
     ASSERT_EQ(ws_.messages().size(), 1u);
     EXPECT_THAT(ws_.messages()[0].text.toStdString(), HasSubstr("The charge slip C1H was not printed: "));
@@ -307,14 +307,14 @@ TEST_P(ChargeSlip, TwoWorkstationsPrintingAtOnceEachPrintOnlyTheirOwnLines)
         if (open++ == 0) {
             // While A's slip is in its viewer, workstation B prints the out-patient's slip.
             session.gCurrentUser = userB;
-            Print_ChargeSlip(SlipForm::OutPatient, outPatient(QStringLiteral("C3H")));
+            Print_ChargeSlip(EntryForm::OutPatient, outPatient(QStringLiteral("C3H")));
             session.gCurrentUser = userA;
         }
         texts << plainText(report->html());
         static_cast<QDialog*>(w)->reject();
         return int(QDialog::Rejected);
     });
-    Print_ChargeSlip(SlipForm::InPatient, inPatient(QStringLiteral("C1H")));
+    Print_ChargeSlip(EntryForm::InPatient, inPatient(QStringLiteral("C1H")));
 
     ASSERT_EQ(texts.size(), 2);
     const std::string b = texts[0].toStdString(), a = texts[1].toStdString();

@@ -15,14 +15,14 @@ namespace support {
 namespace {
 
 struct DispatchCase {
-    RequestFormBase::Kind form;
+    requests::EntryForm form;
     const char* dept;
     LookUpChoice expected;
 };
 
 TEST(RequestFormDispatch, TheDeptIdChoosesTheLookUp)
 {
-    using K = RequestFormBase::Kind;
+    using K = requests::EntryForm;
     const DispatchCase cases[] = {
         {K::InPatient, "HS", {LookUp::Exam, {}}},       {K::OutPatient, "HS", {LookUp::Exam, {}}},
         {K::InPatient, "MD", {LookUp::ReaderFee, {}}},  {K::OutPatient, "MD", {LookUp::ReaderFee, {}}},

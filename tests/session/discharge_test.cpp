@@ -49,7 +49,8 @@ class DischargeTest : public testing::TestWithParam<support::Backend> {
 protected:
     DischargeTest() : ws(support::onBackend(GetParam()))
     {
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        // The dates are the system's, whatever the workstation's locale.
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         addPatients(ws.db());
     }
     ~DischargeTest() override { QLocale::setDefault(QLocale::c()); }
@@ -90,7 +91,7 @@ TEST_P(DischargeTest, ListsTheNoticesOfAdmittedPatientsWithTheirState)
         const char* patient;
         const char* time;
         const char* icon;
-    } expected[] = {{"A1", "DELA CRUZ, JUAN", "1/21/26 8:20:00 AM", "open"}, {"A2", "REYES, JUAN", "1/21/26 8:20:00 AM", "clear"},
+    } expected[] = {{"A1", "DELA CRUZ, JUAN", "01/21/2026 08:20:00 AM", "open"}, {"A2", "REYES, JUAN", "01/21/2026 08:20:00 AM", "clear"},
                     {"A3", "CRUZ, JUAN", "", "open"}};
     for (int i = 0; i < 3; ++i) {
         const auto* item = w.lvwRequest->topLevelItem(i);
@@ -182,11 +183,11 @@ TEST_P(DischargeTest, ClearanceShowsTheNoticeAndStoresTheRemarksWithBackticks)
         {w.txtMname, ""},
         {w.txtHospNo, "H1"},
         {w.txtAdmNo, "A1"},
-        {w.txtAdmDate, "1/18/26 2:05:09 PM"},
+        {w.txtAdmDate, "01/18/2026 02:05:09 PM"},
         {w.txtRoomNo, "301"},
         {w.txtDoctor, "GARCIA, LOURDES TAN"},
-        {w.txtNoticeDate, "1/21/26 8:20:00 AM"},
-        {w.txtOrderDate, "1/21/26"},
+        {w.txtNoticeDate, "01/21/2026 08:20:00 AM"},
+        {w.txtOrderDate, "01/21/2026"},
         {w.txtDischargeNurse, "LUCERO, JOANNA"},
         {w.txtClearDate, "For clearing"},
         {w.txtClearedBy, "(1001) DELA CRUZ, ANA M"},
@@ -217,7 +218,7 @@ TEST_P(DischargeTest, AClearedPatientIsShownReadOnlyAndAMissingNoticeCannotBeSav
     frmClearPatient cleared;
     cleared.setIdNum(QStringLiteral("A2"));
     cleared.Form_Load();
-    EXPECT_EQ(cleared.txtClearDate->text(), QStringLiteral("1/21/26 9:20:00 AM"));
+    EXPECT_EQ(cleared.txtClearDate->text(), QStringLiteral("01/21/2026 09:20:00 AM"));
     EXPECT_EQ(cleared.txtClearedBy->text(), QStringLiteral("(2002) SANTOS, JOSE"));
     EXPECT_EQ(cleared.txtClearRemarks->toPlainText(), QStringLiteral("ALL RESULTS RELEASED"));
     EXPECT_TRUE(cleared.txtClearRemarks->isReadOnly());

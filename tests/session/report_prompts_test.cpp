@@ -100,8 +100,8 @@ TEST(ReportPrompts, DateEntryHandsBackTheDatesAndSortedOnlyWhenShown)
             return d->result();
         });
         platform::ui::showModal(&frmDateEntry::instance());
-        EXPECT_EQ(ws.session().gReportStartDate, QStringLiteral("3/1/2026"));
-        EXPECT_EQ(ws.session().gReportEndDate, QStringLiteral("2/28/2026"));
+        EXPECT_EQ(ws.session().gReportStartDate, QStringLiteral("03/01/2026"));
+        EXPECT_EQ(ws.session().gReportEndDate, QStringLiteral("02/28/2026"));
         EXPECT_EQ(frmDateEntry::Sorted(), c.sorted);
     }
 }
@@ -131,7 +131,7 @@ TEST(ReportPrompts, ExamPromptKeepsTheLastFoundCodeOfThisShowingOnly)
     EXPECT_EQ(search->keys, (QStringList{QStringLiteral("ECG"), QStringLiteral("HOLTER")}));
     EXPECT_EQ(ws.session().gReportExamCode, QStringLiteral("E01"));
     EXPECT_EQ(ws.session().gReportExamName, QStringLiteral("HOLTER"));
-    EXPECT_EQ(ws.session().gReportStartDate, session::reportDateText(QDate::currentDate()));
+    EXPECT_EQ(ws.session().gReportStartDate, platform::toMdy(QDate::currentDate()));
 
     // The next showing starts without an exam.
     ws.onModal(QStringLiteral("frmReport"), [&](QWidget* w) {

@@ -36,7 +36,7 @@ int main(int argc, char** argv)
     QTextStream s(&out);
 
     requests::ChargeHeader h;
-    h.form = requests::ChargeForm::OutPatient;
+    h.form = requests::EntryForm::OutPatient;
     h.hospNum = a[3];
     h.idNum = a[3] + QStringLiteral("-V");
     h.admission = h.idNum;

@@ -20,6 +20,11 @@ QString toMdyTime(const QDateTime& moment)
 
 QString toYmdSlashed(const QDate& date) { return date.isValid() ? date.toString(QStringLiteral("yyyy/MM/dd")) : QString(); }
 
+QString toGeneralDate(const QDateTime& moment)
+{
+    return moment.isValid() && moment.time() == QTime(0, 0) ? toMdy(moment.date()) : toMdyTime(moment);
+}
+
 QDateTime parseMdyTime(const QString& text)
 {
     static const QRegularExpression re(QStringLiteral(

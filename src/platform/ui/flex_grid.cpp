@@ -32,10 +32,8 @@ QString gridText(const QVariant& value)
     switch (value.typeId()) {
     case QMetaType::QDate:
         return toMdy(value.toDate());
-    case QMetaType::QDateTime: {
-        const QDateTime moment = value.toDateTime();
-        return moment.time() == QTime(0, 0) ? toMdy(moment.date()) : toMdyTime(moment);
-    }
+    case QMetaType::QDateTime:
+        return toGeneralDate(value.toDateTime());
     default:
         return value.toString();
     }

@@ -4,6 +4,7 @@
 // (a prefix range on a name or number, or the few open admissions) and stops
 // at kListRows rows; typing more narrows it. Results are shaped here, so both
 // backends answer with the same column names and value types.
+#include "platform/core/age.h"
 #include "platform/core/date_text.h"
 #include "platform/db/connection.h"
 #include "platform/db/procedures.h"
@@ -356,17 +357,6 @@ Rows getCashExam(Connection& c, const QVariantList& args)
 
 // ---- The previous-patient search ----------------------------------------
 
-QString completedYears(const QDateTime& birth, const QDate& today)
-{
-    if (!birth.isValid())
-        return {};
-    const QDate b = birth.date();
-    int years = today.year() - b.year();
-    if (today.month() < b.month() || (today.month() == b.month() && today.day() < b.day()))
-        --years;
-    return QString::number(std::max(years, 0));
-}
-
 // Patient type "I": admissions, discharged ones too; any other type: the
 // out-patient visits and the walk-ins (whose number is their hospital
 // number). Option 2 finds one number exactly; any other option lists the
@@ -439,8 +429,10 @@ Rows searchPreviousPatient(Connection& c, const QVariantList& args)
             break;
         const Rows& r = *f.rows;
         QString age = r.value(f.row, 7).toString();
-        if (age.trimmed().isEmpty())
-            age = completedYears(platform::fromDatabase(r.value(f.row, 8)), today);
+        if (age.trimmed().isEmpty()) {
+            const QDate birth = platform::fromDatabase(r.value(f.row, 8)).date();
+            age = birth.isValid() ? QString::number(platform::completedYears(birth, today)) : QString();
+        }
         out.append({r.value(f.row, 0).toString(), r.value(f.row, 1).toString(), r.value(f.row, 2).toString(),
                     shapedValue(r.value(f.row, 3), Kind::Date), r.value(f.row, 4).toString(), shapedValue(r.value(f.row, 5), Kind::Text),
                     shapedValue(r.value(f.row, 6), Kind::Text), age});

@@ -189,7 +189,7 @@ Rows checkCurrentCharges(Connection& c, const QVariantList& args)
                               {argTrimmed(args, 0), argTrimmed(args, 1), argTrimmed(args, 2)});
     Rows out({QStringLiteral("Amount"), QStringLiteral("DateCharge")}, {});
     if (rows.first().text(0).toInt() > 0)
-        out.append({Money::fromText(rows.first().text(1)).toText(), platform::toMdyTime(platform::fromDatabase(rows.first().value(2)))});
+        out.append({Money::fromText(rows.first().text(1)).toText(), platform::toGeneralDate(platform::fromDatabase(rows.first().value(2)))});
     return out;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/core/date_text.h"
 #include "platform/core/money.h"
 
+#include <QLocale>
 #include <QVariant>
 #include <gtest/gtest.h>
 
@@ -63,4 +64,21 @@ TEST(DateText, WritesAndReadsTheSystemsFormats)
     EXPECT_EQ(platform::fromDatabase(QVariant(QStringLiteral("2026-03-04 13:05:09"))), afternoon);
     EXPECT_EQ(platform::fromDatabase(QVariant(QStringLiteral("2026-03-04T13:05:09.000"))), afternoon);
     EXPECT_FALSE(platform::fromDatabase(QVariant()).isValid());
+}
+
+// One short date whatever the workstation's locale: the date alone at
+// midnight, with the time of day otherwise.
+TEST(DateText, GeneralDateIsTheShortDateWithTheTimeOfDayWhenItHasOne)
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const std::pair<QDateTime, const char*> cases[] = {
+        {QDateTime(QDate(2026, 3, 4), QTime(0, 0)), "03/04/2026"},
+        {QDateTime(QDate(2026, 3, 4), QTime(0, 0, 1)), "03/04/2026 12:00:01 AM"},
+        {QDateTime(QDate(2026, 12, 21), QTime(13, 5, 9)), "12/21/2026 01:05:09 PM"},
+        {QDateTime(), ""},
+    };
+    for (const auto& [moment, text] : cases)
+        EXPECT_EQ(platform::toGeneralDate(moment), QString::fromLatin1(text)) << text;
+    EXPECT_EQ(platform::toMdy(QDate(2026, 3, 4)), QStringLiteral("03/04/2026"));
+    QLocale::setDefault(QLocale::c());
 }

@@ -1,4 +1,5 @@
-// Pictures of each control as the windows set them up, for a person to look at.
+// Pictures of each control as the windows set them up, for a person to look
+// at: quellix_shots FOLDER writes one PNG per control into FOLDER (make shots).
 #include "platform/ui/charge_grid.h"
 #include "platform/ui/date_picker.h"
 #include "platform/ui/flex_grid.h"
@@ -15,24 +16,29 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QTextCursor>
-#include <gtest/gtest.h>
+#include <cstdio>
 
 using namespace platform::ui;
 
 namespace {
 
+QString g_folder;
+bool g_failed = false;
+
 void save(QWidget& widget, const char* name)
 {
-    const QString folder = QStringLiteral(QUELLIX_BINARY_DIR "/controls");
-    QDir().mkpath(folder);
     widget.show();
     QApplication::processEvents();
-    EXPECT_TRUE(widget.grab().save(folder + "/" + name + ".png")) << name;
+    const QString file = g_folder + "/" + name + ".png";
+    if (widget.grab().save(file)) {
+        std::printf("%s\n", qPrintable(file));
+    } else {
+        std::fprintf(stderr, "could not write %s\n", qPrintable(file));
+        g_failed = true;
+    }
 }
 
-} // namespace
-
-TEST(Screenshots, Grids)
+void grids()
 {
     FlexGrid list;
     list.resize(520, 200);
@@ -101,7 +107,7 @@ TEST(Screenshots, Grids)
     save(velocities, "grid_entry");
 }
 
-TEST(Screenshots, OtherControls)
+void otherControls()
 {
     DatePicker picker;
     picker.setValue(QDateTime(QDate(2024, 3, 5), QTime(9, 30)));
@@ -153,4 +159,23 @@ TEST(Screenshots, OtherControls)
     blinking->setBackColor(QColor(255, 255, 0));
     layout->addWidget(blinking);
     save(bar, "toolbar_button");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
+        return 2;
+    }
+    g_folder = QString::fromLocal8Bit(argv[1]);
+    if (!QDir().mkpath(g_folder)) {
+        std::fprintf(stderr, "could not make %s\n", argv[1]);
+        return 1;
+    }
+    grids();
+    otherControls();
+    return g_failed ? 1 : 0;
 }
