@@ -1,6 +1,7 @@
 #include "platform/ui/charge_grid.h"
 
 #include "platform/ui/flex_grid.h"
+#include "platform/ui/grid_accessible.h"
 #include "platform/ui/modal.h"
 
 #include <QAbstractTableModel>
@@ -199,6 +200,7 @@ private:
 
 ChargeGrid::ChargeGrid(QWidget* parent) : QTableView(parent), model_(new ChargeGridModel(this))
 {
+    installGridAccessibility();
     setModel(model_);
     setItemDelegate(new ChargeGridDelegate(this));
     setSelectionMode(SingleSelection);

@@ -1,6 +1,7 @@
 #include "platform/ui/flex_grid.h"
 
 #include "platform/core/date_text.h"
+#include "platform/ui/grid_accessible.h"
 #include "platform/ui/modal.h"
 
 #include <QAbstractTableModel>
@@ -274,6 +275,7 @@ private:
 
 FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent), model_(new FlexGridModel(this))
 {
+    installGridAccessibility();
     setModel(model_);
     setEditTriggers(NoEditTriggers);
     setSelectionMode(ContiguousSelection);

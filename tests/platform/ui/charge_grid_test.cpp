@@ -1,6 +1,7 @@
 #include "platform/ui/charge_grid.h"
 #include "platform/ui/qt_printers.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -199,4 +200,52 @@ TEST_F(RequestGrid, AnyWrittenValueShowsAsText)
     EXPECT_EQ(grid.TextMatrix(1, 7), "450.5");
     EXPECT_EQ(grid.TextMatrix(1, 5), "3");
     EXPECT_EQ(grid.TextMatrix(0, 2), "Code");
+}
+
+namespace {
+
+// The first of the interface's descendants with the role, breadth first.
+QAccessibleInterface* findRole(QAccessibleInterface* root, QAccessible::Role role, const QString& name = {})
+{
+    QList<QAccessibleInterface*> pending{root};
+    while (!pending.isEmpty()) {
+        QAccessibleInterface* a = pending.takeFirst();
+        if (a->role() == role && (name.isEmpty() || a->text(QAccessible::Name) == name))
+            return a;
+        for (int i = 0; i < a->childCount(); ++i)
+            if (QAccessibleInterface* c = a->child(i))
+                pending << c;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TEST_F(RequestGrid, AnOpenListsItemsAreReachableFromTheGridsAccessibleInterface)
+{
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&grid);
+    ASSERT_NE(table, nullptr);
+    ASSERT_NE(table->tableInterface(), nullptr) << "the cells stay a table";
+    EXPECT_EQ(table->tableInterface()->rowCount(), grid.Rows());
+    EXPECT_EQ(findRole(table, QAccessible::ListItem), nullptr) << "no list before it opens";
+
+    grid.setRow(1);
+    grid.setCol(1);
+    QTest::keyClick(&grid, Qt::Key_F4);
+    QApplication::processEvents();
+    QStringList items;
+    QAccessibleInterface* list = findRole(table, QAccessible::List);
+    ASSERT_NE(list, nullptr);
+    for (int i = 0; i < list->childCount(); ++i)
+        items << list->child(i)->text(QAccessible::Name);
+    EXPECT_EQ(items, (QStringList{"HS", "MD", "HP"}));
+
+    // And back up again, each step finding itself among its parent's children.
+    QAccessibleInterface* item = list->child(1);
+    int steps = 0;
+    for (QAccessibleInterface* a = item; a != table && steps < 10; a = a->parent(), ++steps) {
+        ASSERT_NE(a->parent(), nullptr);
+        EXPECT_GE(a->parent()->indexOfChild(a), 0) << a->role();
+    }
+    EXPECT_LT(steps, 10) << "the item's parents lead to the grid";
 }

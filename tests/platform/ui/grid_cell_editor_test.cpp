@@ -2,6 +2,7 @@
 #include "platform/ui/grid_cell_editor.h"
 #include "platform/ui/qt_printers.h"
 
+#include <QAccessible>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -137,4 +138,26 @@ TEST(GridCellEditor, KeyFiltersAndMaxLength)
     g.grid.setCurrentCell(2, 2);
     QTest::keyClicks(g.editor.get(), "abc");
     EXPECT_EQ(g.grid.TextMatrix(2, 2), "ABC");
+}
+
+// A screen reader walking down from the grid finds the box being typed into.
+TEST(GridCellEditor, TheOpenBoxIsReachableFromTheGridsAccessibleInterface)
+{
+    EditorGrid g;
+    g.grid.setCurrentCell(2, 3);
+    ASSERT_TRUE(g.editor->isVisible());
+    QTest::keyClicks(g.editor.get(), "0.62");
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(&g.grid);
+    ASSERT_NE(grid, nullptr);
+    QAccessibleInterface* box = nullptr;
+    for (QList<QAccessibleInterface*> pending{grid}; !pending.isEmpty() && !box;) {
+        QAccessibleInterface* a = pending.takeFirst();
+        if (a->role() == QAccessible::EditableText)
+            box = a;
+        for (int i = 0; i < a->childCount(); ++i)
+            pending << a->child(i);
+    }
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->object(), g.editor.get());
+    EXPECT_EQ(box->text(QAccessible::Value), QStringLiteral("0.62"));
 }
