@@ -1,6 +1,5 @@
 #include "hospital/patient_search.h"
 
-#include "hospital/patient.h"
 #include "platform/core/age.h"
 #include "platform/core/date_text.h"
 

@@ -5,6 +5,7 @@
 #include "session/idle_monitor.h"
 #include "session/main_menu_harness.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLocale>
@@ -97,6 +98,20 @@ TEST(TimersTest, StandByButtonLook)
     EXPECT_EQ(ok->GradientMode(), 4);
     w.reject();
     EXPECT_EQ(w.result(), 0);
+}
+
+// Desktop automation or a screen reader unlocks through the button's press action.
+TEST(TimersTest, TheStandByUnlocksThroughTheButtonsAccessiblePress)
+{
+    int logins = 0;
+    session::frmStandBy w([&] { return ++logins == 1; });
+    QAccessibleInterface* unlock = QAccessible::queryAccessibleInterface(w.findChild<controls::XPButton*>(QStringLiteral("cmdOK")));
+    ASSERT_NE(unlock, nullptr);
+    EXPECT_EQ(unlock->text(QAccessible::Name), QStringLiteral("UNLOCK"));
+    ASSERT_NE(unlock->actionInterface(), nullptr);
+    unlock->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(logins, 1);
+    EXPECT_EQ(w.result(), QDialog::Accepted);
 }
 
 TEST(TimersTest, PendingRequestsShowTheButtonAndItBlinksInTwelveSteps)
