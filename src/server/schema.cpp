@@ -55,6 +55,30 @@ struct Step {
     std::function<void(Connection&)> apply;
 };
 
+// Where the literal or quoted name opening at `start` closes (a doubled quote
+// stays inside); the end of the text when it never does.
+qsizetype quotedEnd(const QString& text, qsizetype start)
+{
+    const QChar quote = text[start];
+    for (qsizetype i = start + 1; i < text.size(); ++i) {
+        if (text[i] != quote)
+            continue;
+        if (i + 1 < text.size() && text[i + 1] == quote) {
+            ++i;
+            continue;
+        }
+        return i;
+    }
+    return text.size() - 1;
+}
+
+// The last character of the comment opening at `start`, before its line's end.
+qsizetype commentEnd(const QString& text, qsizetype start)
+{
+    const qsizetype end = text.indexOf('\n', start);
+    return end < 0 ? text.size() - 1 : end - 1;
+}
+
 int stepNumber(const QString& name) { return name.section('/', 1).left(4).toInt(); }
 
 QString readResource(const QString& name)
@@ -341,12 +365,29 @@ QString translateDdl(const QString& sql, Backend backend)
         {"FLAG", "INTEGER", "INTEGER"},
         {"AUTOID", "INTEGER PRIMARY KEY AUTOINCREMENT", "BIGSERIAL PRIMARY KEY"},
     };
-    QString out = sql;
-    for (const Token& t : tokens) {
-        const QRegularExpression re(QStringLiteral("\\b%1\\b").arg(QLatin1String(t.word)));
-        out.replace(re, QLatin1String(lite ? t.sqlite : t.postgres));
+    const auto translated = [&](QString part) {
+        for (const Token& t : tokens) {
+            const QRegularExpression re(QStringLiteral("\\b%1\\b").arg(QLatin1String(t.word)));
+            part.replace(re, QLatin1String(lite ? t.sqlite : t.postgres));
+        }
+        return part;
+    };
+    // The words of quoted literals and names, and of comments, are no tokens.
+    QString out;
+    qsizetype plain = 0;
+    for (qsizetype i = 0; i < sql.size(); ++i) {
+        qsizetype end = 0;
+        if (sql[i] == '\'' || sql[i] == '"')
+            end = quotedEnd(sql, i);
+        else if (sql[i] == '-' && i + 1 < sql.size() && sql[i + 1] == '-')
+            end = commentEnd(sql, i);
+        else
+            continue;
+        out += translated(sql.mid(plain, i - plain)) + sql.mid(i, end - i + 1);
+        i = end;
+        plain = end + 1;
     }
-    return out;
+    return out + translated(sql.mid(plain));
 }
 
 QStringList splitStatements(const QString& script)
@@ -356,23 +397,13 @@ QStringList splitStatements(const QString& script)
     for (qsizetype i = 0; i < script.size(); ++i) {
         const QChar c = script[i];
         if (c == '\'' || c == '"') {
-            const qsizetype start = i;
-            for (++i; i < script.size(); ++i) {
-                if (script[i] == c) {
-                    if (i + 1 < script.size() && script[i + 1] == c) {
-                        ++i;
-                        continue;
-                    }
-                    break;
-                }
-            }
-            current += script.mid(start, i - start + 1);
+            const qsizetype end = quotedEnd(script, i);
+            current += script.mid(i, end - i + 1);
+            i = end;
             continue;
         }
         if (c == '-' && i + 1 < script.size() && script[i + 1] == '-') {
-            const qsizetype end = script.indexOf('\n', i);
-            i = end < 0 ? script.size() : end;
-            current += '\n';
+            i = commentEnd(script, i);
             continue;
         }
         if (c == ';') {
