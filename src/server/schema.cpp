@@ -162,7 +162,8 @@ bool retypeOnSqlite(Connection& c, const QString& statement)
     const auto m = alter.match(statement);
     if (!m.hasMatch())
         return false;
-    static const QRegularExpression action(QStringLiteral(R"(ALTER\s+COLUMN\s+(\w+)\s+TYPE\s+([^,]+))"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression action(QStringLiteral(R"(ALTER\s+COLUMN\s+(\w+)\s+TYPE\s+(.+?)\s*(?=,\s*ALTER\s+COLUMN\s|$))"),
+                                           QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     QList<std::pair<QString, QString>> columns;
     for (auto it = action.globalMatch(m.captured(3)); it.hasNext();) {
         const auto a = it.next();
@@ -261,7 +262,7 @@ QStringList recordedSteps(Connection& c)
 // The steps of a folder the database holds, under their current names;
 // `renamed` gets those recorded under an old name. A step this program does
 // not know means a newer program set the database up: it is refused.
-QStringList heldSteps(Connection& c, const QString& folder, const std::vector<Step>& steps, QStringList* renamed = nullptr)
+QStringList heldSteps(Connection& c, const QString& folder, const std::vector<Step>& steps, QStringList& renamed)
 {
     QStringList held;
     for (const QString& name : recordedSteps(c)) {
@@ -272,8 +273,8 @@ QStringList heldSteps(Connection& c, const QString& folder, const std::vector<St
             throw DbError(QStringLiteral("The database holds step %1, which this program does not know: a newer program set it up. "
                                          "Use that program or a newer one.")
                               .arg(name));
-        if (now != name && renamed)
-            *renamed << name;
+        if (now != name)
+            renamed << name;
         held << now;
     }
     return held;
@@ -294,7 +295,7 @@ bool install(Connection& c, const QString& folder, int lastStep)
 {
     const std::vector<Step> steps = knownSteps(folder);
     QStringList renamed;
-    const QStringList held = heldSteps(c, folder, steps, &renamed);
+    const QStringList held = heldSteps(c, folder, steps, renamed);
     QStringList missing;
     for (const Step& s : steps)
         if (stepNumber(s.name) <= lastStep && !held.contains(s.name))
@@ -315,7 +316,7 @@ bool install(Connection& c, const QString& folder, int lastStep)
                         + translateDdl(QStringLiteral("DATETIME"), c.backend()) + QStringLiteral(")"));
         // Read again under the lock: another workstation may have installed them meanwhile.
         renamed.clear();
-        const QStringList done = heldSteps(c, folder, steps, &renamed);
+        const QStringList done = heldSteps(c, folder, steps, renamed);
         empty = done.isEmpty();
         for (const QString& name : renamed)
             c.execute(QStringLiteral("UPDATE ") + kStepsTable + QStringLiteral(" SET StepName = ? WHERE StepName = ?"), {currentName(name), name});

@@ -25,6 +25,7 @@ struct Column {
     QString type;
     bool primaryKey = false;
     bool keyText = false;
+    QString constraints;   // NOT NULL and the default
 };
 
 // Every column of every hospital table, in table and column order.
@@ -34,6 +35,7 @@ std::vector<Column> columnsOf(Connection& c)
     if (c.backend() == Backend::PostgreSQL) {
         const auto rows = c.query(QStringLiteral(
             "SELECT col.table_schema, col.table_name, col.column_name, col.udt_name, "
+            "CASE WHEN col.is_nullable = 'NO' THEN 'not null ' ELSE '' END || COALESCE(col.column_default, ''), "
             "EXISTS (SELECT 1 FROM information_schema.table_constraints t JOIN information_schema.key_column_usage k "
             "ON k.constraint_name = t.constraint_name AND k.table_schema = t.table_schema AND k.table_name = t.table_name "
             "WHERE t.constraint_type = 'PRIMARY KEY' AND t.table_schema = col.table_schema AND t.table_name = col.table_name "
@@ -42,8 +44,8 @@ std::vector<Column> columnsOf(Connection& c)
             "ORDER BY col.table_schema, col.table_name, col.ordinal_position")
                                       .arg(platform::db::hospitalDatabases().join(QStringLiteral("', '"))));
         for (int i = 0; i < rows.size(); ++i)
-            out.push_back({rows[i].text(0) + '.' + rows[i].text(1), rows[i].text(2), rows[i].text(3), rows[i].value(4).toBool(),
-                           rows[i].text(3) == QLatin1String("citext")});
+            out.push_back({rows[i].text(0) + '.' + rows[i].text(1), rows[i].text(2), rows[i].text(3), rows[i].value(5).toBool(),
+                           rows[i].text(3) == QLatin1String("citext"), rows[i].text(4)});
         return out;
     }
     for (const QString& database : platform::db::hospitalDatabases()) {
@@ -57,7 +59,8 @@ std::vector<Column> columnsOf(Connection& c)
                 const QRegularExpression nocase(QStringLiteral(R"([(,]\s*%1\s+TEXT\s+COLLATE\s+NOCASE\b)").arg(name),
                                                 QRegularExpression::CaseInsensitiveOption);
                 out.push_back({database + '.' + tables[t].text(0).toLower(), name, info[i].text(2), info[i].value(5).toInt() > 0,
-                               nocase.match(sql).hasMatch()});
+                               nocase.match(sql).hasMatch(),
+                               (info[i].value(3).toInt() ? QStringLiteral("not null ") : QString()) + info[i].text(4)});
             }
         }
     }
@@ -65,12 +68,13 @@ std::vector<Column> columnsOf(Connection& c)
 }
 
 // What two databases must share to be the same schema: tables, columns in
-// their order with their types, and indexes.
-QStringList describe(Connection& c)
+// their order with their constraints (and types, when asked), and indexes.
+QStringList describe(Connection& c, bool types = true)
 {
     QStringList out;
     for (const Column& col : columnsOf(c))
-        out << QStringLiteral("%1.%2 %3%4%5").arg(col.table, col.name.toLower(), col.type, col.primaryKey ? " pk" : "", col.keyText ? " key" : "");
+        out << QStringLiteral("%1.%2 %3%4 %5").arg(col.table, col.name.toLower(), col.primaryKey ? "pk " : "", col.constraints,
+                                                    types ? col.type + (col.keyText ? " key" : "") : QString());
     for (const QString& database : platform::db::hospitalDatabases()) {
         const auto rows = c.backend() == Backend::PostgreSQL
             ? c.query(QStringLiteral("SELECT indexname, indexdef FROM pg_indexes WHERE schemaname = ? ORDER BY indexname"), {database})
@@ -223,6 +227,7 @@ TEST_P(SchemaTest, UpgradedDatabaseEndsLikeANewOneAndKeepsItsRows)
     TestDatabase old(GetParam(), {.schema = false});
     auto& c = *old.connection();
     fillOldDatabase(c);
+    const QStringList before = describe(c, false);
 
     EXPECT_FALSE(server::installSchema(c));
     server::installDemoData(c);
@@ -232,6 +237,8 @@ TEST_P(SchemaTest, UpgradedDatabaseEndsLikeANewOneAndKeepsItsRows)
     EXPECT_EQ(recordedSteps(c), all);
     EXPECT_EQ(recordedSteps(c), recordedSteps(*fresh.connection()));
     EXPECT_EQ(describe(c), describe(*fresh.connection()));
+    // Only types changed: the same columns in the same order, constraints and indexes.
+    EXPECT_EQ(describe(c, false), before);
 
     EXPECT_EQ(c.query("SELECT RequestNum FROM Cardio..tbHrtMaster WHERE HospNum = 'p000001' AND ItemID = 'hs007'").size(), 4);
     EXPECT_EQ(c.query("SELECT HospNum FROM Cardio..tbHrtMaster WHERE RequestNum = 'R1'").first().text(0), "P000001");
