@@ -298,6 +298,31 @@ TEST_P(SchemaTest, ACurrentDatabaseIsOnlyRead)
     other->rollbackTrans();
 }
 
+// A database busy past the wait fails the install whole, naming the step it
+// could not install; the next start installs everything.
+TEST_P(SchemaTest, ABusyDatabaseFailsTheInstallWholeAndTheNextStartInstalls)
+{
+    TestDatabase db(GetParam(), {.files = true, .schema = false});
+    auto& c = *db.connection();
+    auto other = db.openAnother();
+    other->beginTrans();
+    if (GetParam() == Backend::PostgreSQL) {
+        other->query("SELECT pg_advisory_xact_lock(74101)");   // the install's own lock
+        c.executeDirect("SET lock_timeout = '1s'");
+    } else {
+        c.executeDirect("PRAGMA busy_timeout = 200");
+    }
+    try {
+        server::installSchema(c);
+        ADD_FAILURE() << "the install went past a busy database";
+    } catch (const DbError& e) {
+        EXPECT_TRUE(e.description().contains(server::schemaSteps().first())) << e.description().toStdString();
+    }
+    EXPECT_EQ(c.transactionDepth(), 0);
+    other->rollbackTrans();
+    EXPECT_TRUE(server::installSchema(c));
+}
+
 TEST_P(SchemaTest, TwoWorkstationsStartingAtOnceApplyEachStepOnce)
 {
     TestDatabase db(GetParam(), {.files = true, .schema = false});
