@@ -142,12 +142,14 @@ class SchemaTest : public testing::TestWithParam<Backend> {};
 
 // A key column is a hospital number, admission or visit, request or reference
 // number, or an item, exam, revenue, room, doctor, employee or location code:
-// a name ending in ID, Num or Code; and every column of a primary key, except
-// integer row numbers and the install's own list of steps.
+// a name ending in ID, Num or Code; the employee who did something (a name
+// ending in By) and the attending doctor (AttendingDr1), which joins read
+// against the employee and doctor files; and every column of a primary key,
+// except integer row numbers and the install's own list of steps.
 TEST_P(SchemaTest, EveryKeyColumnIsKeyText)
 {
     TestDatabase db(GetParam());
-    static const QRegularExpression keyName(QStringLiteral("(id|num|code)$"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression keyName(QStringLiteral("(id|num|code|by|dr\\d)$"), QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression integer(QStringLiteral("int"), QRegularExpression::CaseInsensitiveOption);
     int keys = 0;
     bool sawHrtMasterHospNum = false;
@@ -177,7 +179,10 @@ TEST_P(SchemaTest, KeysMatchAcrossTablesInEitherOrder)
               {QDateTime(QDate(2026, 1, 2), QTime(9, 0))});
     c.execute("INSERT INTO Billing..tbBillCharges (PatientType, IdNum, TransDate, ItemID, RevenueID) VALUES ('I', 'I0000001', ?, 'hs007', 'hs')",
               {QDateTime(QDate(2026, 1, 2), QTime(9, 0))});
+    c.execute("INSERT INTO Password..tbPasswordMain (EmployeeID, LastName) VALUES ('NURSE1', 'SANTOS')");
+    c.execute("INSERT INTO Cardio..tbHrtDischargeNotice (IdNum, ClearedBy) VALUES ('I0000001', 'nurse1')");
     for (const char* sql : {
+             "SELECT u.LastName FROM Cardio..tbHrtDischargeNotice n JOIN Password..tbPasswordMain u ON u.EmployeeID = n.ClearedBy",
              "SELECT h.RequestNum FROM Cardio..tbHrtMaster h JOIN Patient_Data..tbMaster m ON h.HospNum = m.HospNum",
              "SELECT h.RequestNum FROM Cardio..tbHrtMaster h JOIN Patient_Data..tbMaster m ON m.HospNum = h.HospNum",
              "SELECT h.RequestNum FROM Patient_Data..tbPatient p JOIN Cardio..tbHrtMaster h ON p.IdNum = h.IdNum",

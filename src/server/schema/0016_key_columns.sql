@@ -2,8 +2,9 @@
 -- the letter case and whichever side of the comparison a column stands on.
 -- A key column: a hospital number, admission or visit, request or reference
 -- number, an item, exam, revenue, room, doctor, employee or location code
--- (a name ending in ID, Num or Code), and every column of a primary key,
--- row numbers excepted.
+-- (a name ending in ID, Num or Code), the employee who did something (ending
+-- in By), the attending doctor (AttendingDr1), and every column of a primary
+-- key, row numbers excepted.
 ALTER TABLE Build_File..tbCoRevenueCode ALTER COLUMN LocationID TYPE KEYTEXT, ALTER COLUMN InvCode TYPE KEYTEXT;
 ALTER TABLE Build_File..tbCoRoom ALTER COLUMN RoomClassID TYPE KEYTEXT, ALTER COLUMN StationID TYPE KEYTEXT;
 ALTER TABLE Patient_Data..tbMaster ALTER COLUMN ZipCode TYPE KEYTEXT;
@@ -11,10 +12,11 @@ ALTER TABLE Patient_Data..tbPatient2 ALTER COLUMN AdmissionTypeID TYPE KEYTEXT;
 ALTER TABLE Patient_Data..tbCashPatient ALTER COLUMN ZipCode TYPE KEYTEXT;
 ALTER TABLE Patient_Data..tbPatientFileNum ALTER COLUMN ControlNum TYPE KEYTEXT;
 ALTER TABLE Build_File..tbBuildUserLog ALTER COLUMN EmployeeID TYPE KEYTEXT;
+ALTER TABLE Cardio..tbHeartUserRights ALTER COLUMN UpdatedBy TYPE KEYTEXT;
 ALTER TABLE Station..tbNurseCommunicationFile ALTER COLUMN IdNum TYPE KEYTEXT, ALTER COLUMN RevenueID TYPE KEYTEXT,
   ALTER COLUMN ItemID TYPE KEYTEXT, ALTER COLUMN StationID TYPE KEYTEXT, ALTER COLUMN DoctorID TYPE KEYTEXT,
-  ALTER COLUMN ReferenceNum TYPE KEYTEXT;
-ALTER TABLE Cardio..tbHrtDischargeNotice ALTER COLUMN RoomID TYPE KEYTEXT;
+  ALTER COLUMN ReferenceNum TYPE KEYTEXT, ALTER COLUMN RequestedBy TYPE KEYTEXT, ALTER COLUMN ProcessBy TYPE KEYTEXT;
+ALTER TABLE Cardio..tbHrtDischargeNotice ALTER COLUMN RoomID TYPE KEYTEXT, ALTER COLUMN ClearedBy TYPE KEYTEXT;
 ALTER TABLE Cardio..tbHrtPrepaidRequest ALTER COLUMN RevenueID TYPE KEYTEXT, ALTER COLUMN IdNum TYPE KEYTEXT,
   ALTER COLUMN HospNum TYPE KEYTEXT, ALTER COLUMN RefNum TYPE KEYTEXT, ALTER COLUMN ItemID TYPE KEYTEXT;
 ALTER TABLE Cardio..tbHrtMaster ALTER COLUMN HospNum TYPE KEYTEXT, ALTER COLUMN IdNum TYPE KEYTEXT,
@@ -31,6 +33,7 @@ ALTER TABLE Cardio..tbHrtRequestItems ALTER COLUMN RequestNum TYPE KEYTEXT, ALTE
 ALTER TABLE Cardio..tbCardioChargeSlip ALTER COLUMN Code TYPE KEYTEXT;
 ALTER TABLE Cardio..tbHrtCashAssessment ALTER COLUMN DepartmentID TYPE KEYTEXT, ALTER COLUMN UserID TYPE KEYTEXT,
   ALTER COLUMN DoctorID TYPE KEYTEXT, ALTER COLUMN PackageID TYPE KEYTEXT;
-ALTER TABLE Station..tbNurseLogBook ALTER COLUMN HospNum TYPE KEYTEXT, ALTER COLUMN ReferenceNum TYPE KEYTEXT;
+ALTER TABLE Station..tbNurseLogBook ALTER COLUMN HospNum TYPE KEYTEXT, ALTER COLUMN ReferenceNum TYPE KEYTEXT,
+  ALTER COLUMN RequestBy TYPE KEYTEXT, ALTER COLUMN ProcessBy TYPE KEYTEXT, ALTER COLUMN ResultBy TYPE KEYTEXT;
 ALTER TABLE Cardio..tbHrtPackageItems ALTER COLUMN RevenueID TYPE KEYTEXT, ALTER COLUMN ItemID TYPE KEYTEXT,
   ALTER COLUMN LocationID TYPE KEYTEXT, ALTER COLUMN InvCode TYPE KEYTEXT, ALTER COLUMN UserID TYPE KEYTEXT;
