@@ -5,15 +5,89 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <algorithm>
+#include <functional>
+#include <limits>
+#include <utility>
 
 namespace server {
 
 using platform::db::Backend;
 using platform::db::Connection;
+using platform::db::DbError;
 
 namespace {
 
 const QString kStepsTable = QStringLiteral("Cardio..tbSchemaSteps");
+constexpr auto kSchema = "schema";
+constexpr auto kDemo = "demo";
+
+// The names under which earlier programs recorded these steps, when several
+// steps shared a number. A database holding an old name holds that step; the
+// install records it under its new name, so an upgraded database and a new
+// one hold the same list.
+const std::pair<const char*, const char*> kRenamedSteps[] = {
+    {"schema/0008_settings.sql", "schema/0009_settings.sql"},
+    {"schema/0008_ward_notices.sql", "schema/0010_ward_notices.sql"},
+    {"schema/0009_requests.sql", "schema/0011_requests.sql"},
+    {"schema/0010_charge_slip.sql", "schema/0012_charge_slip.sql"},
+    {"schema/0010_patient_lists.sql", "schema/0013_patient_lists.sql"},
+    {"schema/0010_pricing.sql", "schema/0014_pricing.sql"},
+    {"schema/0010_request_save.sql", "schema/0015_request_save.sql"},
+    {"demo/0008_settings.sql", "demo/0009_settings.sql"},
+    {"demo/0008_ward_notices.sql", "demo/0010_ward_notices.sql"},
+    {"demo/0010_charge_slip.sql", "demo/0012_charge_slip.sql"},
+    {"demo/0010_patient_lists.sql", "demo/0013_patient_lists.sql"},
+    {"demo/0010_pricing.sql", "demo/0014_pricing.sql"},
+    {"demo/0010_request_save.sql", "demo/0015_request_save.sql"},
+};
+
+QString currentName(const QString& recorded)
+{
+    for (const auto& [before, now] : kRenamedSteps)
+        if (recorded == QLatin1String(before))
+            return QString::fromLatin1(now);
+    return recorded;
+}
+
+struct Step {
+    QString name;
+    std::function<void(Connection&)> apply;
+};
+
+// Where the literal or quoted name opening at `start` closes (a doubled quote
+// stays inside); the end of the text when it never does.
+qsizetype quotedEnd(const QString& text, qsizetype start)
+{
+    const QChar quote = text[start];
+    for (qsizetype i = start + 1; i < text.size(); ++i) {
+        if (text[i] != quote)
+            continue;
+        if (i + 1 < text.size() && text[i + 1] == quote) {
+            ++i;
+            continue;
+        }
+        return i;
+    }
+    return text.size() - 1;
+}
+
+// The last character of the comment opening at `start`, before its line's end.
+qsizetype commentEnd(const QString& text, qsizetype start)
+{
+    const qsizetype end = text.indexOf('\n', start);
+    return end < 0 ? text.size() - 1 : end - 1;
+}
+
+int stepNumber(const QString& name) { return name.section('/', 1).left(4).toInt(); }
+
+QString readResource(const QString& name)
+{
+    QFile f(QStringLiteral(":/server/") + name);
+    if (!f.open(QIODevice::ReadOnly))
+        throw DbError(QStringLiteral("Missing schema step %1.").arg(name));
+    return QString::fromUtf8(f.readAll());
+}
 
 QStringList resourceFiles(const QString& folder)
 {
@@ -21,14 +95,6 @@ QStringList resourceFiles(const QString& folder)
     for (QString& f : files)
         f = folder + '/' + f;
     return files;
-}
-
-QString readResource(const QString& name)
-{
-    QFile f(QStringLiteral(":/server/") + name);
-    if (!f.open(QIODevice::ReadOnly))
-        throw platform::db::DbError(QStringLiteral("Missing schema step %1.").arg(name));
-    return QString::fromUtf8(f.readAll());
 }
 
 // SQLite names an index's schema on the index, PostgreSQL on the table.
@@ -44,35 +110,174 @@ QString sqliteIndex(const QString& statement)
     return s;
 }
 
+// SQLite cannot change a column's type in place: the table is built anew
+// under its own definition with the new types, keeping its columns in their
+// order, its rows, its indexes and its next row number.
+void retypeSqliteColumns(Connection& c, const QString& schema, const QString& table, const QList<std::pair<QString, QString>>& columns)
+{
+    const QString master = schema + QStringLiteral(".sqlite_master");
+    const auto found = c.query(QStringLiteral("SELECT name, sql FROM %1 WHERE type = 'table' AND name = ? COLLATE NOCASE").arg(master), {table});
+    if (found.size() != 1)
+        throw DbError(QStringLiteral("No table %1.%2 to change.").arg(schema, table));
+    const QString name = found[0].text(0);
+    QString definition = found[0].text(1);
+    for (const auto& [column, type] : columns) {
+        const QRegularExpression re(QStringLiteral(R"([(,]\s*"?%1"?\s+(\w+(\s*\([^)]*\))?(\s+COLLATE\s+\w+)?))")
+                                        .arg(QRegularExpression::escape(column)),
+                                    QRegularExpression::CaseInsensitiveOption);
+        const auto m = re.match(definition);
+        if (!m.hasMatch())
+            throw DbError(QStringLiteral("Table %1.%2 has no column %3.").arg(schema, name, column));
+        definition.replace(m.capturedStart(1), m.capturedLength(1), type);
+    }
+    const QString rebuilt = name + QStringLiteral("_rebuilt");
+    static const QRegularExpression header(QStringLiteral(R"(^\s*CREATE\s+TABLE\s+("[^"]+"|\S+?)\s*\()"), QRegularExpression::CaseInsensitiveOption);
+    definition.replace(header, QStringLiteral("CREATE TABLE %1.%2 (").arg(schema, rebuilt));
+
+    QStringList indexes;
+    const auto indexRows = c.query(QStringLiteral("SELECT sql FROM %1 WHERE type = 'index' AND tbl_name = ? AND sql IS NOT NULL").arg(master), {name});
+    static const QRegularExpression indexHeader(QStringLiteral(R"(^\s*(CREATE\s+(UNIQUE\s+)?INDEX\s+))"), QRegularExpression::CaseInsensitiveOption);
+    for (int i = 0; i < indexRows.size(); ++i)
+        indexes << indexRows[i].text(0).replace(indexHeader, QStringLiteral("\\1%1.").arg(schema));
+    const bool counted = !c.query(QStringLiteral("SELECT 1 FROM %1 WHERE name = 'sqlite_sequence'").arg(master)).empty();
+    const auto sequence = counted ? c.query(QStringLiteral("SELECT seq FROM %1.sqlite_sequence WHERE name = ?").arg(schema), {name})
+                                  : platform::db::Rows();
+
+    c.executeDirect(definition);
+    c.executeDirect(QStringLiteral("INSERT INTO %1.%2 SELECT * FROM %1.%3").arg(schema, rebuilt, name));
+    c.executeDirect(QStringLiteral("DROP TABLE %1.%2").arg(schema, name));
+    c.executeDirect(QStringLiteral("ALTER TABLE %1.%2 RENAME TO %3").arg(schema, rebuilt, name));
+    for (const QString& index : indexes)
+        c.executeDirect(index);
+    if (!sequence.empty())
+        c.execute(QStringLiteral("UPDATE %1.sqlite_sequence SET seq = ? WHERE name = ?").arg(schema), {sequence[0].value(0), name});
+}
+
+// "ALTER TABLE db.t ALTER COLUMN a TYPE x, ALTER COLUMN b TYPE y" on SQLite;
+// False for any other statement.
+bool retypeOnSqlite(Connection& c, const QString& statement)
+{
+    static const QRegularExpression alter(QStringLiteral(R"(^\s*ALTER\s+TABLE\s+(\w+)\.(\w+)\s+(ALTER\s+COLUMN\s.*)$)"),
+                                          QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    const auto m = alter.match(statement);
+    if (!m.hasMatch())
+        return false;
+    static const QRegularExpression action(QStringLiteral(R"(ALTER\s+COLUMN\s+(\w+)\s+TYPE\s+(.+?)\s*(?=,\s*ALTER\s+COLUMN\s|$))"),
+                                           QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    QList<std::pair<QString, QString>> columns;
+    for (auto it = action.globalMatch(m.captured(3)); it.hasNext();) {
+        const auto a = it.next();
+        columns.append({a.captured(1), a.captured(2).simplified()});
+    }
+    retypeSqliteColumns(c, m.captured(1), m.captured(2), columns);
+    return true;
+}
+
 void runScript(Connection& c, const QString& script, bool ddl)
 {
     for (const QString& statement : splitStatements(ddl ? translateDdl(script, c.backend()) : script)) {
         QString mapped = platform::db::mapNames(statement, c.backend());
-        if (c.backend() == Backend::SQLite)
+        if (c.backend() == Backend::SQLite) {
+            if (ddl && retypeOnSqlite(c, mapped))
+                continue;
             mapped = sqliteIndex(mapped);
+        }
         c.executeDirect(mapped);
     }
 }
 
-QStringList appliedSteps(Connection& c)
+constexpr int kCanonicalDatesStep = 17;
+
+// The DATETIME columns that the schema steps before `step` declare, as "db..table" and column.
+QList<std::pair<QString, QString>> dateTimeColumns(int step)
+{
+    QList<std::pair<QString, QString>> out{{kStepsTable, QStringLiteral("AppliedAt")}};
+    static const QRegularExpression create(QStringLiteral(R"(^CREATE\s+TABLE\s+(\w+\.\.\w+)\s*\((.*)\)$)"),
+                                           QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression column(QStringLiteral(R"((?:^|[(,])\s*(\w+)\s+DATETIME\b)"));
+    static const QRegularExpression added(QStringLiteral(R"(^ALTER\s+TABLE\s+(\w+\.\.\w+)\s+ADD\s+(?:COLUMN\s+)?(\w+)\s+DATETIME\b)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    for (const QString& file : resourceFiles(QLatin1String(kSchema))) {
+        if (stepNumber(file) >= step)
+            continue;
+        for (const QString& statement : splitStatements(readResource(file))) {
+            if (const auto m = create.match(statement); m.hasMatch()) {
+                for (auto it = column.globalMatch(m.captured(2)); it.hasNext();)
+                    out.append({m.captured(1), it.next().captured(1)});
+            } else if (const auto a = added.match(statement); a.hasMatch()) {
+                out.append({a.captured(1), a.captured(2)});
+            }
+        }
+    }
+    return out;
+}
+
+// Date-times on SQLite are text in one form, "yyyy-MM-dd HH:mm:ss", so that
+// text order is time order; rows written before ("T" between date and time,
+// fractions of a second, a date alone) are brought to it. PostgreSQL's
+// columns are typed, and hold no text to rewrite.
+void canonicalDates(Connection& c)
+{
+    if (c.backend() != Backend::SQLite)
+        return;
+    for (const auto& [table, column] : dateTimeColumns(kCanonicalDatesStep)) {
+        const QString canonical = QStringLiteral("strftime('%Y-%m-%d %H:%M:%S', substr(replace(%1, 'T', ' '), 1, 19))").arg(column);
+        c.executeDirect(QStringLiteral("UPDATE %1 SET %2 = %3 WHERE %3 IS NOT NULL AND %2 <> %3").arg(table, column, canonical));
+    }
+}
+
+// The steps of a folder in the order they apply: the scripts of the
+// folder, and the steps that only code can take.
+std::vector<Step> knownSteps(const QString& folder)
+{
+    const bool ddl = folder == QLatin1String(kSchema);
+    std::vector<Step> steps;
+    for (const QString& file : resourceFiles(folder))
+        steps.push_back({file, [file, ddl](Connection& c) { runScript(c, readResource(file), ddl); }});
+    if (ddl)
+        steps.push_back({QStringLiteral("schema/%1_canonical_dates").arg(kCanonicalDatesStep, 4, 10, QChar('0')), canonicalDates});
+    std::stable_sort(steps.begin(), steps.end(), [](const Step& a, const Step& b) { return stepNumber(a.name) < stepNumber(b.name); });
+    return steps;
+}
+
+bool stepsTableExists(Connection& c)
+{
+    if (c.backend() == Backend::PostgreSQL)
+        return c.query(QStringLiteral("SELECT to_regclass('cardio.tbschemasteps') IS NOT NULL")).first().value(0).toBool();
+    return !c.query(QStringLiteral("SELECT 1 FROM main.sqlite_master WHERE type = 'table' AND name = 'tbSchemaSteps' COLLATE NOCASE")).empty();
+}
+
+// The step names the database records, as they were recorded.
+QStringList recordedSteps(Connection& c)
 {
     QStringList steps;
+    if (!stepsTableExists(c))
+        return steps;
     const auto rows = c.query(QStringLiteral("SELECT StepName FROM ") + kStepsTable);
     for (int i = 0; i < rows.size(); ++i)
         steps << rows[i].text(0);
     return steps;
 }
 
-void applySteps(Connection& c, const QStringList& files, bool ddl)
+// The steps of a folder the database holds, under their current names;
+// `renamed` gets those recorded under an old name. A step this program does
+// not know means a newer program set the database up: it is refused.
+QStringList heldSteps(Connection& c, const QString& folder, const std::vector<Step>& steps, QStringList& renamed)
 {
-    const QStringList done = appliedSteps(c);
-    for (const QString& file : files) {
-        if (done.contains(file))
+    QStringList held;
+    for (const QString& name : recordedSteps(c)) {
+        if (!name.startsWith(folder + '/'))
             continue;
-        runScript(c, readResource(file), ddl);
-        c.execute(QStringLiteral("INSERT INTO ") + kStepsTable + QStringLiteral(" (StepName, AppliedAt) VALUES (?, ?)"),
-                  {file, c.serverNow()});
+        const QString now = currentName(name);
+        if (std::none_of(steps.begin(), steps.end(), [&](const Step& s) { return s.name == now; }))
+            throw DbError(QStringLiteral("The database holds step %1, which this program does not know: a newer program set it up. "
+                                         "Use that program or a newer one.")
+                              .arg(name));
+        if (now != name)
+            renamed << name;
+        held << now;
     }
+    return held;
 }
 
 void lockSteps(Connection& c)
@@ -82,7 +287,69 @@ void lockSteps(Connection& c)
         c.query(QStringLiteral("SELECT pg_advisory_xact_lock(74101)"));
 }
 
+// Applies the missing steps of a folder numbered up to lastStep; answers
+// True when the database recorded no step of the folder before. Reading
+// what is missing takes no lock and creates nothing, so a login without the
+// right to create tables opens a current database.
+bool install(Connection& c, const QString& folder, int lastStep)
+{
+    const std::vector<Step> steps = knownSteps(folder);
+    QStringList renamed;
+    const QStringList held = heldSteps(c, folder, steps, renamed);
+    QStringList missing;
+    for (const Step& s : steps)
+        if (stepNumber(s.name) <= lastStep && !held.contains(s.name))
+            missing << s.name;
+    if (missing.isEmpty() && renamed.isEmpty())
+        return false;
+
+    bool empty = false;
+    try {
+        platform::db::Transaction tx(c);
+        lockSteps(c);
+        if (c.backend() == Backend::PostgreSQL) {
+            c.executeDirect(QStringLiteral("CREATE EXTENSION IF NOT EXISTS citext SCHEMA public"));
+            for (const QString& database : platform::db::hospitalDatabases())
+                c.executeDirect(QStringLiteral("CREATE SCHEMA IF NOT EXISTS ") + database);
+        }
+        c.executeDirect(QStringLiteral("CREATE TABLE IF NOT EXISTS ") + kStepsTable + QStringLiteral(" (StepName VARCHAR(200) PRIMARY KEY, AppliedAt ")
+                        + translateDdl(QStringLiteral("DATETIME"), c.backend()) + QStringLiteral(")"));
+        // Read again under the lock: another workstation may have installed them meanwhile.
+        renamed.clear();
+        const QStringList done = heldSteps(c, folder, steps, renamed);
+        empty = done.isEmpty();
+        for (const QString& name : renamed)
+            c.execute(QStringLiteral("UPDATE ") + kStepsTable + QStringLiteral(" SET StepName = ? WHERE StepName = ?"), {currentName(name), name});
+        for (const Step& s : steps) {
+            if (stepNumber(s.name) > lastStep || done.contains(s.name))
+                continue;
+            s.apply(c);
+            c.execute(QStringLiteral("INSERT INTO ") + kStepsTable + QStringLiteral(" (StepName, AppliedAt) VALUES (?, ?)"), {s.name, c.serverNow()});
+        }
+        tx.commit();
+    } catch (const DbError& e) {
+        if (missing.isEmpty())
+            throw;
+        throw DbError(QStringLiteral("The database lacks step %1, and this login could not install it (%2). An administrator must "
+                                     "start the program once to install it.")
+                          .arg(missing.first(), e.description()));
+    }
+    return empty;
+}
+
+QStringList namesOf(const std::vector<Step>& steps)
+{
+    QStringList names;
+    for (const Step& s : steps)
+        names << s.name;
+    return names;
+}
+
 } // namespace
+
+QStringList schemaSteps() { return namesOf(knownSteps(QLatin1String(kSchema))); }
+
+QStringList demoSteps() { return namesOf(knownSteps(QLatin1String(kDemo))); }
 
 QString translateDdl(const QString& sql, Backend backend)
 {
@@ -99,12 +366,29 @@ QString translateDdl(const QString& sql, Backend backend)
         {"FLAG", "INTEGER", "INTEGER"},
         {"AUTOID", "INTEGER PRIMARY KEY AUTOINCREMENT", "BIGSERIAL PRIMARY KEY"},
     };
-    QString out = sql;
-    for (const Token& t : tokens) {
-        const QRegularExpression re(QStringLiteral("\\b%1\\b").arg(QLatin1String(t.word)));
-        out.replace(re, QLatin1String(lite ? t.sqlite : t.postgres));
+    const auto translated = [&](QString part) {
+        for (const Token& t : tokens) {
+            const QRegularExpression re(QStringLiteral("\\b%1\\b").arg(QLatin1String(t.word)));
+            part.replace(re, QLatin1String(lite ? t.sqlite : t.postgres));
+        }
+        return part;
+    };
+    // The words of quoted literals and names, and of comments, are no tokens.
+    QString out;
+    qsizetype plain = 0;
+    for (qsizetype i = 0; i < sql.size(); ++i) {
+        qsizetype end = 0;
+        if (sql[i] == '\'' || sql[i] == '"')
+            end = quotedEnd(sql, i);
+        else if (sql[i] == '-' && i + 1 < sql.size() && sql[i + 1] == '-')
+            end = commentEnd(sql, i);
+        else
+            continue;
+        out += translated(sql.mid(plain, i - plain)) + sql.mid(i, end - i + 1);
+        i = end;
+        plain = end + 1;
     }
-    return out;
+    return out + translated(sql.mid(plain));
 }
 
 QStringList splitStatements(const QString& script)
@@ -114,23 +398,13 @@ QStringList splitStatements(const QString& script)
     for (qsizetype i = 0; i < script.size(); ++i) {
         const QChar c = script[i];
         if (c == '\'' || c == '"') {
-            const qsizetype start = i;
-            for (++i; i < script.size(); ++i) {
-                if (script[i] == c) {
-                    if (i + 1 < script.size() && script[i + 1] == c) {
-                        ++i;
-                        continue;
-                    }
-                    break;
-                }
-            }
-            current += script.mid(start, i - start + 1);
+            const qsizetype end = quotedEnd(script, i);
+            current += script.mid(i, end - i + 1);
+            i = end;
             continue;
         }
         if (c == '-' && i + 1 < script.size() && script[i + 1] == '-') {
-            const qsizetype end = script.indexOf('\n', i);
-            i = end < 0 ? script.size() : end;
-            current += '\n';
+            i = commentEnd(script, i);
             continue;
         }
         if (c == ';') {
@@ -146,30 +420,10 @@ QStringList splitStatements(const QString& script)
     return out;
 }
 
-bool installSchema(Connection& c)
-{
-    platform::db::Transaction tx(c);
-    lockSteps(c);
-    if (c.backend() == Backend::PostgreSQL) {
-        c.executeDirect(QStringLiteral("CREATE EXTENSION IF NOT EXISTS citext SCHEMA public"));
-        for (const QString& database : platform::db::hospitalDatabases())
-            c.executeDirect(QStringLiteral("CREATE SCHEMA IF NOT EXISTS ") + database);
-    }
-    c.executeDirect(QStringLiteral("CREATE TABLE IF NOT EXISTS ") + kStepsTable
-                    + QStringLiteral(" (StepName VARCHAR(200) PRIMARY KEY, AppliedAt ") + translateDdl(QStringLiteral("DATETIME"), c.backend())
-                    + QStringLiteral(")"));
-    const bool empty = appliedSteps(c).isEmpty();
-    applySteps(c, resourceFiles(QStringLiteral("schema")), true);
-    tx.commit();
-    return empty;
-}
+bool installSchema(Connection& c) { return install(c, QLatin1String(kSchema), std::numeric_limits<int>::max()); }
 
-void installDemoData(Connection& c)
-{
-    platform::db::Transaction tx(c);
-    lockSteps(c);
-    applySteps(c, resourceFiles(QStringLiteral("demo")), false);
-    tx.commit();
-}
+bool installSchema(Connection& c, int lastStep) { return install(c, QLatin1String(kSchema), lastStep); }
+
+void installDemoData(Connection& c) { install(c, QLatin1String(kDemo), std::numeric_limits<int>::max()); }
 
 } // namespace server

@@ -7,11 +7,22 @@
 
 namespace server {
 
-// Applies every schema step the databases do not have yet, in name order,
+// The steps this program knows, in the order they apply, as the database
+// records them ("schema/0009_settings.sql"); each number is used once.
+QStringList schemaSteps();
+QStringList demoSteps();
+
+// Applies the schema steps the databases do not have yet, in number order,
 // in one transaction; two workstations starting at once apply each step once.
+// When none is missing it only reads which steps are there. A database that
+// holds a step this program does not know is refused, and so is a missing
+// step this login cannot install (the message names it), both by DbError.
 // Answers True when the databases were empty before.
 bool installSchema(platform::db::Connection& connection);
-// Loads the demo rows of every demo step not loaded yet.
+// The same, with the steps numbered up to lastStep: a database as a program
+// of that step left it.
+bool installSchema(platform::db::Connection& connection, int lastStep);
+// Loads the demo rows of every demo step not loaded yet, by the same rules.
 void installDemoData(platform::db::Connection& connection);
 
 // Portable DDL: KEYTEXT (text compared ignoring case), MONEY, DATETIME, FLAG

@@ -1,5 +1,8 @@
 #include "hospital/outside_objects.h"
+#include "support/test_database.h"
 #include "support/workstation.h"
+
+#include <QRegularExpression>
 
 namespace {
 
@@ -24,6 +27,33 @@ TEST_P(HospitalDemoDataTest, CoversEveryResultFormAndHasPatientsToChargeAndStock
     EXPECT_TRUE(s.gPatientMaster->LoadPatient(s.gAdmission->HospitalNumber));
     EXPECT_TRUE(s.gDrug->Drug->SearchDrug("100001", "160"));
     EXPECT_TRUE(s.gDrug->Drug->SearchDrug("200001", "159"));
+}
+
+// SQLite compares date-times as text, so every date the demo writes has the
+// one form the program binds: a range from midnight to midnight holds them.
+// (The install's own list of steps is stamped through the binding.)
+TEST(HospitalDemoData, WritesEveryDateInTheOneSqliteForm)
+{
+    support::TestDatabase db(support::Backend::SQLite, {.demoData = true});
+    auto& c = *db.connection();
+    static const QRegularExpression canonical(QStringLiteral(R"(^\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}$)"));
+    int dates = 0;
+    for (const QString& database : platform::db::hospitalDatabases()) {
+        const QString schema = database == platform::db::kDefaultDatabase ? QStringLiteral("main") : database;
+        const auto tables = c.query(QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%' "
+                                                   "AND name <> 'tbSchemaSteps'").arg(schema));
+        for (int t = 0; t < tables.size(); ++t) {
+            const QString table = schema + '.' + tables[t].text(0);
+            const auto columns = c.query(QStringLiteral("PRAGMA %1.table_info(%2)").arg(schema, tables[t].text(0)));
+            for (int i = 0; i < columns.size(); ++i) {
+                const auto values = c.query(QStringLiteral("SELECT %1 FROM %2 WHERE %1 GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]*'")
+                                                .arg(columns[i].text(1), table));
+                for (int v = 0; v < values.size(); ++v, ++dates)
+                    EXPECT_TRUE(canonical.match(values[v].text(0)).hasMatch()) << table.toStdString() << ": " << values[v].text(0).toStdString();
+            }
+        }
+    }
+    EXPECT_GT(dates, 50);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, HospitalDemoDataTest, testing::ValuesIn(support::backends()), support::backendName);

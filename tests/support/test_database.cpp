@@ -46,7 +46,8 @@ TestDatabase::TestDatabase(Backend backend, DatabaseOptions options)
         settings_.database = pgDatabase_;
     }
     connection_ = Connection::open(settings_);
-    server::installSchema(*connection_);
+    if (options.schema)
+        server::installSchema(*connection_);
     if (options.demoData)
         server::installDemoData(*connection_);
 }

@@ -19,9 +19,11 @@ struct DatabaseOptions {
     bool demoData = false;
     // SQLite in files, so that a second connection or process can share it.
     bool files = false;
+    // False leaves the databases empty, for tests of the schema install itself.
+    bool schema = true;
 };
 
-// A database with the schema installed, removed again when this goes.
+// A database with the schema installed (unless asked not to), removed again when this goes.
 class TestDatabase {
 public:
     explicit TestDatabase(Backend backend, DatabaseOptions options = {});

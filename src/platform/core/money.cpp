@@ -1,13 +1,23 @@
 #include "platform/core/money.h"
 
-#include <cstdlib>
+#include <limits>
 
 namespace platform {
 
 __extension__ typedef __int128 Wide;
 namespace {
 
-std::int64_t roundedDivide(Wide value, Wide divisor)
+constexpr Wide kLeast = std::numeric_limits<std::int64_t>::min();
+constexpr Wide kMost = std::numeric_limits<std::int64_t>::max();
+
+std::int64_t inRange(Wide units)
+{
+    if (units < kLeast || units > kMost)
+        throw MoneyRangeError();
+    return static_cast<std::int64_t>(units);
+}
+
+Wide roundedDivide(Wide value, Wide divisor)
 {
     Wide q = value / divisor;
     Wide r = value % divisor;
@@ -15,11 +25,14 @@ std::int64_t roundedDivide(Wide value, Wide divisor)
         r = -r;
     if (r * 2 >= (divisor < 0 ? -divisor : divisor))
         q += ((value < 0) != (divisor < 0)) ? -1 : 1;
-    return static_cast<std::int64_t>(q);
+    return q;
 }
 
+// A number too long for any amount; stops the digits from overflowing Wide.
+constexpr int kMostWholeDigits = 20;
+
 // Cents rounded half away from zero, as the original's Format did.
-std::int64_t cents(std::int64_t units) { return roundedDivide(units, Money::kScale / 100); }
+std::int64_t cents(std::int64_t units) { return static_cast<std::int64_t>(roundedDivide(units, Money::kScale / 100)); }
 
 QString withThousands(const QString& digits)
 {
@@ -36,7 +49,7 @@ QString withThousands(const QString& digits)
 QString formatCents(std::int64_t c, bool forceLeadingDigit, bool thousands)
 {
     const bool negative = c < 0;
-    const std::int64_t a = negative ? -c : c;
+    const std::int64_t a = negative ? -c : c;   // cents never reach the least int64
     QString whole = a / 100 == 0 && !forceLeadingDigit ? QString() : QString::number(a / 100);
     if (thousands)
         whole = withThousands(whole);
@@ -45,7 +58,10 @@ QString formatCents(std::int64_t c, bool forceLeadingDigit, bool thousands)
 
 } // namespace
 
-std::optional<Money> Money::parse(const QString& input)
+namespace {
+
+// The units of a number, out of range or not; no value for what is no number.
+std::optional<Wide> parseUnits(const QString& input)
 {
     QString text = input.trimmed();
     text.remove(',');
@@ -58,6 +74,7 @@ std::optional<Money> Money::parse(const QString& input)
         ++i;
     }
     Wide whole = 0;
+    int wholeDigits = 0;
     Wide fraction = 0;
     int fractionDigits = 0;
     bool anyDigit = false;
@@ -73,9 +90,10 @@ std::optional<Money> Money::parse(const QString& input)
         anyDigit = true;
         const int d = ch.digitValue();
         if (!point) {
-            whole = whole * 10 + d;
-            if (whole > (Wide(1) << 62) / kScale)
-                return std::nullopt;
+            if (whole > 0 || d > 0)
+                ++wholeDigits;
+            if (wholeDigits <= kMostWholeDigits)
+                whole = whole * 10 + d;
         } else {
             fraction = fraction * 10 + d;
             ++fractionDigits;
@@ -85,36 +103,50 @@ std::optional<Money> Money::parse(const QString& input)
     }
     if (!anyDigit)
         return std::nullopt;
+    if (wholeDigits > kMostWholeDigits)
+        return kMost + 1;
     Wide scaledFraction = 0;
-    if (fractionDigits <= 4) {
+    if (fractionDigits <= Money::kDecimals) {
         scaledFraction = fraction;
-        for (int k = fractionDigits; k < 4; ++k)
+        for (int k = fractionDigits; k < Money::kDecimals; ++k)
             scaledFraction *= 10;
     } else {
         Wide divisor = 1;
-        for (int k = 4; k < fractionDigits; ++k)
+        for (int k = Money::kDecimals; k < fractionDigits; ++k)
             divisor *= 10;
         scaledFraction = roundedDivide(fraction, divisor);
     }
-    const Wide units = whole * kScale + scaledFraction;
-    return Money(static_cast<std::int64_t>(negative ? -units : units));
+    const Wide units = whole * Money::kScale + scaledFraction;
+    return negative ? -units : units;
 }
 
-Money Money::fromText(const QString& text) { return parse(text).value_or(Money()); }
+} // namespace
 
-Money Money::times(Money factor) const
+std::optional<Money> Money::parse(const QString& text)
 {
-    return Money(roundedDivide(Wide(units_) * factor.units_, kScale));
+    const auto units = parseUnits(text);
+    if (!units || *units < kLeast || *units > kMost)
+        return std::nullopt;
+    return Money(static_cast<std::int64_t>(*units));
 }
 
-Money Money::dividedBy(std::int64_t divisor) const { return Money(roundedDivide(units_, divisor)); }
+Money Money::fromText(const QString& text)
+{
+    const auto units = parseUnits(text);
+    return units ? Money(inRange(*units)) : Money();
+}
+
+Money Money::times(Money factor) const { return Money(inRange(roundedDivide(Wide(units_) * factor.units_, kScale))); }
+
+Money Money::dividedBy(std::int64_t divisor) const { return Money(inRange(roundedDivide(units_, divisor))); }
 
 QString Money::toText() const
 {
     const bool negative = units_ < 0;
-    const std::int64_t a = negative ? -units_ : units_;
+    // The least amount has no positive twin in 64 bits.
+    const std::uint64_t a = negative ? 0 - static_cast<std::uint64_t>(units_) : static_cast<std::uint64_t>(units_);
     return (negative ? QStringLiteral("-") : QString()) + QString::number(a / kScale) + '.'
-        + QString::number(a % kScale).rightJustified(4, '0');
+        + QString::number(a % kScale).rightJustified(kDecimals, '0');
 }
 
 QString Money::format0_00() const { return formatCents(cents(units_), true, false); }

@@ -157,8 +157,7 @@ Rows checkNurseCommunicationFile(Connection& c, const QVariantList& args)
     requireArgumentCount(QStringLiteral("sp_checknursecommunicationfile"), args, {6});
     requireMode(QStringLiteral("sp_checknursecommunicationfile"), args);
     Rows rows = c.query(QStringLiteral("SELECT RequestNum, ReferenceNum, RecordStatus FROM Station..tbNurseCommunicationFile "
-                                       "WHERE RequestNum = ? AND lower(IdNum) = lower(?) AND lower(RevenueID) = lower(?) "
-                                       "AND lower(ItemID) = lower(?)"),
+                                       "WHERE RequestNum = ? AND IdNum = ? AND RevenueID = ? AND ItemID = ?"),
                         {argTrimmed(args, 5), argTrimmed(args, 4), argTrimmed(args, 2), argTrimmed(args, 3)});
     rows.setSource(QStringLiteral("Station..tbNurseCommunicationFile"), {QStringLiteral("RequestNum")});
     return rows;

@@ -29,7 +29,7 @@ Rows searchHSUsers(Connection& c, const QVariantList& args)
     const QString text = argTrimmed(args, 1).toLower() + '%';
     return c.query(QStringLiteral("SELECT EmployeeID, TRIM(LastName || ', ' || COALESCE(FirstName, '') || ' ' || COALESCE(MiddleName, '')) "
                                   "AS EmployeeName, COALESCE(Position, '') AS Position FROM Password..tbPasswordMain "
-                                  "WHERE Status = 'A' AND (lower(EmployeeID) LIKE ? OR lower(LastName) LIKE ?) "
+                                  "WHERE Status = 'A' AND (EmployeeID LIKE ? OR lower(LastName) LIKE ?) "
                                   "ORDER BY LastName, FirstName, EmployeeID"),
                    {text, text});
 }

@@ -3,6 +3,7 @@
 
 #include <QLocale>
 #include <QVariant>
+#include <functional>
 #include <gtest/gtest.h>
 
 using platform::Money;
@@ -47,6 +48,35 @@ TEST(Money, ArithmeticStaysExact)
     EXPECT_EQ(Money::fromText(QStringLiteral("350")).percent(Money::fromText(QStringLiteral("25"))).toText(), QStringLiteral("87.5000"));
     EXPECT_EQ(Money::fromText(QStringLiteral("2500")).times(Money::fromText(QStringLiteral("3"))).format0_00(), QStringLiteral("7500.00"));
     EXPECT_EQ(Money::fromText(QStringLiteral("10")).dividedBy(3).toText(), QStringLiteral("3.3333"));
+}
+
+TEST(Money, StaysInsideItsRangeAndReadsBackWhatItWrites)
+{
+    const Money most = *Money::parse(QStringLiteral("922,337,203,685,477.5807"));
+    const Money least = *Money::parse(QStringLiteral("-922337203685477.5808"));
+    const Money unit = *Money::parse(QStringLiteral("0.0001"));
+    // Sums of amounts that parse accepts, and what toText writes of them, read back unchanged.
+    const Money half = *Money::parse(QStringLiteral("461168601842738.9999"));
+    for (const Money m : {most, least, half + (most - half), least + most, Money::fromInt(-900000000000000)})
+        EXPECT_EQ(Money::parse(m.toText()), m) << m.toText().toStdString();
+    EXPECT_EQ(least.toText(), QStringLiteral("-922337203685477.5808"));
+
+    const std::function<Money()> overflows[] = {
+        [&] { return half + half; },
+        [&] { return most + unit; },
+        [&] { return least - unit; },
+        [&] { return -least; },
+        [&] { return most.times(Money::fromInt(2)); },
+        [&] { return least.dividedBy(-1); },
+        [] { return Money::fromInt(1000000000000000); },
+        [] { return Money::fromText(QStringLiteral("922337203685477.5808")); },
+        [] { return Money::fromText(QStringLiteral("-123456789012345678901234567890")); },
+    };
+    for (std::size_t i = 0; i < std::size(overflows); ++i)
+        EXPECT_THROW(overflows[i](), platform::MoneyRangeError) << "case " << i;
+    for (const char* beyond : {"922337203685477.5808", "922337203685477.58075", "-922337203685477.5809", "99999999999999999999999"})
+        EXPECT_FALSE(Money::parse(QString::fromLatin1(beyond)).has_value()) << beyond;
+    EXPECT_TRUE(Money::fromText(QStringLiteral("99999999999999999999999x")).isZero());
 }
 
 TEST(DateText, WritesAndReadsTheSystemsFormats)
