@@ -145,14 +145,14 @@ void frmCommunication::cmdChoose_Click()
 {
     const QString idNum = current(kIdNum);
     const QString patientType = current(kPatientType);
-    const WindowOpeners& o = openers();
+    using WardRequest = bool(const QString& idNum);
     try {
         if (patientType == QLatin1String("I")) {
-            if (!state().gAdmission->OpenAdmission(idNum) || !o.nurseInPatientRequest || !o.nurseInPatientRequest(idNum))
+            if (!state().gAdmission->OpenAdmission(idNum) || !windows().open<WardRequest>(QStringLiteral("frmRequest"), idNum))
                 return;
         } else if (patientType == QLatin1String("O")) {
-            if (state().gConnection->call(QStringLiteral("Cardio..sp_searchoutpatient"), {idNum}).empty() || !o.nurseOutPatientRequest
-                || !o.nurseOutPatientRequest(idNum))
+            if (state().gConnection->call(QStringLiteral("Cardio..sp_searchoutpatient"), {idNum}).empty()
+                || !windows().open<WardRequest>(QStringLiteral("frmOutRequest"), idNum))
                 return;
         } else {
             return;

@@ -247,7 +247,7 @@ void frmUserRights::keyPressEvent(QKeyEvent* event)
 
 void frmUserRights::openProgramSettings()
 {
-    const auto& open = openers().frmProgSettings;
+    const auto open = windows().find<void()>(QStringLiteral("frmProgSettings"));
     if (!open)
         return;
     hide();

@@ -24,7 +24,7 @@ class CommunicationTest : public testing::TestWithParam<support::Backend> {
 protected:
     CommunicationTest() : ws(support::onBackend(GetParam()))
     {
-        session::openers() = {};
+        session::windows().clear();
         platform::report::setReportsFolder(QStringLiteral(QUELLIX_SOURCE_DIR "/Reports"));
         auto& c = ws.db();
         c.execute(QStringLiteral("INSERT INTO Patient_Data..tbMaster (HospNum, LastName, FirstName, MiddleName) VALUES ('H1', 'DELA CRUZ', 'JUAN', 'P')"));
@@ -47,7 +47,7 @@ protected:
     }
     ~CommunicationTest() override
     {
-        session::openers() = {};
+        session::windows().clear();
         platform::report::setReportsFolder({});
     }
 
@@ -150,9 +150,9 @@ TEST_P(CommunicationTest, ChooseOpensTheRequestFormOfThePatientsKindOnlyForAKnow
     };
     for (const Case& c : cases) {
         QStringList opened;
-        auto& o = session::openers();
-        o.nurseInPatientRequest = [&](const QString& id) { opened << "I:" + id; return c.formTakes; };
-        o.nurseOutPatientRequest = [&](const QString& id) { opened << "O:" + id; return c.formTakes; };
+        auto& r = session::windows();
+        r.add<bool(const QString&)>(QStringLiteral("frmRequest"), [&](const QString& id) { opened << "I:" + id; return c.formTakes; });
+        r.add<bool(const QString&)>(QStringLiteral("frmOutRequest"), [&](const QString& id) { opened << "O:" + id; return c.formTakes; });
         frmCommunication w;
         ASSERT_TRUE(w.Form_Load());
         w.mfgrdPatient->setRow(c.row);
@@ -166,7 +166,7 @@ TEST_P(CommunicationTest, ChooseOpensTheRequestFormOfThePatientsKindOnlyForAKnow
 TEST_P(CommunicationTest, EnterAndDoubleClickChooseAndOtherKeysDoNot)
 {
     QStringList opened;
-    session::openers().nurseOutPatientRequest = [&](const QString& id) { opened << id; return false; };
+    session::windows().add<bool(const QString&)>(QStringLiteral("frmOutRequest"), [&](const QString& id) { opened << id; return false; });
     frmCommunication w;
     ASSERT_TRUE(w.Form_Load());
     w.mfgrdPatient->setRow(2);

@@ -7,11 +7,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using session::MdiMainMenu;
-using session::openers;
-using session::WindowOpeners;
+using session::windows;
 
 namespace {
 
@@ -20,7 +20,7 @@ struct EntryCase {
     void (MdiMainMenu::*click)();
     const char* rightsId; // empty: no rights check
     const char* preCheck; // the procedure whose rows it needs first, if any
-    std::function<void(WindowOpeners&, QStringList&)> install;
+    std::function<void(QStringList&)> install; // registers the window it opens
 };
 
 // Each opener records what it was asked.
@@ -46,25 +46,25 @@ std::vector<EntryCase> entryCases()
         };
     };
     return {
-        {"Assessment", &M::mnuAssessment_Click, "1", "", [](auto& o, auto& l) { o.frmAssesment = recorder(l, "frmAssesment"); }},
-        {"ChargeEntry", &M::mnuChargeEntry_Click, "2", "", [=](auto& o, auto& l) { o.frmListPatient = list(l); }},
-        {"ToolbarOutRequest", &M::tlbOutRequestEntry_Click, "2", "", [=](auto& o, auto& l) { o.frmListPatient = list(l); }},
-        {"InPatientRequest", &M::mnuInPatientRequestEntry_Click, "3", "", [=](auto& o, auto& l) { o.frmListPatient = list(l); }},
-        {"ToolbarInRequest", &M::tlbRequestEntry_Click, "3", "", [=](auto& o, auto& l) { o.frmListPatient = list(l); }},
-        {"Pharmacy", &M::mnuPharmacy_Click, "5", "", [](auto& o, auto& l) { o.frmPHEntry = recorder(l, "frmPHEntry"); }},
-        {"Supply", &M::mnuCSR_Click, "", "", [](auto& o, auto& l) { o.frmCSEntry = recorder(l, "frmCSEntry"); }},
-        {"ResultEntry", &M::mnuResultEntry_Click, "6", "Cardio..sp_hrtgetresultsentry", [=](auto& o, auto& l) { o.frmResultEntry = place(l, "frmResultEntry"); }},
+        {"Assessment", &M::mnuAssessment_Click, "1", "", [](auto& l) { windows().add<void()>("frmAssesment", recorder(l, "frmAssesment")); }},
+        {"ChargeEntry", &M::mnuChargeEntry_Click, "2", "", [=](auto& l) { windows().add<void(const session::PatientListEntry&)>("frmListPatient", list(l)); }},
+        {"ToolbarOutRequest", &M::tlbOutRequestEntry_Click, "2", "", [=](auto& l) { windows().add<void(const session::PatientListEntry&)>("frmListPatient", list(l)); }},
+        {"InPatientRequest", &M::mnuInPatientRequestEntry_Click, "3", "", [=](auto& l) { windows().add<void(const session::PatientListEntry&)>("frmListPatient", list(l)); }},
+        {"ToolbarInRequest", &M::tlbRequestEntry_Click, "3", "", [=](auto& l) { windows().add<void(const session::PatientListEntry&)>("frmListPatient", list(l)); }},
+        {"Pharmacy", &M::mnuPharmacy_Click, "5", "", [](auto& l) { windows().add<void()>("frmPHEntry", recorder(l, "frmPHEntry")); }},
+        {"Supply", &M::mnuCSR_Click, "", "", [](auto& l) { windows().add<void()>("frmCSEntry", recorder(l, "frmCSEntry")); }},
+        {"ResultEntry", &M::mnuResultEntry_Click, "6", "Cardio..sp_hrtgetresultsentry", [=](auto& l) { windows().add<void(const session::Placement&)>("frmResultEntry", place(l, "frmResultEntry")); }},
         {"ToolbarResultEntry", &M::tlbResultEntry_Click, "6", "Cardio..sp_Hrtgetresultsentry",
-         [=](auto& o, auto& l) { o.frmResultEntry = place(l, "frmResultEntry"); }},
-        {"ResultInquiry", &M::mnuVieweditResults_Click, "7", "", [=](auto& o, auto& l) { o.frmResultInquiry = place(l, "frmResultInquiry"); }},
-        {"ToolbarResultInquiry", &M::tlbResultInquiry_Click, "7", "", [=](auto& o, auto& l) { o.frmResultInquiry = place(l, "frmResultInquiry"); }},
-        {"Cancellation", &M::mnuRequestCancel_Click, "8", "", [](auto& o, auto& l) { o.frmCancellation = recorder(l, "frmCancellation"); }},
-        {"Reprint", &M::mnuReprintCharge_Click, "9", "", [](auto& o, auto& l) { o.frmRePrinting = recorder(l, "frmRePrinting"); }},
-        {"Ledger", &M::mnupatientLedger_Click, "10", "", [=](auto& o, auto& l) { o.frmPatientLedger = place(l, "frmPatientLedger"); }},
-        {"CodedInterpretation", &M::mnuCode_Click, "", "", [](auto& o, auto& l) { o.frmNormalValues = recorder(l, "frmNormalValues"); }},
+         [=](auto& l) { windows().add<void(const session::Placement&)>("frmResultEntry", place(l, "frmResultEntry")); }},
+        {"ResultInquiry", &M::mnuVieweditResults_Click, "7", "", [=](auto& l) { windows().add<void(const session::Placement&)>("frmResultInquiry", place(l, "frmResultInquiry")); }},
+        {"ToolbarResultInquiry", &M::tlbResultInquiry_Click, "7", "", [=](auto& l) { windows().add<void(const session::Placement&)>("frmResultInquiry", place(l, "frmResultInquiry")); }},
+        {"Cancellation", &M::mnuRequestCancel_Click, "8", "", [](auto& l) { windows().add<void()>("frmCancellation", recorder(l, "frmCancellation")); }},
+        {"Reprint", &M::mnuReprintCharge_Click, "9", "", [](auto& l) { windows().add<void()>("frmRePrinting", recorder(l, "frmRePrinting")); }},
+        {"Ledger", &M::mnupatientLedger_Click, "10", "", [=](auto& l) { windows().add<void(const session::Placement&)>("frmPatientLedger", place(l, "frmPatientLedger")); }},
+        {"CodedInterpretation", &M::mnuCode_Click, "", "", [](auto& l) { windows().add<void()>("frmNormalValues", recorder(l, "frmNormalValues")); }},
         {"AssessmentStatus", &M::mnuAssessmentStatus_Click, "18", "Cardio..sp_hrtassessment",
-         [=](auto& o, auto& l) { o.frmListAssessment = place(l, "frmListAssessment"); }},
-        {"CashLink", &M::tlbCashLinkEntry_Click, "", "Cardio..sp_hrtcashlink", [](auto& o, auto& l) { o.frmListCashComm = recorder(l, "frmListCashComm"); }},
+         [=](auto& l) { windows().add<void(const session::Placement&)>("frmListAssessment", place(l, "frmListAssessment")); }},
+        {"CashLink", &M::tlbCashLinkEntry_Click, "", "Cardio..sp_hrtcashlink", [](auto& l) { windows().add<void()>("frmListCashComm", recorder(l, "frmListCashComm")); }},
     };
 }
 
@@ -105,7 +105,7 @@ TEST_P(GuardedEntryTest, RefusedRightSaysAccessDeniedOnceAndOpensNothing)
             others += QStringLiteral("|") + id;
     h.grant(QStringLiteral("1001"), others);
     QStringList log;
-    c.install(openers(), log);
+    c.install(log);
     std::unique_ptr<support::FakeProcedure> pre;
     if (*c.preCheck)
         pre = std::make_unique<support::FakeProcedure>(QString::fromUtf8(c.preCheck), 1);
@@ -126,7 +126,7 @@ TEST_P(MainMenuEntryTest, GrantedEntryRunsItsPreCheckAndOpensItsWindow)
     if (*c.rightsId)
         h.grant(QStringLiteral("1001"), QStringLiteral("|") + c.rightsId);
     QStringList log;
-    c.install(openers(), log);
+    c.install(log);
     std::unique_ptr<support::FakeProcedure> pre;
     if (*c.preCheck)
         pre = std::make_unique<support::FakeProcedure>(QString::fromUtf8(c.preCheck), 2);
@@ -154,7 +154,7 @@ TEST_P(PreCheckedEntryTest, EmptyPreCheckSaysSoAndOpensNothing)
     if (*c.rightsId)
         h.grant(QStringLiteral("1001"), QStringLiteral("|") + c.rightsId);
     QStringList log;
-    c.install(openers(), log);
+    c.install(log);
     support::FakeProcedure pre(QString::fromUtf8(c.preCheck), 0);
     (h.window.get()->*c.click)();
     const std::map<std::string, QString> empty = {{"Cardio..sp_hrtgetresultsentry", QStringLiteral("No Patient Found.")},
@@ -173,22 +173,49 @@ INSTANTIATE_TEST_SUITE_P(Entries, GuardedEntryTest, testing::ValuesIn(casesWhere
 INSTANTIATE_TEST_SUITE_P(Entries, PreCheckedEntryTest,
                          testing::ValuesIn(casesWhere([](const EntryCase& c) { return *c.preCheck != 0; })), caseName);
 
-TEST(MainMenuTest, EntriesWithoutTheirWindowAreDisabledUntilItIsThere)
+TEST(MainMenuTest, AnEntryStaysDisabledUntilItsWindowIsRegisteredAndThenOpensIt)
 {
     support::MainMenuHarness h;
+    h.grant(QStringLiteral("1001"), QStringLiteral("|2"));
+    h.window->show();
     auto* charge = h.window->findChild<QAction*>(QStringLiteral("mnuChargeEntry"));
     auto* side = h.window->findChild<platform::ui::ToolbarButton*>(QStringLiteral("btnOutRequest"));
     auto* tool = h.window->findChild<platform::ui::ToolbarButton*>(QStringLiteral("tlbOutRequestEntry"));
+    QStringList opened;
+    const auto clickAll = [&] {
+        QTest::mouseClick(side, Qt::LeftButton);
+        QTest::mouseClick(tool, Qt::LeftButton);
+        charge->trigger();
+    };
     EXPECT_FALSE(charge->isEnabled());
     EXPECT_FALSE(side->isEnabled());
     EXPECT_FALSE(tool->isEnabled());
     EXPECT_TRUE(h.window->findChild<QAction*>(QStringLiteral("mnuUserRights"))->isEnabled());
-    openers().frmListPatient = [](const session::PatientListEntry&) {};
-    h.window->refreshEntries();
+    clickAll();
+    EXPECT_TRUE(h.ws.messages().empty());
+
+    // Registered after the window is up, as a later folder's install does.
+    windows().add<void(const session::PatientListEntry&)>("frmListPatient", [&](const session::PatientListEntry& e) {
+        opened << QStringLiteral("%1 %2").arg(e.modal ? "modal" : "modeless").arg(e.topTwips.value_or(-1));
+    });
     EXPECT_TRUE(charge->isEnabled());
     EXPECT_TRUE(side->isEnabled());
     EXPECT_TRUE(tool->isEnabled());
     EXPECT_EQ(charge->shortcut(), QKeySequence(Qt::Key_F5));
+    clickAll();
+    EXPECT_EQ(opened, (QStringList{"modeless -1", "modal 1180", "modeless -1"}));
+
+    windows().remove("frmListPatient");
+    EXPECT_FALSE(side->isEnabled());
+}
+
+TEST(WindowRegistryTest, AWindowAskedForUnderAnotherCallIsAFault)
+{
+    session::WindowRegistry r;
+    r.add<bool(const QString&)>("frmRequest", [](const QString& id) { return id == "A1"; });
+    EXPECT_TRUE(r.open<bool(const QString&)>("frmRequest", QStringLiteral("A1")));
+    EXPECT_FALSE(r.open<bool(const QString&)>("frmOutRequest", QStringLiteral("A1"))) << "not registered: the empty answer";
+    EXPECT_THROW(r.open<void()>("frmRequest"), std::logic_error);
 }
 
 struct VisibilityCase {
@@ -320,7 +347,7 @@ TEST(MainMenuTest, ChangeOfUserReplacesTheUserButNotTheSharedConnection)
     // Rights follow the new user.
     h.grant(QStringLiteral("2002"), QStringLiteral("|8"));
     int opened = 0;
-    openers().frmCancellation = [&] { ++opened; };
+    windows().add<void()>("frmCancellation", [&] { ++opened; });
     h.window->mnuRequestCancel_Click();
     EXPECT_EQ(opened, 1);
 

@@ -62,7 +62,7 @@ class MainMenuHarness {
 public:
     explicit MainMenuHarness(WorkstationOptions options = {}) : ws(options)
     {
-        session::openers() = {};
+        session::windows().clear();
         ws.onModal(QStringLiteral("frmHeartShow"), [](QWidget*) { return 0; });
         window = std::make_unique<session::MdiMainMenu>([this] {
             ++logins;
@@ -74,7 +74,7 @@ public:
     ~MainMenuHarness()
     {
         window.reset();
-        session::openers() = {};
+        session::windows().clear();
     }
 
     void grant(const QString& employee, const QString& rights)
