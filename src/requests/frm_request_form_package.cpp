@@ -1,5 +1,6 @@
 #include "requests/frm_request_form_package.h"
 
+#include "platform/core/person_name.h"
 #include "platform/db/error.h"
 #include "platform/report/report_template.h"
 #include "platform/ui/flex_grid.h"
@@ -103,7 +104,7 @@ QString frmRequestFormPackage::userName() const
         QStringLiteral("SELECT LastName, FirstName FROM Password..tbPasswordMain WHERE EmployeeID = ?"), {s.gCurrentUser->EmployeeCode()});
     if (rows.empty())
         return {};
-    return rows.first().text(u"LastName") + QStringLiteral(", ") + rows.first().text(u"FirstName");
+    return platform::personName(rows.first().text(u"LastName"), rows.first().text(u"FirstName"));
 }
 
 void frmRequestFormPackage::cmdPrint_Click()
