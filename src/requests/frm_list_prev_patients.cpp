@@ -2,6 +2,7 @@
 
 #include "platform/db/connection.h"
 #include "platform/ui/flex_grid.h"
+#include "platform/ui/form_layout.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msg_box.h"
 #include "platform/ui/toolbar_button.h"
@@ -49,8 +50,8 @@ frmListPrevPatients::frmListPrevPatients() : QDialog(nullptr)
     gridList = new FlexGrid(this);
     gridList->setObjectName(QStringLiteral("gridList"));
     gridList->setAccessibleName(QStringLiteral("Patients"));
-    cmdSelect = session::listButton(this, "cmdSelect", QStringLiteral("&Select"));
-    cmdCancel = session::listButton(this, "cmdCancel", QStringLiteral("&Cancel"));
+    cmdSelect = platform::ui::namedButton(this, "cmdSelect", QStringLiteral("&Select"));
+    cmdCancel = platform::ui::namedButton(this, "cmdCancel", QStringLiteral("&Cancel"));
 
     auto* top = new QHBoxLayout;
     top->addWidget(searchLabel);

@@ -4,6 +4,7 @@
 #include "platform/db/error.h"
 #include "platform/report/report_template.h"
 #include "platform/ui/flex_grid.h"
+#include "platform/ui/form_layout.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msg_box.h"
 #include "session/list_window_helpers.h"
@@ -60,10 +61,10 @@ frmCommunication::frmCommunication(QWidget* parent) : QWidget(parent)
     printed->setContentsMargins(8, 2, 8, 2);
     auto* hint = new QLabel(QStringLiteral("Double click patient or Click button to choose."), this);
 
-    cmdPrint = listButton(this, "cmdPrint", QStringLiteral("&Print"));
-    cmdRevoke = listButton(this, "cmdRevoke", QStringLiteral("&Revoke"));
-    cmdChoose = listButton(this, "cmdChoose", QStringLiteral("&Choose"));
-    cmdCancel = listButton(this, "cmdCancel", QStringLiteral("C&ancel"));
+    cmdPrint = platform::ui::namedButton(this, "cmdPrint", QStringLiteral("&Print"));
+    cmdRevoke = platform::ui::namedButton(this, "cmdRevoke", QStringLiteral("&Revoke"));
+    cmdChoose = platform::ui::namedButton(this, "cmdChoose", QStringLiteral("&Choose"));
+    cmdCancel = platform::ui::namedButton(this, "cmdCancel", QStringLiteral("C&ancel"));
 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(legend);

@@ -3,6 +3,7 @@
 #include "platform/agent/agent.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
+#include "platform/ui/form_layout.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msg_box.h"
 #include "session/mdi_main_menu.h"
@@ -127,14 +128,10 @@ frmDischargeNotice::frmDischargeNotice(QWidget* parent) : QDialog(parent)
     legend->addWidget(new QLabel(QStringLiteral("Not Cleared"), this));
     legend->addStretch();
 
-    cmdSelect = new QPushButton(QStringLiteral("&Select"), this);
-    cmdSelect->setObjectName(QStringLiteral("cmdSelect"));
-    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    for (QPushButton* b : {cmdSelect, cmdClose}) {
-        b->setAutoDefault(false);
-        legend->addWidget(b);
-    }
+    cmdSelect = namedButton(this, "cmdSelect", QStringLiteral("&Select"));
+    cmdClose = namedButton(this, "cmdClose", QStringLiteral("&Close"));
+    legend->addWidget(cmdSelect);
+    legend->addWidget(cmdClose);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lvwRequest, 1);

@@ -5,19 +5,10 @@
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/msg_box.h"
 
-#include <QPushButton>
 
 namespace session {
 
 using namespace platform::ui;
-
-QPushButton* listButton(QWidget* parent, const char* objectName, const QString& caption)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(objectName));
-    b->setAutoDefault(false);
-    return b;
-}
 
 FlexGrid* listGrid(QWidget* parent, const QString& objectName, const QString& accessibleName)
 {

@@ -10,7 +10,6 @@
 #include <span>
 
 class QObject;
-class QPushButton;
 class QWidget;
 
 namespace platform::db {
@@ -23,9 +22,6 @@ class FlexGrid;
 }
 
 namespace session {
-
-// A push button that Enter in another control never presses.
-QPushButton* listButton(QWidget* parent, const char* objectName, const QString& caption);
 
 // The list's grid, with no fixed columns.
 platform::ui::FlexGrid* listGrid(QWidget* parent, const QString& objectName, const QString& accessibleName);
