@@ -388,6 +388,8 @@ void MdiMainMenu::buildSideMenu()
             auto* caption = new QLabel(QString::fromUtf8(pb.caption), panel);
             caption->setObjectName(QStringLiteral("lblmenu(%1)").arg(label++));
             caption->setAlignment(Qt::AlignHCenter);
+            // A caption wider than the panel goes on two lines rather than losing its ends.
+            caption->setWordWrap(true);
             caption->setBuddy(button);
             column->addWidget(button, 0, Qt::AlignHCenter);
             column->addWidget(caption);

@@ -4,9 +4,11 @@
 
 #include <QAction>
 #include <QDir>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -207,6 +209,30 @@ TEST(MainMenuTest, AnEntryStaysDisabledUntilItsWindowIsRegisteredAndThenOpensIt)
 
     windows().remove("frmListPatient");
     EXPECT_FALSE(side->isEnabled());
+}
+
+TEST(MainMenuTest, EverySideMenuCaptionShowsWhole)
+{
+    support::MainMenuHarness h;
+    h.window->resize(1024, 768);
+    h.window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(h.window.get()));
+    for (QPushButton* header : h.window->findChildren<QPushButton*>(QRegularExpression("^cmd(Request|Result|Maintenance|Exit)$")))
+        EXPECT_LE(header->fontMetrics().horizontalAdvance(header->text().remove('&')) + 8, header->width()) << header->text().toStdString();
+    for (int i = 0; i <= 12; ++i) {
+        auto* label = h.window->findChild<QLabel*>(QStringLiteral("lblmenu(%1)").arg(i));
+        ASSERT_NE(label, nullptr) << i;
+        // Each panel in turn, as a person opens them.
+        const int panel = i < 3 ? 0 : i < 5 ? 1 : i < 10 ? 2 : 3;
+        h.window->findChildren<QPushButton*>(QRegularExpression("^cmd(Request|Result|Maintenance|Exit)$"))[panel]->click();
+        ASSERT_TRUE(label->isVisible()) << i;
+        const QRect room = label->contentsRect();
+        const QRect needed = label->fontMetrics().boundingRect(room, int(label->alignment()) | Qt::TextWordWrap, label->text());
+        EXPECT_TRUE(room.contains(needed)) << label->text().toStdString() << ": needs " << needed.width() << "x" << needed.height()
+                                           << ", has " << room.width() << "x" << room.height();
+        // Nor does the caption run under the next button.
+        EXPECT_LE(label->geometry().bottom(), label->parentWidget()->height()) << label->text().toStdString();
+    }
 }
 
 TEST(WindowRegistryTest, AWindowAskedForUnderAnotherCallIsAFault)
