@@ -120,6 +120,9 @@ RequestFormBase::RequestFormBase(Kind kind, QWidget* parent) : QWidget(parent), 
     for (QLineEdit* e : {txtLname, txtFname, txtMname})
         showChars(e, 16);
     showChars(txtBdate, 10);
+    // Room for a weight or height with decimals ("158.5").
+    for (QLineEdit* e : {txtWeight, txtHeight})
+        showChars(e, 5);
     auto* patient = new QGridLayout(fraPatient);
     const auto place = [](QGridLayout* grid, QWidget* parent, const QString& caption, QWidget* field, int row, int col) {
         grid->addWidget(platform::ui::captionLabel(parent, caption, field), row, col);
