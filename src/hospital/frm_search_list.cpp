@@ -49,10 +49,8 @@ frmSearchList::frmSearchList(const QString& title, const QStringList& headings, 
     setWindowTitle(title);
     resize(640, 420);
 
-    auto* label = new QLabel(tr("&Search"), this);
-    label->setBuddy(search_);
+    auto* label = platform::ui::captionLabel(this, tr("&Search"), search_);
     search_->setObjectName(QStringLiteral("txtSearch"));
-    search_->setAccessibleName(tr("Search"));
     search_->installEventFilter(this);
 
     proxy_->setSourceModel(model_);

@@ -63,8 +63,7 @@ frmListCashComm::frmListCashComm() : QWidget(nullptr)
 
     txtTextSearch = new QLineEdit(this);
     txtTextSearch->setObjectName(QStringLiteral("txtTextSearch"));
-    auto* nameLabel = new QLabel(QStringLiteral("Name of Patient"), this);
-    nameLabel->setBuddy(txtTextSearch);
+    auto* nameLabel = platform::ui::captionLabel(this, QStringLiteral("Name of Patient"), txtTextSearch);
     cmdSearch = platform::ui::namedButton(this, "cmdSearch", QStringLiteral("..."));
     cmdSearch->setAccessibleName(QStringLiteral("Search"));
     mfgrdPatient = session::listGrid(this, QStringLiteral("mfgrdPatient"), QStringLiteral("Paid assessments"));

@@ -103,11 +103,7 @@ frmListPatient::frmListPatient() : QWidget(nullptr, Qt::Window)
     setObjectName(QStringLiteral("frmListPatient"));
     setWindowTitle(QStringLiteral("Patient List"));
 
-    const auto label = [this](const QString& text, QWidget* buddy) {
-        auto* l = new QLabel(text, this);
-        l->setBuddy(buddy);
-        return l;
-    };
+    const auto label = [this](const QString& text, QWidget* buddy) { return platform::ui::captionLabel(this, text, buddy); };
     cboPatientType = new QComboBox(this);
     cboPatientType->setObjectName(QStringLiteral("cboPatientType"));
     cboSearchBy = new QComboBox(this);

@@ -40,8 +40,7 @@ frmListPrevPatients::frmListPrevPatients() : QDialog(nullptr)
 
     txtTextSearch = new QLineEdit(this);
     txtTextSearch->setObjectName(QStringLiteral("txtTextSearch"));
-    auto* searchLabel = new QLabel(QStringLiteral("Search Text"), this);
-    searchLabel->setBuddy(txtTextSearch);
+    auto* searchLabel = platform::ui::captionLabel(this, QStringLiteral("Search Text"), txtTextSearch);
     tlbbtnSearch = new ToolbarButton(this);
     tlbbtnSearch->setObjectName(QStringLiteral("tlbbtnSearch"));
     tlbbtnSearch->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
