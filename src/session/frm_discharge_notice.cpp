@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace session {
 
@@ -175,6 +176,12 @@ void frmDischargeNotice::Form_Load()
         }
     } catch (const DbError& e) {
         platform::ui::showDbError(e);
+    }
+    // The given widths are the least; no name, nurse or number loses its end.
+    for (int c = 0; c < lvwRequest->columnCount(); ++c) {
+        const int given = lvwRequest->header()->sectionSize(c);
+        lvwRequest->resizeColumnToContents(c);
+        lvwRequest->header()->resizeSection(c, std::max(given, lvwRequest->header()->sectionSize(c)));
     }
     imgCleared->setPixmap(imlStatus_.value(QStringLiteral("clear")));
     imgNotCleared->setPixmap(imlStatus_.value(QStringLiteral("open")));
