@@ -265,7 +265,9 @@ void MdiMainMenu::buildMenus()
         entry(a, std::move(available));
     };
     const auto report = [this](QAction* a) {
-        connect(a, &QAction::triggered, this, [name = a->objectName()] { windows().open<void(const QString&)>(QStringLiteral("mnuReports"), name); });
+        // The report menu's launchers, by the menu item's name.
+        connect(a, &QAction::triggered, this,
+                [name = a->objectName()] { windows().open<void(const QString& menuItem)>(QStringLiteral("mnuReports"), name); });
         entry(a, QUELLIX_OPENER(mnuReports));
     };
 

@@ -25,48 +25,49 @@ struct EntryCase {
     std::function<void(QStringList&)> install; // registers the window it opens
 };
 
-// Each opener records what it was asked.
-template <class... Args>
-auto recorder(QStringList& log, const char* what)
+// Each registered window records what it was asked.
+std::function<void(QStringList&)> plain(const char* window)
 {
-    return [&log, what](Args...) { log << QString::fromUtf8(what); };
+    return [window](QStringList& log) { windows().add<void()>(window, [&log, window] { log << QString::fromUtf8(window); }); };
+}
+
+std::function<void(QStringList&)> placed(const char* window)
+{
+    return [window](QStringList& log) {
+        windows().add<void(const session::Placement&)>(window, [&log, window](const session::Placement& p) {
+            log << QStringLiteral("%1 %2 %3").arg(QString::fromUtf8(window)).arg(p.topTwips.value_or(-1)).arg(p.leftTwips.value_or(-1));
+        });
+    };
+}
+
+void patientList(QStringList& log)
+{
+    windows().add<void(const session::PatientListEntry&)>("frmListPatient", [&log](const session::PatientListEntry& e) {
+        log << QStringLiteral("frmListPatient %1 %2 %3").arg(e.outPatient ? "out" : "in", e.modal ? "modal" : "modeless").arg(e.topTwips.value_or(-1));
+    });
 }
 
 std::vector<EntryCase> entryCases()
 {
     using M = MdiMainMenu;
-    const auto place = [](QStringList& log, const char* what) {
-        return [&log, what](const session::Placement& p) {
-            log << QStringLiteral("%1 %2 %3").arg(QString::fromUtf8(what)).arg(p.topTwips.value_or(-1)).arg(p.leftTwips.value_or(-1));
-        };
-    };
-    const auto list = [](QStringList& log) {
-        return [&log](const session::PatientListEntry& e) {
-            log << QStringLiteral("frmListPatient %1 %2 %3")
-                       .arg(e.outPatient ? "out" : "in", e.modal ? "modal" : "modeless")
-                       .arg(e.topTwips.value_or(-1));
-        };
-    };
     return {
-        {"Assessment", &M::mnuAssessment_Click, "1", "", [](auto& l) { windows().add<void()>("frmAssesment", recorder(l, "frmAssesment")); }},
-        {"ChargeEntry", &M::mnuChargeEntry_Click, "2", "", [=](auto& l) { windows().add<void(const session::PatientListEntry&)>("frmListPatient", list(l)); }},
-        {"ToolbarOutRequest", &M::tlbOutRequestEntry_Click, "2", "", [=](auto& l) { windows().add<void(const session::PatientListEntry&)>("frmListPatient", list(l)); }},
-        {"InPatientRequest", &M::mnuInPatientRequestEntry_Click, "3", "", [=](auto& l) { windows().add<void(const session::PatientListEntry&)>("frmListPatient", list(l)); }},
-        {"ToolbarInRequest", &M::tlbRequestEntry_Click, "3", "", [=](auto& l) { windows().add<void(const session::PatientListEntry&)>("frmListPatient", list(l)); }},
-        {"Pharmacy", &M::mnuPharmacy_Click, "5", "", [](auto& l) { windows().add<void()>("frmPHEntry", recorder(l, "frmPHEntry")); }},
-        {"Supply", &M::mnuCSR_Click, "", "", [](auto& l) { windows().add<void()>("frmCSEntry", recorder(l, "frmCSEntry")); }},
-        {"ResultEntry", &M::mnuResultEntry_Click, "6", "Cardio..sp_hrtgetresultsentry", [=](auto& l) { windows().add<void(const session::Placement&)>("frmResultEntry", place(l, "frmResultEntry")); }},
-        {"ToolbarResultEntry", &M::tlbResultEntry_Click, "6", "Cardio..sp_Hrtgetresultsentry",
-         [=](auto& l) { windows().add<void(const session::Placement&)>("frmResultEntry", place(l, "frmResultEntry")); }},
-        {"ResultInquiry", &M::mnuVieweditResults_Click, "7", "", [=](auto& l) { windows().add<void(const session::Placement&)>("frmResultInquiry", place(l, "frmResultInquiry")); }},
-        {"ToolbarResultInquiry", &M::tlbResultInquiry_Click, "7", "", [=](auto& l) { windows().add<void(const session::Placement&)>("frmResultInquiry", place(l, "frmResultInquiry")); }},
-        {"Cancellation", &M::mnuRequestCancel_Click, "8", "", [](auto& l) { windows().add<void()>("frmCancellation", recorder(l, "frmCancellation")); }},
-        {"Reprint", &M::mnuReprintCharge_Click, "9", "", [](auto& l) { windows().add<void()>("frmRePrinting", recorder(l, "frmRePrinting")); }},
-        {"Ledger", &M::mnupatientLedger_Click, "10", "", [=](auto& l) { windows().add<void(const session::Placement&)>("frmPatientLedger", place(l, "frmPatientLedger")); }},
-        {"CodedInterpretation", &M::mnuCode_Click, "", "", [](auto& l) { windows().add<void()>("frmNormalValues", recorder(l, "frmNormalValues")); }},
-        {"AssessmentStatus", &M::mnuAssessmentStatus_Click, "18", "Cardio..sp_hrtassessment",
-         [=](auto& l) { windows().add<void(const session::Placement&)>("frmListAssessment", place(l, "frmListAssessment")); }},
-        {"CashLink", &M::tlbCashLinkEntry_Click, "", "Cardio..sp_hrtcashlink", [](auto& l) { windows().add<void()>("frmListCashComm", recorder(l, "frmListCashComm")); }},
+        {"Assessment", &M::mnuAssessment_Click, "1", "", plain("frmAssesment")},
+        {"ChargeEntry", &M::mnuChargeEntry_Click, "2", "", patientList},
+        {"ToolbarOutRequest", &M::tlbOutRequestEntry_Click, "2", "", patientList},
+        {"InPatientRequest", &M::mnuInPatientRequestEntry_Click, "3", "", patientList},
+        {"ToolbarInRequest", &M::tlbRequestEntry_Click, "3", "", patientList},
+        {"Pharmacy", &M::mnuPharmacy_Click, "5", "", plain("frmPHEntry")},
+        {"Supply", &M::mnuCSR_Click, "", "", plain("frmCSEntry")},
+        {"ResultEntry", &M::mnuResultEntry_Click, "6", "Cardio..sp_hrtgetresultsentry", placed("frmResultEntry")},
+        {"ToolbarResultEntry", &M::tlbResultEntry_Click, "6", "Cardio..sp_Hrtgetresultsentry", placed("frmResultEntry")},
+        {"ResultInquiry", &M::mnuVieweditResults_Click, "7", "", placed("frmResultInquiry")},
+        {"ToolbarResultInquiry", &M::tlbResultInquiry_Click, "7", "", placed("frmResultInquiry")},
+        {"Cancellation", &M::mnuRequestCancel_Click, "8", "", plain("frmCancellation")},
+        {"Reprint", &M::mnuReprintCharge_Click, "9", "", plain("frmRePrinting")},
+        {"Ledger", &M::mnupatientLedger_Click, "10", "", placed("frmPatientLedger")},
+        {"CodedInterpretation", &M::mnuCode_Click, "", "", plain("frmNormalValues")},
+        {"AssessmentStatus", &M::mnuAssessmentStatus_Click, "18", "Cardio..sp_hrtassessment", placed("frmListAssessment")},
+        {"CashLink", &M::tlbCashLinkEntry_Click, "", "Cardio..sp_hrtcashlink", plain("frmListCashComm")},
     };
 }
 

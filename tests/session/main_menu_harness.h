@@ -1,6 +1,6 @@
 #pragma once
 // A main window on a test workstation: the splash answered by script, no
-// openers until a test installs them, and logins and the program's end recorded.
+// window registered until a test registers it, and logins and the program's end recorded.
 #include "platform/db/error.h"
 #include "platform/db/procedures.h"
 #include "session/mdi_main_menu.h"

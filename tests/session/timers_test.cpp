@@ -169,7 +169,8 @@ TEST(TimersTest, CommunicationButtonWithNoWaitingRequest)
 {
     support::MainMenuHarness h;
     QStringList opened;
-    session::windows().add<void(const session::Placement&)>(QStringLiteral("frmCommunication"), [&](const session::Placement& p) { opened << QString::number(*p.topTwips); });
+    session::windows().add<void(const session::Placement&)>(QStringLiteral("frmCommunication"),
+                                                            [&](const session::Placement& p) { opened << QString::number(*p.topTwips); });
     {
         support::FakeProcedure none(QStringLiteral("Cardio..sp_HrtCommunication"), 0);
         h.window->cmdCommunication_Click();
