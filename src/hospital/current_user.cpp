@@ -2,6 +2,7 @@
 
 #include "hospital/frm_first_administrator.h"
 #include "hospital/frm_login.h"
+#include "platform/core/person_name.h"
 #include "platform/db/error.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msg_box.h"
@@ -14,9 +15,7 @@ QString CurrentUser::employeename() const
 {
     if (!employee_)
         return QString();
-    return (employee_->lastName.trimmed() + QStringLiteral(", ") + employee_->firstName.trimmed() + ' '
-            + employee_->middleName.trimmed())
-        .trimmed();
+    return platform::personName(employee_->lastName, employee_->firstName, employee_->middleName);
 }
 
 void CurrentUser::showmain()

@@ -1,6 +1,7 @@
 #include "hospital/frm_first_administrator.h"
 
 #include "platform/db/error.h"
+#include "platform/ui/form_layout.h"
 #include "platform/ui/msg_box.h"
 
 #include <QFormLayout>
@@ -14,51 +15,33 @@ namespace hospital {
 namespace {
 constexpr int kMinimumPasswordLength = 8;
 
-QLineEdit* field(QWidget* parent, const char* name, bool secret = false)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    if (secret)
-        e->setEchoMode(QLineEdit::Password);
-    return e;
-}
 } // namespace
 
 frmFirstAdministrator::frmFirstAdministrator(Create create, QWidget* parent) : QDialog(parent), create_(std::move(create))
 {
     setObjectName(QStringLiteral("frmFirstAdministrator"));
     setWindowTitle(QStringLiteral("First start: the administrator"));
-    txtEmployeeCode = field(this, "txtEmployeeCode");
-    txtLastName = field(this, "txtLastName");
-    txtFirstName = field(this, "txtFirstName");
-    txtMiddleName = field(this, "txtMiddleName");
-    txtPassword = field(this, "txtPassword", true);
-    txtConfirm = field(this, "txtConfirm", true);
-    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    using platform::ui::labelledBox;
+    auto* form = new QFormLayout;
+    txtEmployeeCode = labelledBox(this, form, "txtEmployeeCode", QStringLiteral("&Employee code:"));
+    txtLastName = labelledBox(this, form, "txtLastName", QStringLiteral("&Last name:"));
+    txtFirstName = labelledBox(this, form, "txtFirstName", QStringLiteral("&First name:"));
+    txtMiddleName = labelledBox(this, form, "txtMiddleName", QStringLiteral("&Middle name:"));
+    txtPassword = labelledBox(this, form, "txtPassword", QStringLiteral("&Password:"));
+    txtConfirm = labelledBox(this, form, "txtConfirm", QStringLiteral("&Repeat password:"));
+    for (QLineEdit* secret : {txtPassword, txtConfirm})
+        secret->setEchoMode(QLineEdit::Password);
+    cmdOK = platform::ui::namedButton(this, "cmdOK", QStringLiteral("&OK"), true);
+    cmdCancel = platform::ui::namedButton(this, "cmdCancel", QStringLiteral("&Cancel"));
 
     auto* intro = new QLabel(QStringLiteral("This database has no user yet. Enter the administrator who will grant the "
                                             "rights of every other user."),
                              this);
     intro->setWordWrap(true);
-    auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("&Employee code:"), txtEmployeeCode);
-    form->addRow(QStringLiteral("&Last name:"), txtLastName);
-    form->addRow(QStringLiteral("&First name:"), txtFirstName);
-    form->addRow(QStringLiteral("&Middle name:"), txtMiddleName);
-    form->addRow(QStringLiteral("&Password:"), txtPassword);
-    form->addRow(QStringLiteral("&Repeat password:"), txtConfirm);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdCancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(intro);
     layout->addLayout(form);
-    layout->addLayout(buttons);
+    layout->addLayout(platform::ui::buttonRow({cmdOK, cmdCancel}));
 
     connect(cmdOK, &QPushButton::clicked, this, &frmFirstAdministrator::save);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);

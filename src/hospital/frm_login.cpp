@@ -1,6 +1,7 @@
 #include "hospital/frm_login.h"
 
 #include "platform/db/error.h"
+#include "platform/ui/form_layout.h"
 #include "platform/ui/msg_box.h"
 
 #include <QFormLayout>
@@ -22,29 +23,18 @@ frmLogin::frmLogin(Check check, QWidget* parent) : QDialog(parent), check_(std::
 {
     setObjectName(QStringLiteral("frmLogin"));
     setWindowTitle(QStringLiteral("Log in"));
-    txtEmployeeCode = new QLineEdit(this);
-    txtEmployeeCode->setObjectName(QStringLiteral("txtEmployeeCode"));
-    txtPassword = new QLineEdit(this);
-    txtPassword->setObjectName(QStringLiteral("txtPassword"));
+    auto* form = new QFormLayout;
+    txtEmployeeCode = platform::ui::labelledBox(this, form, "txtEmployeeCode", QStringLiteral("&Employee code:"));
+    txtPassword = platform::ui::labelledBox(this, form, "txtPassword", QStringLiteral("&Password:"));
     txtPassword->setEchoMode(QLineEdit::Password);
-    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdOK = platform::ui::namedButton(this, "cmdOK", QStringLiteral("&OK"), true);
+    cmdCancel = platform::ui::namedButton(this, "cmdCancel", QStringLiteral("&Cancel"));
     lblWait_ = new QLabel(this);
 
-    auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("&Employee code:"), txtEmployeeCode);
-    form->addRow(QStringLiteral("&Password:"), txtPassword);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdCancel);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(lblWait_);
-    layout->addLayout(buttons);
+    layout->addLayout(platform::ui::buttonRow({cmdOK, cmdCancel}));
 
     connect(cmdOK, &QPushButton::clicked, this, &frmLogin::tryLogin);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -1,4 +1,5 @@
 #include "hospital/frm_search_list.h"
+#include "platform/ui/form_layout.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -48,10 +49,8 @@ frmSearchList::frmSearchList(const QString& title, const QStringList& headings, 
     setWindowTitle(title);
     resize(640, 420);
 
-    auto* label = new QLabel(tr("&Search"), this);
-    label->setBuddy(search_);
+    auto* label = platform::ui::captionLabel(this, tr("&Search"), search_);
     search_->setObjectName(QStringLiteral("txtSearch"));
-    search_->setAccessibleName(tr("Search"));
     search_->installEventFilter(this);
 
     proxy_->setSourceModel(model_);
@@ -71,26 +70,18 @@ frmSearchList::frmSearchList(const QString& title, const QStringList& headings, 
     grid_->installEventFilter(this);
     connect(grid_, &QTableView::doubleClicked, this, &frmSearchList::pick);
 
-    auto* ok = new QPushButton(tr("&OK"), this);
-    ok->setObjectName(QStringLiteral("cmdOK"));
-    ok->setAutoDefault(false);
-    auto* cancel = new QPushButton(tr("&Cancel"), this);
-    cancel->setObjectName(QStringLiteral("cmdCancel"));
-    cancel->setAutoDefault(false);
+    auto* ok = platform::ui::namedButton(this, "cmdOK", tr("&OK"));
+    auto* cancel = platform::ui::namedButton(this, "cmdCancel", tr("&Cancel"));
     connect(ok, &QPushButton::clicked, this, &frmSearchList::pick);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* top = new QHBoxLayout;
     top->addWidget(label);
     top->addWidget(search_);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(grid_);
-    layout->addLayout(buttons);
+    layout->addLayout(platform::ui::buttonRow({ok, cancel}));
 
     search_->setText(filter);
     refresh();

@@ -2,6 +2,7 @@
 
 #include "platform/core/age.h"
 #include "platform/core/date_text.h"
+#include "platform/core/person_name.h"
 
 namespace hospital {
 
@@ -62,11 +63,8 @@ bool Admission::load(const QString& idNum, bool outPatients)
         Age = QString::number(platform::completedYears(birth, AdmissionDate.date()));
     Room = {r.text(u"RoomID"), r.text(u"RoomClassID")};
     Account = {r.text(u"AccountNum"), r.text(u"Company")};
-    QString doctor = r.text(u"DrLastName");
-    if (!r.text(u"DrFirstName").isEmpty())
-        doctor += QStringLiteral(", ") + r.text(u"DrFirstName");
-    if (!r.text(u"DrMiddleName").isEmpty())
-        doctor += ' ' + r.text(u"DrMiddleName");
+    const QString last = r.text(u"DrLastName");
+    const QString doctor = last.isEmpty() ? QString() : platform::personName(last, r.text(u"DrFirstName"), r.text(u"DrMiddleName"));
     AttendingDoctor1 = {r.text(u"AttendingDr1"), doctor};
     History = {r.text(u"Weight"), r.text(u"Height")};
     return true;

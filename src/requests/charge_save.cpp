@@ -1,6 +1,7 @@
 #include "requests/charge_save.h"
 
 #include "platform/core/date_text.h"
+#include "platform/core/person_name.h"
 #include "platform/db/error.h"
 #include "requests/cls_function.h"
 #include "requests/cls_package.h"
@@ -101,7 +102,7 @@ private:
             package_.setIdNum(h_.idNum.trimmed());
             package_.setOutsideDoctor(h_.doctorName);
             package_.setDoctorCode(h_.doctorId);
-            package_.setPatientName(h_.lastName + QStringLiteral(", ") + h_.firstName + QLatin1Char(' ') + h_.middleName);
+            package_.setPatientName(platform::personName(h_.lastName, h_.firstName, h_.middleName));
             package_.setRoomID(h_.room);
             package_.Save_ChargePackage(c_, type_, slip_, l.requestNum, cells.code);
         } else if (isStock(dept)) {

@@ -1,6 +1,7 @@
 #include "requests/charge_slip.h"
 
 #include "platform/core/date_text.h"
+#include "platform/core/person_name.h"
 #include "platform/db/error.h"
 #include "platform/report/report_template.h"
 #include "platform/ui/msg_box.h"
@@ -42,8 +43,7 @@ ChargeSlipStaging::~ChargeSlipStaging()
 void Print_ChargeSlip(EntryForm form, const ChargeSlipHeader& slip)
 {
     auto& s = session::state();
-    const QString patientName =
-        slip.LastName.trimmed() + QStringLiteral(", ") + slip.FirstName.trimmed() + QLatin1Char(' ') + slip.MiddleName.trimmed();
+    const QString patientName = platform::personName(slip.LastName, slip.FirstName, slip.MiddleName);
     try {
         Connection& c = *s.gCurrentUser->SQLCONNECTION();
         const Rows lines = c.call(QStringLiteral("Cardio..sp_hrt_getchargeslipbyrefnum"), {slip.ChargeSlip});

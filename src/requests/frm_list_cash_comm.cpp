@@ -2,6 +2,7 @@
 
 #include "platform/db/connection.h"
 #include "platform/ui/flex_grid.h"
+#include "platform/ui/form_layout.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msg_box.h"
 #include "requests/frm_list_patient.h"
@@ -62,14 +63,13 @@ frmListCashComm::frmListCashComm() : QWidget(nullptr)
 
     txtTextSearch = new QLineEdit(this);
     txtTextSearch->setObjectName(QStringLiteral("txtTextSearch"));
-    auto* nameLabel = new QLabel(QStringLiteral("Name of Patient"), this);
-    nameLabel->setBuddy(txtTextSearch);
-    cmdSearch = session::listButton(this, "cmdSearch", QStringLiteral("..."));
+    auto* nameLabel = platform::ui::captionLabel(this, QStringLiteral("Name of Patient"), txtTextSearch);
+    cmdSearch = platform::ui::namedButton(this, "cmdSearch", QStringLiteral("..."));
     cmdSearch->setAccessibleName(QStringLiteral("Search"));
     mfgrdPatient = session::listGrid(this, QStringLiteral("mfgrdPatient"), QStringLiteral("Paid assessments"));
-    cmdChoose = session::listButton(this, "cmdChoose", QStringLiteral("&Choose"));
+    cmdChoose = platform::ui::namedButton(this, "cmdChoose", QStringLiteral("&Choose"));
     cmdChoose->setEnabled(false);
-    cmdCancel = session::listButton(this, "cmdCancel", QStringLiteral("C&ancel"));
+    cmdCancel = platform::ui::namedButton(this, "cmdCancel", QStringLiteral("C&ancel"));
 
     auto* top = new QHBoxLayout;
     top->addWidget(nameLabel);

@@ -2,6 +2,7 @@
 
 #include "platform/db/connection.h"
 #include "platform/ui/flex_grid.h"
+#include "platform/ui/form_layout.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msg_box.h"
 #include "requests/frm_list_patient.h"
@@ -58,9 +59,9 @@ frmListCashInPatient::frmListCashInPatient() : QWidget(nullptr)
     setObjectName(QStringLiteral("frmListCashInPatient"));
     setWindowTitle(QStringLiteral("List of Patients"));
     mfgrdPatient = session::listGrid(this, QStringLiteral("mfgrdPatient"), QStringLiteral("Patients"));
-    cmdChoose = session::listButton(this, "cmdChoose", QStringLiteral("&Choose"));
+    cmdChoose = platform::ui::namedButton(this, "cmdChoose", QStringLiteral("&Choose"));
     cmdChoose->setEnabled(false);
-    cmdCancel = session::listButton(this, "cmdCancel", QStringLiteral("C&ancel"));
+    cmdCancel = platform::ui::namedButton(this, "cmdCancel", QStringLiteral("C&ancel"));
     auto* bottom = chooseOrCancelRow(this, cmdChoose, cmdCancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(mfgrdPatient, 1);

@@ -3,6 +3,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
 #include "platform/ui/flex_grid.h"
+#include "platform/ui/form_layout.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msg_box.h"
 #include "platform/ui/toolbar_button.h"
@@ -102,11 +103,7 @@ frmListPatient::frmListPatient() : QWidget(nullptr, Qt::Window)
     setObjectName(QStringLiteral("frmListPatient"));
     setWindowTitle(QStringLiteral("Patient List"));
 
-    const auto label = [this](const QString& text, QWidget* buddy) {
-        auto* l = new QLabel(text, this);
-        l->setBuddy(buddy);
-        return l;
-    };
+    const auto label = [this](const QString& text, QWidget* buddy) { return platform::ui::captionLabel(this, text, buddy); };
     cboPatientType = new QComboBox(this);
     cboPatientType->setObjectName(QStringLiteral("cboPatientType"));
     cboSearchBy = new QComboBox(this);
@@ -121,13 +118,13 @@ frmListPatient::frmListPatient() : QWidget(nullptr, Qt::Window)
 
     mfgrdPatient = session::listGrid(this, QStringLiteral("mfgrdPatient"), QStringLiteral("Patients"));
 
-    cmdProcess = session::listButton(this, "cmdProcess", QStringLiteral("&Process"));
-    cmdClose = session::listButton(this, "cmdClose", QStringLiteral("&Close"));
-    cmdAddCashPatient = session::listButton(this, "cmdAddCashPatient", QStringLiteral("&Add Cash Patient"));
+    cmdProcess = platform::ui::namedButton(this, "cmdProcess", QStringLiteral("&Process"));
+    cmdClose = platform::ui::namedButton(this, "cmdClose", QStringLiteral("&Close"));
+    cmdAddCashPatient = platform::ui::namedButton(this, "cmdAddCashPatient", QStringLiteral("&Add Cash Patient"));
     // Walk-in registration belongs to the cash desk, which is not in the program yet.
     cmdAddCashPatient->setEnabled(false);
-    cmdCashLink = session::listButton(this, "cmdCashLink", QStringLiteral("C&ash Link"));
-    cmdInPatientCash = session::listButton(this, "cmdInPatientCash", QStringLiteral("&In-Patient Cash "));
+    cmdCashLink = platform::ui::namedButton(this, "cmdCashLink", QStringLiteral("C&ash Link"));
+    cmdInPatientCash = platform::ui::namedButton(this, "cmdInPatientCash", QStringLiteral("&In-Patient Cash "));
 
     auto* legend = new QGroupBox(QStringLiteral("Legend"), this);
     auto* legendRow = new QHBoxLayout(legend);

@@ -2,6 +2,7 @@
 
 #include "platform/db/connection.h"
 #include "platform/ui/flex_grid.h"
+#include "platform/ui/form_layout.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msg_box.h"
 #include "platform/ui/toolbar_button.h"
@@ -39,8 +40,7 @@ frmListPrevPatients::frmListPrevPatients() : QDialog(nullptr)
 
     txtTextSearch = new QLineEdit(this);
     txtTextSearch->setObjectName(QStringLiteral("txtTextSearch"));
-    auto* searchLabel = new QLabel(QStringLiteral("Search Text"), this);
-    searchLabel->setBuddy(txtTextSearch);
+    auto* searchLabel = platform::ui::captionLabel(this, QStringLiteral("Search Text"), txtTextSearch);
     tlbbtnSearch = new ToolbarButton(this);
     tlbbtnSearch->setObjectName(QStringLiteral("tlbbtnSearch"));
     tlbbtnSearch->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
@@ -49,8 +49,8 @@ frmListPrevPatients::frmListPrevPatients() : QDialog(nullptr)
     gridList = new FlexGrid(this);
     gridList->setObjectName(QStringLiteral("gridList"));
     gridList->setAccessibleName(QStringLiteral("Patients"));
-    cmdSelect = session::listButton(this, "cmdSelect", QStringLiteral("&Select"));
-    cmdCancel = session::listButton(this, "cmdCancel", QStringLiteral("&Cancel"));
+    cmdSelect = platform::ui::namedButton(this, "cmdSelect", QStringLiteral("&Select"));
+    cmdCancel = platform::ui::namedButton(this, "cmdCancel", QStringLiteral("&Cancel"));
 
     auto* top = new QHBoxLayout;
     top->addWidget(searchLabel);

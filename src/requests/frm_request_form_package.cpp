@@ -1,8 +1,10 @@
 #include "requests/frm_request_form_package.h"
 
+#include "platform/core/person_name.h"
 #include "platform/db/error.h"
 #include "platform/report/report_template.h"
 #include "platform/ui/flex_grid.h"
+#include "platform/ui/form_layout.h"
 #include "platform/ui/msg_box.h"
 #include "session/report_service.h"
 #include "session/session.h"
@@ -47,16 +49,9 @@ frmRequestFormPackage::frmRequestFormPackage(QWidget* parent) : QDialog(parent)
     grdRequest->setAccessibleName(QStringLiteral("Pending Requests"));
     hint->setBuddy(grdRequest);
 
-    cmdPrint = new QPushButton(QStringLiteral("&Print Request Form"), this);
-    cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
-    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    for (auto* b : {cmdPrint, cmdClose})
-        b->setAutoDefault(false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdPrint);
-    buttons->addWidget(cmdClose);
+    cmdPrint = platform::ui::namedButton(this, "cmdPrint", QStringLiteral("&Print Request Form"));
+    cmdClose = platform::ui::namedButton(this, "cmdClose", QStringLiteral("&Close"));
+    auto* buttons = platform::ui::buttonRow({cmdPrint, cmdClose});
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(heading);
@@ -103,7 +98,7 @@ QString frmRequestFormPackage::userName() const
         QStringLiteral("SELECT LastName, FirstName FROM Password..tbPasswordMain WHERE EmployeeID = ?"), {s.gCurrentUser->EmployeeCode()});
     if (rows.empty())
         return {};
-    return rows.first().text(u"LastName") + QStringLiteral(", ") + rows.first().text(u"FirstName");
+    return platform::personName(rows.first().text(u"LastName"), rows.first().text(u"FirstName"));
 }
 
 void frmRequestFormPackage::cmdPrint_Click()

@@ -1,6 +1,7 @@
 #include "requests/item_lookups.h"
 
 #include "platform/core/money.h"
+#include "platform/core/person_name.h"
 #include "platform/ui/charge_grid.h"
 #include "platform/ui/msg_box.h"
 #include "requests/cls_function.h"
@@ -21,7 +22,10 @@ QString rowType(const EntryContext& context)
     return context.form == EntryForm::InPatient ? QStringLiteral("ROUTINE") : QStringLiteral("STATION");
 }
 
-QString doctorName(const hospital::DoctorEntry& d) { return d.LastName + ',' + d.FirstName + ' ' + d.MiddleName; }
+QString doctorName(const hospital::DoctorEntry& d)
+{
+    return platform::personName(d.LastName, d.FirstName, d.MiddleName, platform::NameForm::LookedUp);
+}
 
 } // namespace
 

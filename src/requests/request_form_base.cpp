@@ -3,6 +3,7 @@
 #include "platform/core/date_text.h"
 #include "platform/db/error.h"
 #include "platform/ui/charge_grid.h"
+#include "platform/ui/form_layout.h"
 #include "platform/ui/msg_box.h"
 #include "platform/ui/modal.h"
 #include "requests/exam_pricing.h"
@@ -50,15 +51,6 @@ QLineEdit* box(QWidget* parent, const QString& name, int maxLength = 0, bool rea
 void showChars(QLineEdit* edit, int chars)
 {
     edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QString(chars, QLatin1Char('M'))) * 3 / 4 + 12);
-}
-
-// A label beside its box, which also names the box for screen readers.
-QLabel* labelFor(QWidget* parent, const QString& caption, QWidget* buddy)
-{
-    auto* label = new QLabel(caption, parent);
-    label->setBuddy(buddy);
-    buddy->setAccessibleName(caption.trimmed());
-    return label;
 }
 
 // A quantity that is no number counts as one.
@@ -128,9 +120,12 @@ RequestFormBase::RequestFormBase(EntryForm kind, QWidget* parent) : QWidget(pare
     for (QLineEdit* e : {txtLname, txtFname, txtMname})
         showChars(e, 16);
     showChars(txtBdate, 10);
+    // Room for a weight or height with decimals ("158.5").
+    for (QLineEdit* e : {txtWeight, txtHeight})
+        showChars(e, 5);
     auto* patient = new QGridLayout(fraPatient);
     const auto place = [](QGridLayout* grid, QWidget* parent, const QString& caption, QWidget* field, int row, int col) {
-        grid->addWidget(labelFor(parent, caption, field), row, col);
+        grid->addWidget(platform::ui::captionLabel(parent, caption, field), row, col);
         grid->addWidget(field, row, col + 1);
     };
     place(patient, fraPatient, QStringLiteral("Family Name "), txtLname, 0, 0);
@@ -150,8 +145,7 @@ RequestFormBase::RequestFormBase(EntryForm kind, QWidget* parent) : QWidget(pare
     txtCompany = box(fraHospital, QStringLiteral("txtCompany"));
     txtDoctorID = box(fraHospital, QStringLiteral("txtDoctorID"), 0, false);
     txtDoctor = box(fraHospital, QStringLiteral("txtDoctor"));
-    cmdDoctor = new QPushButton(QStringLiteral("..."), fraHospital);
-    cmdDoctor->setObjectName(QStringLiteral("cmdDoctor"));
+    cmdDoctor = platform::ui::namedButton(fraHospital, "cmdDoctor", QStringLiteral("..."));
     txtOrNo = box(fraHospital, QStringLiteral("txtOrNo"), 0, !in);
     txtAmount = box(fraHospital, QStringLiteral("txtAmount"));
     for (QLineEdit* e : {txtHospNum, txtIdNum, txtAdmDate, txtRoom})
@@ -169,11 +163,11 @@ RequestFormBase::RequestFormBase(EntryForm kind, QWidget* parent) : QWidget(pare
     hospital->addWidget(cmdDoctor, 2, 5);
     txtDoctor->setAccessibleName(QStringLiteral("Doctor's name"));
     cmdDoctor->setAccessibleName(QStringLiteral("Doctors"));
-    lblOrNum = labelFor(fraHospital, QStringLiteral("OR No."), txtOrNo);
+    lblOrNum = platform::ui::captionLabel(fraHospital, QStringLiteral("OR No."), txtOrNo);
     lblOrNum->setObjectName(QStringLiteral("lblOrNum"));
     hospital->addWidget(lblOrNum, 3, 0);
     hospital->addWidget(txtOrNo, 3, 1);
-    lblAmount = labelFor(fraHospital, QStringLiteral("Amount"), txtAmount);
+    lblAmount = platform::ui::captionLabel(fraHospital, QStringLiteral("Amount"), txtAmount);
     lblAmount->setObjectName(QStringLiteral("lblAmount"));
     hospital->addWidget(lblAmount, 3, 2);
     hospital->addWidget(txtAmount, 3, 3);
@@ -197,7 +191,7 @@ RequestFormBase::RequestFormBase(EntryForm kind, QWidget* parent) : QWidget(pare
     exams->addWidget(chkStat, 1, 1);
     exams->addWidget(chkHolidaySundayAfter5pm, 1, 2);
     exams->addWidget(lblVarsenne, 1, 3);
-    exams->addWidget(labelFor(fraExams, QStringLiteral("Total Charges :"), txtGross), 1, 4, Qt::AlignRight);
+    exams->addWidget(platform::ui::captionLabel(fraExams, QStringLiteral("Total Charges :"), txtGross), 1, 4, Qt::AlignRight);
     exams->addWidget(txtGross, 1, 5);
     // Nothing shows it; the look-ups read it, so it stays unchecked.
     chkPortable->hide();
@@ -207,17 +201,9 @@ RequestFormBase::RequestFormBase(EntryForm kind, QWidget* parent) : QWidget(pare
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
 
-    cmdSave = new QPushButton(QStringLiteral("&Save"), this);
-    cmdSave->setObjectName(QStringLiteral("cmdSave"));
-    cmdSavePrint = new QPushButton(QStringLiteral("Save and &Print"), this);
-    cmdSavePrint->setObjectName(QStringLiteral("cmdSavePrint"));
-    cmdClose = new QPushButton(QStringLiteral("&Exit"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdSave);
-    buttons->addWidget(cmdSavePrint);
-    buttons->addWidget(cmdClose);
+    cmdSave = platform::ui::namedButton(this, "cmdSave", QStringLiteral("&Save"));
+    cmdSavePrint = platform::ui::namedButton(this, "cmdSavePrint", QStringLiteral("Save and &Print"));
+    cmdClose = platform::ui::namedButton(this, "cmdClose", QStringLiteral("&Exit"));
 
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
@@ -225,7 +211,7 @@ RequestFormBase::RequestFormBase(EntryForm kind, QWidget* parent) : QWidget(pare
     top->addWidget(fraHospital);
     layout->addLayout(top);
     layout->addWidget(fraExams, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(platform::ui::buttonRow({cmdSave, cmdSavePrint, cmdClose}));
 
     using platform::ui::ChargeGrid;
     connect(grdInput, &ChargeGrid::EnterCell, this, &RequestFormBase::grdInput_EnterCell);

@@ -15,14 +15,14 @@ namespace requests {
 
 void installRequestOpeners()
 {
-    auto& o = session::openers();
-    o.frmRequestFormPackage = [] {
+    auto& w = session::windows();
+    w.add<void()>(QStringLiteral("frmRequestFormPackage"), [] {
         frmRequestFormPackage form;
         platform::ui::showModal(&form);
-    };
+    });
     // A ward's request: the form opens modeless at top 1180 with the ward's
     // exams pre-loaded; the in-patient form's Save buttons start enabled.
-    o.nurseInPatientRequest = [](const QString& idNum) {
+    w.add<bool(const QString&)>(QStringLiteral("frmRequest"), [](const QString& idNum) {
         RequestInputs inputs;
         inputs.PatIdNum = idNum;
         inputs.CashBasis = false;
@@ -33,25 +33,25 @@ void installRequestOpeners()
         frmRequest::instance().cmdSave->setEnabled(true);
         frmRequest::instance().cmdSavePrint->setEnabled(true);
         return true;
-    };
-    o.nurseOutPatientRequest = [](const QString& idNum) {
+    });
+    w.add<bool(const QString&)>(QStringLiteral("frmOutRequest"), [](const QString& idNum) {
         RequestInputs inputs;
         inputs.Idnumber = idNum;
         inputs.CashBasis = false;
         inputs.NurseCommnunication = true;
         return showOutPatientRequest(inputs, {false, 1180});
-    };
+    });
     // The in-patient entries keep the list's type (a freshly loaded list
     // starts at "In-Patient"); the out-patient entries choose "Out-Patient".
-    o.frmListPatient = [](const session::PatientListEntry& entry) {
+    w.add<void(const session::PatientListEntry&)>(QStringLiteral("frmListPatient"), [](const session::PatientListEntry& entry) {
         frmListPatient& list = frmListPatient::instance();
         if (entry.outPatient)
             list.cboPatientType->setCurrentIndex(1);
         list.cboPatientType->setEnabled(false);
         list.cmdAddCashPatient->hide();
         list.Show(entry.modal, entry.topTwips);
-    };
-    o.frmListCashComm = [] { frmListCashComm::open(); };
+    });
+    w.add<void()>(QStringLiteral("frmListCashComm"), [] { frmListCashComm::open(); });
 }
 
 } // namespace requests

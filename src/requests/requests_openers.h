@@ -2,7 +2,7 @@
 
 namespace requests {
 
-// Fills the main window's openers of the request-entry windows.
+// Registers the request-entry windows that other folders open.
 void installRequestOpeners();
 
 } // namespace requests

@@ -117,9 +117,9 @@ QString ClassRefNum::ShowForm(const QString& sTrans, const QString& sSearchVal, 
 {
     // The dialog may answer while it loads, without becoming visible; either
     // way its answer is in gSelectedRefNum when the show returns.
-    if (openers().frmRefNumSearch)
-        if (QWidget* dialog = openers().frmRefNumSearch(sTrans, sSearchVal, sLabSection))
-            platform::ui::showModal(dialog);
+    using Search = QWidget*(const QString&, const QString&, const QString&);
+    if (QWidget* dialog = windows().open<Search>(QStringLiteral("frmRefNumSearch"), sTrans, sSearchVal, sLabSection))
+        platform::ui::showModal(dialog);
     return state().gSelectedRefNum;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/db/error.h"
 #include "platform/ui/flex_grid.h"
+#include "platform/ui/form_layout.h"
 #include "platform/ui/msg_box.h"
 #include "session/session.h"
 
@@ -38,17 +39,9 @@ FlexGrid* addExamList(QDialog* dialog, const QString& heading, const QString& in
 
 void addExamListButtons(QDialog* dialog, FlexGrid* list, const std::function<void()>& process)
 {
-    auto* cmdProcess = new QPushButton(QStringLiteral("&Process"), dialog);
-    cmdProcess->setObjectName(QStringLiteral("cmdProcess"));
-    auto* cmdClose = new QPushButton(QStringLiteral("&Close"), dialog);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (auto* b : {cmdProcess, cmdClose}) {
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-    }
-    static_cast<QVBoxLayout*>(dialog->layout())->addLayout(buttons);
+    auto* cmdProcess = namedButton(dialog, "cmdProcess", QStringLiteral("&Process"));
+    auto* cmdClose = namedButton(dialog, "cmdClose", QStringLiteral("&Close"));
+    static_cast<QVBoxLayout*>(dialog->layout())->addLayout(buttonRow({cmdProcess, cmdClose}));
     dialog->resize(420, 480);
 
     QObject::connect(cmdProcess, &QPushButton::clicked, dialog, process);

@@ -20,20 +20,15 @@ using namespace platform::ui;
 
 const QString kMessage = QStringLiteral("Message");
 
-// The opener of the settings window that a settings letter names; the
-// letters are compared exactly.
-const std::function<QWidget*()>* settingsOpener(const QString& letter)
+// The settings window that a settings letter names; the letters are compared exactly.
+QString settingsWindow(const QString& letter)
 {
-    auto& o = openers();
-    if (letter == QLatin1String("A"))
-        return &o.frmVenousLowerNormal;
-    if (letter == QLatin1String("B"))
-        return &o.frmCarotidNormal;
-    if (letter == QLatin1String("C"))
-        return &o.frmRenalNormal;
-    if (letter == QLatin1String("D"))
-        return &o.frmArterialLowerNormal;
-    return nullptr;
+    static const std::map<QString, QString> windows = {{QStringLiteral("A"), QStringLiteral("frmVenousLowerNormal")},
+                                                       {QStringLiteral("B"), QStringLiteral("frmCarotidNormal")},
+                                                       {QStringLiteral("C"), QStringLiteral("frmRenalNormal")},
+                                                       {QStringLiteral("D"), QStringLiteral("frmArterialLowerNormal")}};
+    const auto it = windows.find(letter);
+    return it == windows.end() ? QString() : it->second;
 }
 
 // A child window of the main window is shown modeless inside it and lives on
@@ -96,12 +91,12 @@ void frmBuildHrtForms::cmdProcess_Click()
         return;
     }
     // A letter without a settings window, or one whose window is not built in, opens nothing.
-    const auto* open = settingsOpener(letter);
-    if (!open || !*open) {
+    const auto open = windows().find<QWidget*()>(settingsWindow(letter));
+    if (!open) {
         msgBox(QStringLiteral("There is no settings form for this exam."), vbOKOnly, kMessage);
         return;
     }
-    showSettingsWindow((*open)());
+    showSettingsWindow(open());
 }
 
 } // namespace session

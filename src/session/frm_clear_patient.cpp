@@ -3,6 +3,7 @@
 #include "platform/core/date_text.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
+#include "platform/ui/form_layout.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msg_box.h"
 #include "session/frm_discharge_notice.h"
@@ -43,25 +44,15 @@ frmClearPatient::frmClearPatient(QWidget* parent) : QDialog(parent)
         return std::pair{box, form};
     };
     const auto line = [this](QFormLayout* form, const char* name, const QString& caption) {
-        auto* box = new QLineEdit(this);
-        box->setObjectName(QLatin1String(name));
+        auto* box = labelledBox(this, form, name, caption);
         box->setReadOnly(true);
-        auto* label = new QLabel(caption, this);
-        label->setBuddy(box);
-        box->setAccessibleName(caption.trimmed());
-        form->addRow(label, box);
         return box;
     };
     const auto memo = [this](QFormLayout* form, const char* name, const QString& caption) {
-        auto* box = new QPlainTextEdit(this);
-        box->setObjectName(QLatin1String(name));
+        auto* box = labelledBox<QPlainTextEdit>(this, form, name, caption);
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         box->setTabChangesFocus(true);
         box->setFixedHeight(twipsToPixels(900));
-        auto* label = new QLabel(caption, this);
-        label->setBuddy(box);
-        box->setAccessibleName(caption.trimmed());
-        form->addRow(label, box);
         return box;
     };
 
@@ -87,16 +78,9 @@ frmClearPatient::frmClearPatient(QWidget* parent) : QDialog(parent)
     txtClearRemarks = memo(clearing, "txtClearRemarks", QStringLiteral("Remarks"));
     txtClearRemarks->setAccessibleName(QStringLiteral("Clearing remarks"));
 
-    cmdSave = new QPushButton(QStringLiteral("&Save"), this);
-    cmdSave->setObjectName(QStringLiteral("cmdSave"));
-    cmdIgnore = new QPushButton(QStringLiteral("&Ignore"), this);
-    cmdIgnore->setObjectName(QStringLiteral("cmdIgnore"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton* b : {cmdSave, cmdIgnore}) {
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-    }
+    cmdSave = namedButton(this, "cmdSave", QStringLiteral("&Save"));
+    cmdIgnore = namedButton(this, "cmdIgnore", QStringLiteral("&Ignore"));
+    auto* buttons = buttonRow({cmdSave, cmdIgnore});
 
     auto* columns = new QHBoxLayout;
     auto* left = new QVBoxLayout;

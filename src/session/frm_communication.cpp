@@ -4,6 +4,7 @@
 #include "platform/db/error.h"
 #include "platform/report/report_template.h"
 #include "platform/ui/flex_grid.h"
+#include "platform/ui/form_layout.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msg_box.h"
 #include "session/list_window_helpers.h"
@@ -60,10 +61,10 @@ frmCommunication::frmCommunication(QWidget* parent) : QWidget(parent)
     printed->setContentsMargins(8, 2, 8, 2);
     auto* hint = new QLabel(QStringLiteral("Double click patient or Click button to choose."), this);
 
-    cmdPrint = listButton(this, "cmdPrint", QStringLiteral("&Print"));
-    cmdRevoke = listButton(this, "cmdRevoke", QStringLiteral("&Revoke"));
-    cmdChoose = listButton(this, "cmdChoose", QStringLiteral("&Choose"));
-    cmdCancel = listButton(this, "cmdCancel", QStringLiteral("C&ancel"));
+    cmdPrint = platform::ui::namedButton(this, "cmdPrint", QStringLiteral("&Print"));
+    cmdRevoke = platform::ui::namedButton(this, "cmdRevoke", QStringLiteral("&Revoke"));
+    cmdChoose = platform::ui::namedButton(this, "cmdChoose", QStringLiteral("&Choose"));
+    cmdCancel = platform::ui::namedButton(this, "cmdCancel", QStringLiteral("C&ancel"));
 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(legend);
@@ -145,14 +146,14 @@ void frmCommunication::cmdChoose_Click()
 {
     const QString idNum = current(kIdNum);
     const QString patientType = current(kPatientType);
-    const WindowOpeners& o = openers();
+    using WardRequest = bool(const QString& idNum);
     try {
         if (patientType == QLatin1String("I")) {
-            if (!state().gAdmission->OpenAdmission(idNum) || !o.nurseInPatientRequest || !o.nurseInPatientRequest(idNum))
+            if (!state().gAdmission->OpenAdmission(idNum) || !windows().open<WardRequest>(QStringLiteral("frmRequest"), idNum))
                 return;
         } else if (patientType == QLatin1String("O")) {
-            if (state().gConnection->call(QStringLiteral("Cardio..sp_searchoutpatient"), {idNum}).empty() || !o.nurseOutPatientRequest
-                || !o.nurseOutPatientRequest(idNum))
+            if (state().gConnection->call(QStringLiteral("Cardio..sp_searchoutpatient"), {idNum}).empty()
+                || !windows().open<WardRequest>(QStringLiteral("frmOutRequest"), idNum))
                 return;
         } else {
             return;

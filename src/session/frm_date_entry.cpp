@@ -1,6 +1,7 @@
 #include "session/frm_date_entry.h"
 
 #include "platform/core/date_text.h"
+#include "platform/ui/form_layout.h"
 #include "session/session.h"
 
 #include <QCheckBox>
@@ -45,13 +46,9 @@ void addReportDateRange(QGridLayout* grid, int row, QWidget* parent, QDateEdit*&
 {
     dtStart = reportDatePicker(parent, startName);
     dtEnd = reportDatePicker(parent, endName);
-    auto* lblStart = new QLabel(QStringLiteral("Start Date"), parent);
-    auto* lblEnd = new QLabel(QStringLiteral("End Date"), parent);
-    lblStart->setBuddy(dtStart);
-    lblEnd->setBuddy(dtEnd);
-    grid->addWidget(lblStart, row, 0);
+    grid->addWidget(platform::ui::captionLabel(parent, QStringLiteral("Start Date"), dtStart), row, 0);
     grid->addWidget(dtStart, row, 1);
-    grid->addWidget(lblEnd, row, 2);
+    grid->addWidget(platform::ui::captionLabel(parent, QStringLiteral("End Date"), dtEnd), row, 2);
     grid->addWidget(dtEnd, row, 3);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/core/date_text.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
+#include "platform/ui/form_layout.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msg_box.h"
 #include "session/mdi_main_menu.h"
@@ -20,6 +21,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace session {
 
@@ -106,14 +108,10 @@ frmDischargeNotice::frmDischargeNotice(QWidget* parent) : QDialog(parent)
     legend->addWidget(new QLabel(QStringLiteral("Not Cleared"), this));
     legend->addStretch();
 
-    cmdSelect = new QPushButton(QStringLiteral("&Select"), this);
-    cmdSelect->setObjectName(QStringLiteral("cmdSelect"));
-    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    for (QPushButton* b : {cmdSelect, cmdClose}) {
-        b->setAutoDefault(false);
-        legend->addWidget(b);
-    }
+    cmdSelect = namedButton(this, "cmdSelect", QStringLiteral("&Select"));
+    cmdClose = namedButton(this, "cmdClose", QStringLiteral("&Close"));
+    legend->addWidget(cmdSelect);
+    legend->addWidget(cmdClose);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lvwRequest, 1);
@@ -157,6 +155,12 @@ void frmDischargeNotice::Form_Load()
         }
     } catch (const DbError& e) {
         platform::ui::showDbError(e);
+    }
+    // The given widths are the least; no name, nurse or number loses its end.
+    for (int c = 0; c < lvwRequest->columnCount(); ++c) {
+        const int given = lvwRequest->header()->sectionSize(c);
+        lvwRequest->resizeColumnToContents(c);
+        lvwRequest->header()->resizeSection(c, std::max(given, lvwRequest->header()->sectionSize(c)));
     }
     imgCleared->setPixmap(imlStatus_.value(QStringLiteral("clear")));
     imgNotCleared->setPixmap(imlStatus_.value(QStringLiteral("open")));

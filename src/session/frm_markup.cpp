@@ -2,6 +2,7 @@
 
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
+#include "platform/ui/form_layout.h"
 #include "platform/ui/msg_box.h"
 #include "session/session.h"
 
@@ -47,13 +48,8 @@ frmMarkup::frmMarkup(QWidget* parent) : QDialog(parent)
 
     auto* boxes = new QGridLayout;
     auto addBox = [&](const char* name, const QString& caption, int row) {
-        auto* label = new QLabel(caption, this);
-        auto* box = new QLineEdit(this);
-        box->setObjectName(QString::fromLatin1(name));
+        auto* box = labelledBox(this, boxes, row, 1, name, caption);
         box->setMaxLength(2);
-        label->setBuddy(box);
-        boxes->addWidget(label, row, 0);
-        boxes->addWidget(box, row, 1);
         boxes->addWidget(new QLabel(QStringLiteral("%"), this), row, 2);
         return box;
     };
@@ -61,19 +57,11 @@ frmMarkup::frmMarkup(QWidget* parent) : QDialog(parent)
     txtHoliday_ = addBox("txtHoliday", QStringLiteral("HOLIDAY/SUNDAY/ AFTER 5PM"), 1);
     txtStatHoliday_ = addBox("txtStatHoliday", QStringLiteral("STAT/HOLIDAY/ SUNDAY/ AFTER 5PM"), 2);
 
-    cmdSave_ = new QPushButton(QStringLiteral("&Save"), this);
-    cmdSave_->setObjectName(QStringLiteral("cmdSave"));
-    cmdClose_ = new QPushButton(QStringLiteral("&Close"), this);
-    cmdClose_->setObjectName(QStringLiteral("cmdClose"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (auto* b : {cmdSave_, cmdClose_}) {
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-    }
+    cmdSave_ = namedButton(this, "cmdSave", QStringLiteral("&Save"));
+    cmdClose_ = namedButton(this, "cmdClose", QStringLiteral("&Close"));
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(boxes);
-    layout->addLayout(buttons);
+    layout->addLayout(buttonRow({cmdSave_, cmdClose_}));
 
     connect(cmdSave_, &QPushButton::clicked, this, &frmMarkup::cmdSave_Click);
     connect(cmdClose_, &QPushButton::clicked, this, &QDialog::reject);

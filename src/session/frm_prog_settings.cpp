@@ -2,6 +2,7 @@
 
 #include "platform/db/error.h"
 #include "platform/ui/flex_grid.h"
+#include "platform/ui/form_layout.h"
 #include "platform/ui/msg_box.h"
 #include "session/session.h"
 
@@ -44,8 +45,7 @@ frmProgSettings::frmProgSettings(QWidget* parent) : QDialog(parent)
     txtSearchText_ = new QLineEdit(this);
     txtSearchText_->setObjectName(QStringLiteral("txtSearchText"));
     txtSearchText_->setAccessibleName(QStringLiteral("Search"));
-    cmdSearch_ = new QPushButton(QStringLiteral("..."), this);
-    cmdSearch_->setObjectName(QStringLiteral("cmdSearch"));
+    cmdSearch_ = platform::ui::namedButton(this, "cmdSearch", QStringLiteral("..."));
     cmdSearch_->setAccessibleName(QStringLiteral("Search"));
     grdAccess_ = new FlexGrid(this);
     grdAccess_->setObjectName(QStringLiteral("grdAccess"));
@@ -53,41 +53,20 @@ frmProgSettings::frmProgSettings(QWidget* parent) : QDialog(parent)
 
     fmeProperties_ = new QGroupBox(this);
     fmeProperties_->setObjectName(QStringLiteral("fmeProperties"));
-    txtCode_ = new QLineEdit(fmeProperties_);
-    txtCode_->setObjectName(QStringLiteral("txtCode"));
+    auto* properties = new QGridLayout(fmeProperties_);
+    txtCode_ = platform::ui::labelledBox(fmeProperties_, properties, 0, 1, "txtCode", QStringLiteral("Code"));
     txtCode_->setReadOnly(true);
-    txtDescription_ = new QLineEdit(fmeProperties_);
-    txtDescription_->setObjectName(QStringLiteral("txtDescription"));
+    txtDescription_ = platform::ui::labelledBox(fmeProperties_, properties, 1, 1, "txtDescription", QStringLiteral("Description"));
     // The catalogue's description holds 100 characters.
     txtDescription_->setMaxLength(100);
     chkStatus_ = new QCheckBox(QStringLiteral("&Active"), fmeProperties_);
     chkStatus_->setObjectName(QStringLiteral("chkStatus"));
-    auto* lblCode = new QLabel(QStringLiteral("Code"), fmeProperties_);
-    lblCode->setBuddy(txtCode_);
-    auto* lblDescription = new QLabel(QStringLiteral("Description"), fmeProperties_);
-    lblDescription->setBuddy(txtDescription_);
-    auto* properties = new QGridLayout(fmeProperties_);
-    properties->addWidget(lblCode, 0, 0);
-    properties->addWidget(txtCode_, 0, 1);
-    properties->addWidget(lblDescription, 1, 0);
-    properties->addWidget(txtDescription_, 1, 1);
     properties->addWidget(chkStatus_, 2, 1);
 
-    cmdAdd_ = new QPushButton(QStringLiteral("A&dd"), this);
-    cmdAdd_->setObjectName(QStringLiteral("cmdAdd"));
-    cmdEdit_ = new QPushButton(QStringLiteral("&Edit"), this);
-    cmdEdit_->setObjectName(QStringLiteral("cmdEdit"));
-    cmdSave_ = new QPushButton(QStringLiteral("&Save"), this);
-    cmdSave_->setObjectName(QStringLiteral("cmdSave"));
-    cmdClose_ = new QPushButton(QStringLiteral("&Close"), this);
-    cmdClose_->setObjectName(QStringLiteral("cmdClose"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (auto* b : {cmdAdd_, cmdEdit_, cmdSave_, cmdClose_}) {
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-    }
-    cmdSearch_->setAutoDefault(false);
+    cmdAdd_ = platform::ui::namedButton(this, "cmdAdd", QStringLiteral("A&dd"));
+    cmdEdit_ = platform::ui::namedButton(this, "cmdEdit", QStringLiteral("&Edit"));
+    cmdSave_ = platform::ui::namedButton(this, "cmdSave", QStringLiteral("&Save"));
+    cmdClose_ = platform::ui::namedButton(this, "cmdClose", QStringLiteral("&Close"));
 
     auto* search = new QHBoxLayout;
     search->addWidget(txtSearchText_, 1);
@@ -97,7 +76,7 @@ frmProgSettings::frmProgSettings(QWidget* parent) : QDialog(parent)
     layout->addLayout(search);
     layout->addWidget(grdAccess_, 1);
     layout->addWidget(fmeProperties_);
-    layout->addLayout(buttons);
+    layout->addLayout(platform::ui::buttonRow({cmdAdd_, cmdEdit_, cmdSave_, cmdClose_}));
     resize(420, 460);
 
     connect(cmdSearch_, &QPushButton::clicked, this, &frmProgSettings::cmdSearch_Click);

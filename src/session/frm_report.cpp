@@ -1,6 +1,7 @@
 #include "session/frm_report.h"
 
 #include "platform/core/date_text.h"
+#include "platform/ui/form_layout.h"
 #include "session/frm_date_entry.h"
 #include "session/session.h"
 
@@ -36,27 +37,19 @@ frmReport::frmReport()
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     auto* grid = new QGridLayout(this);
-    auto* lblExam = new QLabel(QStringLiteral("Exam"), this);
     txtSearch = new QLineEdit(this);
     txtSearch->setObjectName(QStringLiteral("txtSearch"));
     txtSearch->installEventFilter(this);
-    lblExam->setBuddy(txtSearch);
-    cmdSearch = new QPushButton(QStringLiteral("..."), this);
-    cmdSearch->setObjectName(QStringLiteral("cmdSearch"));
+    cmdSearch = platform::ui::namedButton(this, "cmdSearch", QStringLiteral("..."));
     cmdSearch->setAccessibleName(QStringLiteral("Search exam"));
-    cmdSearch->setAutoDefault(false);
-    grid->addWidget(lblExam, 0, 0);
+    grid->addWidget(platform::ui::captionLabel(this, QStringLiteral("Exam"), txtSearch), 0, 0);
     grid->addWidget(txtSearch, 0, 1, 1, 2);
     grid->addWidget(cmdSearch, 0, 3);
     for (int column : {0, 2})
         grid->addWidget(new QLabel(QStringLiteral("Report Date   "), this), 1, column, 1, 2);
     addReportDateRange(grid, 2, this, dtStart, dtEnd);
-    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    for (QPushButton* b : {cmdOK, cmdCancel})
-        b->setAutoDefault(false);
+    cmdOK = platform::ui::namedButton(this, "cmdOK", QStringLiteral("&OK"));
+    cmdCancel = platform::ui::namedButton(this, "cmdCancel", QStringLiteral("&Cancel"));
     grid->addWidget(cmdOK, 3, 2);
     grid->addWidget(cmdCancel, 3, 3);
     layout()->setSizeConstraint(QLayout::SetFixedSize);

@@ -3,6 +3,7 @@
 #include "platform/core/date_text.h"
 #include "platform/db/error.h"
 #include "platform/report/report_template.h"
+#include "platform/ui/form_layout.h"
 #include "platform/ui/msg_box.h"
 #include "session/frm_date_entry.h"
 #include "session/report_service.h"
@@ -44,12 +45,10 @@ frmReportDate::frmReportDate(QWidget* parent) : QWidget(parent)
         grid->addWidget(optPatientType[i], 2, 1 + i);
     }
 
-    auto* lblSection = new QLabel(QStringLiteral("Section Name"), this);
     cboSection = new QComboBox(this);
     cboSection->setObjectName(QStringLiteral("cboSection"));
     cboSection->setPlaceholderText(QStringLiteral("SECTION NAME"));
-    lblSection->setBuddy(cboSection);
-    grid->addWidget(lblSection, 3, 0);
+    grid->addWidget(platform::ui::captionLabel(this, QStringLiteral("Section Name"), cboSection), 3, 0);
     grid->addWidget(cboSection, 3, 1, 1, 3);
 
     cmdPrint = new QPushButton(QStringLiteral("Print"), this);

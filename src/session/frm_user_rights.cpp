@@ -2,6 +2,7 @@
 
 #include "platform/db/error.h"
 #include "platform/ui/flex_grid.h"
+#include "platform/ui/form_layout.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msg_box.h"
 #include "session/session.h"
@@ -44,10 +45,8 @@ frmUserRights::frmUserRights(QWidget* parent) : QDialog(parent)
     txtEmployeeID_ = new QLineEdit(fraSearch);
     txtEmployeeID_->setObjectName(QStringLiteral("txtEmployeeID"));
     txtEmployeeID_->setAccessibleName(QStringLiteral("Employee Code"));
-    cmdSearch_ = new QPushButton(QStringLiteral("..."), fraSearch);
-    cmdSearch_->setObjectName(QStringLiteral("cmdSearch"));
+    cmdSearch_ = platform::ui::namedButton(fraSearch, "cmdSearch", QStringLiteral("..."));
     cmdSearch_->setAccessibleName(QStringLiteral("Search"));
-    cmdSearch_->setAutoDefault(false);
     txtEmployee_ = new QLineEdit(fraSearch);
     txtEmployee_->setObjectName(QStringLiteral("txtEmployee"));
     txtEmployee_->setAccessibleName(QStringLiteral("Employee Name"));
@@ -79,23 +78,15 @@ frmUserRights::frmUserRights(QWidget* parent) : QDialog(parent)
     rightsLayout->addWidget(chkSelectAll_);
     rightsLayout->addWidget(lstRights_);
 
-    cmdSave_ = new QPushButton(QStringLiteral("&Save"), this);
-    cmdSave_->setObjectName(QStringLiteral("cmdSave"));
-    cmdClose_ = new QPushButton(QStringLiteral("&Close"), this);
-    cmdClose_->setObjectName(QStringLiteral("cmdClose"));
-    for (auto* b : {cmdSave_, cmdClose_})
-        b->setAutoDefault(false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdSave_);
-    buttons->addWidget(cmdClose_);
+    cmdSave_ = platform::ui::namedButton(this, "cmdSave", QStringLiteral("&Save"));
+    cmdClose_ = platform::ui::namedButton(this, "cmdClose", QStringLiteral("&Close"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(heading);
     layout->addWidget(fraSearch);
     layout->addWidget(fmeUsers_);
     layout->addWidget(fraRights_, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(platform::ui::buttonRow({cmdSave_, cmdClose_}));
     resize(520, 520);
 
     connect(cmdSearch_, &QPushButton::clicked, this, &frmUserRights::cmdSearch_Click);
@@ -247,7 +238,7 @@ void frmUserRights::keyPressEvent(QKeyEvent* event)
 
 void frmUserRights::openProgramSettings()
 {
-    const auto& open = openers().frmProgSettings;
+    const auto open = windows().find<void()>(QStringLiteral("frmProgSettings"));
     if (!open)
         return;
     hide();

@@ -3,21 +3,21 @@
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
 #include "platform/ui/flex_grid.h"
+#include "platform/ui/modal.h"
 #include "platform/ui/msg_box.h"
 
-#include <QPushButton>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <algorithm>
 
 namespace session {
 
 using namespace platform::ui;
 
-QPushButton* listButton(QWidget* parent, const char* objectName, const QString& caption)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(objectName));
-    b->setAutoDefault(false);
-    return b;
-}
+namespace {
+// The room a cell needs beside its text, in pixels (both margins and the grid line).
+constexpr int kCellPadding = 8;
+} // namespace
 
 FlexGrid* listGrid(QWidget* parent, const QString& objectName, const QString& accessibleName)
 {
@@ -30,8 +30,15 @@ FlexGrid* listGrid(QWidget* parent, const QString& objectName, const QString& ac
 
 void setColWidths(FlexGrid& grid, std::span<const int> twips)
 {
-    for (int c = 0; c < int(twips.size()) && c < grid.Cols(); ++c)
-        grid.setColWidth(c, twips[c]);
+    const QFontMetrics header(grid.horizontalHeader()->font());
+    const QFontMetrics cells(grid.font());
+    for (int c = 0; c < int(twips.size()) && c < grid.Cols(); ++c) {
+        int widest = 0;
+        // A hidden column stays hidden; a shown one is never narrower than its texts.
+        for (int r = 0; twips[c] > 0 && r < grid.Rows(); ++r)
+            widest = std::max(widest, (r < grid.FixedRows() ? header : cells).horizontalAdvance(grid.TextMatrix(r, c)));
+        grid.setColWidth(c, widest ? std::max(twips[c], pixelsToTwips(widest + kCellPadding)) : twips[c]);
+    }
 }
 
 bool selectWholeRow(FlexGrid& grid, bool& busy)

@@ -10,7 +10,6 @@
 #include <span>
 
 class QObject;
-class QPushButton;
 class QWidget;
 
 namespace platform::db {
@@ -24,13 +23,11 @@ class FlexGrid;
 
 namespace session {
 
-// A push button that Enter in another control never presses.
-QPushButton* listButton(QWidget* parent, const char* objectName, const QString& caption);
-
 // The list's grid, with no fixed columns.
 platform::ui::FlexGrid* listGrid(QWidget* parent, const QString& objectName, const QString& accessibleName);
 
-// Widths in twips from the first column; widths past the last column are ignored.
+// Widths in twips from the first column, each widened where a text of the
+// column would not show whole; widths past the last column are ignored.
 void setColWidths(platform::ui::FlexGrid& grid, std::span<const int> twips);
 
 // Stretches the selection over the whole current row. `busy` guards against

@@ -204,6 +204,7 @@ MdiMainMenu::MdiMainMenu(LoginFactory newLogin, QWidget* parent)
     setWindowTitle(mainCaption());
     Timer4_->start();
     refreshEntries();
+    connect(&windows(), &WindowRegistry::changed, this, &MdiMainMenu::refreshEntries);
     sideHeader_Click(SideHeader::Request);
 }
 
@@ -248,7 +249,7 @@ void MdiMainMenu::refreshEntries()
     }
 }
 
-#define QUELLIX_OPENER(window) [] { return bool(openers().window); }
+#define QUELLIX_OPENER(window) [] { return windows().has(QStringLiteral(#window)); }
 
 void MdiMainMenu::buildMenus()
 {
@@ -264,8 +265,10 @@ void MdiMainMenu::buildMenus()
         entry(a, std::move(available));
     };
     const auto report = [this](QAction* a) {
-        connect(a, &QAction::triggered, this, [name = a->objectName()] { openers().report(name); });
-        entry(a, QUELLIX_OPENER(report));
+        // The report menu's launchers, by the menu item's name.
+        connect(a, &QAction::triggered, this,
+                [name = a->objectName()] { windows().open<void(const QString& menuItem)>(QStringLiteral("mnuReports"), name); });
+        entry(a, QUELLIX_OPENER(mnuReports));
     };
 
     auto* data = top("mnuDataEntry", QStringLiteral("&Data Entry"));
@@ -387,6 +390,8 @@ void MdiMainMenu::buildSideMenu()
             auto* caption = new QLabel(QString::fromUtf8(pb.caption), panel);
             caption->setObjectName(QStringLiteral("lblmenu(%1)").arg(label++));
             caption->setAlignment(Qt::AlignHCenter);
+            // A caption wider than the panel goes on two lines rather than losing its ends.
+            caption->setWordWrap(true);
             caption->setBuddy(button);
             column->addWidget(button, 0, Qt::AlignHCenter);
             column->addWidget(caption);
@@ -556,12 +561,7 @@ bool MdiMainMenu::hasRows(const QString& procedure, const QString& emptyMessage)
 
 namespace {
 
-template <class... Args, class Fn>
-void openWith(const Fn& opener, Args&&... args)
-{
-    if (opener)
-        opener(std::forward<Args>(args)...);
-}
+void openPatientList(const PatientListEntry& entry) { windows().open<void(const PatientListEntry&)>(QStringLiteral("frmListPatient"), entry); }
 
 const Placement kListPlace{700, 2120};
 
@@ -570,47 +570,47 @@ const Placement kListPlace{700, 2120};
 void MdiMainMenu::mnuAssessment_Click()
 {
     if (granted(QStringLiteral("1")))
-        openWith(openers().frmAssesment);
+        windows().open<void()>(QStringLiteral("frmAssesment"));
 }
 
 void MdiMainMenu::mnuChargeEntry_Click()
 {
     if (granted(QStringLiteral("2")))
-        openWith(openers().frmListPatient, PatientListEntry{.outPatient = true, .modal = false, .topTwips = {}});
+        openPatientList({.outPatient = true, .modal = false, .topTwips = {}});
 }
 
 void MdiMainMenu::tlbOutRequestEntry_Click()
 {
     if (granted(QStringLiteral("2")))
-        openWith(openers().frmListPatient, PatientListEntry{.outPatient = true, .modal = true, .topTwips = 1180});
+        openPatientList({.outPatient = true, .modal = true, .topTwips = 1180});
 }
 
 void MdiMainMenu::mnuInPatientRequestEntry_Click()
 {
     if (granted(QStringLiteral("3")))
-        openWith(openers().frmListPatient, PatientListEntry{.outPatient = false, .modal = true, .topTwips = {}});
+        openPatientList({.outPatient = false, .modal = true, .topTwips = {}});
 }
 
 void MdiMainMenu::tlbRequestEntry_Click()
 {
     if (granted(QStringLiteral("3")))
-        openWith(openers().frmListPatient, PatientListEntry{.outPatient = false, .modal = true, .topTwips = 1180});
+        openPatientList({.outPatient = false, .modal = true, .topTwips = 1180});
 }
 
 void MdiMainMenu::mnuPharmacy_Click()
 {
     if (granted(QStringLiteral("5")))
-        openWith(openers().frmPHEntry);
+        windows().open<void()>(QStringLiteral("frmPHEntry"));
 }
 
-void MdiMainMenu::mnuCSR_Click() { openWith(openers().frmCSEntry); }
+void MdiMainMenu::mnuCSR_Click() { windows().open<void()>(QStringLiteral("frmCSEntry")); }
 
 void MdiMainMenu::mnuResultEntry_Click()
 {
     if (!granted(QStringLiteral("6")) || !hasRows(QStringLiteral("Cardio..sp_hrtgetresultsentry"), QStringLiteral("No Patient Found.")))
         return;
     state().gCancelMode = false;
-    openWith(openers().frmResultEntry, kListPlace);
+    windows().open<void(const Placement&)>(QStringLiteral("frmResultEntry"), kListPlace);
 }
 
 void MdiMainMenu::tlbResultEntry_Click()
@@ -618,7 +618,7 @@ void MdiMainMenu::tlbResultEntry_Click()
     if (!granted(QStringLiteral("6")) || !hasRows(QStringLiteral("Cardio..sp_Hrtgetresultsentry"), QStringLiteral("No Patient Found.")))
         return;
     state().gCancelMode = false;
-    openWith(openers().frmResultEntry, Placement{1180, {}});
+    windows().open<void(const Placement&)>(QStringLiteral("frmResultEntry"), Placement{1180, {}});
 }
 
 void MdiMainMenu::mnuVieweditResults_Click()
@@ -626,7 +626,7 @@ void MdiMainMenu::mnuVieweditResults_Click()
     if (!granted(QStringLiteral("7")))
         return;
     state().gViewEditMode = QStringLiteral("Y");
-    openWith(openers().frmResultInquiry, kListPlace);
+    windows().open<void(const Placement&)>(QStringLiteral("frmResultInquiry"), kListPlace);
 }
 
 void MdiMainMenu::tlbResultInquiry_Click()
@@ -638,33 +638,33 @@ void MdiMainMenu::tlbResultInquiry_Click()
 void MdiMainMenu::mnuRequestCancel_Click()
 {
     if (granted(QStringLiteral("8")))
-        openWith(openers().frmCancellation);
+        windows().open<void()>(QStringLiteral("frmCancellation"));
 }
 
 void MdiMainMenu::mnuReprintCharge_Click()
 {
     if (granted(QStringLiteral("9")))
-        openWith(openers().frmRePrinting);
+        windows().open<void()>(QStringLiteral("frmRePrinting"));
 }
 
 void MdiMainMenu::mnupatientLedger_Click()
 {
     if (granted(QStringLiteral("10")))
-        openWith(openers().frmPatientLedger, kListPlace);
+        windows().open<void(const Placement&)>(QStringLiteral("frmPatientLedger"), kListPlace);
 }
 
-void MdiMainMenu::mnuCode_Click() { openWith(openers().frmNormalValues); }
+void MdiMainMenu::mnuCode_Click() { windows().open<void()>(QStringLiteral("frmNormalValues")); }
 
-void MdiMainMenu::mnuSettings_Click() { openWith(openers().frmBuildHrtForms); }
+void MdiMainMenu::mnuSettings_Click() { windows().open<void()>(QStringLiteral("frmBuildHrtForms")); }
 
-void MdiMainMenu::mnuMarkup_Click() { openWith(openers().frmMarkup); }
+void MdiMainMenu::mnuMarkup_Click() { windows().open<void()>(QStringLiteral("frmMarkup")); }
 
-void MdiMainMenu::mnuBuildFormType_Click() { openWith(openers().frmBuildFormtype); }
+void MdiMainMenu::mnuBuildFormType_Click() { windows().open<void()>(QStringLiteral("frmBuildFormtype")); }
 
 void MdiMainMenu::mnuAssessmentStatus_Click()
 {
     if (granted(QStringLiteral("18")) && hasRows(QStringLiteral("Cardio..sp_hrtassessment"), QStringLiteral("No Data Found.")))
-        openWith(openers().frmListAssessment, kListPlace);
+        windows().open<void(const Placement&)>(QStringLiteral("frmListAssessment"), kListPlace);
 }
 
 void MdiMainMenu::mnuUserRights_Click()
@@ -684,12 +684,12 @@ void MdiMainMenu::mnuUserRights_Click()
 void MdiMainMenu::tlbCashLinkEntry_Click()
 {
     if (hasRows(QStringLiteral("Cardio..sp_hrtcashlink"), QStringLiteral("No Data to process.")))
-        openWith(openers().frmListCashComm);
+        windows().open<void()>(QStringLiteral("frmListCashComm"));
 }
 
-void MdiMainMenu::mnuReceivebleEntry_Click() { openWith(openers().frmReceivableSearch); }
+void MdiMainMenu::mnuReceivebleEntry_Click() { windows().open<void()>(QStringLiteral("frmReceivableSearch")); }
 
-void MdiMainMenu::imgIndustrial_Click() { openWith(openers().frmRequestFormPackage); }
+void MdiMainMenu::imgIndustrial_Click() { windows().open<void()>(QStringLiteral("frmRequestFormPackage")); }
 
 bool MdiMainMenu::login()
 {
@@ -830,10 +830,8 @@ void MdiMainMenu::Agent1_DblClick()
 void MdiMainMenu::ShowDischargeNotices()
 {
     tmrNotice_->stop();
-    if (const auto& notices = openers().frmDischargeNotice) {
-        if (const auto idNum = notices())
-            openWith(openers().frmClearPatient, *idNum);
-    }
+    if (const auto idNum = windows().open<std::optional<QString>()>(QStringLiteral("frmDischargeNotice")))
+        windows().open<void(const QString&)>(QStringLiteral("frmClearPatient"), *idNum);
     tmrNotice_Timer();
 }
 
@@ -848,7 +846,7 @@ void MdiMainMenu::cmdCommunication_Click()
         platform::ui::showDbError(e);
         return;
     }
-    openWith(openers().frmCommunication, kListPlace);
+    windows().open<void(const Placement&)>(QStringLiteral("frmCommunication"), kListPlace);
 }
 
 } // namespace session

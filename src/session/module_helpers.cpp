@@ -75,9 +75,9 @@ int AgeInYears(const QString& dateText, const QDate& today)
 void ShowOutPatientList(int, int, int cols, int rows, int fixedCols, int fixedRows, const QString& formatString, const QString& helpTip,
                         const QString& colWidths, const QString& rowHeights, const QString& title)
 {
-    if (!openers().frmDisplayOutPatient)
+    QWidget* picker = windows().open<QWidget*()>(QStringLiteral("frmDisplayOutPatient"));
+    if (!picker)
         return;
-    QWidget* picker = openers().frmDisplayOutPatient();
     picker->setWindowTitle(title);
     for (const char* name : {"lblTitle", "lblSTitle"})
         if (auto* label = picker->findChild<QLabel*>(QString::fromLatin1(name)))

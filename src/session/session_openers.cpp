@@ -15,28 +15,28 @@ namespace session {
 
 void installSessionOpeners()
 {
-    auto& o = openers();
+    auto& w = windows();
     // The settings windows: a new instance each opening, modal over the main window.
-    o.frmProgSettings = [] { frmProgSettings w(mainMenu()); platform::ui::showModal(&w); };
-    o.frmMarkup = [] { frmMarkup w(mainMenu()); platform::ui::showModal(&w); };
-    o.frmBuildFormtype = [] { frmBuildFormtype w(mainMenu()); platform::ui::showModal(&w); };
-    o.frmBuildHrtForms = [] { frmBuildHrtForms w(mainMenu()); platform::ui::showModal(&w); };
+    w.add<void()>(QStringLiteral("frmProgSettings"), [] { frmProgSettings f(mainMenu()); platform::ui::showModal(&f); });
+    w.add<void()>(QStringLiteral("frmMarkup"), [] { frmMarkup f(mainMenu()); platform::ui::showModal(&f); });
+    w.add<void()>(QStringLiteral("frmBuildFormtype"), [] { frmBuildFormtype f(mainMenu()); platform::ui::showModal(&f); });
+    w.add<void()>(QStringLiteral("frmBuildHrtForms"), [] { frmBuildHrtForms f(mainMenu()); platform::ui::showModal(&f); });
     // The ward notices: the communication file modeless, the notices and the clearance modal.
-    o.frmCommunication = showCommunicationFile;
-    o.frmDischargeNotice = []() -> std::optional<QString> {
-        frmDischargeNotice w(mainMenu());
-        w.Form_Load();
-        platform::ui::showModal(&w);
-        if (w.Valid())
-            return w.IdNum();
+    w.add<void(const Placement&)>(QStringLiteral("frmCommunication"), showCommunicationFile);
+    w.add<std::optional<QString>()>(QStringLiteral("frmDischargeNotice"), []() -> std::optional<QString> {
+        frmDischargeNotice f(mainMenu());
+        f.Form_Load();
+        platform::ui::showModal(&f);
+        if (f.Valid())
+            return f.IdNum();
         return std::nullopt;
-    };
-    o.frmClearPatient = [](const QString& idNum) {
-        frmClearPatient w(mainMenu());
-        w.setIdNum(idNum);
-        w.Form_Load();
-        platform::ui::showModal(&w);
-    };
+    });
+    w.add<void(const QString&)>(QStringLiteral("frmClearPatient"), [](const QString& idNum) {
+        frmClearPatient f(mainMenu());
+        f.setIdNum(idNum);
+        f.Form_Load();
+        platform::ui::showModal(&f);
+    });
 }
 
 } // namespace session

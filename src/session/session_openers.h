@@ -2,7 +2,7 @@
 
 namespace session {
 
-// Fills the openers of the windows that live in this folder.
+// Registers the windows of this folder that other folders open.
 void installSessionOpeners();
 
 } // namespace session

@@ -2,10 +2,22 @@
 
 namespace session {
 
-WindowOpeners& openers()
+void WindowRegistry::remove(const QString& name)
 {
-    static WindowOpeners o;
-    return o;
+    if (openers_.erase(name))
+        emit changed();
+}
+
+void WindowRegistry::clear()
+{
+    openers_.clear();
+    emit changed();
+}
+
+WindowRegistry& windows()
+{
+    static WindowRegistry registry;
+    return registry;
 }
 
 } // namespace session

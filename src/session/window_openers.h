@@ -1,11 +1,22 @@
 #pragma once
-// The windows that the main window and its dialogs open but that live in the
-// folders built on this one (request entry, results, billing, cashier,
-// pharmacy, settings). Each folder fills its openers when the program starts;
-// an entry whose window has no opener yet stays disabled.
+// The windows that one folder opens and another builds, found by window name.
+//
+// Each folder registers its windows in its install function at start-up, each
+// under its name ("frmResultEntry") with the call its openers make, written as
+// a function type: void() for a plain modal window, void(const Placement&) for
+// one placed by its entry, bool(const QString& idNum) for one that answers,
+// QWidget*() for one handed back unshown. Opener and window agree on that type
+// by the window's name alone, so no header here names a window of a later
+// folder. Asking for a window under another type than it was registered with is
+// a programming fault and throws, so it fails in the first test that opens it
+// instead of leaving an entry disabled for good.
+#include <QObject>
 #include <QString>
+#include <any>
 #include <functional>
+#include <map>
 #include <optional>
+#include <stdexcept>
 
 class QWidget;
 
@@ -27,52 +38,51 @@ struct Placement {
     std::optional<int> leftTwips;
 };
 
-struct WindowOpeners {
-    std::function<void()> frmAssesment;                      // modal
-    std::function<void(const PatientListEntry&)> frmListPatient;
-    std::function<void()> frmPHEntry;                        // modal
-    std::function<void()> frmCSEntry;                        // modal
-    std::function<void(const Placement&)> frmResultEntry;    // modal
-    std::function<void(const Placement&)> frmResultInquiry;  // modal
-    std::function<void()> frmCancellation;                   // modal
-    std::function<void()> frmRePrinting;                     // modal
-    std::function<void(const Placement&)> frmPatientLedger;  // modal
-    std::function<void()> frmNormalValues;                   // modal
-    std::function<void()> frmBuildHrtForms;                  // modal
-    std::function<void()> frmMarkup;                         // modal
-    std::function<void()> frmBuildFormtype;                  // modal
-    std::function<void(const Placement&)> frmListAssessment; // modeless
-    std::function<void()> frmListCashComm;                   // modeless
-    std::function<void()> frmRequestFormPackage;             // modal
-    std::function<void()> frmReceivableSearch;               // modeless
-    std::function<void()> frmProgSettings;                   // modal
-    // Modeless; a window already open is moved there and brought to the front.
-    std::function<void(const Placement&)> frmCommunication;
-    // Modal; the chosen admission number when the notice window's Valid is True.
-    std::function<std::optional<QString>()> frmDischargeNotice;
-    // Modal, with its IdNum set.
-    std::function<void(const QString& idNum)> frmClearPatient;
-    // The request form of a ward request, opened modeless at top 1180 with
-    // NurseCommnunication set: the in-patient form by admission number, the
-    // out-patient form by visit number. True when the form took the patient.
-    std::function<bool(const QString& idNum)> nurseInPatientRequest;
-    std::function<bool(const QString& idNum)> nurseOutPatientRequest;
-    // The out-patient picker's one instance, loaded on first use and not shown.
-    std::function<QWidget*()> frmDisplayOutPatient;
-    // The charge-slip number search's one instance with mTrans, mSearchVal and mSectionid set, not shown.
-    std::function<QWidget*(const QString& mTrans, const QString& mSearchVal, const QString& mSectionid)> frmRefNumSearch;
-    // The report menu's launchers, by the menu item's name ("mnuTransReport" …).
-    std::function<void(const QString& menuItem)> report;
-    // The settings windows of the grid result forms, by settings letter (A to
-    // D): each call makes a new instance that the caller owns. A window that is
-    // a child window of the main window carries the property MDIChild = true.
-    std::function<QWidget*()> frmVenousLowerNormal;   // "A"
-    std::function<QWidget*()> frmCarotidNormal;       // "B"
-    std::function<QWidget*()> frmRenalNormal;         // "C"
-    std::function<QWidget*()> frmArterialLowerNormal; // "D"
+class WindowRegistry : public QObject {
+    Q_OBJECT
+public:
+    // Registers (or replaces) the window's opener.
+    template <class Sig>
+    void add(const QString& name, std::function<Sig> open)
+    {
+        openers_[name] = std::move(open);
+        emit changed();
+    }
+    void remove(const QString& name);
+    void clear();
+    bool has(const QString& name) const { return openers_.count(name) != 0; }
+
+    // The window's opener; empty when it is not registered.
+    template <class Sig>
+    std::function<Sig> find(const QString& name) const
+    {
+        const auto it = openers_.find(name);
+        if (it == openers_.end())
+            return {};
+        if (const auto* open = std::any_cast<std::function<Sig>>(&it->second))
+            return *open;
+        throw std::logic_error("window " + name.toStdString() + " is registered with another call");
+    }
+
+    // Opens the window; a window not registered opens nothing and answers
+    // the empty value (false, no widget, no choice).
+    template <class Sig, class... Args>
+    typename std::function<Sig>::result_type open(const QString& name, Args&&... args) const
+    {
+        if (const auto opener = find<Sig>(name))
+            return opener(std::forward<Args>(args)...);
+        return typename std::function<Sig>::result_type();
+    }
+
+signals:
+    // A window was registered or removed: entries may change their state.
+    void changed();
+
+private:
+    std::map<QString, std::any> openers_;
 };
 
-// The program's one set of openers.
-WindowOpeners& openers();
+// The program's one registry.
+WindowRegistry& windows();
 
 } // namespace session

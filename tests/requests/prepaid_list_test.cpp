@@ -171,17 +171,17 @@ TEST_P(PrepaidList, AFailedPrintMarkSaysSoAndPrintsNothing)
 
 TEST_P(PrepaidList, TheMainWindowsEntryOpensTheListModal)
 {
-    session::openers() = {};
+    session::windows().clear();
     requests::installRequestOpeners();
-    ASSERT_TRUE(session::openers().frmRequestFormPackage);
+    ASSERT_TRUE(session::windows().has(QStringLiteral("frmRequestFormPackage")));
     int rows = 0;
     ws_.onModal(QStringLiteral("frmRequestFormPackage"), [&](QWidget* w) {
         rows = static_cast<frmRequestFormPackage*>(w)->grdRequest->Rows();
         return 0;
     });
-    session::openers().frmRequestFormPackage();
+    session::windows().open<void()>(QStringLiteral("frmRequestFormPackage"));
     EXPECT_EQ(rows, 4);
-    session::openers() = {};
+    session::windows().clear();
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PrepaidList, testing::ValuesIn(support::backends()), support::backendName);

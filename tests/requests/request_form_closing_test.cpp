@@ -184,11 +184,12 @@ TEST_P(ClosingTest, NurseOpenersOpenModelessWithTheWardsRowsAndSaveEnabled)
 {
     wardRequest("N1", "A001", "I", "E1", "1", "0");
     wardRequest("N2", "V001", "O", "E1", "1", "150");
-    session::openers() = {};
+    session::windows().clear();
     requests::installRequestOpeners();
-    auto& o = session::openers();
-    ASSERT_TRUE(o.nurseInPatientRequest && o.nurseOutPatientRequest);
-    EXPECT_TRUE(o.nurseInPatientRequest("A001"));
+    const auto inPatient = session::windows().find<bool(const QString&)>(QStringLiteral("frmRequest"));
+    const auto outPatient = session::windows().find<bool(const QString&)>(QStringLiteral("frmOutRequest"));
+    ASSERT_TRUE(inPatient && outPatient);
+    EXPECT_TRUE(inPatient("A001"));
     auto& in = frmRequest::instance();
     EXPECT_TRUE(in.isOpen());
     EXPECT_TRUE(in.NurseCommnunication());
@@ -196,10 +197,10 @@ TEST_P(ClosingTest, NurseOpenersOpenModelessWithTheWardsRowsAndSaveEnabled)
     EXPECT_TRUE(in.cmdSave->isEnabled());
     EXPECT_TRUE(in.cmdSavePrint->isEnabled());
     EXPECT_EQ(in.y(), platform::ui::twipsToPixels(1180));
-    EXPECT_FALSE(o.nurseInPatientRequest("A001")) << "still open";
-    EXPECT_TRUE(o.nurseOutPatientRequest("V001"));
+    EXPECT_FALSE(inPatient("A001")) << "still open";
+    EXPECT_TRUE(outPatient("V001"));
     EXPECT_EQ(frmOutRequest::instance().NurseRequestNums, (QStringList{"", "N2"}));
-    session::openers() = {};
+    session::windows().clear();
 }
 
 TEST_P(ClosingTest, InsideTheMainWindowTheFormIsAChildWindowThatComesBackToTheFront)

@@ -72,7 +72,7 @@ TEST(ClassRefNumHasNumeric, TrueForADigitAnywhere)
 class ClassRefNumTest : public testing::TestWithParam<support::Backend> {
 protected:
     ClassRefNumTest() : ws(support::onBackend(GetParam())) {}
-    ~ClassRefNumTest() override { session::openers() = {}; }
+    ~ClassRefNumTest() override { session::windows().clear(); }
     support::Workstation ws;
 };
 
@@ -109,10 +109,11 @@ TEST(ClassRefNumShowForm, HandsTheDialogItsInputsAndReturnsItsAnswer)
     QDialog dialog;
     dialog.setObjectName("frmRefNumSearch");
     QStringList inputs;
-    session::openers().frmRefNumSearch = [&](const QString& trans, const QString& value, const QString& section) {
-        inputs = {trans, value, section};
-        return &dialog;
-    };
+    session::windows().add<QWidget*(const QString&, const QString&, const QString&)>(
+        "frmRefNumSearch", [&](const QString& trans, const QString& value, const QString& section) -> QWidget* {
+            inputs = {trans, value, section};
+            return &dialog;
+        });
     QString answer = "C0042H";
     int shown = 0;
     ws.onModal("frmRefNumSearch", [&](QWidget* w) {
@@ -129,7 +130,7 @@ TEST(ClassRefNumShowForm, HandsTheDialogItsInputsAndReturnsItsAnswer)
     answer = QString(); // the dialog leaves the value alone: it is not cleared first
     EXPECT_EQ(c.ShowForm("3", "C0042", ""), "C0042H");
     EXPECT_EQ(shown, 2);
-    session::openers() = {};
+    session::windows().clear();
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ClassRefNumTest, testing::ValuesIn(support::backends()), support::backendName);

@@ -24,7 +24,7 @@ class CommunicationTest : public testing::TestWithParam<support::Backend> {
 protected:
     CommunicationTest() : ws(support::onBackend(GetParam()))
     {
-        session::openers() = {};
+        session::windows().clear();
         platform::report::setReportsFolder(QStringLiteral(QUELLIX_SOURCE_DIR "/Reports"));
         auto& c = ws.db();
         c.execute(QStringLiteral("INSERT INTO Patient_Data..tbMaster (HospNum, LastName, FirstName, MiddleName) VALUES ('H1', 'DELA CRUZ', 'JUAN', 'P')"));
@@ -47,7 +47,7 @@ protected:
     }
     ~CommunicationTest() override
     {
-        session::openers() = {};
+        session::windows().clear();
         platform::report::setReportsFolder({});
     }
 
@@ -102,9 +102,12 @@ TEST_P(CommunicationTest, ListsTheWaitingRequestsByPositionAndPaintsThePrintedOn
         EXPECT_EQ(g.TextMatrix(1, c), first[c]) << "column " << c;
     EXPECT_EQ(g.TextMatrix(2, 1), QStringLiteral("REYES, ANA"));
     EXPECT_EQ(g.TextMatrix(2, 11), QStringLiteral("P"));
+    // The widths are the least a column gets; the hidden ones stay hidden.
     const int widths[] = {1000, 2500, 2500, 2500, 3000, 2000, 3000, 1500, 0, 0, 0};
-    for (int c = 0; c < 11; ++c)
-        EXPECT_EQ(g.ColWidth(c), widths[c]) << "column " << c;
+    for (int c = 0; c < 11; ++c) {
+        EXPECT_GE(g.ColWidth(c), widths[c]) << "column " << c;
+        EXPECT_EQ(g.ColWidth(c) == 0, widths[c] == 0) << "column " << c;
+    }
 
     // The first row is current, selected across, and only the printed row is green.
     EXPECT_EQ(g.Row(), 1);
@@ -120,6 +123,23 @@ TEST_P(CommunicationTest, ListsTheWaitingRequestsByPositionAndPaintsThePrintedOn
     EXPECT_EQ(g.Row(), 4);
     EXPECT_EQ(g.Col(), 0);
     EXPECT_EQ(g.ColSel(), 11);
+}
+
+TEST_P(CommunicationTest, EveryShownTextOfTheListShowsWhole)
+{
+    // Visit numbers of the hospital's own length, wider than the column's 1000 twips.
+    ws.db().execute(QStringLiteral("INSERT INTO Patient_Data..tbOutPatient (IdNum, HospNum, AdmDate) VALUES ('O0000123456', 'H2', ?)"),
+                    {QDateTime(QDate(2026, 1, 20), QTime(7, 0))});
+    request("R8", "O0000123456", "O", 58);
+    frmCommunication w;
+    ASSERT_TRUE(w.Form_Load());
+    w.show();
+    auto& g = *w.mfgrdPatient;
+    ASSERT_EQ(g.TextMatrix(g.Rows() - 1, 0), QStringLiteral("O0000123456"));
+    const QFontMetrics cells(g.font());
+    for (int c = 0; c < 8; ++c)
+        for (int r = 1; r < g.Rows(); ++r)
+            EXPECT_LE(cells.horizontalAdvance(g.TextMatrix(r, c)) + 6, g.columnWidth(c)) << "row " << r << " column " << c;
 }
 
 TEST_P(CommunicationTest, ClosesAtLoadWhenNothingWaits)
@@ -150,9 +170,9 @@ TEST_P(CommunicationTest, ChooseOpensTheRequestFormOfThePatientsKindOnlyForAKnow
     };
     for (const Case& c : cases) {
         QStringList opened;
-        auto& o = session::openers();
-        o.nurseInPatientRequest = [&](const QString& id) { opened << "I:" + id; return c.formTakes; };
-        o.nurseOutPatientRequest = [&](const QString& id) { opened << "O:" + id; return c.formTakes; };
+        auto& r = session::windows();
+        r.add<bool(const QString&)>(QStringLiteral("frmRequest"), [&](const QString& id) { opened << "I:" + id; return c.formTakes; });
+        r.add<bool(const QString&)>(QStringLiteral("frmOutRequest"), [&](const QString& id) { opened << "O:" + id; return c.formTakes; });
         frmCommunication w;
         ASSERT_TRUE(w.Form_Load());
         w.mfgrdPatient->setRow(c.row);
@@ -166,7 +186,7 @@ TEST_P(CommunicationTest, ChooseOpensTheRequestFormOfThePatientsKindOnlyForAKnow
 TEST_P(CommunicationTest, EnterAndDoubleClickChooseAndOtherKeysDoNot)
 {
     QStringList opened;
-    session::openers().nurseOutPatientRequest = [&](const QString& id) { opened << id; return false; };
+    session::windows().add<bool(const QString&)>(QStringLiteral("frmOutRequest"), [&](const QString& id) { opened << id; return false; });
     frmCommunication w;
     ASSERT_TRUE(w.Form_Load());
     w.mfgrdPatient->setRow(2);

@@ -102,6 +102,8 @@ TEST_P(DischargeTest, ListsTheNoticesOfAdmittedPatientsWithTheirState)
         EXPECT_EQ(item->text(4), QLatin1String(expected[i].time));
         EXPECT_EQ(item->data(0, Qt::UserRole).toString(), QLatin1String(expected[i].icon));
         EXPECT_FALSE(item->icon(0).isNull());
+        for (int c = 1; c < w.lvwRequest->columnCount(); ++c)
+            EXPECT_LT(w.lvwRequest->fontMetrics().horizontalAdvance(item->text(c)), w.lvwRequest->columnWidth(c)) << "column " << c;
     }
     // The two pictures differ, and the legend shows them.
     EXPECT_NE(frmDischargeNotice::statusPicture("open").toImage(), frmDischargeNotice::statusPicture("clear").toImage());

@@ -4,14 +4,16 @@
 
 #include <QAction>
 #include <QDir>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using session::MdiMainMenu;
-using session::openers;
-using session::WindowOpeners;
+using session::windows;
 
 namespace {
 
@@ -20,51 +22,52 @@ struct EntryCase {
     void (MdiMainMenu::*click)();
     const char* rightsId; // empty: no rights check
     const char* preCheck; // the procedure whose rows it needs first, if any
-    std::function<void(WindowOpeners&, QStringList&)> install;
+    std::function<void(QStringList&)> install; // registers the window it opens
 };
 
-// Each opener records what it was asked.
-template <class... Args>
-auto recorder(QStringList& log, const char* what)
+// Each registered window records what it was asked.
+std::function<void(QStringList&)> plain(const char* window)
 {
-    return [&log, what](Args...) { log << QString::fromUtf8(what); };
+    return [window](QStringList& log) { windows().add<void()>(window, [&log, window] { log << QString::fromUtf8(window); }); };
+}
+
+std::function<void(QStringList&)> placed(const char* window)
+{
+    return [window](QStringList& log) {
+        windows().add<void(const session::Placement&)>(window, [&log, window](const session::Placement& p) {
+            log << QStringLiteral("%1 %2 %3").arg(QString::fromUtf8(window)).arg(p.topTwips.value_or(-1)).arg(p.leftTwips.value_or(-1));
+        });
+    };
+}
+
+void patientList(QStringList& log)
+{
+    windows().add<void(const session::PatientListEntry&)>("frmListPatient", [&log](const session::PatientListEntry& e) {
+        log << QStringLiteral("frmListPatient %1 %2 %3").arg(e.outPatient ? "out" : "in", e.modal ? "modal" : "modeless").arg(e.topTwips.value_or(-1));
+    });
 }
 
 std::vector<EntryCase> entryCases()
 {
     using M = MdiMainMenu;
-    const auto place = [](QStringList& log, const char* what) {
-        return [&log, what](const session::Placement& p) {
-            log << QStringLiteral("%1 %2 %3").arg(QString::fromUtf8(what)).arg(p.topTwips.value_or(-1)).arg(p.leftTwips.value_or(-1));
-        };
-    };
-    const auto list = [](QStringList& log) {
-        return [&log](const session::PatientListEntry& e) {
-            log << QStringLiteral("frmListPatient %1 %2 %3")
-                       .arg(e.outPatient ? "out" : "in", e.modal ? "modal" : "modeless")
-                       .arg(e.topTwips.value_or(-1));
-        };
-    };
     return {
-        {"Assessment", &M::mnuAssessment_Click, "1", "", [](auto& o, auto& l) { o.frmAssesment = recorder(l, "frmAssesment"); }},
-        {"ChargeEntry", &M::mnuChargeEntry_Click, "2", "", [=](auto& o, auto& l) { o.frmListPatient = list(l); }},
-        {"ToolbarOutRequest", &M::tlbOutRequestEntry_Click, "2", "", [=](auto& o, auto& l) { o.frmListPatient = list(l); }},
-        {"InPatientRequest", &M::mnuInPatientRequestEntry_Click, "3", "", [=](auto& o, auto& l) { o.frmListPatient = list(l); }},
-        {"ToolbarInRequest", &M::tlbRequestEntry_Click, "3", "", [=](auto& o, auto& l) { o.frmListPatient = list(l); }},
-        {"Pharmacy", &M::mnuPharmacy_Click, "5", "", [](auto& o, auto& l) { o.frmPHEntry = recorder(l, "frmPHEntry"); }},
-        {"Supply", &M::mnuCSR_Click, "", "", [](auto& o, auto& l) { o.frmCSEntry = recorder(l, "frmCSEntry"); }},
-        {"ResultEntry", &M::mnuResultEntry_Click, "6", "Cardio..sp_hrtgetresultsentry", [=](auto& o, auto& l) { o.frmResultEntry = place(l, "frmResultEntry"); }},
-        {"ToolbarResultEntry", &M::tlbResultEntry_Click, "6", "Cardio..sp_Hrtgetresultsentry",
-         [=](auto& o, auto& l) { o.frmResultEntry = place(l, "frmResultEntry"); }},
-        {"ResultInquiry", &M::mnuVieweditResults_Click, "7", "", [=](auto& o, auto& l) { o.frmResultInquiry = place(l, "frmResultInquiry"); }},
-        {"ToolbarResultInquiry", &M::tlbResultInquiry_Click, "7", "", [=](auto& o, auto& l) { o.frmResultInquiry = place(l, "frmResultInquiry"); }},
-        {"Cancellation", &M::mnuRequestCancel_Click, "8", "", [](auto& o, auto& l) { o.frmCancellation = recorder(l, "frmCancellation"); }},
-        {"Reprint", &M::mnuReprintCharge_Click, "9", "", [](auto& o, auto& l) { o.frmRePrinting = recorder(l, "frmRePrinting"); }},
-        {"Ledger", &M::mnupatientLedger_Click, "10", "", [=](auto& o, auto& l) { o.frmPatientLedger = place(l, "frmPatientLedger"); }},
-        {"CodedInterpretation", &M::mnuCode_Click, "", "", [](auto& o, auto& l) { o.frmNormalValues = recorder(l, "frmNormalValues"); }},
-        {"AssessmentStatus", &M::mnuAssessmentStatus_Click, "18", "Cardio..sp_hrtassessment",
-         [=](auto& o, auto& l) { o.frmListAssessment = place(l, "frmListAssessment"); }},
-        {"CashLink", &M::tlbCashLinkEntry_Click, "", "Cardio..sp_hrtcashlink", [](auto& o, auto& l) { o.frmListCashComm = recorder(l, "frmListCashComm"); }},
+        {"Assessment", &M::mnuAssessment_Click, "1", "", plain("frmAssesment")},
+        {"ChargeEntry", &M::mnuChargeEntry_Click, "2", "", patientList},
+        {"ToolbarOutRequest", &M::tlbOutRequestEntry_Click, "2", "", patientList},
+        {"InPatientRequest", &M::mnuInPatientRequestEntry_Click, "3", "", patientList},
+        {"ToolbarInRequest", &M::tlbRequestEntry_Click, "3", "", patientList},
+        {"Pharmacy", &M::mnuPharmacy_Click, "5", "", plain("frmPHEntry")},
+        {"Supply", &M::mnuCSR_Click, "", "", plain("frmCSEntry")},
+        {"ResultEntry", &M::mnuResultEntry_Click, "6", "Cardio..sp_hrtgetresultsentry", placed("frmResultEntry")},
+        {"ToolbarResultEntry", &M::tlbResultEntry_Click, "6", "Cardio..sp_Hrtgetresultsentry", placed("frmResultEntry")},
+        {"ResultInquiry", &M::mnuVieweditResults_Click, "7", "", placed("frmResultInquiry")},
+        {"ToolbarResultInquiry", &M::tlbResultInquiry_Click, "7", "", placed("frmResultInquiry")},
+        {"Cancellation", &M::mnuRequestCancel_Click, "8", "", plain("frmCancellation")},
+        {"Reprint", &M::mnuReprintCharge_Click, "9", "", plain("frmRePrinting")},
+        {"Ledger", &M::mnupatientLedger_Click, "10", "", placed("frmPatientLedger")},
+        {"CodedInterpretation", &M::mnuCode_Click, "", "", plain("frmNormalValues")},
+        {"AssessmentStatus", &M::mnuAssessmentStatus_Click, "18", "Cardio..sp_hrtassessment", placed("frmListAssessment")},
+        {"CashLink", &M::tlbCashLinkEntry_Click, "", "Cardio..sp_hrtcashlink", plain("frmListCashComm")},
     };
 }
 
@@ -105,7 +108,7 @@ TEST_P(GuardedEntryTest, RefusedRightSaysAccessDeniedOnceAndOpensNothing)
             others += QStringLiteral("|") + id;
     h.grant(QStringLiteral("1001"), others);
     QStringList log;
-    c.install(openers(), log);
+    c.install(log);
     std::unique_ptr<support::FakeProcedure> pre;
     if (*c.preCheck)
         pre = std::make_unique<support::FakeProcedure>(QString::fromUtf8(c.preCheck), 1);
@@ -126,7 +129,7 @@ TEST_P(MainMenuEntryTest, GrantedEntryRunsItsPreCheckAndOpensItsWindow)
     if (*c.rightsId)
         h.grant(QStringLiteral("1001"), QStringLiteral("|") + c.rightsId);
     QStringList log;
-    c.install(openers(), log);
+    c.install(log);
     std::unique_ptr<support::FakeProcedure> pre;
     if (*c.preCheck)
         pre = std::make_unique<support::FakeProcedure>(QString::fromUtf8(c.preCheck), 2);
@@ -154,7 +157,7 @@ TEST_P(PreCheckedEntryTest, EmptyPreCheckSaysSoAndOpensNothing)
     if (*c.rightsId)
         h.grant(QStringLiteral("1001"), QStringLiteral("|") + c.rightsId);
     QStringList log;
-    c.install(openers(), log);
+    c.install(log);
     support::FakeProcedure pre(QString::fromUtf8(c.preCheck), 0);
     (h.window.get()->*c.click)();
     const std::map<std::string, QString> empty = {{"Cardio..sp_hrtgetresultsentry", QStringLiteral("No Patient Found.")},
@@ -173,22 +176,73 @@ INSTANTIATE_TEST_SUITE_P(Entries, GuardedEntryTest, testing::ValuesIn(casesWhere
 INSTANTIATE_TEST_SUITE_P(Entries, PreCheckedEntryTest,
                          testing::ValuesIn(casesWhere([](const EntryCase& c) { return *c.preCheck != 0; })), caseName);
 
-TEST(MainMenuTest, EntriesWithoutTheirWindowAreDisabledUntilItIsThere)
+TEST(MainMenuTest, AnEntryStaysDisabledUntilItsWindowIsRegisteredAndThenOpensIt)
 {
     support::MainMenuHarness h;
+    h.grant(QStringLiteral("1001"), QStringLiteral("|2"));
+    h.window->show();
     auto* charge = h.window->findChild<QAction*>(QStringLiteral("mnuChargeEntry"));
     auto* side = h.window->findChild<platform::ui::ToolbarButton*>(QStringLiteral("btnOutRequest"));
     auto* tool = h.window->findChild<platform::ui::ToolbarButton*>(QStringLiteral("tlbOutRequestEntry"));
+    QStringList opened;
+    const auto clickAll = [&] {
+        QTest::mouseClick(side, Qt::LeftButton);
+        QTest::mouseClick(tool, Qt::LeftButton);
+        charge->trigger();
+    };
     EXPECT_FALSE(charge->isEnabled());
     EXPECT_FALSE(side->isEnabled());
     EXPECT_FALSE(tool->isEnabled());
     EXPECT_TRUE(h.window->findChild<QAction*>(QStringLiteral("mnuUserRights"))->isEnabled());
-    openers().frmListPatient = [](const session::PatientListEntry&) {};
-    h.window->refreshEntries();
+    clickAll();
+    EXPECT_TRUE(h.ws.messages().empty());
+
+    // Registered after the window is up, as a later folder's install does.
+    windows().add<void(const session::PatientListEntry&)>("frmListPatient", [&](const session::PatientListEntry& e) {
+        opened << QStringLiteral("%1 %2").arg(e.modal ? "modal" : "modeless").arg(e.topTwips.value_or(-1));
+    });
     EXPECT_TRUE(charge->isEnabled());
     EXPECT_TRUE(side->isEnabled());
     EXPECT_TRUE(tool->isEnabled());
     EXPECT_EQ(charge->shortcut(), QKeySequence(Qt::Key_F5));
+    clickAll();
+    EXPECT_EQ(opened, (QStringList{"modeless -1", "modal 1180", "modeless -1"}));
+
+    windows().remove("frmListPatient");
+    EXPECT_FALSE(side->isEnabled());
+}
+
+TEST(MainMenuTest, EverySideMenuCaptionShowsWhole)
+{
+    support::MainMenuHarness h;
+    h.window->resize(1024, 768);
+    h.window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(h.window.get()));
+    for (QPushButton* header : h.window->findChildren<QPushButton*>(QRegularExpression("^cmd(Request|Result|Maintenance|Exit)$")))
+        EXPECT_LE(header->fontMetrics().horizontalAdvance(header->text().remove('&')) + 8, header->width()) << header->text().toStdString();
+    for (int i = 0; i <= 12; ++i) {
+        auto* label = h.window->findChild<QLabel*>(QStringLiteral("lblmenu(%1)").arg(i));
+        ASSERT_NE(label, nullptr) << i;
+        // Each panel in turn, as a person opens them.
+        const int panel = i < 3 ? 0 : i < 5 ? 1 : i < 10 ? 2 : 3;
+        h.window->findChildren<QPushButton*>(QRegularExpression("^cmd(Request|Result|Maintenance|Exit)$"))[panel]->click();
+        ASSERT_TRUE(label->isVisible()) << i;
+        const QRect room = label->contentsRect();
+        const QRect needed = label->fontMetrics().boundingRect(room, int(label->alignment()) | Qt::TextWordWrap, label->text());
+        EXPECT_TRUE(room.contains(needed)) << label->text().toStdString() << ": needs " << needed.width() << "x" << needed.height()
+                                           << ", has " << room.width() << "x" << room.height();
+        // Nor does the caption run under the next button.
+        EXPECT_LE(label->geometry().bottom(), label->parentWidget()->height()) << label->text().toStdString();
+    }
+}
+
+TEST(WindowRegistryTest, AWindowAskedForUnderAnotherCallIsAFault)
+{
+    session::WindowRegistry r;
+    r.add<bool(const QString&)>("frmRequest", [](const QString& id) { return id == "A1"; });
+    EXPECT_TRUE(r.open<bool(const QString&)>("frmRequest", QStringLiteral("A1")));
+    EXPECT_FALSE(r.open<bool(const QString&)>("frmOutRequest", QStringLiteral("A1"))) << "not registered: the empty answer";
+    EXPECT_THROW(r.open<void()>("frmRequest"), std::logic_error);
 }
 
 struct VisibilityCase {
@@ -320,7 +374,7 @@ TEST(MainMenuTest, ChangeOfUserReplacesTheUserButNotTheSharedConnection)
     // Rights follow the new user.
     h.grant(QStringLiteral("2002"), QStringLiteral("|8"));
     int opened = 0;
-    openers().frmCancellation = [&] { ++opened; };
+    windows().add<void()>("frmCancellation", [&] { ++opened; });
     h.window->mnuRequestCancel_Click();
     EXPECT_EQ(opened, 1);
 

@@ -1,6 +1,6 @@
 #pragma once
 // A main window on a test workstation: the splash answered by script, no
-// openers until a test installs them, and logins and the program's end recorded.
+// window registered until a test registers it, and logins and the program's end recorded.
 #include "platform/db/error.h"
 #include "platform/db/procedures.h"
 #include "session/mdi_main_menu.h"
@@ -62,7 +62,7 @@ class MainMenuHarness {
 public:
     explicit MainMenuHarness(WorkstationOptions options = {}) : ws(options)
     {
-        session::openers() = {};
+        session::windows().clear();
         ws.onModal(QStringLiteral("frmHeartShow"), [](QWidget*) { return 0; });
         window = std::make_unique<session::MdiMainMenu>([this] {
             ++logins;
@@ -74,7 +74,7 @@ public:
     ~MainMenuHarness()
     {
         window.reset();
-        session::openers() = {};
+        session::windows().clear();
     }
 
     void grant(const QString& employee, const QString& rights)

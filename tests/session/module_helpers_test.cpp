@@ -68,9 +68,9 @@ public:
         grid = new FlexGrid(this);
         grid->setObjectName(QStringLiteral("grdDispWindow"));
         layout->addWidget(grid);
-        session::openers().frmDisplayOutPatient = [this] { return this; };
+        session::windows().add<QWidget*()>(QStringLiteral("frmDisplayOutPatient"), [this]() -> QWidget* { return this; });
     }
-    ~OutPatientPicker() override { session::openers() = {}; }
+    ~OutPatientPicker() override { session::windows().clear(); }
     QString label(const char* name) const { return findChild<QLabel*>(QString::fromLatin1(name))->text(); }
     void prepare(const QString& widths, const QString& heights)
     {

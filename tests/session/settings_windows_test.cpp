@@ -388,7 +388,7 @@ TEST_P(ResultFormSettingsTest, ClickingAnExamNameHighlightsTheWholeRowOnItsCode)
 TEST_P(ResultFormSettingsTest, ASettingsWindowOpensModalOverTheMainWindowANewOneEachTime)
 {
     // HS011's result-form letter in the catalogue is "K"; its settings letter is "B".
-    session::openers().frmCarotidNormal = maker(QStringLiteral("frmCarotidNormal"), false);
+    session::windows().add<QWidget*()>(QStringLiteral("frmCarotidNormal"), maker(QStringLiteral("frmCarotidNormal"), false));
     QList<QWidget*> owners;
     main.ws.onModal(QStringLiteral("frmCarotidNormal"), [&](QWidget* shown) {
         owners << shown->parentWidget();
@@ -405,7 +405,7 @@ TEST_P(ResultFormSettingsTest, ASettingsWindowOpensModalOverTheMainWindowANewOne
 
 TEST_P(ResultFormSettingsTest, AChildWindowOfTheMainWindowOpensModeless)
 {
-    session::openers().frmArterialLowerNormal = maker(QStringLiteral("frmArterialLowerNormal"), true);
+    session::windows().add<QWidget*()>(QStringLiteral("frmArterialLowerNormal"), maker(QStringLiteral("frmArterialLowerNormal"), true));
     bool modal = false;
     main.ws.onModal(QStringLiteral("frmArterialLowerNormal"), [&](QWidget*) {
         modal = true;

@@ -161,12 +161,12 @@ TEST(TimersTest, DischargeNoticesAnnounceAndTheDoubleClickNeedsRight4)
 
     int notices = 0;
     QStringList cleared;
-    session::openers().frmDischargeNotice = [&]() -> std::optional<QString> {
+    session::windows().add<std::optional<QString>()>(QStringLiteral("frmDischargeNotice"), [&]() -> std::optional<QString> {
         ++notices;
         EXPECT_FALSE(h.window->tmrNotice()->isActive());
         return QStringLiteral("A1");
-    };
-    session::openers().frmClearPatient = [&](const QString& id) { cleared << id; };
+    });
+    session::windows().add<void(const QString&)>(QStringLiteral("frmClearPatient"), [&](const QString& id) { cleared << id; });
     h.window->Agent1_DblClick();
     EXPECT_EQ(h.ws.messageTexts(), QStringList{QStringLiteral("Access denied")});
     EXPECT_EQ(notices, 0);
@@ -184,7 +184,8 @@ TEST(TimersTest, CommunicationButtonWithNoWaitingRequest)
 {
     support::MainMenuHarness h;
     QStringList opened;
-    session::openers().frmCommunication = [&](const session::Placement& p) { opened << QString::number(*p.topTwips); };
+    session::windows().add<void(const session::Placement&)>(QStringLiteral("frmCommunication"),
+                                                            [&](const session::Placement& p) { opened << QString::number(*p.topTwips); });
     {
         support::FakeProcedure none(QStringLiteral("Cardio..sp_HrtCommunication"), 0);
         h.window->cmdCommunication_Click();

@@ -28,11 +28,11 @@ protected:
     }
     UserRightsTest() : ws(options())
     {
-        session::openers() = {};
+        session::windows().clear();
         addEmployee(QStringLiteral("2002"), QStringLiteral("SANTOS"), QStringLiteral("Staff nurse"));
         addEmployee(QStringLiteral("2003"), QStringLiteral("SANTIAGO"), QStringLiteral("Technician"));
     }
-    ~UserRightsTest() override { session::openers() = {}; }
+    ~UserRightsTest() override { session::windows().clear(); }
 
     void addEmployee(const QString& code, const QString& last, const QString& position)
     {
@@ -179,7 +179,7 @@ TEST_P(UserRightsTest, ACodeEditedAfterThePickCannotBeSaved)
 TEST_P(UserRightsTest, F12OpensProgramSettingsAndClosesWithoutSaving)
 {
     int opened = 0;
-    session::openers().frmProgSettings = [&] { ++opened; };
+    session::windows().add<void()>(QStringLiteral("frmProgSettings"), [&] { ++opened; });
     frmUserRights w;
     w.show();
     pick(w, QStringLiteral("2002"));

@@ -1,5 +1,6 @@
 #include "platform/report/report_template.h"
 
+#include "platform/core/person_name.h"
 #include "platform/report/report_error.h"
 
 #include <QCoreApplication>
@@ -176,9 +177,13 @@ ReportTemplate parseTemplate(const QString& name, const QString& text)
     }
     if (bodyStart < 0)
         throw ReportError(QStringLiteral("Report \"%1\" has no body: its header must end with a line \"---\".").arg(name));
-    for (const NamedQuery& q : t.queries)
+    static const QRegularExpression personName(QStringLiteral(R"(\bPERSON_NAME\(\s*(\w+)\s*(,\s*NO_MIDDLE\s*)?\))"));
+    for (NamedQuery& q : t.queries) {
         if (q.sql.trimmed().isEmpty())
             throw ReportError(QStringLiteral("Report \"%1\": the query %2 is empty.").arg(name, q.name));
+        for (auto m = personName.match(q.sql); m.hasMatch(); m = personName.match(q.sql, m.capturedStart()))
+            q.sql.replace(m.capturedStart(), m.capturedLength(), platform::personNameSql(m.captured(1), !m.hasCaptured(2)));
+    }
     t.body = lines.mid(bodyStart).join('\n');
     if (t.body.contains(QLatin1String("{{{")) || t.body.contains(QLatin1String("{{&")))
         throw ReportError(QStringLiteral("Report \"%1\": unescaped values ({{{ }}} or {{& }}) are not allowed.").arg(name));

@@ -12,7 +12,9 @@
 //   format Amount: money             (how a column shows: money, number, date, datetime)
 //   query lines:                     (a named read-only query; indented lines continue it;
 //     SELECT ... WHERE a = :PatientType    :Field binds a parameter field, and a date field
-//       AND t >= :StartDate AND t < :EndDate_next   also binds :Field_next, the next day)
+//       AND t >= :StartDate AND t < :EndDate_next   also binds :Field_next, the next day;
+//     PERSON_NAME(m) is the "LAST, FIRST MIDDLE" of alias m's name columns,
+//     PERSON_NAME(m, NO_MIDDLE) the "LAST, FIRST")
 //   ---
 //   <h1>{{Heading1}}</h1> {{#lines}}<p>{{Exam}} {{Amount}}</p>{{/lines}}
 //

@@ -2,6 +2,7 @@
 // a slip, their staging for a print, and the prepaid requests with their
 // print mark.
 #include "platform/core/date_text.h"
+#include "platform/core/person_name.h"
 #include "platform/db/connection.h"
 #include "platform/db/procedures.h"
 
@@ -44,9 +45,8 @@ Rows getChargeSlipByRefNum(Connection& c, const QVariantList& args)
         return out;
     const Rows lines = c.query(
         QStringLiteral("SELECT b.TransDate, b.RefNum, b.UserID, b.PatientType, b.IdNum, b.ItemID, b.Quantity, b.Amount, b.PackageID, "
-                       "COALESCE(o.OtherRevenue, 'DR. ' || d.LastName || ', ' || COALESCE(d.FirstName, ''), e.HSExam, i.ItemName, '') "
-                       "AS Examination, "
-                       "u.LastName || ', ' || COALESCE(u.FirstName, '') AS UserName, 0 AS Part, b.LineID AS Seq "
+                       "COALESCE(o.OtherRevenue, 'DR. ' || ") + platform::personNameSql(u"d", false) + QStringLiteral(", e.HSExam, i.ItemName, '') "
+                       "AS Examination, ") + platform::personNameSql(u"u", false) + QStringLiteral(" AS UserName, 0 AS Part, b.LineID AS Seq "
                        "FROM Billing..tbBillCharges b "
                        "LEFT JOIN Build_File..tbCoOtherRevenue o ON o.RevenueID = b.RevenueID AND o.OtherRevenueID = b.ItemID "
                        "LEFT JOIN Build_File..tbCoDoctor d ON b.RevenueID = 'MD' AND d.DoctorID = b.ItemID "
@@ -56,7 +56,7 @@ Rows getChargeSlipByRefNum(Connection& c, const QVariantList& args)
                        "WHERE b.RefNum = ? "
                        "UNION ALL "
                        "SELECT s.TransDate, s.RefNum, s.UserID, m.PatientType, s.IdNum, s.ItemID, s.Quantity, s.Amount, s.PackageID, "
-                       "COALESCE(i.ItemName, ''), u.LastName || ', ' || COALESCE(u.FirstName, ''), 1, s.StockCardID "
+                       "COALESCE(i.ItemName, ''), ") + platform::personNameSql(u"u", false) + QStringLiteral(", 1, s.StockCardID "
                        "FROM Inventory..tbInvStockCard s "
                        "LEFT JOIN Cardio..tbHrtMaster m ON m.RequestNum = s.RequestNum "
                        "LEFT JOIN Inventory..tbInvMaster i ON i.ItemID = s.ItemID "
@@ -127,8 +127,7 @@ Rows searchPrepaidRequest(Connection& c, const QVariantList& args)
 {
     requireArgumentCount(QStringLiteral("spcardio_SearchPrepaidRequest"), args, {1});
     const Rows found = c.query(
-        QStringLiteral("SELECT r.RequestDate, r.IdNum, r.HospNum, "
-                       "m.LastName || ', ' || COALESCE(m.FirstName, '') || ' ' || COALESCE(m.MiddleName, '') AS PatientName, "
+        QStringLiteral("SELECT r.RequestDate, r.IdNum, r.HospNum, ") + platform::personNameSql(u"m") + QStringLiteral(" AS PatientName, "
                        "r.ItemID, e.HSExam, r.Amount, r.RefNum, r.RequestNum "
                        "FROM Cardio..tbHrtPrepaidRequest r "
                        "LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = r.HospNum "

@@ -6,6 +6,7 @@
 // backends answer with the same column names and value types.
 #include "platform/core/age.h"
 #include "platform/core/date_text.h"
+#include "platform/core/person_name.h"
 #include "platform/db/connection.h"
 #include "platform/db/procedures.h"
 #include "platform/db/text_match.h"
@@ -58,12 +59,6 @@ Rows shaped(const Rows& in, const QList<Column>& columns)
         out.append(std::move(row));
     }
     return out;
-}
-
-// "LAST, FIRST MIDDLE" of the name columns of a patient table.
-QString fullName(const QString& alias)
-{
-    return QStringLiteral("TRIM(%1.LastName || ', ' || COALESCE(%1.FirstName, '') || ' ' || COALESCE(%1.MiddleName, ''))").arg(alias);
 }
 
 // The bounds of every text beginning with the typed text, trimmed; an empty
@@ -150,7 +145,7 @@ const PatientKind* patientKind(const QString& letter)
     static const PatientKind inPatient{
         QStringLiteral("SELECT a.HospNum, a.IdNum, %1, a.BillingDate, a.AccountNum, %2, a.RoomID "
                        "FROM Patient_Data..tbPatient a WHERE a.DischargeDate IS NULL")
-            .arg(kAdmittedName.arg(fullName(QStringLiteral("m"))), kHeartStatus.arg(QLatin1Char('a'))),
+            .arg(kAdmittedName.arg(platform::personNameSql(u"m")), kHeartStatus.arg(QLatin1Char('a'))),
         QStringLiteral("m"), kAdmittedName.arg(QStringLiteral("CASE WHEN %1 THEN 1 ELSE 0 END")) + QStringLiteral(" = 1"), false,
         QStringLiteral("a.IdNum"), QStringLiteral("a.HospNum"), QStringLiteral("3, a.IdNum"), QStringLiteral("3, a.IdNum"),
         QStringLiteral("a.IdNum"), QStringLiteral("a.HospNum, a.IdNum"),
@@ -160,7 +155,7 @@ const PatientKind* patientKind(const QString& letter)
     static const PatientKind outPatient{
         QStringLiteral("SELECT o.HospNum, o.IdNum, %1, o.AdmDate, %2, o.BillingDate, o.AccountNum "
                        "FROM Patient_Data..tbOutPatient o JOIN Patient_Data..tbMaster m ON m.HospNum = o.HospNum WHERE 1 = 1")
-            .arg(fullName(QStringLiteral("m")), kHeartStatus.arg(QLatin1Char('o'))),
+            .arg(platform::personNameSql(u"m"), kHeartStatus.arg(QLatin1Char('o'))),
         QStringLiteral("m"), QStringLiteral("%1"), true, QStringLiteral("o.IdNum"), QStringLiteral("o.HospNum"),
         QStringLiteral("m.LastName, m.FirstName"), QStringLiteral("o.IdNum DESC"), QStringLiteral("o.IdNum"), QStringLiteral("o.HospNum"),
         {{"HospNum"}, {"IdNum"}, {"PatientName"}, {"VisitDate", Kind::Date}, {"HeartStatus"}, {"BilledDate", Kind::Date}, {"AccountNum"}}};
@@ -168,7 +163,7 @@ const PatientKind* patientKind(const QString& letter)
     // and their admission number reads "CASH".
     static const PatientKind walkIn{
         QStringLiteral("SELECT c.HospNum, 'CASH', %1, c.BirthDate, c.Age, c.Sex, c.Town FROM Patient_Data..tbCashPatient c WHERE 1 = 1")
-            .arg(fullName(QStringLiteral("c"))),
+            .arg(platform::personNameSql(u"c")),
         QStringLiteral("c"), QStringLiteral("%1"), true, QStringLiteral("c.HospNum"), QStringLiteral("c.HospNum"),
         QStringLiteral("c.LastName, c.FirstName"), QStringLiteral("c.LastName, c.FirstName"), QStringLiteral("c.HospNum"),
         QStringLiteral("c.HospNum"),
@@ -250,7 +245,7 @@ Rows getCashInPatients(Connection& c, const QVariantList& args)
     return shaped(c.query(QStringLiteral("SELECT a.HospNum, a.IdNum, %1, a.RoomID, a.AdmDate FROM Patient_Data..tbPatient a "
                                          "WHERE a.DischargeDate IS NULL AND (SELECT p2.OkeyHS FROM Patient_Data..tbPatient2 p2 WHERE p2.IdNum = a.IdNum) = 0 "
                                          "ORDER BY 3, a.IdNum LIMIT ?")
-                              .arg(kAdmittedName.arg(fullName(QStringLiteral("m")))),
+                              .arg(kAdmittedName.arg(platform::personNameSql(u"m"))),
                           {kListRows}),
                   {{"HospNum"}, {"IdNum"}, {"PatientName"}, {"RoomID"}, {"AdmDate", Kind::Date}});
 }
@@ -261,7 +256,7 @@ Rows searchOutPatient(Connection& c, const QVariantList& args)
 {
     requireArgumentCount(QStringLiteral("sp_searchoutpatient"), args, {1});
     return shaped(c.query(QStringLiteral("SELECT o.HospNum, o.IdNum, o.AdmDate, o.AttendingDr1, "
-                                         "TRIM(d.LastName || ', ' || COALESCE(d.FirstName, '') || ' ' || COALESCE(d.MiddleName, '')), "
+                                         "") + platform::personNameSql(u"d") + QStringLiteral(", "
                                          "o.AccountNum, o.BillingDate FROM Patient_Data..tbOutPatient o "
                                          "LEFT JOIN Build_File..tbCoDoctor d ON d.DoctorID = o.AttendingDr1 WHERE o.IdNum = ?"),
                           {argTrimmed(args, 0)}),
@@ -286,7 +281,7 @@ Rows searchCashPatient(Connection& c, const QVariantList& args)
 Rows cashLinkList(Connection& c, const QString& name)
 {
     const Rows lines = c.query(
-        QStringLiteral("SELECT a.HospNum, s.PatientName, TRIM(d.LastName || ', ' || COALESCE(d.FirstName, '') || ' ' || COALESCE(d.MiddleName, '')), "
+        QStringLiteral("SELECT a.HospNum, s.PatientName, ") + platform::personNameSql(u"d") + QStringLiteral(", "
                        "a.TransDate, a.ORNum, a.Amount, a.AssessNum FROM ("
                        "SELECT w.ORNum, w.PatientName FROM Cardio..tbHrtCashAssessment w WHERE w.ChargedDate IS NULL AND w.ORNum IS NOT NULL "
                        "AND w.RecordStatus = 'A' AND w.PackageID IS NULL AND w.PatientName >= ? AND w.PatientName < ? "
@@ -343,7 +338,7 @@ Rows getCashExam(Connection& c, const QVariantList& args)
     requireArgumentCount(QStringLiteral("sp_hrtgetcashexam"), args, {1});
     return shaped(
         c.query(QStringLiteral("SELECT a.RevenueID, a.ItemID, COALESCE(CAST(e.HSExam AS TEXT), CAST(o.OtherRevenue AS TEXT), CAST(i.ItemName AS TEXT), "
-                               "TRIM(d.LastName || ', ' || COALESCE(d.FirstName, '') || ' ' || COALESCE(d.MiddleName, ''))), a.Quantity, a.Amount "
+                               "") + platform::personNameSql(u"d") + QStringLiteral("), a.Quantity, a.Amount "
                                "FROM Cardio..tbHrtCashAssessment a "
                                "LEFT JOIN Build_File..tbCoHsExam e ON e.HsExamID = a.ItemID AND a.RevenueID IN ('HS', 'HK') "
                                "LEFT JOIN Build_File..tbCoOtherRevenue o ON o.RevenueID = a.RevenueID AND o.OtherRevenueID = a.ItemID "
@@ -379,16 +374,16 @@ Rows searchPreviousPatient(Connection& c, const QVariantList& args)
     if (inPatients) {
         branches << Branch{QStringLiteral("SELECT a.HospNum, a.IdNum, %1, a.AdmDate, a.RoomID, a.AccountNum, a.AttendingDr1, a.Age, m.BirthDate "
                                           "FROM Patient_Data..tbPatient a JOIN Patient_Data..tbMaster m ON m.HospNum = a.HospNum")
-                               .arg(fullName(QStringLiteral("m"))),
+                               .arg(platform::personNameSql(u"m")),
                            QStringLiteral("m"), QStringLiteral("a.IdNum"), QStringLiteral("m.LastName, m.FirstName")};
     } else {
         branches << Branch{QStringLiteral("SELECT o.HospNum, o.IdNum, %1, o.AdmDate, 'OPD', o.AccountNum, o.AttendingDr1, NULL, m.BirthDate "
                                           "FROM Patient_Data..tbOutPatient o JOIN Patient_Data..tbMaster m ON m.HospNum = o.HospNum")
-                               .arg(fullName(QStringLiteral("m"))),
+                               .arg(platform::personNameSql(u"m")),
                            QStringLiteral("m"), QStringLiteral("o.IdNum"), QStringLiteral("m.LastName, m.FirstName")}
                  << Branch{QStringLiteral("SELECT c.HospNum, c.HospNum, %1, NULL, 'OPD', NULL, NULL, c.Age, c.BirthDate "
                                           "FROM Patient_Data..tbCashPatient c")
-                               .arg(fullName(QStringLiteral("c"))),
+                               .arg(platform::personNameSql(u"c")),
                            QStringLiteral("c"), QStringLiteral("c.HospNum"), QStringLiteral("c.LastName, c.FirstName")};
     }
 

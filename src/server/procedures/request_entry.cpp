@@ -1,5 +1,6 @@
 // Procedures the request entry forms read when they load a patient.
 #include "platform/core/money.h"
+#include "platform/core/person_name.h"
 #include "platform/db/connection.h"
 #include "platform/db/procedures.h"
 
@@ -18,8 +19,7 @@ Rows commSearchExam(Connection& c, const QVariantList& args)
     const QString idNum = argKey(args, 0);
     const Rows rows = c.query(
         QStringLiteral("SELECT n.DoctorID, "
-                       "CASE WHEN d.DoctorID IS NULL THEN NULL ELSE TRIM(d.LastName || ', ' || COALESCE(d.FirstName, '') || ' ' || "
-                       "COALESCE(d.MiddleName, '')) END, "
+                       "CASE WHEN d.DoctorID IS NULL THEN NULL ELSE ") + platform::personNameSql(u"d") + QStringLiteral(" END, "
                        "n.ItemID, e.HSExam, n.Quantity, n.RevenueID, n.Amount, n.RequestNum "
                        "FROM Station..tbNurseCommunicationFile n "
                        "LEFT JOIN Build_File..tbCoDoctor d ON d.DoctorID = n.DoctorID "

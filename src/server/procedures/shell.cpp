@@ -1,4 +1,5 @@
 // Procedures of the main window and user administration.
+#include "platform/core/person_name.h"
 #include "platform/db/connection.h"
 #include "platform/db/procedures.h"
 
@@ -27,7 +28,7 @@ Rows searchHSUsers(Connection& c, const QVariantList& args)
 {
     requireArgumentCount(QStringLiteral("spHeart_SearchHSUsers"), args, {2});
     const QString text = argTrimmed(args, 1).toLower() + '%';
-    return c.query(QStringLiteral("SELECT EmployeeID, TRIM(LastName || ', ' || COALESCE(FirstName, '') || ' ' || COALESCE(MiddleName, '')) "
+    return c.query(QStringLiteral("SELECT EmployeeID, ") + platform::personNameSql(u"") + QStringLiteral(" "
                                   "AS EmployeeName, COALESCE(Position, '') AS Position FROM Password..tbPasswordMain "
                                   "WHERE Status = 'A' AND (EmployeeID LIKE ? OR lower(LastName) LIKE ?) "
                                   "ORDER BY LastName, FirstName, EmployeeID"),

@@ -1,6 +1,7 @@
 // Procedures of the wards' notices to the department: the requests the nurse
 // stations send (nurse communication file) and the discharge notices.
 #include "platform/core/date_text.h"
+#include "platform/core/person_name.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
 #include "platform/db/procedures.h"
@@ -37,9 +38,9 @@ Rows communication(Connection& c, const QVariantList& args)
     requireArgumentCount(QStringLiteral("sp_HrtCommunication"), args, {0});
     const Rows rows = c.query(QStringLiteral(
         "SELECT n.IdNum,"
-        " CASE WHEN m.HospNum IS NULL THEN '' ELSE TRIM(m.LastName || ', ' || COALESCE(m.FirstName, '') || ' ' || COALESCE(m.MiddleName, '')) END,"
+        " CASE WHEN m.HospNum IS NULL THEN '' ELSE ") + platform::personNameSql(u"m") + QStringLiteral(" END,"
         " CASE WHEN e.HsExamID IS NULL THEN n.ItemID ELSE CAST(e.HSExam AS VARCHAR(100)) END,"
-        " CASE WHEN d.DoctorID IS NULL THEN '' ELSE TRIM(d.LastName || ', ' || COALESCE(d.FirstName, '')) END,"
+        " CASE WHEN d.DoctorID IS NULL THEN '' ELSE ") + platform::personNameSql(u"d", false) + QStringLiteral(" END,"
         " n.Remarks, n.RequestDate, n.RequestedBy,"
         " CASE WHEN p.RoomID IS NULL THEN n.StationID ELSE CAST(p.RoomID AS VARCHAR(20)) END,"
         " n.PatientType, n.ItemID, n.RequestNum, n.Printed "
@@ -107,11 +108,10 @@ Rows loadDischargeNoticePatient(Connection& c, const QVariantList& args)
     const Rows rows = c.query(
         QStringLiteral("SELECT m.LastName, m.FirstName, m.MiddleName, p.HospNum, n.IdNum, p.AdmDate,"
                        " CASE WHEN p.RoomID IS NULL THEN n.RoomID ELSE CAST(p.RoomID AS VARCHAR(20)) END,"
-                       " CASE WHEN d.DoctorID IS NULL THEN NULL ELSE TRIM(d.LastName || ', ' || COALESCE(d.FirstName, '') || ' ' "
-                       "|| COALESCE(d.MiddleName, '')) END,"
+                       " CASE WHEN d.DoctorID IS NULL THEN NULL ELSE ") + platform::personNameSql(u"d") + QStringLiteral(" END,"
                        " n.NoticeDate, n.OrderedDate, n.DischargeNurse, n.Remarks, n.ClearDate,"
                        " CASE WHEN n.ClearedBy IS NULL THEN NULL WHEN u.EmployeeID IS NULL THEN n.ClearedBy"
-                       " ELSE '(' || n.ClearedBy || ') ' || TRIM(u.LastName || ', ' || COALESCE(u.FirstName, '')) END,"
+                       " ELSE '(' || n.ClearedBy || ') ' || ") + platform::personNameSql(u"u", false) + QStringLiteral(" END,"
                        " n.ClearRemarks "
                        "FROM Cardio..tbHrtDischargeNotice n "
                        "LEFT JOIN Patient_Data..tbPatient p ON p.IdNum = n.IdNum "

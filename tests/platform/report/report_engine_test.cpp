@@ -161,6 +161,18 @@ TEST_P(ReportEngine, FillsTheBodyFromBoundFieldsAndHeadings)
     EXPECT_THAT(plainText(r->html()).toStdString(), HasSubstr("NOBODY"));
 }
 
+TEST_P(ReportEngine, AQueryNamesAPersonAsTheProceduresDo)
+{
+    db_.connection()->execute(QStringLiteral("UPDATE Password..tbPasswordMain SET FirstName = 'JOSE', MiddleName = 'R' WHERE EmployeeID = 'E1'"));
+    auto r = open(QStringLiteral("Names.RPT"), QStringLiteral("title: Names\n"
+                                                               "query staff:\n"
+                                                               "  SELECT PERSON_NAME(u) AS FullName, PERSON_NAME( u ,NO_MIDDLE ) AS ShortName\n"
+                                                               "  FROM Password..tbPasswordMain u WHERE u.EmployeeID IN ('E1', 'E2') ORDER BY 1\n"
+                                                               "---\n"
+                                                               "{{#staff}}<p>[{{FullName}}] [{{ShortName}}]</p>{{/staff}}\n"));
+    EXPECT_THAT(plainText(r->html()).toStdString(), HasSubstr("[REYES,] [REYES,]\n[SANTOS, JOSE R] [SANTOS, JOSE]"));
+}
+
 TEST_P(ReportEngine, HostileValuesPrintAsText)
 {
     db_.connection()->execute(QStringLiteral("INSERT INTO Password..tbPasswordMain (EmployeeID, LastName, Status) VALUES (?, ?, 'A')"),

@@ -1,0 +1,48 @@
+#include "platform/ui/form_layout.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+namespace platform::ui {
+
+QString spokenCaption(const QString& caption)
+{
+    QString spoken;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        // "&&" is a shown ampersand; a single one marks the access key.
+        if (caption[i] == QLatin1Char('&') && ++i == caption.size())
+            break;
+        spoken += caption[i];
+    }
+    return spoken.trimmed();
+}
+
+QLabel* captionLabel(QWidget* parent, const QString& caption, QWidget* box)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setBuddy(box);
+    box->setAccessibleName(spokenCaption(caption));
+    return label;
+}
+
+QPushButton* namedButton(QWidget* parent, const char* name, const QString& caption, bool isDefault)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setAccessibleName(spokenCaption(caption));
+    button->setAutoDefault(isDefault);
+    button->setDefault(isDefault);
+    return button;
+}
+
+QHBoxLayout* buttonRow(std::initializer_list<QWidget*> buttons)
+{
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    for (QWidget* b : buttons)
+        row->addWidget(b);
+    return row;
+}
+
+} // namespace platform::ui
