@@ -45,7 +45,7 @@ void Print_ChargeSlip(SlipForm form, const ChargeSlipHeader& slip)
     const QString patientName =
         slip.LastName.trimmed() + QStringLiteral(", ") + slip.FirstName.trimmed() + QLatin1Char(' ') + slip.MiddleName.trimmed();
     try {
-        Connection& c = *s.gCurrentUser->SQLCONNECTION();
+        Connection& c = session::userConnection();
         const Rows lines = c.call(QStringLiteral("Cardio..sp_hrt_getchargeslipbyrefnum"), {slip.ChargeSlip});
         if (lines.empty())
             return;
