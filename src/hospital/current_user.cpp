@@ -8,7 +8,10 @@
 
 namespace hospital {
 
-CurrentUser::CurrentUser(Opener open, std::shared_ptr<LoginThrottle> throttle) : open_(std::move(open)), throttle_(std::move(throttle)) {}
+CurrentUser::CurrentUser(Opener open, std::shared_ptr<LoginThrottle> throttle)
+    : open_(std::move(open)), throttle_(std::move(throttle))
+{
+}
 
 QString CurrentUser::employeename() const
 {
