@@ -15,7 +15,8 @@ public:
     // The login department; the program sets "17".
     QString PasswordDeptcode;
 
-    // Shows the login dialog and returns when it closes.
+    // Shows the login dialog and returns when it closes; throws DbError when
+    // the database cannot be reached.
     virtual void showmain() = 0;
     virtual bool Connected() const = 0;
     virtual std::shared_ptr<platform::db::Connection> SQLCONNECTION() const = 0;

@@ -3,13 +3,16 @@
 #include "hospital/frm_first_administrator.h"
 #include "hospital/frm_login.h"
 #include "platform/core/person_name.h"
-#include "platform/db/error.h"
 #include "platform/ui/modal.h"
-#include "platform/ui/msg_box.h"
+
+#include <QApplication>
 
 namespace hospital {
 
-CurrentUser::CurrentUser(Opener open) : open_(std::move(open)) {}
+CurrentUser::CurrentUser(Opener open, std::shared_ptr<LoginThrottle> throttle)
+    : open_(std::move(open)), throttle_(std::move(throttle))
+{
+}
 
 QString CurrentUser::employeename() const
 {
@@ -21,27 +24,29 @@ QString CurrentUser::employeename() const
 void CurrentUser::showmain()
 {
     employee_.reset();
-    try {
-        if (!connection_)
-            connection_ = open_();
-        if (!hasAnyAccount(*connection_)) {
-            frmFirstAdministrator first([this](const Employee& e, QString& password) {
+    connection_ = open_();
+    // Over whatever is in front (the stand-by, a form), never behind it.
+    QWidget* over = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
+    if (!hasAnyAccount(*connection_)) {
+        frmFirstAdministrator first(
+            [this](const Employee& e, QString& password) {
+                platform::db::Transaction t(*connection_);
                 createAccount(*connection_, e, password);
                 // The first account can grant every other right, so it holds them all.
                 connection_->call(QStringLiteral("CARDIO..spHeart_GrantAllRights"), {e.code});
-            });
-            if (platform::ui::showModal(&first) != QDialog::Accepted)
-                return;
-        }
-    } catch (const platform::db::DbError& e) {
-        platform::ui::showDbError(e);
-        return;
+                t.commit();
+            },
+            over);
+        if (platform::ui::showModal(&first) != QDialog::Accepted)
+            return;
     }
     std::optional<Employee> found;
-    frmLogin login([this, &found](const QString& code, QString& password) {
-        found = verifyLogin(*connection_, code, password);
-        return found.has_value();
-    });
+    frmLogin login(
+        [this, &found](const QString& code, QString& password) {
+            found = verifyLogin(*connection_, code, password);
+            return found.has_value();
+        },
+        throttle_, over);
     if (platform::ui::showModal(&login) == QDialog::Accepted && found)
         employee_ = found;
 }

@@ -3,6 +3,7 @@
 // file, on a connection of its own.
 #include "hospital/accounts.h"
 #include "hospital/cls_current_user.h"
+#include "hospital/frm_login.h"
 
 #include <functional>
 #include <optional>
@@ -13,8 +14,11 @@ class CurrentUser : public clsCurrentUser {
 public:
     // Opens the login's connection when the dialog is about to be shown.
     using Opener = std::function<std::shared_ptr<platform::db::Connection>()>;
-    explicit CurrentUser(Opener open);
+    // Every login of one run shares the throttle.
+    CurrentUser(Opener open, std::shared_ptr<LoginThrottle> throttle);
 
+    // Opens a fresh connection, so that a login after a lost server does not
+    // reuse a dead one; throws DbError when the database cannot be reached.
     void showmain() override;
     bool Connected() const override { return employee_.has_value(); }
     std::shared_ptr<platform::db::Connection> SQLCONNECTION() const override { return Connected() ? connection_ : nullptr; }
@@ -25,6 +29,7 @@ public:
 
 private:
     Opener open_;
+    std::shared_ptr<LoginThrottle> throttle_;
     std::shared_ptr<platform::db::Connection> connection_;
     std::optional<Employee> employee_;
 };

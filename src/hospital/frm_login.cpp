@@ -17,9 +17,36 @@ namespace {
 // After this many failures each further try waits a little longer.
 constexpr int kFreeTries = 3;
 constexpr int kMaxWaitSeconds = 30;
+
+// Codes are keys: case and trailing blanks do not make another employee.
+QString key(const QString& code) { return code.trimmed().toUpper(); }
 } // namespace
 
-frmLogin::frmLogin(Check check, QWidget* parent) : QDialog(parent), check_(std::move(check))
+int LoginThrottle::failures(const QString& code) const { return counts_.value(key(code)).failures; }
+
+int LoginThrottle::secondsLeft(const QString& code) const
+{
+    const auto it = counts_.constFind(key(code));
+    if (it == counts_.constEnd() || it->until.hasExpired())
+        return 0;
+    return int((it->until.remainingTime() + 999) / 1000);
+}
+
+int LoginThrottle::failed(const QString& code)
+{
+    Count& c = counts_[key(code)];
+    ++c.failures;
+    if (c.failures < kFreeTries)
+        return 0;
+    const int wait = qMin(kMaxWaitSeconds, 2 * (c.failures - kFreeTries + 1));
+    c.until = QDeadlineTimer(std::chrono::seconds(wait));
+    return wait;
+}
+
+void LoginThrottle::succeeded(const QString& code) { counts_.remove(key(code)); }
+
+frmLogin::frmLogin(Check check, std::shared_ptr<LoginThrottle> throttle, QWidget* parent)
+    : QDialog(parent), check_(std::move(check)), throttle_(std::move(throttle))
 {
     setObjectName(QStringLiteral("frmLogin"));
     setWindowTitle(QStringLiteral("Log in"));
@@ -30,6 +57,7 @@ frmLogin::frmLogin(Check check, QWidget* parent) : QDialog(parent), check_(std::
     cmdOK = platform::ui::namedButton(this, "cmdOK", QStringLiteral("&OK"), true);
     cmdCancel = platform::ui::namedButton(this, "cmdCancel", QStringLiteral("&Cancel"));
     lblWait_ = new QLabel(this);
+    lblWait_->setObjectName(QStringLiteral("lblWait"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
@@ -42,10 +70,16 @@ frmLogin::frmLogin(Check check, QWidget* parent) : QDialog(parent), check_(std::
 
 void frmLogin::tryLogin()
 {
+    const QString code = txtEmployeeCode->text();
+    if (const int left = throttle_->secondsLeft(code); left > 0) {
+        waitFor(left);
+        return;
+    }
     QString password = txtPassword->text();
     txtPassword->clear();
     try {
-        if (check_(txtEmployeeCode->text(), password)) {
+        if (check_(code, password)) {
+            throttle_->succeeded(code);
             accept();
             return;
         }
@@ -54,19 +88,22 @@ void frmLogin::tryLogin()
         platform::ui::showDbError(e);
         return;
     }
-    ++failures_;
+    const int wait = throttle_->failed(code);
     platform::ui::msgBox(QStringLiteral("The employee code or the password is not correct."), platform::ui::vbExclamation,
                          QStringLiteral("Message"));
     txtPassword->setFocus();
-    if (failures_ >= kFreeTries) {
-        const int wait = qMin(kMaxWaitSeconds, 2 * (failures_ - kFreeTries + 1));
-        cmdOK->setEnabled(false);
-        lblWait_->setText(QStringLiteral("Please wait %1 seconds before trying again.").arg(wait));
-        QTimer::singleShot(wait * 1000, this, [this] {
-            cmdOK->setEnabled(true);
-            lblWait_->clear();
-        });
-    }
+    if (wait > 0)
+        waitFor(wait);
+}
+
+void frmLogin::waitFor(int seconds)
+{
+    cmdOK->setEnabled(false);
+    lblWait_->setText(QStringLiteral("Please wait %1 seconds before trying again.").arg(seconds));
+    QTimer::singleShot(seconds * 1000, this, [this] {
+        cmdOK->setEnabled(true);
+        lblWait_->clear();
+    });
 }
 
 } // namespace hospital

@@ -45,7 +45,7 @@ void Print_ChargeSlip(EntryForm form, const ChargeSlipHeader& slip)
     auto& s = session::state();
     const QString patientName = platform::personName(slip.LastName, slip.FirstName, slip.MiddleName);
     try {
-        Connection& c = *s.gCurrentUser->SQLCONNECTION();
+        Connection& c = session::userConnection();
         const Rows lines = c.call(QStringLiteral("Cardio..sp_hrt_getchargeslipbyrefnum"), {slip.ChargeSlip});
         if (lines.empty())
             return;

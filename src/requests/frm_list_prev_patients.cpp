@@ -97,7 +97,7 @@ void frmListPrevPatients::Load_Patient(const QString& patientType, const QString
     const auto& user = state().gCurrentUser;
     if (!user)
         return;
-    auto rows = session::callOrShowError(*user->SQLCONNECTION(), QStringLiteral("Cardio.dbo.spHrt_SearchPreviousPatient"),
+    auto rows = session::callOrShowError(session::userConnection(), QStringLiteral("Cardio.dbo.spHrt_SearchPreviousPatient"),
                                          {patientType, option, searchText});
     if (rows && !rows->empty())
         gridList->setDataSource(std::move(*rows));

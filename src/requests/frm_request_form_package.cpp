@@ -94,7 +94,7 @@ bool frmRequestFormPackage::Update_PrintStatus(const QString& strChargeSlip)
 QString frmRequestFormPackage::userName() const
 {
     const auto& s = session::state();
-    const auto rows = s.gCurrentUser->SQLCONNECTION()->query(
+    const auto rows = session::userConnection().query(
         QStringLiteral("SELECT LastName, FirstName FROM Password..tbPasswordMain WHERE EmployeeID = ?"), {s.gCurrentUser->EmployeeCode()});
     if (rows.empty())
         return {};

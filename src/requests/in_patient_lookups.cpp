@@ -7,7 +7,7 @@ namespace requests {
 
 namespace {
 
-platform::db::Connection& userConnection() { return *session::state().gCurrentUser->SQLCONNECTION(); }
+using session::userConnection;
 
 } // namespace
 

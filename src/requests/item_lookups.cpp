@@ -122,7 +122,7 @@ void Search_Reader(ChargeGrid& grid, EntryContext& context, const QString& code)
     grid.setTextMatrix(row, col::ReaderName, QStringLiteral("DR. ") + doctorName(doctor));
     grid.setCol(col::ReaderName);
     auto& functions = sharedFunction();
-    auto& c = *session::state().gCurrentUser->SQLCONNECTION();
+    auto& c = session::userConnection();
     const Money fee = functions.ReaderRate(c, grid.TextMatrix(row, col::DeptId), grid.TextMatrix(row, col::Code),
                                            functions.getRoomClassID(c, context.roomText.trimmed()));
     grid.setTextMatrix(row, col::ReaderFee, decimalText(fee));

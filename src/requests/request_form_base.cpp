@@ -292,7 +292,7 @@ void RequestFormBase::Initialize_TableInput()
         g.setTextMatrix(0, c + 1, headers[c]);
 
     QString revenues = QStringLiteral("HS") + kCrLf;
-    const auto rows = session::state().gCurrentUser->SQLCONNECTION()->query(
+    const auto rows = session::userConnection().query(
         QStringLiteral("SELECT RevenueID FROM Build_File..tbCoRevenueCode WHERE HSActive = 'Y' AND RevenueID <> 'HS' ORDER BY RevenueID"));
     for (int r = 0; r < rows.size(); ++r)
         revenues += rows[r].text(u"RevenueID") + kCrLf;

@@ -8,7 +8,7 @@ bool clsCheckAccess::WithRights(const QString& employeeCode, const QString& strF
 {
     // The procedure answers from that employee's own rights row, so a check
     // never sees the rights another workstation is asking about.
-    const auto rows = state().gCurrentUser->SQLCONNECTION()->call(QStringLiteral("CARDIO..spHeart_GetSavedUserRights"), {employeeCode});
+    const auto rows = userConnection().call(QStringLiteral("CARDIO..spHeart_GetSavedUserRights"), {employeeCode});
     const QString wanted = strFormID.trimmed();
     for (int i = 0; i < rows.size(); ++i)
         if (rows[i].text(u"RightsID") == wanted)

@@ -68,7 +68,7 @@ void frmAccess::checkCode()
     const QString typed = txtPassword->text();
     txtPassword->clear();
     try {
-        const auto rows = state().gCurrentUser->SQLCONNECTION()->query(
+        const auto rows = userConnection().query(
             QStringLiteral("SELECT OPDPassword FROM PATIENT_DATA..tbHospitalInfo ORDER BY HospitalInfoID LIMIT 1"));
         if (!rows.empty() && !rows.first().isNull(u"OPDPassword"))
             canAccess_ = sameCode(typed, rows.first().text(u"OPDPassword"));

@@ -21,8 +21,6 @@ namespace {
 
 using namespace platform::ui;
 
-platform::db::Connection& userConnection() { return *state().gCurrentUser->SQLCONNECTION(); }
-
 bool isWholeNumber(const QString& text)
 {
     static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));

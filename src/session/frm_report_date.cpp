@@ -63,9 +63,8 @@ frmReportDate::frmReportDate(QWidget* parent) : QWidget(parent)
     // A code of two characters keeps the blank that follows it.
     connect(cboSection, &QComboBox::activated, this, [this](int) { sectionCode_ = cboSection->currentText().left(3); });
 
-    const auto& user = state().gCurrentUser;
     try {
-        const auto rows = user->SQLCONNECTION()->call(QStringLiteral("spHrt_ListSection"));
+        const auto rows = userConnection().call(QStringLiteral("spHrt_ListSection"));
         for (int i = 0; i < rows.size(); ++i) {
             cboSection->addItem(rows[i].text(u"SectionID") + QStringLiteral(" - ") + rows[i].text(u"SectionName"));
             sectionCode_ = rows[i].text(u"SectionID");

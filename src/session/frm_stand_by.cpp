@@ -2,9 +2,9 @@
 
 #include "controls/xp_button.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -18,7 +18,7 @@ constexpr quint32 rgb(quint32 r, quint32 g, quint32 b) { return r | (g << 8) | (
 } // namespace
 
 frmStandBy::frmStandBy(std::function<bool()> unlock, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), unlock_(std::move(unlock))
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), unlock_(std::move(unlock))
 {
     setObjectName(QStringLiteral("frmStandBy"));
     setWindowTitle(QString());
@@ -65,10 +65,25 @@ frmStandBy::frmStandBy(std::function<bool()> unlock, QWidget* parent)
     inner->addWidget(cmdOK_, 0, Qt::AlignHCenter);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(frame, 0, Qt::AlignCenter);
+}
 
-    // Covers the program's windows, so nothing of a patient stays readable while locked.
-    if (auto* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
-        setGeometry(screen->geometry());
+void frmStandBy::coverProgram()
+{
+    // This program's windows only: nothing of a patient stays readable, and
+    // other programs on the desktop stay in view and usable.
+    QRect covered;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != this && w->isVisible())
+            covered |= w->frameGeometry();
+    if (covered.isEmpty())
+        covered = screen()->availableGeometry();
+    setGeometry(covered);
+}
+
+void frmStandBy::showEvent(QShowEvent* event)
+{
+    coverProgram();
+    QDialog::showEvent(event);
 }
 
 void frmStandBy::cmdOK_Click()

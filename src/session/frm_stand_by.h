@@ -18,9 +18,12 @@ public:
 
     void cmdOK_Click();
     void reject() override {}
+    // Spreads over every window this program shows; done again each time it is shown.
+    void coverProgram();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     std::function<bool()> unlock_;

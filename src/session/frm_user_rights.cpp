@@ -25,8 +25,6 @@ namespace {
 // The right's ID is the item text's last two characters.
 QString itemId(const QListWidgetItem* item) { return item->text().right(2).trimmed(); }
 
-platform::db::Connection& userConnection() { return *state().gCurrentUser->SQLCONNECTION(); }
-
 } // namespace
 
 frmUserRights::frmUserRights(QWidget* parent) : QDialog(parent)

@@ -157,7 +157,8 @@ MdiMainMenu::MdiMainMenu(LoginFactory newLogin, QWidget* parent)
     stbMain->setObjectName(QStringLiteral("stbMain"));
     userPanel_ = new QLabel(stbMain);
     userPanel_->setObjectName(QStringLiteral("stbMainPanel1"));
-    stbMain->addPermanentWidget(userPanel_, 1);
+    // Only as wide as the name, so the checks' messages keep the rest of the bar.
+    stbMain->addPermanentWidget(userPanel_);
     setStatusBar(stbMain);
 
     const auto timer = [this](const char* name, int interval) {
@@ -693,13 +694,19 @@ void MdiMainMenu::imgIndustrial_Click() { windows().open<void()>(QStringLiteral(
 
 bool MdiMainMenu::login()
 {
-    Session& s = state();
-    s.gCurrentUser.reset();
-    s.gCurrentUser = newLogin_();
-    s.gCurrentUser->PasswordDeptcode = QStringLiteral("17");
-    s.gCurrentUser->showmain();
-    if (!s.gCurrentUser->Connected())
+    // The user logged in goes on until the new login completes: the forms'
+    // timers keep reading through its connection while the dialog is up.
+    const auto next = newLogin_();
+    next->PasswordDeptcode = QStringLiteral("17");
+    try {
+        next->showmain();
+    } catch (const DbError& e) {
+        platform::ui::showDbError(e);
         return false;
+    }
+    if (!next->Connected())
+        return false;
+    state().gCurrentUser = next;
     setUserPanel();
     return true;
 }
@@ -781,7 +788,9 @@ void MdiMainMenu::Timer4_Timer()
 void MdiMainMenu::lock()
 {
     locked_ = true;
-    frmStandBy standBy([this] { return login(); }, this);
+    // Over whatever of this program is in front, so a form open at that moment is covered too.
+    QWidget* front = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : this;
+    frmStandBy standBy([this] { return login(); }, front);
     showModal(&standBy);
     locked_ = false;
 }

@@ -24,14 +24,6 @@ using platform::db::Connection;
 using platform::db::Rows;
 using namespace platform::ui;
 
-Connection& userConnection()
-{
-    auto c = state().gCurrentUser ? state().gCurrentUser->SQLCONNECTION() : nullptr;
-    if (!c)
-        throw platform::db::DbError(QStringLiteral("The current user has no open connection."));
-    return *c;
-}
-
 Connection& sharedConnection()
 {
     if (!state().gConnection)

@@ -1,5 +1,7 @@
 #include "session/session.h"
 
+#include "platform/db/error.h"
+
 namespace session {
 namespace {
 Session& instance()
@@ -12,5 +14,14 @@ Session& instance()
 Session& state() { return instance(); }
 
 void reset() { instance() = Session(); }
+
+platform::db::Connection& userConnection()
+{
+    const auto& user = instance().gCurrentUser;
+    const auto c = user ? user->SQLCONNECTION() : nullptr;
+    if (!c)
+        throw platform::db::DbError(QStringLiteral("The current user has no open connection."));
+    return *c;
+}
 
 } // namespace session

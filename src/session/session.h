@@ -73,4 +73,7 @@ Session& state();
 // Starts a fresh session (the old one's objects are released).
 void reset();
 
+// The current user's login connection; a DbError, never a crash, when no one is logged in.
+platform::db::Connection& userConnection();
+
 } // namespace session

@@ -10,7 +10,10 @@
 #include "hospital/upper_case_keys.h"
 #include "platform/db/workstation_settings.h"
 #include "platform/ui/msg_box.h"
+#include "session/mdi_main_menu.h"
 #include "session/workstation_database.h"
+
+#include <QApplication>
 
 namespace session {
 
@@ -18,8 +21,10 @@ OutsideObjectFactory OutsideObjectFactory::standard()
 {
     OutsideObjectFactory f;
     f.sectionSearch = [] { return std::make_shared<hospital::SectionSearch>(); };
-    f.currentUser = [] {
-        return std::make_shared<hospital::CurrentUser>([] { return openWorkstationDatabase(platform::db::workstationSettings()); });
+    // One throttle for the whole run: a new login object does not forget the failed tries.
+    f.currentUser = [throttle = std::make_shared<hospital::LoginThrottle>()] {
+        return std::make_shared<hospital::CurrentUser>([] { return openWorkstationDatabase(platform::db::workstationSettings()); },
+                                                       throttle);
     };
     f.drugList = [] { return std::make_shared<hospital::DrugList>(); };
     f.drug = [] { return std::make_shared<hospital::Drug>(); };
@@ -111,6 +116,42 @@ void releaseSession()
     s.gAdmission.reset();
     s.gPatientMaster.reset();
     s.gCodeSearch.reset();
+}
+
+int runProgram(QApplication& app)
+{
+    QApplication::setOrganizationName(QStringLiteral("QUELLIX"));
+    QApplication::setApplicationName(QStringLiteral("Cardiology"));
+    QApplication::setApplicationVersion(QStringLiteral(QUELLIX_VERSION));
+    app.setQuitOnLastWindowClosed(false);
+
+    int status = 0;
+    {
+        const auto objects = OutsideObjectFactory::standard();
+        std::unique_ptr<MdiMainMenu> mainWindow;
+        try {
+            switch (Main(objects, [&] {
+                mainWindow = std::make_unique<MdiMainMenu>(objects.currentUser);
+                mainWindow->showMaximized();
+            })) {
+            case StartResult::Started:
+                status = QApplication::exec();
+                break;
+            case StartResult::LoginNotCompleted:
+                break;
+            case StartResult::SuppliesNotLoaded:
+            case StartResult::PatientSearchFailed:
+                status = 1;
+                break;
+            }
+        } catch (const std::exception& e) {
+            platform::ui::msgBox(QStringLiteral("The program could not start.\n\n") + QString::fromUtf8(e.what()), platform::ui::vbCritical);
+            status = 1;
+        }
+    }
+    // The connections go now: Qt SQL ends with the application object.
+    reset();
+    return status;
 }
 
 } // namespace session

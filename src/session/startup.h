@@ -5,6 +5,8 @@
 
 #include <functional>
 
+class QApplication;
+
 namespace session {
 
 // Creates each outside object (the original's ProgIDs); tests substitute their own.
@@ -37,5 +39,11 @@ void readHospitalSettings(platform::db::Connection& connection, Session& s);
 
 // Releases the session objects at exit, in the order the main window does.
 void releaseSession();
+
+// The program's whole run once the application object exists: start-up, the
+// main window until the program ends, then the release of every connection
+// while Qt SQL is still there. A failed start-up shows one message and
+// answers a non-zero status.
+int runProgram(QApplication& app);
 
 } // namespace session

@@ -64,10 +64,11 @@ public:
     {
         session::windows().clear();
         ws.onModal(QStringLiteral("frmHeartShow"), [](QWidget*) { return 0; });
-        window = std::make_unique<session::MdiMainMenu>([this] {
+        window = std::make_unique<session::MdiMainMenu>([this]() -> std::shared_ptr<hospital::clsCurrentUser> {
             ++logins;
-            auto user = std::make_shared<ScriptedLogin>(ws.connection(), nextCode, nextName, nextCompletes);
-            return user;
+            if (login)
+                return login();
+            return std::make_shared<ScriptedLogin>(ws.connection(), nextCode, nextName, nextCompletes);
         });
         window->setProgramEnd([this] { ++ended; });
     }
@@ -88,6 +89,8 @@ public:
     QString nextCode = QStringLiteral("2002");
     QString nextName = QStringLiteral("SANTOS, JOSE R");
     bool nextCompletes = true;
+    // When set, makes the login objects instead (a real login with its dialog).
+    session::MdiMainMenu::LoginFactory login;
     int logins = 0;
     int ended = 0;
 };

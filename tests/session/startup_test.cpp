@@ -9,6 +9,9 @@
 #include "hospital/upper_case_keys.h"
 #include "support/workstation.h"
 
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using session::OutsideObjectFactory;
@@ -177,4 +180,90 @@ TEST_F(StartupTest, ExitReleasesTheSessionObjectsButKeepsTheConnection)
     EXPECT_FALSE(s.gPatientMaster);
     EXPECT_FALSE(s.gCodeSearch);
     EXPECT_TRUE(s.gConnection);
+}
+
+namespace {
+
+// The program run in a process of its own, on a throw-away home folder.
+class ProgramRun {
+public:
+    ProgramRun()
+    {
+        auto env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("HOME"), home_.path());
+        for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+            env.insert(QLatin1String(name), home_.path() + '/' + QLatin1String(name));
+        env.remove(QStringLiteral("XDG_DATA_DIRS"));
+        env_ = env;
+    }
+
+    struct Ended {
+        QProcess::ExitStatus how;
+        int status;
+        QStringList messages;
+    };
+    Ended run(const QString& road) const
+    {
+        QProcess p;
+        p.setProcessEnvironment(env_);
+        p.start(QStringLiteral(QUELLIX_BINARY_DIR "/tests/quellix_program_runner"), {road});
+        EXPECT_TRUE(p.waitForFinished(60000)) << road.toStdString();
+        QStringList messages;
+        for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split('\n'))
+            if (line.startsWith(QLatin1String("MESSAGE: ")))
+                messages << line.mid(9);
+        return {p.exitStatus(), p.exitCode(), messages};
+    }
+    QString databaseFile(const QString& name) const
+    {
+        return home_.path() + QStringLiteral("/XDG_DATA_HOME/QUELLIX/Cardiology/database/") + name + QStringLiteral(".sqlite");
+    }
+
+private:
+    QTemporaryDir home_;
+    QProcessEnvironment env_;
+};
+
+} // namespace
+
+TEST(ProgramEndTest, EveryRoadOutEndsWithStatusZero)
+{
+    struct Road {
+        const char* road;
+        QStringList messages;
+    };
+    const Road roads[] = {
+        {"cancel-first", {}},
+        {"cancel-login", {}},
+        {"exit", {QStringLiteral("Are you sure you want to exit?")}},
+        {"change-user", {}},
+    };
+    for (const Road& r : roads) {
+        ProgramRun program; // a new database each time: the first administrator is asked every time
+        const auto ended = program.run(QLatin1String(r.road));
+        EXPECT_EQ(ended.how, QProcess::NormalExit) << r.road;
+        EXPECT_EQ(ended.status, 0) << r.road;
+        EXPECT_EQ(ended.messages, r.messages) << r.road;
+    }
+}
+
+TEST(ProgramEndTest, DamagedDatabaseShowsOneMessageAndEndsWithAFailure)
+{
+    ProgramRun program;
+    ASSERT_EQ(program.run(QStringLiteral("exit")).status, 0);
+    // Every page after the first overwritten: the file still opens, its tables do not read.
+    QFile cardio(program.databaseFile(QStringLiteral("cardio")));
+    ASSERT_TRUE(cardio.open(QIODevice::ReadWrite));
+    const qint64 size = cardio.size();
+    ASSERT_GT(size, 8192);
+    cardio.seek(4096);
+    cardio.write(QByteArray(size - 4096, '\x5a'));
+    cardio.close();
+
+    const auto ended = program.run(QStringLiteral("exit"));
+    EXPECT_EQ(ended.how, QProcess::NormalExit) << "not an abort";
+    EXPECT_NE(ended.status, 0);
+    ASSERT_EQ(ended.messages.size(), 1) << ended.messages.join('|').toStdString();
+    EXPECT_TRUE(ended.messages[0].startsWith(QStringLiteral("The program could not start."))) << ended.messages[0].toStdString();
 }

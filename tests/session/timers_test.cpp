@@ -1,4 +1,7 @@
 #include "controls/xp_button.h"
+#include "hospital/accounts.h"
+#include "hospital/current_user.h"
+#include "hospital/frm_login.h"
 #include "platform/agent/agent.h"
 #include "platform/ui/toolbar_button.h"
 #include "session/frm_stand_by.h"
@@ -7,8 +10,13 @@
 
 #include <QAccessible>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QLocale>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -198,3 +206,143 @@ TEST(TimersTest, CommunicationButtonWithNoWaitingRequest)
 }
 
 } // namespace
+
+namespace {
+
+// A main window on screen whose logins are real ones, with their dialog, on the workstation's database.
+class RealLoginTest : public testing::Test {
+protected:
+    RealLoginTest()
+    {
+        QLocale::setDefault(QLocale::c());
+        QString password = QStringLiteral("heart-beat-9");
+        hospital::createAccount(h.ws.db(), {QStringLiteral("2002"), QStringLiteral("SANTOS"), QStringLiteral("JOSE"), QStringLiteral("R"),
+                                            QStringLiteral("JRS"), false},
+                                password);
+        h.login = [this] { return std::make_shared<hospital::CurrentUser>([this] { return h.ws.connection(); }, throttle); };
+        h.window->resize(1200, 800);
+        h.window->show();
+        h.window->activateWindow();
+        old = h.ws.session().gCurrentUser;
+    }
+
+    // Answers the login dialog: while it is up, a form's timer goes on reading through the
+    // current user's connection with the event loop running; then the dialog gets `password`
+    // (or Cancel when empty).
+    void answerLogin(const QString& password)
+    {
+        h.ws.onModal(QStringLiteral("frmLogin"), [this, password](QWidget* w) {
+            auto* login = static_cast<hospital::frmLogin*>(w);
+            dialogParent = login->parentWidget();
+            reads = 0;
+            QTimer formTimer;
+            QEventLoop loop;
+            QObject::connect(&formTimer, &QTimer::timeout, [&] {
+                userDuringLogin = session::state().gCurrentUser;
+                reads += session::userConnection().query(QStringLiteral("SELECT 1 AS one")).size();
+                if (reads == 3)
+                    loop.quit();
+            });
+            formTimer.start(5);
+            loop.exec();
+            if (password.isEmpty()) {
+                QTest::mouseClick(login->cmdCancel, Qt::LeftButton);
+            } else {
+                QTest::keyClicks(login->txtEmployeeCode, QStringLiteral("2002"));
+                QTest::keyClicks(login->txtPassword, password);
+                QTest::mouseClick(login->cmdOK, Qt::LeftButton);
+            }
+            return login->result();
+        });
+    }
+
+    support::MainMenuHarness h;
+    std::shared_ptr<hospital::LoginThrottle> throttle = std::make_shared<hospital::LoginThrottle>();
+    std::shared_ptr<hospital::clsCurrentUser> old;
+    std::shared_ptr<hospital::clsCurrentUser> userDuringLogin;
+    QWidget* dialogParent = nullptr;
+    int reads = 0;
+};
+
+} // namespace
+
+TEST_F(RealLoginTest, ChangeOfUserKeepsTheUserLoggedInUntilTheNewLoginCompletes)
+{
+    answerLogin(QString());
+    h.window->changeUser(true);
+    EXPECT_EQ(reads, 3) << "the form's reads went on while the dialog was up";
+    EXPECT_EQ(userDuringLogin, old);
+    EXPECT_EQ(h.ended, 1) << "a cancelled change of user ends the program";
+    EXPECT_EQ(h.ws.session().gCurrentUser, old) << "and until it ends, the user goes on";
+    EXPECT_TRUE(old->Connected());
+
+    answerLogin(QStringLiteral("heart-beat-9"));
+    h.window->changeUser(true);
+    EXPECT_EQ(reads, 3);
+    EXPECT_EQ(userDuringLogin, old);
+    EXPECT_EQ(h.ws.session().gCurrentUser->EmployeeCode(), QStringLiteral("2002"));
+    EXPECT_EQ(h.window->windowTitle(), QStringLiteral("(SANTOS, JOSE R)"));
+    EXPECT_EQ(h.statusText(), QStringLiteral("USER: SANTOS, JOSE R"));
+    EXPECT_EQ(h.ws.session().gConnection, h.ws.connection());
+}
+
+TEST_F(RealLoginTest, StandByCoversThisProgramOnlyAndItsUnlockOpensAboveIt)
+{
+    quint32 now = 1000;
+    h.window->idleMonitor()->setTickSource([&] { return now; });
+    QWidget* standByWindow = nullptr;
+    h.ws.onModal(QStringLiteral("frmStandBy"), [&](QWidget* w) {
+        auto* standBy = static_cast<session::frmStandBy*>(w);
+        standByWindow = standBy;
+        standBy->show();
+        EXPECT_FALSE(standBy->windowFlags() & Qt::WindowStaysOnTopHint);
+        EXPECT_EQ(standBy->geometry(), h.window->frameGeometry()) << "the program's windows, not the whole screen";
+        answerLogin(QStringLiteral("wrong"));
+        standBy->cmdOK_Click();
+        EXPECT_EQ(userDuringLogin, old) << "the locked user stays logged in";
+        EXPECT_EQ(h.ws.session().gCurrentUser, old);
+        EXPECT_TRUE(standBy->isVisible()) << "a refused unlock leaves it up";
+        answerLogin(QStringLiteral("heart-beat-9"));
+        standBy->cmdOK_Click();
+        EXPECT_FALSE(standBy->isVisible());
+        return standBy->result();
+    });
+    now += 300000;
+    h.window->Timer4_Timer();
+    ASSERT_NE(standByWindow, nullptr);
+    EXPECT_EQ(dialogParent, standByWindow);
+    EXPECT_EQ(h.ws.session().gCurrentUser->EmployeeCode(), QStringLiteral("2002"));
+    EXPECT_EQ(h.statusText(), QStringLiteral("USER: SANTOS, JOSE R"));
+}
+
+TEST(TimersTest, AFailedCheckShowsInTheStatusBarBesideTheUser)
+{
+    support::MainMenuHarness h;
+    h.window->resize(1200, 800);
+    h.window->show();
+    const QString check = QStringLiteral("Cardio..sp_HrtCheckPending");
+    const platform::db::Procedure real = *platform::db::findProcedure(check);
+    platform::db::registerProcedure(check, [](platform::db::Connection&, const QVariantList&) -> platform::db::Rows {
+        throw platform::db::DbError(QStringLiteral("The server refused the statement."));
+    });
+    h.window->Timer1_Timer();
+    platform::db::registerProcedure(check, real);
+    auto* bar = h.window->statusBar();
+    EXPECT_EQ(bar->currentMessage(), QStringLiteral("ERROR : The server refused the statement."));
+    auto* user = h.window->findChild<QLabel*>(QStringLiteral("stbMainPanel1"));
+    EXPECT_TRUE(user->isVisible());
+    EXPECT_EQ(user->text(), QStringLiteral("USER: DELA CRUZ, ANA M"));
+    // The message is drawn left of the user's panel: there must be room for it.
+    EXPECT_GE(user->x(), bar->fontMetrics().horizontalAdvance(bar->currentMessage())) << user->x();
+}
+
+TEST(TimersTest, NoLoginMeansADatabaseErrorNotACrash)
+{
+    support::MainMenuHarness h;
+    // A login object whose dialog has not completed has no connection to give.
+    h.ws.session().gCurrentUser = std::make_shared<hospital::CurrentUser>([&h] { return h.ws.connection(); },
+                                                                          std::make_shared<hospital::LoginThrottle>());
+    EXPECT_THROW(session::userConnection(), platform::db::DbError);
+    h.ws.session().gCurrentUser.reset();
+    EXPECT_THROW(session::userConnection(), platform::db::DbError);
+}

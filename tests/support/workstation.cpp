@@ -1,50 +1,10 @@
 #include "support/workstation.h"
 
 #include "hospital/accounts.h"
-#include "hospital/code_search.h"
-#include "hospital/drug.h"
-#include "hospital/drug_list.h"
-#include "hospital/patient.h"
-#include "hospital/patient_search.h"
-#include "hospital/section_search.h"
-#include "hospital/upper_case_keys.h"
+#include "platform/db/error.h"
 #include "session/startup.h"
 
 namespace support {
-
-namespace {
-
-// The hospital system's standard objects, set up on the workstation's connection as start-up does.
-void setUpHospitalObjects(session::Session& s, const std::shared_ptr<platform::db::Connection>& connection)
-{
-    s.gSectionSearch = std::make_shared<hospital::SectionSearch>();
-    s.gSectionSearch->Initialize_Classes();
-    s.gSectionSearch->InitConnection = connection;
-    s.gSectionSearch->Hospital = s.gHospitalName;
-    s.gSectionSearch->RevenueId = QStringLiteral("HS");
-
-    s.gCodeSearch = std::make_shared<hospital::CodeSearch>();
-    s.gCodeSearch->MTS_Server = s.gMtsServerName;
-    s.gCodeSearch->SearchMode = true;
-    s.gCodeSearch->Initialize_Classes();
-    s.gCodeSearch->CompanyName = s.gHospitalName;
-    s.gCodeSearch->Connection = connection;
-
-    s.gDrugList = std::make_shared<hospital::DrugList>();
-    s.gDrugList->InitConnection(connection);
-    s.gDrug = std::make_shared<hospital::Drug>();
-    s.gDrug->InitConnect(connection);
-    s.gKeyPress = std::make_shared<hospital::UpperCaseKeys>();
-
-    s.gPatientSearch = std::make_shared<hospital::PatientSearch>();
-    s.gPatientSearch->InitConnection(connection->connectionString(), s.gMtsServerName);
-    s.gAdmission = s.gPatientSearch->Admission();
-    s.gPatient = std::make_shared<hospital::Patient>();
-    s.gPatient->OpenConnection(connection->connectionString());
-    s.gPatientMaster = s.gPatient->clsPatientMaster();
-}
-
-} // namespace
 
 Workstation::Workstation(WorkstationOptions options) : database_(options.backend, {.demoData = options.demoData})
 {
@@ -72,11 +32,13 @@ Workstation::Workstation(WorkstationOptions options) : database_(options.backend
                options.employeeName.section(',', 1).trimmed(), QString(), options.employeeName.left(1),
                options.administersUsers ? 1 : 0});
 
-    auto& s = session::state();
-    s.gCurrentUser = std::make_shared<TestUser>(connection(), options.employeeCode, options.employeeName, options.administersUsers);
-    s.gConnection = connection();
-    session::readHospitalSettings(c, s);
-    setUpHospitalObjects(s, connection());
+    // The session comes from start-up itself, with the test user as its login.
+    auto objects = session::OutsideObjectFactory::standard();
+    objects.currentUser = [this, options] {
+        return std::make_shared<TestUser>(connection(), options.employeeCode, options.employeeName, options.administersUsers);
+    };
+    if (session::Main(objects, [] {}) != session::StartResult::Started)
+        throw platform::db::DbError(QStringLiteral("The test workstation did not start."));
 }
 
 Workstation::~Workstation()

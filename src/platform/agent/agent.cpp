@@ -1,5 +1,7 @@
 #include "platform/agent/agent.h"
 
+#include <QBitmap>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -21,7 +23,7 @@ bool Balloon::Visible() const { return visible_; }
 void Balloon::setVisible(bool visible)
 {
     visible_ = visible && !owner_->balloonText_.isEmpty();
-    owner_->update();
+    owner_->refresh();
 }
 
 QStringList Character::animationNames() { return {"RestPose", "announce", "idle1_1", "Greet", "Explain"}; }
@@ -39,8 +41,8 @@ QString Character::Request::description() const
     return QString();
 }
 
-Character::Character(const QString& id)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), id_(id), balloon_(this)
+Character::Character(const QString& id, QWidget* owner)
+    : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint), id_(id), balloon_(this)
 {
     setObjectName(id);
     setAttribute(Qt::WA_TranslucentBackground);
@@ -51,6 +53,21 @@ Character::Character(const QString& id)
     connect(&timer_, &QTimer::timeout, this, [this] { advance(); });
     moveTimer_.setInterval(kMoveFrameMs);
     connect(&moveTimer_, &QTimer::timeout, this, &Character::moveStep);
+    refresh();
+}
+
+void Character::refresh()
+{
+    // Without a compositor a translucent window shows black where nothing is
+    // drawn: the window's mask is the figure's (and balloon's) outline.
+    QImage shape(size(), QImage::Format_ARGB32_Premultiplied);
+    shape.fill(Qt::transparent);
+    {
+        QPainter p(&shape);
+        draw(p);
+    }
+    setMask(QBitmap::fromImage(shape.createAlphaMask()));
+    update();
 }
 
 void Character::Show() { enqueue({Request::Show, {}, {}}); }
@@ -68,7 +85,7 @@ void Character::StopAll()
     balloonText_.clear();
     balloon_.visible_ = false;
     pose_ = QStringLiteral("RestPose");
-    update();
+    refresh();
 }
 
 QStringList Character::pending() const
@@ -125,7 +142,7 @@ void Character::startNext()
     case Request::None:
         break;
     }
-    update();
+    refresh();
     timer_.start(ms);
 }
 
@@ -150,7 +167,7 @@ void Character::finish()
     default:
         break;
     }
-    update();
+    refresh();
 }
 
 bool Character::advance()
@@ -182,6 +199,11 @@ void Character::mouseDoubleClickEvent(QMouseEvent* event)
 void Character::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
+    draw(p);
+}
+
+void Character::draw(QPainter& p) const
+{
     p.setRenderHint(QPainter::Antialiasing);
     const bool speaking = current_.kind == Request::Speak;
 
@@ -266,7 +288,7 @@ void Character::paintEvent(QPaintEvent*)
     p.drawEllipse(QPointF(0, 43), 4, speaking ? 3.5 : 1);
 }
 
-Agent::Agent(QObject* parent) : QObject(parent) {}
+Agent::Agent(QWidget* owner) : QObject(owner), owner_(owner) {}
 
 Agent::~Agent()
 {
@@ -278,7 +300,7 @@ Character* Agent::Load(const QString& characterId)
 {
     if (Character* existing = Characters(characterId))
         return existing;
-    auto* character = new Character(characterId);
+    auto* character = new Character(characterId, owner_);
     connect(character, &Character::DblClick, this, [this, characterId] { emit DblClick(characterId); });
     characters_.insert(characterId.toLower(), character);
     return character;

@@ -1,6 +1,6 @@
 #pragma once
 // The animated notice character: a wizard drawn by the program in a window
-// of its own, without frame, with a speech balloon. Requests (Show, Hide,
+// of its own, without frame and shaped to the figure, with a speech balloon. Requests (Show, Hide,
 // MoveTo, Play, Speak) queue up and play one after the other on a timer;
 // the caller never waits. StopAll drops what is queued.
 #include <QHash>
@@ -10,6 +10,8 @@
 #include <QQueue>
 #include <QTimer>
 #include <QWidget>
+
+class QPainter;
 
 namespace platform::agent {
 
@@ -81,7 +83,10 @@ private:
         QString description() const;
     };
 
-    explicit Character(const QString& id);
+    Character(const QString& id, QWidget* owner);
+    // Repaints, and cuts the window to what is drawn, so no box shows around the figure.
+    void refresh();
+    void draw(QPainter& p) const;
     void enqueue(Request request);
     void startNext();
     void finish();
@@ -100,11 +105,13 @@ private:
     QString balloonText_;
 };
 
-// Holds the characters by their id.
+// Holds the characters by their id. A character belongs to the window that
+// owns the agent: it stays above that window only, not above the dialogs and
+// viewers opened over it, nor above other programs.
 class Agent : public QObject {
     Q_OBJECT
 public:
-    explicit Agent(QObject* parent = nullptr);
+    explicit Agent(QWidget* owner = nullptr);
     ~Agent() override;
 
     // Makes the character ready; loading an id again gives the same one.
@@ -116,6 +123,7 @@ signals:
     void DblClick(const QString& characterId);
 
 private:
+    QWidget* owner_;
     QHash<QString, QPointer<Character>> characters_;
 };
 

@@ -113,3 +113,29 @@ TEST(Agent, Screenshots)
         merlin.advance();
     }
 }
+
+TEST(Agent, TheCharacterIsShapedToItsFigureAndBelongsToItsOwnersWindow)
+{
+    QWidget owner;
+    Agent agent(&owner);
+    Character& merlin = *agent.Load("merlin");
+    // A window of its own over its owner only: not above every program, not above the dialogs opened later.
+    EXPECT_TRUE(merlin.isWindow());
+    EXPECT_EQ(merlin.parentWidget(), &owner);
+    EXPECT_FALSE(merlin.windowFlags() & Qt::WindowStaysOnTopHint);
+
+    // No box around it: the corners are outside the window's shape, the figure inside.
+    const QRect all = merlin.rect();
+    const QPoint head(all.width() / 2, 90 + 36);
+    const QPoint balloonMiddle(all.width() / 2, 40);
+    EXPECT_FALSE(merlin.mask().contains(QPoint(2, all.height() - 2)));
+    EXPECT_FALSE(merlin.mask().contains(QPoint(all.width() - 2, 2)));
+    EXPECT_TRUE(merlin.mask().contains(head));
+    EXPECT_FALSE(merlin.mask().contains(balloonMiddle)) << "no balloon yet";
+
+    // The shape follows what is drawn: the balloon while it speaks.
+    merlin.Speak("You have a discharge notice!");
+    EXPECT_TRUE(merlin.mask().contains(balloonMiddle));
+    merlin.advance();
+    EXPECT_FALSE(merlin.mask().contains(balloonMiddle));
+}
