@@ -3,6 +3,7 @@
 #include "platform/agent/agent.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
+#include "platform/ui/handler_guard.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msg_box.h"
 #include "session/mdi_main_menu.h"
@@ -196,11 +197,8 @@ void frmDischargeNotice::cmdSelect_Click()
         return;
     IdNum_ = selected.first()->text(2);
     bool pending = true;
-    try {
-        pending = CheckPending(IdNum_);
-    } catch (const DbError& e) {
+    if (!platform::ui::guarded([&] { pending = CheckPending(IdNum_); })) {
         // Unchecked is not cleared: the window stays for another try.
-        platform::ui::showDbError(e);
         Valid_ = false;
         return;
     }

@@ -1,6 +1,7 @@
 #include "session/frm_markup.h"
 
 #include "platform/db/error.h"
+#include "platform/ui/handler_guard.h"
 #include "platform/ui/msg_box.h"
 #include "session/session.h"
 
@@ -75,16 +76,14 @@ frmMarkup::frmMarkup(QWidget* parent) : QDialog(parent)
 void frmMarkup::LoadMarkup()
 {
     QLineEdit* const boxes[] = {txtStat_, txtHoliday_, txtStatHoliday_};
-    try {
+    platform::ui::guarded([&] {
         auto& c = *state().gConnection;
         for (int i = 0; i < 3; ++i) {
             const auto rows = c.query(QStringLiteral("SELECT Markup FROM Cardio..tbhrtMarkup WHERE MarkupID = ?"), {kMarkupIds[i]});
             if (!rows.empty())
                 boxes[i]->setText(rows.first().text(u"Markup"));
         }
-    } catch (const platform::db::DbError& e) {
-        platform::ui::showDbError(e);
-    }
+    });
 }
 
 void frmMarkup::cmdSave_Click()

@@ -2,6 +2,7 @@
 
 #include "platform/agent/agent.h"
 #include "platform/db/error.h"
+#include "platform/ui/handler_guard.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msg_box.h"
 #include "platform/ui/toolbar_button.h"
@@ -530,12 +531,8 @@ bool MdiMainMenu::granted(const QString& rightsId)
     if (!access_)
         access_ = std::make_unique<clsCheckAccess>();
     bool ok = false;
-    try {
-        ok = access_->WithRights(state().gCurrentUser->EmployeeCode(), rightsId);
-    } catch (const DbError& e) {
-        platform::ui::showDbError(e);
+    if (!guarded([&] { ok = access_->WithRights(state().gCurrentUser->EmployeeCode(), rightsId); }))
         return false;
-    }
     if (!ok)
         msgBox(QStringLiteral("Access denied"), vbCritical);
     return ok;
@@ -543,24 +540,23 @@ bool MdiMainMenu::granted(const QString& rightsId)
 
 bool MdiMainMenu::hasRows(const QString& procedure, const QString& emptyMessage)
 {
-    try {
-        if (!state().gConnection->call(procedure).empty())
-            return true;
-    } catch (const DbError& e) {
-        platform::ui::showDbError(e);
+    bool found = false;
+    if (!guarded([&] { found = !state().gConnection->call(procedure).empty(); }))
         return false;
-    }
+    if (found)
+        return true;
     msgBox(emptyMessage, vbOKOnly, kMessage);
     return false;
 }
 
 namespace {
 
+// A window whose load fails has said so; the main window goes on.
 template <class... Args, class Fn>
 void openWith(const Fn& opener, Args&&... args)
 {
     if (opener)
-        opener(std::forward<Args>(args)...);
+        guarded([&] { opener(std::forward<Args>(args)...); });
 }
 
 const Placement kListPlace{700, 2120};
@@ -673,12 +669,10 @@ void MdiMainMenu::mnuUserRights_Click()
         msgBox(QStringLiteral("Access Denied"), vbCritical, kMessage);
         return;
     }
-    try {
+    guarded([this] {
         frmUserRights rights(this);
         showModal(&rights);
-    } catch (const DbError& e) {
-        platform::ui::showDbError(e);
-    }
+    });
 }
 
 void MdiMainMenu::tlbCashLinkEntry_Click()
@@ -839,16 +833,8 @@ void MdiMainMenu::ShowDischargeNotices()
 
 void MdiMainMenu::cmdCommunication_Click()
 {
-    try {
-        if (state().gConnection->call(QStringLiteral("Cardio..sp_HrtCommunication")).empty()) {
-            msgBox(QStringLiteral("No data found."), vbOKOnly, kMessage);
-            return;
-        }
-    } catch (const DbError& e) {
-        platform::ui::showDbError(e);
-        return;
-    }
-    openWith(openers().frmCommunication, kListPlace);
+    if (hasRows(QStringLiteral("Cardio..sp_HrtCommunication"), QStringLiteral("No data found.")))
+        openWith(openers().frmCommunication, kListPlace);
 }
 
 } // namespace session
