@@ -265,7 +265,7 @@ void MdiMainMenu::buildMenus()
         entry(a, std::move(available));
     };
     const auto report = [this](QAction* a) {
-        connect(a, &QAction::triggered, this, [name = a->objectName()] { openers().report(name); });
+        connect(a, &QAction::triggered, this, [name = a->objectName()] { guarded([&] { openers().report(name); }); });
         entry(a, QUELLIX_OPENER(report));
     };
 
