@@ -2,6 +2,7 @@
 
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
+#include "platform/ui/handler_guard.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msg_box.h"
 #include "session/frm_discharge_notice.h"
@@ -120,7 +121,7 @@ void frmClearPatient::Form_Load()
 {
     unloaded_ = false;
     bool found = false;
-    try {
+    platform::ui::guarded([&] {
         const auto rows = state().gConnection->call(QStringLiteral("Cardio..spCardio_LoadDischargeNoticePatient"), {IdNum_});
         if (!rows.empty()) {
             found = true;
@@ -149,9 +150,7 @@ void frmClearPatient::Form_Load()
                 cmdIgnore->setText(QStringLiteral("&Close"));
             }
         }
-    } catch (const DbError& e) {
-        platform::ui::showDbError(e);
-    }
+    });
     // Without a notice there is no patient to clear.
     if (!found)
         cmdSave->setEnabled(false);

@@ -2,7 +2,6 @@
 
 #include "platform/agent/agent.h"
 #include "platform/db/connection.h"
-#include "platform/db/error.h"
 #include "platform/ui/handler_guard.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msg_box.h"
@@ -25,7 +24,6 @@
 namespace session {
 
 using namespace platform::ui;
-using platform::db::DbError;
 
 namespace {
 
@@ -163,7 +161,7 @@ void frmDischargeNotice::Form_Load()
                                  QStringLiteral("Notice Time")});
     lvwRequest->header()->resizeSection(0, twipsToPixels(3000));
     lvwRequest->header()->resizeSection(4, twipsToPixels(2100));
-    try {
+    platform::ui::guarded([&] {
         const auto rows = state().gConnection->call(QStringLiteral("Cardio..spCardio_LoadDischargeNotice"));
         for (int i = 0; i < rows.size(); ++i) {
             const auto row = rows[i];
@@ -177,9 +175,7 @@ void frmDischargeNotice::Form_Load()
             item->setIcon(0, imlStatus_.value(key));
             item->setData(0, Qt::UserRole, key);
         }
-    } catch (const DbError& e) {
-        platform::ui::showDbError(e);
-    }
+    });
     imgCleared->setPixmap(imlStatus_.value(QStringLiteral("clear")));
     imgNotCleared->setPixmap(imlStatus_.value(QStringLiteral("open")));
 }
