@@ -1,12 +1,11 @@
+#include "platform/ui/application.h"
 #include "requests/requests_openers.h"
 #include "session/session_openers.h"
 #include "session/startup.h"
 
-#include <QApplication>
-
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    platform::ui::Application app(argc, argv);
     session::installSessionOpeners();
     requests::installRequestOpeners();
     return session::runProgram(app);

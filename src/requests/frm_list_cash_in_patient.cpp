@@ -3,6 +3,7 @@
 #include "platform/db/connection.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/form_layout.h"
+#include "platform/ui/handler_guard.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msg_box.h"
 #include "requests/frm_list_patient.h"
@@ -105,7 +106,10 @@ void frmListCashInPatient::cmdChoose_Click()
 {
     const QString idNum = mfgrdPatient->TextMatrix(mfgrdPatient->Row(), kIdNum).trimmed();
     const auto& admission = state().gAdmission;
-    if (!admission || !admission->OpenAdmission(idNum)) {
+    bool found = false;
+    if (!platform::ui::guarded([&] { found = admission && admission->OpenAdmission(idNum); }))
+        return;
+    if (!found) {
         msgBox(QStringLiteral("No Patient Found."), vbOKOnly, kMessage);
         return;
     }

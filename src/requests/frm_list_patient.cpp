@@ -1,9 +1,9 @@
 #include "requests/frm_list_patient.h"
 
 #include "platform/db/connection.h"
-#include "platform/db/error.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/form_layout.h"
+#include "platform/ui/handler_guard.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msg_box.h"
 #include "platform/ui/toolbar_button.h"
@@ -34,7 +34,6 @@
 namespace requests {
 
 using namespace platform::ui;
-using platform::db::DbError;
 using session::state;
 
 namespace {
@@ -355,16 +354,14 @@ void frmListPatient::cmdProcess_Click()
 {
     const int row = mfgrdPatient->Row();
     const QString type = cboPatientType->currentText();
-    try {
+    platform::ui::guarded([&] {
         if (type == QLatin1String("In-Patient"))
             processInPatient(row);
         else if (type == QLatin1String("Out-Patient"))
             processOutPatient(row);
         else if (type == QLatin1String("Walk-In"))
             processWalkIn(row);
-    } catch (const DbError& e) {
-        platform::ui::showDbError(e);
-    }
+    });
 }
 
 void frmListPatient::processInPatient(int row)

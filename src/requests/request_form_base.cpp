@@ -1,9 +1,9 @@
 #include "requests/request_form_base.h"
 
 #include "platform/core/date_text.h"
-#include "platform/db/error.h"
 #include "platform/ui/charge_grid.h"
 #include "platform/ui/form_layout.h"
+#include "platform/ui/handler_guard.h"
 #include "platform/ui/msg_box.h"
 #include "platform/ui/modal.h"
 #include "requests/exam_pricing.h"
@@ -25,6 +25,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -222,15 +223,14 @@ RequestFormBase::RequestFormBase(EntryForm kind, QWidget* parent) : QWidget(pare
     connect(cmdSavePrint, &QPushButton::clicked, this, [this] { cmdSavePrint_Click(); });
     connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
     connect(cmdDoctor, &QPushButton::clicked, this, [this] {
-        EntryContext context = entryContext();
-        cmdDoctor_Click(context);
-        applyContext(context);
+        lookUp([](EntryContext& context) { cmdDoctor_Click(context); });
     });
     txtDoctorID->installEventFilter(this);
     connect(Timer1, &QTimer::timeout, this, [this] { runMarkup([this](EntryContext& c) { markupTick(*grdInput, c); }); });
-    connect(chkStat, &QCheckBox::clicked, this,
+    // Keys and screen readers toggle a box without a click.
+    connect(chkStat, &QCheckBox::toggled, this,
             [this] { runMarkup([this](EntryContext& c) { markupClick(*grdInput, c, MarkupBox::Stat); }); });
-    connect(chkHolidaySundayAfter5pm, &QCheckBox::clicked, this,
+    connect(chkHolidaySundayAfter5pm, &QCheckBox::toggled, this,
             [this] { runMarkup([this](EntryContext& c) { markupClick(*grdInput, c, MarkupBox::HolidaySundayAfter5pm); }); });
 }
 
@@ -244,8 +244,11 @@ void RequestFormBase::clearForm()
     txtGross->setText(QStringLiteral("0.00"));
     txtDoctor->setReadOnly(true);
     cmdDoctor->setEnabled(true);
-    for (QCheckBox* c : {chkPortable, chkStat, chkHolidaySundayAfter5pm})
+    // Unticked by the load, not by the clerk: no markup pass over the last opening's rows.
+    for (QCheckBox* c : {chkPortable, chkStat, chkHolidaySundayAfter5pm}) {
+        const QSignalBlocker quiet(c);
         c->setChecked(false);
+    }
     lblOrNum->setEnabled(false);
     txtOrNo->setEnabled(false);
     txtAmount->setEnabled(false);
@@ -361,8 +364,10 @@ void RequestFormBase::grdInput_EnterCell()
 {
     if (grdInput->Col() != col::AmtItem)
         return;
-    // A price can be typed for anything but a fixed-rate exam.
-    if (session::IsFixRateExam(cell(grdInput->Row(), col::Code)))
+    // A price can be typed for anything but a fixed-rate exam; one that cannot be checked stays locked.
+    bool fixedRate = true;
+    platform::ui::guarded([&] { fixedRate = session::IsFixRateExam(cell(grdInput->Row(), col::Code)); });
+    if (fixedRate)
         grdInput->LockColumn(col::AmtItem);
     else
         grdInput->UnlockColumn(col::AmtItem);
@@ -465,17 +470,14 @@ LookUpFunctions& lookUpFunctions()
     return functions;
 }
 
-// A look-up that fails on the database says so; the row keeps what it had.
-void RequestFormBase::lookUp(const std::function<void(EntryContext&)>& run)
+// A look-up that fails says so; the form's boxes keep what they had.
+bool RequestFormBase::lookUp(const std::function<void(EntryContext&)>& run)
 {
     EntryContext c = entryContext();
-    try {
-        run(c);
-    } catch (const platform::db::DbError& e) {
-        platform::ui::showDbError(e);
-        return;
-    }
+    if (!platform::ui::guarded([&] { run(c); }))
+        return false;
     applyContext(c);
+    return true;
 }
 
 void RequestFormBase::Search_Exam(const QString& code)
@@ -536,18 +538,17 @@ void RequestFormBase::applyContext(const EntryContext& c)
         txtGross->setText(c.grossText);
 }
 
-// A markup pass that fails on the database says so once: the timer stops.
+// A markup pass that fails says so once: the timer stays stopped behind its message.
 void RequestFormBase::runMarkup(const std::function<void(EntryContext&)>& markup)
 {
+    const bool ticking = Timer1->isActive();
+    Timer1->stop();
     EntryContext c = entryContext();
-    try {
-        markup(c);
-    } catch (const platform::db::DbError& e) {
-        Timer1->stop();
-        platform::ui::showDbError(e);
+    if (!platform::ui::guarded([&] { markup(c); }))
         return;
-    }
     applyContext(c);
+    if (ticking)
+        Timer1->start();
 }
 
 // The doctor-code box hands every typed key to the doctor look-up first.
@@ -563,9 +564,10 @@ bool RequestFormBase::eventFilter(QObject* watched, QEvent* event)
         keyAscii = key->text()[0].unicode();
     if (keyAscii == 0)
         return false;
-    EntryContext c = entryContext();
-    const int answer = txtDoctorId_KeyPress(c, keyAscii);
-    applyContext(c);
+    int answer = 0;
+    // A doctor look-up that failed has said so; the typed code stays as it is.
+    if (!lookUp([&](EntryContext& c) { answer = txtDoctorId_KeyPress(c, keyAscii); }))
+        return true;
     if (keyAscii == 13 || answer == 0)
         return true;
     if (answer == keyAscii)

@@ -173,7 +173,8 @@ protected:
 
 private:
     void recomputeRowAmount();
-    void lookUp(const std::function<void(EntryContext&)>& run);
+    // True when the look-up ran through and its answers are in the form.
+    bool lookUp(const std::function<void(EntryContext&)>& run);
     void runMarkup(const std::function<void(EntryContext&)>& markup);
 
     EntryForm kind_;

@@ -1,6 +1,7 @@
 #include "requests/request_form_save.h"
 
 #include "platform/ui/charge_grid.h"
+#include "platform/ui/handler_guard.h"
 #include "platform/ui/msg_box.h"
 #include "requests/cls_package.h"
 #include "requests/frm_out_request.h"
@@ -58,9 +59,7 @@ private:
     RequestFormBase& form_;
 };
 
-} // namespace
-
-bool saveRequestForm(RequestFormBase& form, const QString& admission, const QString& patientType)
+bool save(RequestFormBase& form, const QString& admission, const QString& patientType)
 {
     // Each form keeps one package charger for its life.
     static clsPackage inPatientPackage;
@@ -116,6 +115,17 @@ bool saveRequestForm(RequestFormBase& form, const QString& admission, const QStr
     msgBox(QStringLiteral("Data Successfully Saved!"), vbOKOnly, QStringLiteral("Message"));
     form.UnsavedChanges = false;
     return true;
+}
+
+} // namespace
+
+// A failure before the transaction (the catalogue check asks the server) is
+// told as it came; the form keeps every row typed.
+bool saveRequestForm(RequestFormBase& form, const QString& admission, const QString& patientType)
+{
+    bool saved = false;
+    guarded([&] { saved = save(form, admission, patientType); });
+    return saved;
 }
 
 bool frmOutRequest::Save_Data() { return saveRequestForm(*this, Idnumber(), QString()); }

@@ -1,6 +1,6 @@
 #include "requests/request_forms.h"
 
-#include "platform/db/error.h"
+#include "platform/ui/handler_guard.h"
 #include "platform/ui/msg_box.h"
 #include "requests/frm_out_request.h"
 #include "requests/frm_request.h"
@@ -34,13 +34,7 @@ void setCommonInputs(RequestFormBase& form, const RequestInputs& inputs, const F
 // A load that fails on the database says so and shows no half-loaded form.
 bool load(RequestFormBase& form)
 {
-    try {
-        form.Form_Load();
-    } catch (const platform::db::DbError& e) {
-        platform::ui::showDbError(e);
-        return false;
-    }
-    return true;
+    return platform::ui::guarded([&] { form.Form_Load(); });
 }
 
 } // namespace

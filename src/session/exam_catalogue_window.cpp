@@ -1,8 +1,8 @@
 #include "session/exam_catalogue_window.h"
 
-#include "platform/db/error.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/form_layout.h"
+#include "platform/ui/handler_guard.h"
 #include "platform/ui/msg_box.h"
 #include "session/session.h"
 
@@ -56,11 +56,7 @@ void addExamListButtons(QDialog* dialog, FlexGrid* list, const std::function<voi
 void loadExamList(FlexGrid* list, const QString& sql, const QStringList& headings, const QList<int>& widths)
 {
     platform::db::Rows rows;
-    try {
-        rows = state().gConnection->query(sql);
-    } catch (const platform::db::DbError& e) {
-        platform::ui::showDbError(e);
-    }
+    platform::ui::guarded([&] { rows = state().gConnection->query(sql); });
     list->setDataSource(rows);
     list->setCols(int(headings.size()));
     for (int c = 0; c < headings.size(); ++c) {

@@ -1,8 +1,7 @@
 #include "session/frm_access.h"
 
 #include "platform/db/connection.h"
-#include "platform/db/error.h"
-#include "platform/ui/msg_box.h"
+#include "platform/ui/handler_guard.h"
 #include "session/session.h"
 
 #include <QCryptographicHash>
@@ -67,14 +66,12 @@ void frmAccess::checkCode()
     // The typed code leaves the box before anything else happens.
     const QString typed = txtPassword->text();
     txtPassword->clear();
-    try {
+    platform::ui::guarded([&] {
         const auto rows = userConnection().query(
             QStringLiteral("SELECT OPDPassword FROM PATIENT_DATA..tbHospitalInfo ORDER BY HospitalInfoID LIMIT 1"));
         if (!rows.empty() && !rows.first().isNull(u"OPDPassword"))
             canAccess_ = sameCode(typed, rows.first().text(u"OPDPassword"));
-    } catch (const platform::db::DbError& e) {
-        platform::ui::showDbError(e);
-    }
+    });
     accept();
 }
 

@@ -4,6 +4,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
 #include "platform/ui/form_layout.h"
+#include "platform/ui/handler_guard.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msg_box.h"
 #include "session/frm_discharge_notice.h"
@@ -105,7 +106,7 @@ void frmClearPatient::Form_Load()
 {
     unloaded_ = false;
     bool found = false;
-    try {
+    platform::ui::guarded([&] {
         const auto rows = state().gConnection->call(QStringLiteral("Cardio..spCardio_LoadDischargeNoticePatient"), {IdNum_});
         if (!rows.empty()) {
             found = true;
@@ -134,9 +135,7 @@ void frmClearPatient::Form_Load()
                 cmdIgnore->setText(QStringLiteral("&Close"));
             }
         }
-    } catch (const DbError& e) {
-        platform::ui::showDbError(e);
-    }
+    });
     // Without a notice there is no patient to clear.
     if (!found)
         cmdSave->setEnabled(false);

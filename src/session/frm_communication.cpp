@@ -1,10 +1,10 @@
 #include "session/frm_communication.h"
 
 #include "platform/db/connection.h"
-#include "platform/db/error.h"
 #include "platform/report/report_template.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/form_layout.h"
+#include "platform/ui/handler_guard.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msg_box.h"
 #include "session/list_window_helpers.h"
@@ -23,7 +23,6 @@
 namespace session {
 
 using namespace platform::ui;
-using platform::db::DbError;
 
 namespace {
 
@@ -147,22 +146,16 @@ void frmCommunication::cmdChoose_Click()
     const QString idNum = current(kIdNum);
     const QString patientType = current(kPatientType);
     using WardRequest = bool(const QString& idNum);
-    try {
-        if (patientType == QLatin1String("I")) {
-            if (!state().gAdmission->OpenAdmission(idNum) || !windows().open<WardRequest>(QStringLiteral("frmRequest"), idNum))
-                return;
-        } else if (patientType == QLatin1String("O")) {
-            if (state().gConnection->call(QStringLiteral("Cardio..sp_searchoutpatient"), {idNum}).empty()
-                || !windows().open<WardRequest>(QStringLiteral("frmOutRequest"), idNum))
-                return;
-        } else {
-            return;
-        }
-    } catch (const DbError& e) {
-        platform::ui::showDbError(e);
-        return;
-    }
-    closeWindow();
+    bool opened = false;
+    guarded([&] {
+        if (patientType == QLatin1String("I"))
+            opened = state().gAdmission->OpenAdmission(idNum) && windows().open<WardRequest>(QStringLiteral("frmRequest"), idNum);
+        else if (patientType == QLatin1String("O"))
+            opened = !state().gConnection->call(QStringLiteral("Cardio..sp_searchoutpatient"), {idNum}).empty()
+                     && windows().open<WardRequest>(QStringLiteral("frmOutRequest"), idNum);
+    });
+    if (opened)
+        closeWindow();
 }
 
 void frmCommunication::cmdPrint_Click()
@@ -174,12 +167,10 @@ void frmCommunication::cmdPrint_Click()
     // Flagged printed only once the form is there to print; a report that
     // failed to open has said why and leaves the request as it was.
     if (s.gReport) {
-        try {
+        guarded([&] {
             s.gConnection->updateRow(QStringLiteral("Station..tbnursecommunicationfile"), {{QStringLiteral("RequestNum"), requestNum}},
                                      {{QStringLiteral("Printed"), QStringLiteral("P")}});
-        } catch (const DbError& e) {
-            platform::ui::showDbError(e);
-        }
+        });
         ShowReport(false, QStringLiteral("Print Request Form"), false);
     }
     Form_Load();
@@ -190,11 +181,9 @@ void frmCommunication::cmdRevoke_Click()
     const QString requestNum = current(kRequestNum);
     if (msgBox(QStringLiteral("Do you want to revoked request?"), vbYesNo | vbQuestion, QStringLiteral("Question")) != vbYes)
         return;
-    try {
+    guarded([&] {
         state().gConnection->call(QStringLiteral("Cardio..sp_HrtRevokeNursingRequest"), {requestNum, state().gCurrentUser->EmployeeCode()});
-    } catch (const DbError& e) {
-        platform::ui::showDbError(e);
-    }
+    });
     Form_Load();
 }
 

@@ -5,6 +5,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
 #include "platform/ui/form_layout.h"
+#include "platform/ui/handler_guard.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msg_box.h"
 #include "session/mdi_main_menu.h"
@@ -26,7 +27,6 @@
 namespace session {
 
 using namespace platform::ui;
-using platform::db::DbError;
 
 namespace {
 
@@ -139,7 +139,7 @@ void frmDischargeNotice::Form_Load()
                                  QStringLiteral("Notice Time")});
     lvwRequest->header()->resizeSection(0, twipsToPixels(3000));
     lvwRequest->header()->resizeSection(4, twipsToPixels(2100));
-    try {
+    platform::ui::guarded([&] {
         const auto rows = state().gConnection->call(QStringLiteral("Cardio..spCardio_LoadDischargeNotice"));
         for (int i = 0; i < rows.size(); ++i) {
             const auto row = rows[i];
@@ -153,9 +153,7 @@ void frmDischargeNotice::Form_Load()
             item->setIcon(0, imlStatus_.value(key));
             item->setData(0, Qt::UserRole, key);
         }
-    } catch (const DbError& e) {
-        platform::ui::showDbError(e);
-    }
+    });
     // The given widths are the least; no name, nurse or number loses its end.
     for (int c = 0; c < lvwRequest->columnCount(); ++c) {
         const int given = lvwRequest->header()->sectionSize(c);
@@ -179,11 +177,8 @@ void frmDischargeNotice::cmdSelect_Click()
         return;
     IdNum_ = selected.first()->text(2);
     bool pending = true;
-    try {
-        pending = CheckPending(IdNum_);
-    } catch (const DbError& e) {
+    if (!platform::ui::guarded([&] { pending = CheckPending(IdNum_); })) {
         // Unchecked is not cleared: the window stays for another try.
-        platform::ui::showDbError(e);
         Valid_ = false;
         return;
     }

@@ -3,6 +3,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
 #include "platform/ui/form_layout.h"
+#include "platform/ui/handler_guard.h"
 #include "platform/ui/msg_box.h"
 #include "session/session.h"
 
@@ -72,14 +73,12 @@ frmMarkup::frmMarkup(QWidget* parent) : QDialog(parent)
 void frmMarkup::LoadMarkup()
 {
     QLineEdit* const boxes[] = {txtStat_, txtHoliday_, txtStatHoliday_};
-    try {
+    platform::ui::guarded([&] {
         auto& c = *state().gConnection;
         for (int i = 0; i < 3; ++i)
             if (const auto markup = storedMarkup(c, kMarkupIds[i]))
                 boxes[i]->setText(*markup);
-    } catch (const platform::db::DbError& e) {
-        platform::ui::showDbError(e);
-    }
+    });
 }
 
 void frmMarkup::cmdSave_Click()

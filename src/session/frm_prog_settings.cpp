@@ -1,8 +1,8 @@
 #include "session/frm_prog_settings.h"
 
-#include "platform/db/error.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/form_layout.h"
+#include "platform/ui/handler_guard.h"
 #include "platform/ui/msg_box.h"
 #include "session/session.h"
 
@@ -92,12 +92,9 @@ frmProgSettings::frmProgSettings(QWidget* parent) : QDialog(parent)
 void frmProgSettings::Search()
 {
     platform::db::Rows rows;
-    try {
-        rows = userConnection().call(QStringLiteral("CARDIO..spHeart_SearchProgramAccess"), {txtSearchText_->text().trimmed()});
-    } catch (const platform::db::DbError& e) {
-        platform::ui::showDbError(e);
+    if (!platform::ui::guarded(
+            [&] { rows = userConnection().call(QStringLiteral("CARDIO..spHeart_SearchProgramAccess"), {txtSearchText_->text().trimmed()}); }))
         return;
-    }
     // A search that finds nothing leaves the list as it was.
     if (rows.empty())
         return;
@@ -148,14 +145,13 @@ void frmProgSettings::cmdSave_Click()
     // Only an entry chosen from the list has a number in the code box; anything else is new.
     const QString code = txtCode_->text().trimmed();
     const bool update = isWholeNumber(code);
-    try {
+    const bool saved = platform::ui::guarded([&] {
         userConnection().call(QStringLiteral("CARDIO..spHeart_SaveProgramSettings"),
                               {update ? QStringLiteral("B") : QStringLiteral("A"), update ? code : QStringLiteral("0"),
                                txtDescription_->text(), chkStatus_->isChecked() ? QStringLiteral("A") : QStringLiteral("I")});
-    } catch (const platform::db::DbError& e) {
-        platform::ui::showDbError(e);
+    });
+    if (!saved)
         return;
-    }
     msgBox(QStringLiteral("Record Successfully Added"), vbInformation | vbOKOnly);
     Search();
     setEditing(false);

@@ -2,6 +2,7 @@
 
 #include "platform/core/date_text.h"
 #include "platform/ui/form_layout.h"
+#include "platform/ui/handler_guard.h"
 #include "session/frm_date_entry.h"
 #include "session/session.h"
 
@@ -88,7 +89,9 @@ bool frmReport::eventFilter(QObject* watched, QEvent* event)
 void frmReport::SearchExam()
 {
     auto& s = state();
-    if (s.gCodeSearch && s.gCodeSearch->SearchListing(txtSearch->text(), hospital::clsTalvo::HSExam)) {
+    bool found = false;
+    platform::ui::guarded([&] { found = s.gCodeSearch && s.gCodeSearch->SearchListing(txtSearch->text(), hospital::clsTalvo::HSExam); });
+    if (found) {
         examCode_ = s.gCodeSearch->HSExamRecord.ResultCode;
         txtSearch->setText(s.gCodeSearch->HSExamRecord.HSExam);
     }

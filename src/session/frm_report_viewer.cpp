@@ -1,6 +1,7 @@
 #include "session/frm_report_viewer.h"
 
 #include "platform/report/report_view.h"
+#include "platform/ui/handler_guard.h"
 #include "session/session.h"
 
 #include <QTimer>
@@ -36,13 +37,18 @@ void frmReportViewer::showEvent(QShowEvent* event)
 
 void frmReportViewer::load()
 {
-    crViewer1->setReportSource(state().gReport);
-    crViewer1->setZoom(1);
-    crViewer1->setDisplayGroupTree(showGroupTree_);
-    crViewer1->setEnableGroupTree(showGroupTree_);
-    if (!directPrint_)
-        crViewer1->viewReport();
-    else if (!crViewer1->printReport())
+    bool printed = true;
+    const bool ran = platform::ui::guarded([&] {
+        crViewer1->setReportSource(state().gReport);
+        crViewer1->setZoom(1);
+        crViewer1->setDisplayGroupTree(showGroupTree_);
+        crViewer1->setEnableGroupTree(showGroupTree_);
+        if (!directPrint_)
+            crViewer1->viewReport();
+        else
+            printed = crViewer1->printReport();
+    });
+    if (!ran || !printed)
         // The clerk has been told; an empty window would only stand in the way.
         QTimer::singleShot(0, this, &QDialog::reject);
 }

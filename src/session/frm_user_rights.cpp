@@ -1,8 +1,9 @@
 #include "session/frm_user_rights.h"
 
-#include "platform/db/error.h"
+#include "platform/db/connection.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/form_layout.h"
+#include "platform/ui/handler_guard.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msg_box.h"
 #include "session/session.h"
@@ -128,8 +129,10 @@ void frmUserRights::LoadRightsList()
 
 void frmUserRights::cmdSearch_Click()
 {
+    // A search that fails leaves the window as it was, the typed text kept.
+    if (!platform::ui::guarded([this] { SearchUsers(); }))
+        return;
     fmeUsers_->show();
-    SearchUsers();
     fmeUsers_->setEnabled(true);
     grdUsers_->setEnabled(true);
     grdUsers_->setCol(1);
@@ -167,7 +170,9 @@ void frmUserRights::grdUsers_DblClick()
         return;
     txtEmployeeID_->setText(code);
     txtEmployee_->setText(grdUsers_->TextMatrix(row, 2));
-    LoadSavedRights();
+    // Without the saved rights the pick is not made: nothing could be saved over them.
+    if (!platform::ui::guarded([this] { LoadSavedRights(); }))
+        return;
     fmeUsers_->hide();
     setEditing(true);
     picked_ = code.trimmed();
@@ -211,16 +216,15 @@ void frmUserRights::cmdSave_Click()
         return;
     const QString saver = state().gCurrentUser->EmployeeCode();
     auto& c = userConnection();
-    try {
+    const bool saved = guarded([&] {
         platform::db::Transaction t(c);
         c.call(QStringLiteral("CARDIO..spHeart_SaveUserRights"), {picked_, rightsText(), saver});
         c.call(QStringLiteral("BUILD_FILE..spBuild_LogUserUpdate"),
                {saver, QStringLiteral("User Rights"), QStringLiteral("SAVE/EDIT USER RIGHTS; EmployeeCode:") + txtEmployeeID_->text()});
         t.commit();
-    } catch (const platform::db::DbError& e) {
-        platform::ui::showDbError(e);
+    });
+    if (!saved)
         return;
-    }
     msgBox(QStringLiteral("User Rights Updated"), vbInformation, QStringLiteral("Message"));
     accept();
 }

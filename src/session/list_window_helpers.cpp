@@ -1,8 +1,8 @@
 #include "session/list_window_helpers.h"
 
 #include "platform/db/connection.h"
-#include "platform/db/error.h"
 #include "platform/ui/flex_grid.h"
+#include "platform/ui/handler_guard.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msg_box.h"
 
@@ -63,12 +63,9 @@ void chooseOnDoubleClickOrEnter(FlexGrid& grid, QObject* context, std::function<
 
 std::optional<platform::db::Rows> callOrShowError(platform::db::Connection& connection, const QString& procedure, const QVariantList& args)
 {
-    try {
-        return connection.call(procedure, args);
-    } catch (const platform::db::DbError& e) {
-        platform::ui::showDbError(e);
-        return std::nullopt;
-    }
+    std::optional<platform::db::Rows> rows;
+    guarded([&] { rows = connection.call(procedure, args); });
+    return rows;
 }
 
 } // namespace session

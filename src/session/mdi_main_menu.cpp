@@ -2,6 +2,7 @@
 
 #include "platform/agent/agent.h"
 #include "platform/db/error.h"
+#include "platform/ui/handler_guard.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msg_box.h"
 #include "platform/ui/toolbar_button.h"
@@ -267,8 +268,9 @@ void MdiMainMenu::buildMenus()
     };
     const auto report = [this](QAction* a) {
         // The report menu's launchers, by the menu item's name.
-        connect(a, &QAction::triggered, this,
-                [name = a->objectName()] { windows().open<void(const QString& menuItem)>(QStringLiteral("mnuReports"), name); });
+        connect(a, &QAction::triggered, this, [name = a->objectName()] {
+            guarded([&] { windows().open<void(const QString& menuItem)>(QStringLiteral("mnuReports"), name); });
+        });
         entry(a, QUELLIX_OPENER(mnuReports));
     };
 
@@ -536,12 +538,8 @@ bool MdiMainMenu::granted(const QString& rightsId)
     if (!access_)
         access_ = std::make_unique<clsCheckAccess>();
     bool ok = false;
-    try {
-        ok = access_->WithRights(state().gCurrentUser->EmployeeCode(), rightsId);
-    } catch (const DbError& e) {
-        platform::ui::showDbError(e);
+    if (!guarded([&] { ok = access_->WithRights(state().gCurrentUser->EmployeeCode(), rightsId); }))
         return false;
-    }
     if (!ok)
         msgBox(QStringLiteral("Access denied"), vbCritical);
     return ok;
@@ -549,20 +547,25 @@ bool MdiMainMenu::granted(const QString& rightsId)
 
 bool MdiMainMenu::hasRows(const QString& procedure, const QString& emptyMessage)
 {
-    try {
-        if (!state().gConnection->call(procedure).empty())
-            return true;
-    } catch (const DbError& e) {
-        platform::ui::showDbError(e);
+    bool found = false;
+    if (!guarded([&] { found = !state().gConnection->call(procedure).empty(); }))
         return false;
-    }
+    if (found)
+        return true;
     msgBox(emptyMessage, vbOKOnly, kMessage);
     return false;
 }
 
 namespace {
 
-void openPatientList(const PatientListEntry& entry) { windows().open<void(const PatientListEntry&)>(QStringLiteral("frmListPatient"), entry); }
+// A window whose load fails has said so; the main window goes on.
+template <class Signature, class... Args>
+void openWindow(const QString& name, Args&&... args)
+{
+    guarded([&] { windows().open<Signature>(name, std::forward<Args>(args)...); });
+}
+
+void openPatientList(const PatientListEntry& entry) { openWindow<void(const PatientListEntry&)>(QStringLiteral("frmListPatient"), entry); }
 
 const Placement kListPlace{700, 2120};
 
@@ -571,7 +574,7 @@ const Placement kListPlace{700, 2120};
 void MdiMainMenu::mnuAssessment_Click()
 {
     if (granted(QStringLiteral("1")))
-        windows().open<void()>(QStringLiteral("frmAssesment"));
+        openWindow<void()>(QStringLiteral("frmAssesment"));
 }
 
 void MdiMainMenu::mnuChargeEntry_Click()
@@ -601,17 +604,17 @@ void MdiMainMenu::tlbRequestEntry_Click()
 void MdiMainMenu::mnuPharmacy_Click()
 {
     if (granted(QStringLiteral("5")))
-        windows().open<void()>(QStringLiteral("frmPHEntry"));
+        openWindow<void()>(QStringLiteral("frmPHEntry"));
 }
 
-void MdiMainMenu::mnuCSR_Click() { windows().open<void()>(QStringLiteral("frmCSEntry")); }
+void MdiMainMenu::mnuCSR_Click() { openWindow<void()>(QStringLiteral("frmCSEntry")); }
 
 void MdiMainMenu::mnuResultEntry_Click()
 {
     if (!granted(QStringLiteral("6")) || !hasRows(QStringLiteral("Cardio..sp_hrtgetresultsentry"), QStringLiteral("No Patient Found.")))
         return;
     state().gCancelMode = false;
-    windows().open<void(const Placement&)>(QStringLiteral("frmResultEntry"), kListPlace);
+    openWindow<void(const Placement&)>(QStringLiteral("frmResultEntry"), kListPlace);
 }
 
 void MdiMainMenu::tlbResultEntry_Click()
@@ -619,7 +622,7 @@ void MdiMainMenu::tlbResultEntry_Click()
     if (!granted(QStringLiteral("6")) || !hasRows(QStringLiteral("Cardio..sp_Hrtgetresultsentry"), QStringLiteral("No Patient Found.")))
         return;
     state().gCancelMode = false;
-    windows().open<void(const Placement&)>(QStringLiteral("frmResultEntry"), Placement{1180, {}});
+    openWindow<void(const Placement&)>(QStringLiteral("frmResultEntry"), Placement{1180, {}});
 }
 
 void MdiMainMenu::mnuVieweditResults_Click()
@@ -627,7 +630,7 @@ void MdiMainMenu::mnuVieweditResults_Click()
     if (!granted(QStringLiteral("7")))
         return;
     state().gViewEditMode = QStringLiteral("Y");
-    windows().open<void(const Placement&)>(QStringLiteral("frmResultInquiry"), kListPlace);
+    openWindow<void(const Placement&)>(QStringLiteral("frmResultInquiry"), kListPlace);
 }
 
 void MdiMainMenu::tlbResultInquiry_Click()
@@ -639,33 +642,33 @@ void MdiMainMenu::tlbResultInquiry_Click()
 void MdiMainMenu::mnuRequestCancel_Click()
 {
     if (granted(QStringLiteral("8")))
-        windows().open<void()>(QStringLiteral("frmCancellation"));
+        openWindow<void()>(QStringLiteral("frmCancellation"));
 }
 
 void MdiMainMenu::mnuReprintCharge_Click()
 {
     if (granted(QStringLiteral("9")))
-        windows().open<void()>(QStringLiteral("frmRePrinting"));
+        openWindow<void()>(QStringLiteral("frmRePrinting"));
 }
 
 void MdiMainMenu::mnupatientLedger_Click()
 {
     if (granted(QStringLiteral("10")))
-        windows().open<void(const Placement&)>(QStringLiteral("frmPatientLedger"), kListPlace);
+        openWindow<void(const Placement&)>(QStringLiteral("frmPatientLedger"), kListPlace);
 }
 
-void MdiMainMenu::mnuCode_Click() { windows().open<void()>(QStringLiteral("frmNormalValues")); }
+void MdiMainMenu::mnuCode_Click() { openWindow<void()>(QStringLiteral("frmNormalValues")); }
 
-void MdiMainMenu::mnuSettings_Click() { windows().open<void()>(QStringLiteral("frmBuildHrtForms")); }
+void MdiMainMenu::mnuSettings_Click() { openWindow<void()>(QStringLiteral("frmBuildHrtForms")); }
 
-void MdiMainMenu::mnuMarkup_Click() { windows().open<void()>(QStringLiteral("frmMarkup")); }
+void MdiMainMenu::mnuMarkup_Click() { openWindow<void()>(QStringLiteral("frmMarkup")); }
 
-void MdiMainMenu::mnuBuildFormType_Click() { windows().open<void()>(QStringLiteral("frmBuildFormtype")); }
+void MdiMainMenu::mnuBuildFormType_Click() { openWindow<void()>(QStringLiteral("frmBuildFormtype")); }
 
 void MdiMainMenu::mnuAssessmentStatus_Click()
 {
     if (granted(QStringLiteral("18")) && hasRows(QStringLiteral("Cardio..sp_hrtassessment"), QStringLiteral("No Data Found.")))
-        windows().open<void(const Placement&)>(QStringLiteral("frmListAssessment"), kListPlace);
+        openWindow<void(const Placement&)>(QStringLiteral("frmListAssessment"), kListPlace);
 }
 
 void MdiMainMenu::mnuUserRights_Click()
@@ -674,23 +677,21 @@ void MdiMainMenu::mnuUserRights_Click()
         msgBox(QStringLiteral("Access Denied"), vbCritical, kMessage);
         return;
     }
-    try {
+    guarded([this] {
         frmUserRights rights(this);
         showModal(&rights);
-    } catch (const DbError& e) {
-        platform::ui::showDbError(e);
-    }
+    });
 }
 
 void MdiMainMenu::tlbCashLinkEntry_Click()
 {
     if (hasRows(QStringLiteral("Cardio..sp_hrtcashlink"), QStringLiteral("No Data to process.")))
-        windows().open<void()>(QStringLiteral("frmListCashComm"));
+        openWindow<void()>(QStringLiteral("frmListCashComm"));
 }
 
-void MdiMainMenu::mnuReceivebleEntry_Click() { windows().open<void()>(QStringLiteral("frmReceivableSearch")); }
+void MdiMainMenu::mnuReceivebleEntry_Click() { openWindow<void()>(QStringLiteral("frmReceivableSearch")); }
 
-void MdiMainMenu::imgIndustrial_Click() { windows().open<void()>(QStringLiteral("frmRequestFormPackage")); }
+void MdiMainMenu::imgIndustrial_Click() { openWindow<void()>(QStringLiteral("frmRequestFormPackage")); }
 
 bool MdiMainMenu::login()
 {
@@ -839,23 +840,17 @@ void MdiMainMenu::Agent1_DblClick()
 void MdiMainMenu::ShowDischargeNotices()
 {
     tmrNotice_->stop();
-    if (const auto idNum = windows().open<std::optional<QString>()>(QStringLiteral("frmDischargeNotice")))
-        windows().open<void(const QString&)>(QStringLiteral("frmClearPatient"), *idNum);
+    std::optional<QString> idNum;
+    guarded([&] { idNum = windows().open<std::optional<QString>()>(QStringLiteral("frmDischargeNotice")); });
+    if (idNum)
+        openWindow<void(const QString&)>(QStringLiteral("frmClearPatient"), *idNum);
     tmrNotice_Timer();
 }
 
 void MdiMainMenu::cmdCommunication_Click()
 {
-    try {
-        if (state().gConnection->call(QStringLiteral("Cardio..sp_HrtCommunication")).empty()) {
-            msgBox(QStringLiteral("No data found."), vbOKOnly, kMessage);
-            return;
-        }
-    } catch (const DbError& e) {
-        platform::ui::showDbError(e);
-        return;
-    }
-    windows().open<void(const Placement&)>(QStringLiteral("frmCommunication"), kListPlace);
+    if (hasRows(QStringLiteral("Cardio..sp_HrtCommunication"), QStringLiteral("No data found.")))
+        openWindow<void(const Placement&)>(QStringLiteral("frmCommunication"), kListPlace);
 }
 
 } // namespace session

@@ -2,6 +2,7 @@
 
 #include "platform/report/report.h"
 #include "platform/report/report_error.h"
+#include "platform/ui/handler_guard.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msg_box.h"
 #include "session/frm_report_viewer.h"
@@ -43,11 +44,14 @@ void OpenReportInDatabase(const QString& reportPath, const QString& databaseName
 
 void ShowReport(bool ShowGroupTree, const QString& Caption, bool DirectPrint)
 {
-    frmReportViewer viewer;
-    viewer.setShowGroupTree(ShowGroupTree);
-    viewer.setDirectPrint(DirectPrint);
-    viewer.setWindowTitle(Caption);
-    platform::ui::showModal(&viewer);
+    // Every printing window calls this from a handler: what fails is told here, and the caller goes on.
+    platform::ui::guarded([&] {
+        frmReportViewer viewer;
+        viewer.setShowGroupTree(ShowGroupTree);
+        viewer.setDirectPrint(DirectPrint);
+        viewer.setWindowTitle(Caption);
+        platform::ui::showModal(&viewer);
+    });
 }
 
 } // namespace session

@@ -14,6 +14,7 @@ void OpenReport(const QString& reportPath, const QVariantList& values);
 // As OpenReport, in the caller's database, setting the hospital's name only.
 void OpenReportInDatabase(const QString& reportPath, const QString& databaseName, const QVariantList& values);
 // Shows gReport in a new modal viewer and returns when the user has closed it.
+// It never throws: a report that cannot be read or printed says so in the viewer.
 void ShowReport(bool ShowGroupTree, const QString& Caption, bool DirectPrint);
 
 } // namespace session

@@ -54,6 +54,15 @@ TEST_P(AccessCodeTest, NoStoredCodeOpensNothing)
     EXPECT_FALSE(enter("Opd123"));
 }
 
+TEST_P(AccessCodeTest, ACodeThatCannotBeCheckedSaysSoAndGrantsNothing)
+{
+    storeCode(QStringLiteral("Opd123"));
+    ws.loseUserConnection();
+    EXPECT_FALSE(enter("Opd123"));
+    ASSERT_EQ(ws.messages().size(), 1u);
+    EXPECT_TRUE(ws.messages()[0].text.startsWith(QLatin1String("ERROR : "))) << ws.messages()[0].text.toStdString();
+}
+
 TEST_P(AccessCodeTest, ShowsStarsAndGrantsNothingWithoutEnter)
 {
     storeCode(QStringLiteral("Opd123"));

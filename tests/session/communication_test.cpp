@@ -254,6 +254,27 @@ TEST_P(CommunicationTest, APrintThatCannotOpenItsFormLeavesTheRequestUnflagged)
     EXPECT_FALSE(w.isClosed());
 }
 
+TEST_P(CommunicationTest, APrintWhoseFormCannotBeReadSaysSoAndTheFileGoesOn)
+{
+    frmCommunication w;
+    ASSERT_TRUE(w.Form_Load());
+    w.show();
+    ws.loseUserConnection();
+    ws.onModal(QStringLiteral("frmReportViewer"), support::showAndReject);
+    QTest::mouseClick(w.cmdPrint, Qt::LeftButton);
+    ASSERT_EQ(ws.messages().size(), 1u);
+    EXPECT_TRUE(ws.messages()[0].text.startsWith(QLatin1String("Report \"CardioNurseRequestForm.RPT\" could not read its data: ")))
+        << ws.messages()[0].text.toStdString();
+    EXPECT_FALSE(w.isClosed());
+    EXPECT_EQ(requestNums(w), (QStringList{"R1", "R2", "R3", "R4", "R5"}));
+    EXPECT_EQ(w.mfgrdPatient->Row(), 1);
+
+    // The clerk goes on with the next request.
+    ws.answerMessages({platform::ui::vbYes});
+    QTest::mouseClick(w.cmdRevoke, Qt::LeftButton);
+    EXPECT_EQ(column("R1", "RecordStatus"), QStringLiteral("R"));
+}
+
 TEST_P(CommunicationTest, RevokeAsksFirstAndTheWindowClosesWithTheLastRequest)
 {
     frmCommunication w;

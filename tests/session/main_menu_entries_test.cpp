@@ -1,6 +1,7 @@
 #include "platform/ui/toolbar_button.h"
 #include "session/mdi_main_menu.h"
 #include "session/main_menu_harness.h"
+#include "support/failing_procedure.h"
 
 #include <QAction>
 #include <QDir>
@@ -252,6 +253,44 @@ struct VisibilityCase {
     QStringList shown;
     QStringList hidden;
 };
+
+TEST(MainMenuTest, AnEntryWhoseCheckOrWindowFailsSaysSoAndTheMainWindowGoesOn)
+{
+    support::MainMenuHarness h;
+    h.grant(QStringLiteral("1001"), QStringLiteral("|6|7"));
+    int opened = 0;
+    bool loads = false;
+    const auto open = [&](const session::Placement&) {
+        if (!loads)
+            throw platform::db::DbError(QStringLiteral("relation \"tbhrtmaster\" does not exist"));
+        ++opened;
+    };
+    windows().add<void(const session::Placement&)>(QStringLiteral("frmResultInquiry"), open);
+    windows().add<void(const session::Placement&)>(QStringLiteral("frmResultEntry"), open);
+    windows().add<void(const QString&)>(QStringLiteral("mnuReports"),
+                                        [](const QString&) { throw std::runtime_error("the report prompt could not be built"); });
+    const auto trigger = [&](const char* action) {
+        h.ws.clearMessages();
+        h.window->findChild<QAction*>(QString::fromLatin1(action))->trigger();
+        return h.ws.messageTexts();
+    };
+    {
+        support::FailingProcedure rights(QStringLiteral("CARDIO..spHeart_GetSavedUserRights"));
+        EXPECT_EQ(trigger("mnuVieweditResults"), QStringList{"ERROR : server closed the connection unexpectedly"});
+    }
+    {
+        support::FailingProcedure worklist(QStringLiteral("Cardio..sp_hrtgetresultsentry"));
+        EXPECT_EQ(trigger("mnuResultEntry"), QStringList{"ERROR : server closed the connection unexpectedly"});
+    }
+    EXPECT_EQ(trigger("mnuVieweditResults"), QStringList{"ERROR : relation \"tbhrtmaster\" does not exist"});
+    EXPECT_EQ(trigger("mnuTransReport"), QStringList{"ERROR : the report prompt could not be built"});
+    EXPECT_EQ(opened, 0);
+
+    loads = true;
+    EXPECT_EQ(trigger("mnuVieweditResults"), QStringList());
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(h.window->isEnabled());
+}
 
 TEST(MainMenuTest, MenusFollowTheClientAndTheSettings)
 {

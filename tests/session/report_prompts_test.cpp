@@ -224,6 +224,21 @@ TEST_P(SectionReport, PrintsTheChosenSectionAndPatientType)
     EXPECT_THAT(t, HasSubstr("Number of requests: 1\nTotal: 1,350.50"));
 }
 
+TEST_P(SectionReport, APrintWhoseReportCannotBeReadSaysSoAndThePromptStays)
+{
+    session::frmReportDate form;
+    form.show();
+    QTest::mouseClick(form.optPatientType[1], Qt::LeftButton);
+    ws_.loseUserConnection();
+    ws_.onModal(QStringLiteral("frmReportViewer"), support::showAndReject);
+    QTest::mouseClick(form.cmdPrint, Qt::LeftButton);
+    ASSERT_EQ(ws_.messages().size(), 1u);
+    EXPECT_THAT(ws_.messages()[0].text.toStdString(), HasSubstr("Report \"DailyTransactionBySection.RPT\" could not read its data: "));
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_TRUE(form.optPatientType[1]->isChecked());
+    EXPECT_EQ(form.cboSection->count(), 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, SectionReport, testing::ValuesIn(support::backends()), support::backendName);
 
 } // namespace

@@ -212,4 +212,42 @@ TEST_F(ReportService, AQueryThatFailsInTheViewerSaysSoAndShowsNothing)
     EXPECT_FALSE(QFile::exists(printed()));
 }
 
+// The report's data are read only in the viewer, on the user's own connection.
+class ReportRead : public testing::TestWithParam<support::Backend> {
+protected:
+    void SetUp() override { platform::report::setReportsFolder(dir_.path()); }
+    void TearDown() override { platform::report::setReportsFolder({}); }
+
+    support::Workstation ws_{support::onBackend(GetParam())};
+    QTemporaryDir dir_;
+};
+
+TEST_P(ReportRead, AConnectionLostBeforeTheReadIsTheReportsOwnErrorAndShowReportReturns)
+{
+    QFile f(dir_.filePath(QStringLiteral("Census.RPT")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("query q:\n  SELECT Company FROM Cardio..tbHospitalInfo\n---\n<p>{{#q}}{{company}}{{/q}}</p>");
+    f.close();
+    ws_.loseUserConnection();
+    for (const bool direct : {false, true}) {
+        ws_.clearMessages();
+        session::OpenReport(platform::report::reportPath(QStringLiteral("Census.RPT")), {QStringLiteral("a")});
+        int pages = -1;
+        ws_.onModal(QStringLiteral("frmReportViewer"), [&](QWidget* w) {
+            auto* v = static_cast<frmReportViewer*>(w);
+            v->show();
+            pages = v->crViewer1->pageCount();
+            v->reject();
+            return int(QDialog::Rejected);
+        });
+        session::ShowReport(false, QStringLiteral("Census"), direct);
+        EXPECT_EQ(pages, 0) << direct;
+        ASSERT_EQ(ws_.messages().size(), 1u) << direct;
+        EXPECT_THAT(ws_.messages()[0].text.toStdString(), HasSubstr("Report \"Census.RPT\" could not read its data: ")) << direct;
+        EXPECT_FALSE(ws_.session().gReport) << direct;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, ReportRead, testing::ValuesIn(support::backends()), support::backendName);
+
 } // namespace

@@ -338,6 +338,23 @@ TEST_P(ProgramSettingsTest, ASearchThatFindsNothingKeepsTheList)
     EXPECT_EQ(grid->Rows(), 3);
 }
 
+TEST_P(ProgramSettingsTest, ASearchTakesPercentAndUnderscoreAsTyped)
+{
+    ws.db().execute(QStringLiteral("INSERT INTO Cardio..tbHeartUserSettings (itemid, Description, Status) VALUES "
+                                   "('50', 'Discount 100% Paid', 'A'), ('51', 'Ward_Notes', 'A')"));
+    session::frmProgSettings w;
+    w.show();
+    auto* grid = child<FlexGrid>(w, "grdAccess");
+    auto* search = child<QLineEdit>(w, "txtSearchText");
+    for (const auto& [typed, code] : {std::pair{"%", "50"}, {"_", "51"}}) {
+        search->clear();
+        QTest::keyClicks(search, QString::fromLatin1(typed));
+        QTest::mouseClick(child<QPushButton>(w, "cmdSearch"), Qt::LeftButton);
+        ASSERT_EQ(grid->Rows(), 2) << typed;
+        EXPECT_EQ(grid->TextMatrix(1, 1), QString::fromLatin1(code)) << typed;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, ProgramSettingsTest, testing::ValuesIn(support::backends()), support::backendName);
 
 // ---------------------------------------------------------------- result form settings

@@ -2,6 +2,7 @@
 #include "session/cls_check_access.h"
 #include "session/frm_user_rights.h"
 #include "session/window_openers.h"
+#include "support/failing_procedure.h"
 #include "support/workstation.h"
 
 #include <QCheckBox>
@@ -138,6 +139,48 @@ TEST_P(UserRightsTest, SearchPickAndSaveWritesTheRightsAndTheAuditLine)
     EXPECT_EQ(log.first().text(0), QStringLiteral("1001"));
     EXPECT_EQ(log.first().text(1), QStringLiteral("User Rights"));
     EXPECT_EQ(log.first().text(2), QStringLiteral("SAVE/EDIT USER RIGHTS; EmployeeCode:2002"));
+}
+
+TEST_P(UserRightsTest, TheSearchTakesPercentAndUnderscoreAsTyped)
+{
+    addEmployee(QStringLiteral("2004"), QStringLiteral("SAN_PEDRO"), QStringLiteral("Clerk"));
+    frmUserRights w;
+    w.show();
+    auto* code = w.findChild<QLineEdit*>(QStringLiteral("txtEmployeeID"));
+    auto* grid = w.findChild<platform::ui::FlexGrid*>(QStringLiteral("grdUsers"));
+    const auto listed = [grid] {
+        QStringList codes;
+        for (int r = 1; r < grid->Rows(); ++r)
+            if (!grid->TextMatrix(r, 1).isEmpty())
+                codes << grid->TextMatrix(r, 1);
+        return codes;
+    };
+    QTest::keyClicks(code, QStringLiteral("%"));
+    QTest::keyClick(code, Qt::Key_Return);
+    EXPECT_EQ(listed(), QStringList()) << "nobody's code or name begins with a percent sign";
+    code->clear();
+    QTest::keyClicks(code, QStringLiteral("san_"));
+    QTest::keyClick(code, Qt::Key_Return);
+    EXPECT_EQ(listed(), QStringList{QStringLiteral("2004")});
+}
+
+TEST_P(UserRightsTest, ASearchThatFailsSaysSoAndKeepsTheWindowAsItWas)
+{
+    frmUserRights w;
+    w.show();
+    auto* code = w.findChild<QLineEdit*>(QStringLiteral("txtEmployeeID"));
+    QTest::keyClicks(code, QStringLiteral("san"));
+    {
+        support::FailingProcedure lost(QStringLiteral("CARDIO..spHeart_SearchHSUsers"));
+        QTest::keyClick(code, Qt::Key_Return);
+    }
+    EXPECT_EQ(ws.messageTexts(), QStringList{QStringLiteral("ERROR : server closed the connection unexpectedly")});
+    EXPECT_TRUE(w.findChild<QGroupBox*>(QStringLiteral("fmeUsers"))->isHidden());
+    EXPECT_EQ(code->text(), QStringLiteral("san"));
+    EXPECT_FALSE(w.findChild<QPushButton*>(QStringLiteral("cmdSave"))->isEnabled());
+
+    QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("cmdSearch")), Qt::LeftButton);
+    EXPECT_EQ(w.findChild<platform::ui::FlexGrid*>(QStringLiteral("grdUsers"))->Rows(), 3);
 }
 
 TEST_P(UserRightsTest, NothingTickedSavesAnEmptyTextThatRefusesEveryRight)

@@ -4,6 +4,8 @@
 #include "platform/db/error.h"
 #include "session/startup.h"
 
+#include <QDialog>
+
 namespace support {
 
 Workstation::Workstation(WorkstationOptions options) : database_(options.backend, {.demoData = options.demoData})
@@ -46,6 +48,23 @@ Workstation::~Workstation()
     session::reset();
     platform::ui::clearModalScripts();
     platform::ui::setMessageHandler(nullptr);
+}
+
+int showAndReject(QWidget* dialog)
+{
+    dialog->show();
+    auto* d = qobject_cast<QDialog*>(dialog);
+    d->reject();
+    return d->result();
+}
+
+void Workstation::loseUserConnection()
+{
+    auto lost = database_.openAnother();
+    lost->raw().close();
+    auto& s = session::state();
+    s.gCurrentUser = std::make_shared<TestUser>(lost, s.gCurrentUser->EmployeeCode(), s.gCurrentUser->employeename(),
+                                                s.gCurrentUser->CheckUserSettings());
 }
 
 QStringList Workstation::messageTexts() const

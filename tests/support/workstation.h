@@ -32,6 +32,9 @@ private:
     bool admin_;
 };
 
+// A modal script that shows the dialog, so that its load runs, and closes it again.
+int showAndReject(QWidget* dialog);
+
 struct WorkstationOptions {
     Backend backend = Backend::SQLite;
     bool demoData = false;
@@ -69,6 +72,9 @@ public:
     QStringList messageTexts() const;
     void answerMessages(std::initializer_list<int> answers) { answers_.insert(answers_.end(), answers); }
     void clearMessages() { messages_.clear(); }
+
+    // The logged-in user's own connection to the server is lost; the shared one stays.
+    void loseUserConnection();
 
     // Answers the modal window with that objectName by script instead of showing it.
     void onModal(const QString& objectName, platform::ui::ModalScript script) { platform::ui::setModalScript(objectName, std::move(script)); }

@@ -10,6 +10,7 @@
 #include "hospital/accounts.h"
 #include "hospital/frm_first_administrator.h"
 #include "hospital/frm_login.h"
+#include "platform/ui/application.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msg_box.h"
 #include "requests/requests_openers.h"
@@ -17,7 +18,6 @@
 #include "session/session_openers.h"
 #include "session/startup.h"
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -41,7 +41,7 @@ void type(QLineEdit* box, const QString& text)
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    platform::ui::Application app(argc, argv);
     const QString road = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     hospital::setHashCost(hospital::HashCost::Minimum);
 

@@ -317,6 +317,17 @@ const QString& Report::html()
 {
     if (!html_.isNull())
         return html_;
+    try {
+        html_ = fill();
+    } catch (const db::DbError& e) {
+        // The server's clock or the read-only transaction: the report's own failure all the same.
+        throw ReportError(QStringLiteral("Report \"%1\" could not read its data: %2").arg(name(), e.description()));
+    }
+    return html_;
+}
+
+QString Report::fill()
+{
     if (!template_.queries.isEmpty() && !connection_)
         throw ReportError(QStringLiteral("Report \"%1\" has no database connection to read from.").arg(name()));
 
@@ -379,10 +390,8 @@ const QString& Report::html()
     const std::string filled = body.render(root);
     if (!body.is_valid())
         throw ReportError(QStringLiteral("Report \"%1\": %2").arg(name(), QString::fromStdString(body.error_message())));
-    html_ = QString::fromStdString(filled);
-    if (html_.isNull())
-        html_ = QStringLiteral("");
-    return html_;
+    const QString html = QString::fromStdString(filled);
+    return html.isNull() ? QStringLiteral("") : html;
 }
 
 Pages Report::paint(QPagedPaintDevice& device)

@@ -55,7 +55,8 @@ public:
     QVariant parameterValue(int index) const;
 
     // Runs the queries read-only and fills the body; the result is kept until a
-    // heading or value changes. Throws ReportError on a failing query.
+    // heading or value changes. Throws ReportError, naming the template, when
+    // the data cannot be read.
     const QString& html();
     // The moment the data were read (the server's clock), printed in the footer.
     QDateTime reportDate() const { return reportDate_; }
@@ -70,6 +71,7 @@ public:
 private:
     explicit Report(ReportTemplate t);
     void invalidate() { html_.clear(); }
+    QString fill();
 
     ReportTemplate template_;
     QString heading1_;

@@ -3,6 +3,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
 #include "platform/db/procedures.h"
+#include "platform/db/text_match.h"
 
 #include <algorithm>
 
@@ -23,8 +24,8 @@ Rows searchProgramAccess(Connection& c, const QVariantList& args)
     const QString columns = QStringLiteral("SELECT itemid, Description, Status FROM Cardio..tbHeartUserSettings ");
     const QString order = QStringLiteral(" ORDER BY length(itemid), itemid");
     const Rows found = text.isEmpty() ? c.query(columns + order)
-                                      : c.query(columns + QStringLiteral("WHERE itemid = ? OR lower(Description) LIKE ?") + order,
-                                                {text, '%' + text.toLower() + '%'});
+                                      : c.query(columns + QStringLiteral("WHERE itemid = ? OR lower(Description) LIKE ? ESCAPE '\\'") + order,
+                                                {text, '%' + escapeLike(text.toLower()) + '%'});
     Rows out({QStringLiteral("Code"), QStringLiteral("Description"), QStringLiteral("Status")}, {});
     for (int i = 0; i < found.size(); ++i)
         out.append({found[i].text(0), found[i].text(1), found[i].text(2)});

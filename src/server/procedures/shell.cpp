@@ -2,6 +2,7 @@
 #include "platform/core/person_name.h"
 #include "platform/db/connection.h"
 #include "platform/db/procedures.h"
+#include "platform/db/text_match.h"
 
 namespace server {
 namespace {
@@ -27,10 +28,10 @@ Rows getSavedUserRights(Connection& c, const QVariantList& args)
 Rows searchHSUsers(Connection& c, const QVariantList& args)
 {
     requireArgumentCount(QStringLiteral("spHeart_SearchHSUsers"), args, {2});
-    const QString text = argTrimmed(args, 1).toLower() + '%';
+    const QString text = escapeLike(argTrimmed(args, 1).toLower()) + '%';
     return c.query(QStringLiteral("SELECT EmployeeID, ") + platform::personNameSql(u"") + QStringLiteral(" "
                                   "AS EmployeeName, COALESCE(Position, '') AS Position FROM Password..tbPasswordMain "
-                                  "WHERE Status = 'A' AND (EmployeeID LIKE ? OR lower(LastName) LIKE ?) "
+                                  "WHERE Status = 'A' AND (EmployeeID LIKE ? ESCAPE '\\' OR lower(LastName) LIKE ? ESCAPE '\\') "
                                   "ORDER BY LastName, FirstName, EmployeeID"),
                    {text, text});
 }

@@ -1,0 +1,16 @@
+#include "platform/ui/application.h"
+
+#include "platform/ui/handler_guard.h"
+
+namespace platform::ui {
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool Application::notify(QObject* receiver, QEvent* event)
+{
+    bool handled = false;
+    guarded([&] { handled = QApplication::notify(receiver, event); });
+    return handled;
+}
+
+} // namespace platform::ui
