@@ -94,6 +94,8 @@ int frmSearchList::rowCount() const { return proxy_->rowCount(); }
 void frmSearchList::refresh()
 {
     model_->setRows(fetch_(search_->text().trimmed()));
+    // No description wraps behind a wide code or form column.
+    grid_->resizeColumnsToContents();
     if (proxy_->rowCount() > 0)
         grid_->setCurrentIndex(proxy_->index(0, 0));
 }

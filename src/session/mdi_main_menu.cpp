@@ -181,7 +181,7 @@ MdiMainMenu::MdiMainMenu(LoginFactory newLogin, QWidget* parent)
     idle_ = new IdleMonitor(this);
 
     // The load.
-    Agent1_ = new platform::agent::Agent(this);
+    Agent1_ = new platform::agent::Agent(area_->viewport());
     Agent1_->Load(QStringLiteral("merlin"));
     connect(Agent1_, &platform::agent::Agent::DblClick, this, [this](const QString&) { Agent1_DblClick(); });
     Timer1_->start();

@@ -42,7 +42,7 @@ QString Character::Request::description() const
 }
 
 Character::Character(const QString& id, QWidget* owner)
-    : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint), id_(id), balloon_(this)
+    : QWidget(owner, owner ? Qt::Widget : Qt::Tool | Qt::FramelessWindowHint), id_(id), balloon_(this)
 {
     setObjectName(id);
     setAttribute(Qt::WA_TranslucentBackground);
@@ -114,6 +114,8 @@ void Character::startNext()
     switch (current_.kind) {
     case Request::Show:
         show();
+        // Beneath its owner's other children: the forms opened there cover it.
+        lower();
         break;
     case Request::Hide:
         break;

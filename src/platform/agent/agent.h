@@ -105,9 +105,9 @@ private:
     QString balloonText_;
 };
 
-// Holds the characters by their id. A character belongs to the window that
-// owns the agent: it stays above that window only, not above the dialogs and
-// viewers opened over it, nor above other programs.
+// Holds the characters by their id. A character is drawn inside the widget
+// that owns the agent, beneath the forms opened there, and never above the
+// dialogs and viewers opened over it, nor above other programs.
 class Agent : public QObject {
     Q_OBJECT
 public:

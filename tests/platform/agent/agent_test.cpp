@@ -117,12 +117,18 @@ TEST(Agent, Screenshots)
 TEST(Agent, TheCharacterIsShapedToItsFigureAndBelongsToItsOwnersWindow)
 {
     QWidget owner;
+    owner.resize(800, 600);
+    QWidget form(&owner);
+    form.setGeometry(owner.rect());
+    owner.show();
     Agent agent(&owner);
     Character& merlin = *agent.Load("merlin");
-    // A window of its own over its owner only: not above every program, not above the dialogs opened later.
-    EXPECT_TRUE(merlin.isWindow());
+    merlin.Show();
+    merlin.advance();
+    // Inside its owner, beneath the forms there: not above every program, not above the dialogs opened later.
+    EXPECT_FALSE(merlin.isWindow());
+    EXPECT_TRUE(merlin.isVisible());
     EXPECT_EQ(merlin.parentWidget(), &owner);
-    EXPECT_FALSE(merlin.windowFlags() & Qt::WindowStaysOnTopHint);
 
     // No box around it: the corners are outside the window's shape, the figure inside.
     const QRect all = merlin.rect();
@@ -132,6 +138,7 @@ TEST(Agent, TheCharacterIsShapedToItsFigureAndBelongsToItsOwnersWindow)
     EXPECT_FALSE(merlin.mask().contains(QPoint(all.width() - 2, 2)));
     EXPECT_TRUE(merlin.mask().contains(head));
     EXPECT_FALSE(merlin.mask().contains(balloonMiddle)) << "no balloon yet";
+    EXPECT_EQ(owner.childAt(merlin.mapTo(&owner, head)), &form) << "the form opened there covers the figure";
 
     // The shape follows what is drawn: the balloon while it speaks.
     merlin.Speak("You have a discharge notice!");
