@@ -2,6 +2,7 @@
 // sessions at once or a session killed in the middle of a save.
 //   db_worker draw <sqlite-folder|conninfo> <count> <outfile>   draws counters, one per line
 //   db_worker save <sqlite-folder> <outfile>                     saves across two databases until killed
+//   db_worker hold <sqlite-folder> <ms>                          holds the write lock for ms, says "held" once it has it
 //   db_worker slips <sqlite-folder|conninfo> <count> <outfile>  draws a charge slip and a request number per
 //                                                                save through the save procedures, "slip request" per line
 #include "locked_retry.h"
@@ -10,6 +11,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QTextStream>
+#include <QThread>
 
 #include <unistd.h>
 
@@ -67,6 +69,14 @@ int main(int argc, char** argv)
                 tx.commit();
                 s << 'C' << slip << 'H' << ' ' << request << '\n';
             });
+        return 0;
+    }
+    if (a[1] == QLatin1String("hold")) {
+        platform::db::Transaction tx(*c);
+        if (::write(STDOUT_FILENO, "held\n", 5) < 0)
+            return 4;
+        QThread::msleep(a[3].toULong());
+        tx.commit();
         return 0;
     }
     if (a[1] == QLatin1String("save")) {
