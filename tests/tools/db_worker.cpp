@@ -3,6 +3,7 @@
 //   db_worker draw <sqlite-folder|conninfo> <count> <outfile>   draws counters, one per line
 //   db_worker save <sqlite-folder> <outfile>                     saves across two databases until killed
 //   db_worker hold <sqlite-folder> <ms>                          holds the write lock for ms, says "held" once it has it
+//   db_worker readonly <sqlite-folder> <table>                   counts the table's rows, tries a save, prints count, kind and message
 //   db_worker slips <sqlite-folder|conninfo> <count> <outfile>  draws a charge slip and a request number per
 //                                                                save through the save procedures, "slip request" per line
 #include "locked_retry.h"
@@ -69,6 +70,25 @@ int main(int argc, char** argv)
                 tx.commit();
                 s << 'C' << slip << 'H' << ' ' << request << '\n';
             });
+        return 0;
+    }
+    if (a[1] == QLatin1String("readonly")) {
+        QTextStream s(stdout);
+        s << c->query(QStringLiteral("SELECT COUNT(*) AS n FROM ") + a[3]).first().integer(u"n") << '\n';
+        try {
+            platform::db::Transaction tx(*c);
+            c->execute(QStringLiteral("DELETE FROM ") + a[3]);
+            tx.commit();
+            s << "saved\n";
+        } catch (const platform::db::DbError& e) {
+            s << int(e.kind()) << '\n' << e.description() << '\n';
+        }
+        try {
+            c->execute(QStringLiteral("DELETE FROM ") + a[3]);
+            s << "deleted\n";
+        } catch (const platform::db::DbError& e) {
+            s << int(e.kind()) << '\n';
+        }
         return 0;
     }
     if (a[1] == QLatin1String("hold")) {

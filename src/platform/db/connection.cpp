@@ -281,10 +281,16 @@ void Connection::openSQLite()
                               .arg(settings_.folder, why.join(QStringLiteral("; "))));
         }
         mainFile = fileOf(dir, kDefaultDatabase);
+        // A folder this user may only read (a backup, a share) still opens, for reading.
+        readOnlyFolder_ = ::access(QFile::encodeName(settings_.folder).constData(), W_OK) != 0;
+        for (const QString& database : hospitalDatabases())
+            readOnlyFolder_ = readOnlyFolder_ || ::access(QFile::encodeName(fileOf(dir, database)).constData(), W_OK) != 0;
     }
     db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
     db_.setDatabaseName(mainFile);
-    db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(settings_.busyTimeoutMs));
+    db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1%2")
+                              .arg(settings_.busyTimeoutMs)
+                              .arg(readOnlyFolder_ ? QStringLiteral(";QSQLITE_OPEN_READONLY") : QString()));
     if (!db_.open())
         throw DbError::fromSql(db_.lastError());
     for (const QString& database : hospitalDatabases()) {
@@ -310,7 +316,7 @@ void Connection::openSQLite()
                           QStringLiteral("The database file %1 is damaged (%2); restore it from the last backup.").arg(file, e.description()));
         }
     }
-    if (!memory)
+    if (!memory && !readOnlyFolder_)
         removeStaleMasterJournals();
 }
 
@@ -593,6 +599,9 @@ void Connection::beginTrans(TransactionMode mode)
     if (settings_.backend == Backend::PostgreSQL)
         executeDirect(read ? QStringLiteral("BEGIN READ ONLY") : QStringLiteral("BEGIN"));
     else {
+        if (readOnlyFolder_ && !read)
+            throw DbError(DbError::Kind::ReadOnly,
+                          QStringLiteral("The database folder %1 can only be read by this user: saves are refused.").arg(settings_.folder));
         retryBusy([&] { executeDirect(read ? QStringLiteral("BEGIN DEFERRED") : QStringLiteral("BEGIN IMMEDIATE")); });
     }
     depth_ = 1;

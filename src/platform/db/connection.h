@@ -111,6 +111,8 @@ private:
     QHash<QString, std::shared_ptr<QSqlQuery>> statements_;
     int depth_ = 0;
     quint64 serial_ = 0;
+    // SQLite: the folder or a file of it is not writable for this user.
+    bool readOnlyFolder_ = false;
     // The depth whose guard made the transaction read-only (0: none).
     int readLevel_ = 0;
     std::optional<QDateTime> pinnedNow_;

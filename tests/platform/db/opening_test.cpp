@@ -6,10 +6,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using platform::db::Connection;
 using platform::db::ConnectionSettings;
@@ -111,6 +113,35 @@ TEST_F(SQLiteFolder, AStaleMasterJournalIsRemovedAtOpening)
     auto c = Connection::open(settings_);
     EXPECT_FALSE(QFile::exists(stale));
     EXPECT_EQ(c->query(QStringLiteral("SELECT COUNT(*) AS n FROM Cardio..tbKept")).first().integer(u"n"), 100);
+}
+
+TEST_F(SQLiteFolder, AFolderThisUserCannotWriteOpensForReadingAndSaysWhySavesAreRefused)
+{
+    create();
+    using P = QFile::Permission;
+    const auto readable = P::ReadOwner | P::ReadGroup | P::ReadOther;
+    const auto enterable = readable | P::ExeOwner | P::ExeGroup | P::ExeOther;
+    QFile::setPermissions(dir_.path(), enterable | P::WriteOwner);
+    QFile::setPermissions(settings_.folder, enterable);
+    for (const QString& database : platform::db::hospitalDatabases())
+        QFile::setPermissions(file(database), readable);
+    // Root writes anywhere: the workstation's user is then an ordinary one.
+    QStringList command{QStringLiteral(QUELLIX_BINARY_DIR "/tests/quellix_db_worker"), QStringLiteral("readonly"), settings_.folder,
+                        QStringLiteral("Cardio..tbKept")};
+    if (::getuid() == 0)
+        command = QStringList{QStringLiteral("-u"), QStringLiteral("nobody"), QStringLiteral("--")} + command;
+    QProcess worker;
+    worker.start(::getuid() == 0 ? QStringLiteral("runuser") : command.takeFirst(), command);
+    ASSERT_TRUE(worker.waitForFinished(30000));
+    QFile::setPermissions(settings_.folder, enterable | P::WriteOwner);
+    ASSERT_EQ(worker.exitCode(), 0) << worker.readAllStandardError().toStdString();
+    const QStringList lines = QString::fromUtf8(worker.readAllStandardOutput()).split('\n');
+    ASSERT_GE(lines.size(), 4) << lines.join('|').toStdString();
+    EXPECT_EQ(lines[0], QStringLiteral("100")) << "it reads";
+    EXPECT_EQ(lines[1].toInt(), int(DbError::Kind::ReadOnly));
+    EXPECT_THAT(lines[2].toStdString(), HasSubstr("can only be read by this user: saves are refused"));
+    EXPECT_EQ(lines[3].toInt(), int(DbError::Kind::ReadOnly)) << "a write outside a save is refused as read-only too";
+    EXPECT_EQ(Connection::open(settings_)->query(QStringLiteral("SELECT COUNT(*) AS n FROM Cardio..tbKept")).first().integer(u"n"), 100);
 }
 
 } // namespace
