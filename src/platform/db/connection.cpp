@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -351,8 +352,18 @@ void Connection::openPostgres()
     setDefaultDatabase(defaultDatabase_);
 }
 
+// A connection the server dropped is opened again for a statement outside a
+// transaction, once; inside one, the work is gone and the save fails.
+bool Connection::mayReopen(const DbError& e, int attempt) const
+{
+    return attempt == 1 && depth_ == 0 && !reopening_ && e.kind() == DbError::Kind::ConnectionLost
+        && settings_.backend == Backend::PostgreSQL;
+}
+
 void Connection::reopen()
 {
+    reopening_ = true;
+    const auto done = qScopeGuard([this] { reopening_ = false; });
     statements_.clear();
     db_.close();
     if (!db_.open()) {
@@ -400,8 +411,6 @@ QSqlQuery& Connection::prepared(const QString& sql)
 
 Rows Connection::run(const QString& sql, const QVariantList& params, int* affected)
 {
-    // A connection the server dropped is opened again for a statement outside
-    // a transaction; inside one, the work is gone and the save fails.
     QSqlQuery* statement = nullptr;
     for (int attempt = 1;; ++attempt) {
         try {
@@ -416,7 +425,7 @@ Rows Connection::run(const QString& sql, const QVariantList& params, int* affect
             statement->finish();
             throw e;
         } catch (const DbError& e) {
-            if (attempt > 1 || depth_ > 0 || e.kind() != DbError::Kind::ConnectionLost || settings_.backend != Backend::PostgreSQL)
+            if (!mayReopen(e, attempt))
                 throw;
         }
         reopen();
@@ -500,9 +509,16 @@ Rows Connection::querySingle(const QString& sql, const QVariantList& params)
 
 void Connection::executeDirect(const QString& sql)
 {
-    QSqlQuery q(db_);
-    if (!q.exec(mapNames(sql, settings_.backend)))
-        throw DbError::fromSql(q.lastError(), sql);
+    for (int attempt = 1;; ++attempt) {
+        QSqlQuery q(db_);
+        if (db_.isOpen() && q.exec(mapNames(sql, settings_.backend)))
+            return;
+        const DbError e = db_.isOpen() ? DbError::fromSql(q.lastError(), sql)
+                                       : DbError(DbError::Kind::ConnectionLost, QStringLiteral("no connection to the server"), sql);
+        if (!mayReopen(e, attempt))
+            throw e;
+        reopen();
+    }
 }
 
 Rows Connection::call(const QString& procedure, const QVariantList& args)

@@ -16,6 +16,8 @@ class QSqlQuery;
 
 namespace platform::db {
 
+class DbError;
+
 struct ConnectionSettings {
     Backend backend = Backend::SQLite;
     // SQLite: the folder that holds one file per hospital database; empty keeps them in memory.
@@ -98,6 +100,7 @@ private:
     void openSQLiteFiles();
     void removeStaleMasterJournals();
     void openPostgres();
+    bool mayReopen(const DbError& e, int attempt) const;
     void reopen();
     void endTransaction();
     void enterReadOnly();
@@ -110,6 +113,7 @@ private:
     QString defaultDatabase_ = QStringLiteral("CARDIO");
     QHash<QString, std::shared_ptr<QSqlQuery>> statements_;
     int depth_ = 0;
+    bool reopening_ = false;
     quint64 serial_ = 0;
     // SQLite: the folder or a file of it is not writable for this user.
     bool readOnlyFolder_ = false;

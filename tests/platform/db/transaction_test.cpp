@@ -226,7 +226,12 @@ TEST(PostgresConnection, ADroppedConnectionIsReopenedOutsideASaveOnly)
             QThread::msleep(10);
     };
     drop();
-    addEmployee(*c, QStringLiteral("E1"));
+    {
+        // The save's BEGIN reopens the connection.
+        Transaction tx(*c);
+        addEmployee(*c, QStringLiteral("E1"));
+        tx.commit();
+    }
     drop();
     EXPECT_EQ(count(*c), 1);
     {
