@@ -2,7 +2,8 @@
 // sessions at once or a session killed in the middle of a save.
 //   db_worker draw <sqlite-folder|conninfo> <count> <outfile>   draws counters, one per line
 //   db_worker save <sqlite-folder> <outfile>                     saves across two databases until killed
-//   db_worker hold <sqlite-folder> <ms>                          holds the write lock for ms, says "held" once it has it
+//   db_worker hold <sqlite-folder> <ms> [read]                   holds the write lock (or, reading, a read lock) for ms,
+//                                                                says "held" once it has it
 //   db_worker readonly <sqlite-folder> <table>                   counts the table's rows, tries a save, prints count, kind and message
 //   db_worker slips <sqlite-folder|conninfo> <count> <outfile>  draws a charge slip and a request number per
 //                                                                save through the save procedures, "slip request" per line
@@ -92,7 +93,10 @@ int main(int argc, char** argv)
         return 0;
     }
     if (a[1] == QLatin1String("hold")) {
-        platform::db::Transaction tx(*c);
+        const bool read = a.size() > 4 && a[4] == QLatin1String("read");
+        platform::db::Transaction tx(*c, read ? platform::db::Transaction::Mode::Read : platform::db::Transaction::Mode::Write);
+        if (read)
+            c->query(QStringLiteral("SELECT COUNT(*) FROM Password..tbPasswordMain"));
         if (::write(STDOUT_FILENO, "held\n", 5) < 0)
             return 4;
         QThread::msleep(a[3].toULong());

@@ -179,7 +179,7 @@ TEST_P(TransactionTest, ADateRangeFindsStoredAndBoundMomentsAlike)
     }
 }
 
-TEST(SQLiteBusy, ABusyBeginIsTriedAgainThenFailsWithTheClerksReason)
+TEST(SQLiteBusy, ABusyBeginOrCommitIsTriedAgainThenFailsWithTheClerksReason)
 {
     TestDatabase db(Backend::SQLite, {.files = true});
     auto settings = db.settings();
@@ -187,15 +187,21 @@ TEST(SQLiteBusy, ABusyBeginIsTriedAgainThenFailsWithTheClerksReason)
     auto c = Connection::open(settings);
     struct Case {
         const char* holdMs;
+        const char* lock;
         bool saves;
-    } cases[] = {{"700", true}, {"5000", false}};
+    } cases[] = {
+        {"700", "write", true},
+        // A long read lets the save begin; its COMMIT waits for the reader a few times.
+        {"700", "read", true},
+        {"5000", "write", false},
+    };
     for (const Case& k : cases) {
         QProcess holder;
-        holder.start(workerPath(), {QStringLiteral("hold"), settings.folder, QString::fromLatin1(k.holdMs)});
+        holder.start(workerPath(), {QStringLiteral("hold"), settings.folder, QString::fromLatin1(k.holdMs), QString::fromLatin1(k.lock)});
         ASSERT_TRUE(holder.waitForReadyRead(30000));
         if (k.saves) {
             Transaction tx(*c);
-            addEmployee(*c, QStringLiteral("E1"));
+            addEmployee(*c, QStringLiteral("E%1").arg(k.lock));
             tx.commit();
         } else {
             QElapsedTimer waited;
@@ -208,7 +214,7 @@ TEST(SQLiteBusy, ABusyBeginIsTriedAgainThenFailsWithTheClerksReason)
         ASSERT_TRUE(holder.waitForFinished(30000));
         EXPECT_EQ(holder.exitCode(), 0);
     }
-    EXPECT_EQ(count(*c), 1);
+    EXPECT_EQ(count(*c), 2);
 }
 
 TEST(PostgresConnection, ADroppedConnectionIsReopenedOutsideASaveOnly)
