@@ -425,8 +425,10 @@ Rows Connection::run(const QString& sql, const QVariantList& params, int* affect
             statement->finish();
             throw e;
         } catch (const DbError& e) {
-            if (!mayReopen(e, attempt))
+            if (!mayReopen(e, attempt)) {
+                noteFailure();
                 throw;
+            }
         }
         reopen();
     }
@@ -491,6 +493,7 @@ Rows Connection::querySingle(const QString& sql, const QVariantList& params)
     if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) {
         const QString message = QString::fromUtf8(result ? PQresultErrorMessage(result.get()) : PQerrorMessage(pg)).trimmed();
         const char* state = result ? PQresultErrorField(result.get(), PG_DIAG_SQLSTATE) : nullptr;
+        noteFailure();
         throw DbError::fromSql(QSqlError(message, message, QSqlError::StatementError, QString::fromLatin1(state ? state : "")), sql);
     }
     QStringList columns;
@@ -515,8 +518,10 @@ void Connection::executeDirect(const QString& sql)
             return;
         const DbError e = db_.isOpen() ? DbError::fromSql(q.lastError(), sql)
                                        : DbError(DbError::Kind::ConnectionLost, QStringLiteral("no connection to the server"), sql);
-        if (!mayReopen(e, attempt))
+        if (!mayReopen(e, attempt)) {
+            noteFailure();
             throw e;
+        }
         reopen();
     }
 }
@@ -649,10 +654,20 @@ void Connection::leaveReadOnly()
         executeDirect(QStringLiteral("PRAGMA query_only = 0"));
 }
 
+// The server aborts a transaction at its first failed statement and then
+// answers its COMMIT with a silent ROLLBACK; a caller that went on after the
+// failure must not be told its work was saved.
+void Connection::noteFailure()
+{
+    if (depth_ > 0 && settings_.backend == Backend::PostgreSQL)
+        aborted_ = true;
+}
+
 // What ends the outermost transaction, whether it committed or not.
 void Connection::endTransaction()
 {
     depth_ = 0;
+    aborted_ = false;
     transactionNow_.reset();
     if (readLevel_ > 0)
         leaveReadOnly();
@@ -678,15 +693,18 @@ void Connection::commitTrans()
         rollbackTrans();
         return;
     }
+    if (depth_ == 1 && aborted_) {
+        abandonTransaction();
+        throw DbError(DbError::Kind::Other, QStringLiteral("The transaction was rolled back: a statement in it had failed."),
+                      QStringLiteral("COMMIT"));
+    }
     try {
-        if (depth_ == 1)
-            // The server aborts a transaction whose COMMIT failed: only SQLite's may be tried again.
-            if (settings_.backend == Backend::SQLite)
-                retryBusy([this] { executeDirect(QStringLiteral("COMMIT")); });
-            else
-                executeDirect(QStringLiteral("COMMIT"));
-        else
+        if (depth_ > 1)
             executeDirect(QStringLiteral("RELEASE SAVEPOINT quellix_%1").arg(depth_ - 1));
+        else if (settings_.backend == Backend::SQLite)
+            retryBusy([this] { executeDirect(QStringLiteral("COMMIT")); });
+        else // the server aborts a transaction whose COMMIT failed: only SQLite's may be tried again
+            executeDirect(QStringLiteral("COMMIT"));
     } catch (const DbError&) {
         // Left open, the transaction would swallow every later save and hold its locks.
         abandonTransaction();
@@ -715,6 +733,8 @@ void Connection::rollbackTrans()
     try {
         executeDirect(QStringLiteral("ROLLBACK TO SAVEPOINT quellix_%1").arg(depth_));
         executeDirect(QStringLiteral("RELEASE SAVEPOINT quellix_%1").arg(depth_));
+        // Rolling back to the savepoint undid the failure with the rest of its work.
+        aborted_ = false;
         if (leavesReadOnly)
             leaveReadOnly();
     } catch (const DbError&) {

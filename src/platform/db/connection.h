@@ -103,6 +103,7 @@ private:
     bool mayReopen(const DbError& e, int attempt) const;
     void reopen();
     void endTransaction();
+    void noteFailure();
     void enterReadOnly();
     void leaveReadOnly();
     void abandonTransaction() noexcept;
@@ -114,6 +115,8 @@ private:
     QHash<QString, std::shared_ptr<QSqlQuery>> statements_;
     int depth_ = 0;
     bool reopening_ = false;
+    // PostgreSQL: a statement of the open transaction failed, so the server aborted it.
+    bool aborted_ = false;
     quint64 serial_ = 0;
     // SQLite: the folder or a file of it is not writable for this user.
     bool readOnlyFolder_ = false;

@@ -81,6 +81,27 @@ TEST_P(TransactionTest, AFailedCommitRollsBackAndEveryLaterSaveReachesTheDisk)
     addEmployee(*other, QStringLiteral("OTHER"));
 }
 
+// A caller that goes on after a failed statement: what its commit says is what is on disk.
+TEST_P(TransactionTest, ACommitReportsSuccessOnlyWhenTheWorkIsSaved)
+{
+    TestDatabase db(GetParam());
+    auto c = db.connection();
+    addEmployee(*c, QStringLiteral("E1"));
+    Transaction tx(*c);
+    addEmployee(*c, QStringLiteral("E2"));
+    EXPECT_THROW(addEmployee(*c, QStringLiteral("E1")), DbError);
+    bool committed = true;
+    try {
+        tx.commit();
+    } catch (const DbError&) {
+        committed = false;
+    }
+    EXPECT_EQ(count(*c, QStringLiteral("EmployeeID = 'E2'")), committed ? 1 : 0);
+    EXPECT_EQ(c->transactionDepth(), 0);
+    addEmployee(*c, QStringLiteral("E3"));
+    EXPECT_EQ(count(*c, QStringLiteral("EmployeeID = 'E3'")), 1);
+}
+
 TEST_P(TransactionTest, ReadWorkIsReadOnlyAndHoldsUpNoSave)
 {
     TestDatabase db(GetParam(), {.files = true});
@@ -101,7 +122,7 @@ TEST_P(TransactionTest, ReadWorkIsReadOnlyAndHoldsUpNoSave)
         Transaction save(*writer);
         addEmployee(*writer, QStringLiteral("W1"));
         EXPECT_EQ(errorOf([&] { addEmployee(*reader, QStringLiteral("R1")); }).kind(), Kind::ReadOnly);
-        read.commit();
+        read.rollback();
         save.commit();
     }
     // A read inside a save leaves the save writable.
