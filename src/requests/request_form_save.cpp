@@ -1,5 +1,6 @@
 #include "requests/request_form_save.h"
 
+#include "platform/db/error.h"
 #include "platform/ui/charge_grid.h"
 #include "platform/ui/handler_guard.h"
 #include "platform/ui/msg_box.h"
@@ -105,10 +106,13 @@ bool save(RequestFormBase& form, const QString& admission, const QString& patien
         try {
             platform::db::Transaction t(c);
             const QString slip = writeCharge(c, header, lines, formTypes, package, form.ChargeSlip());
-            form.setChargeSlip(slip);
             t.commit();
-        } catch (const std::exception&) {
-            msgBox(QStringLiteral("Data Not Successfully Saved."), vbOKOnly, QStringLiteral("Message"));
+            // A slip drawn by a save that did not commit was never handed out.
+            form.setChargeSlip(slip);
+        } catch (const std::exception& e) {
+            const QString text = QStringLiteral("Data Not Successfully Saved.");
+            const auto* db = dynamic_cast<const platform::db::DbError*>(&e);
+            msgBox(db ? platform::ui::withReason(text, *db) : text, vbOKOnly, QStringLiteral("Message"));
             return false;
         }
     }

@@ -5,6 +5,7 @@
 #include "platform/report/report.h"
 #include "platform/report/report_template.h"
 #include "request_form_fixture.h"
+#include "support/test_database.h"
 
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -138,6 +139,54 @@ TEST_P(RequestFormSaveTest, AFailedSaveRollsBackAndPrintsNothing)
     EXPECT_EQ(form.grdInput->TextMatrix(2, 2), "E2") << "the rows typed stay";
     EXPECT_TRUE(printed_.isEmpty());
     EXPECT_EQ(requestsSaved(), 0);
+}
+
+// A save that fails at its COMMIT, on a busy database or a lost server keeps
+// no slip number, says why on a second line, and the next save goes through.
+TEST_P(RequestFormSaveTest, AFailedCommitKeepsNoSlipAndSaysWhy)
+{
+    using Kind = platform::db::DbError::Kind;
+    support::installCommitFault(ws->db());
+    const platform::db::Procedure real = *platform::db::findProcedure(QStringLiteral("Cardio..sp_addbill"));
+    struct Case {
+        const char* name;
+        platform::db::Procedure procedure;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"commit", [real](platform::db::Connection& c, const QVariantList& a) {
+             support::provokeCommitFault(c);
+             return real(c, a);
+         },
+         "The entry conflicts with a record already on file."},
+        {"busy", [](platform::db::Connection&, const QVariantList&) -> platform::db::Rows {
+             throw platform::db::DbError(Kind::Busy, QStringLiteral("database is locked"));
+         },
+         "The database is busy on another workstation; try again."},
+        {"lost", [](platform::db::Connection&, const QVariantList&) -> platform::db::Rows {
+             throw platform::db::DbError(Kind::ConnectionLost, QStringLiteral("server closed the connection unexpectedly"));
+         },
+         "The connection to the database server was lost; try again."},
+    };
+    for (const Case& c : cases) {
+        ws->clearMessages();
+        RequestFormBase& form = open(false);
+        charge(form, 1, "E2", "2000.00");
+        platform::db::registerProcedure(QStringLiteral("Cardio..sp_addbill"), c.procedure);
+        form.cmdSave_Click();
+        platform::db::registerProcedure(QStringLiteral("Cardio..sp_addbill"), real);
+        EXPECT_EQ(ws->messageTexts(), QStringList{QStringLiteral("Data Not Successfully Saved.\n") + QLatin1String(c.why)}) << c.name;
+        EXPECT_TRUE(form.ChargeSlip().isEmpty()) << c.name << ": a slip of a save that did not commit";
+        EXPECT_EQ(requestsSaved(), 0) << c.name;
+        EXPECT_EQ(ws->db().transactionDepth(), 0) << c.name;
+        form.hide();
+    }
+    ws->clearMessages();
+    RequestFormBase& form = open(false);
+    charge(form, 1, "E2", "2000.00");
+    form.cmdSave_Click();
+    EXPECT_EQ(ws->messageTexts(), QStringList{"Data Successfully Saved!"});
+    EXPECT_EQ(requestsSaved(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, RequestFormSaveTest, ::testing::ValuesIn(support::backends()), support::backendName);

@@ -186,6 +186,7 @@ TEST_P(ModuleHelpersDbTest, DoctorTitleFallsBackToMD)
     // The user's connection to the server goes away.
     auto lost = ws.database().openAnother();
     lost->raw().close();
+    lost->raw().setDatabaseName(QStringLiteral("no_such_database")); // so that it cannot be opened again
     ws.session().gCurrentUser = std::make_shared<support::TestUser>(lost, "1001", "DELA CRUZ, ANA M", true);
     EXPECT_EQ(GetDoctorTitle("D1"), "M.D.");
 }

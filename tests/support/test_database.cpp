@@ -67,4 +67,20 @@ TestDatabase::~TestDatabase()
 
 std::shared_ptr<Connection> TestDatabase::openAnother() const { return Connection::open(settings_); }
 
+void installCommitFault(Connection& c)
+{
+    if (c.backend() == Backend::SQLite) {
+        c.executeDirect(QStringLiteral("CREATE TABLE Station..tbFaultParent (Id INTEGER PRIMARY KEY)"));
+        c.executeDirect(QStringLiteral("CREATE TABLE Station..tbFault (Id INTEGER REFERENCES tbFaultParent (Id) DEFERRABLE INITIALLY DEFERRED)"));
+        c.executeDirect(QStringLiteral("PRAGMA foreign_keys = ON"));
+    } else
+        c.executeDirect(QStringLiteral("CREATE TABLE Station..tbFault (Id INTEGER UNIQUE DEFERRABLE INITIALLY DEFERRED)"));
+}
+
+void provokeCommitFault(Connection& c)
+{
+    // Two equal ids with no parent: a unique and a foreign key rule, both checked at COMMIT.
+    c.execute(QStringLiteral("INSERT INTO Station..tbFault (Id) VALUES (1), (1)"));
+}
+
 } // namespace support

@@ -42,4 +42,9 @@ private:
     QString pgDatabase_;
 };
 
+// A deferred constraint, so that a transaction fails at its COMMIT itself:
+// installCommitFault once, then provokeCommitFault inside the transaction.
+void installCommitFault(platform::db::Connection& c);
+void provokeCommitFault(platform::db::Connection& c);
+
 } // namespace support

@@ -2,6 +2,9 @@
 // sessions at once or a session killed in the middle of a save.
 //   db_worker draw <sqlite-folder|conninfo> <count> <outfile>   draws counters, one per line
 //   db_worker save <sqlite-folder> <outfile>                     saves across two databases until killed
+//   db_worker hold <sqlite-folder> <ms> [read]                   holds the write lock (or, reading, a read lock) for ms,
+//                                                                says "held" once it has it
+//   db_worker readonly <sqlite-folder> <table>                   counts the table's rows, tries a save, prints count, kind and message
 //   db_worker slips <sqlite-folder|conninfo> <count> <outfile>  draws a charge slip and a request number per
 //                                                                save through the save procedures, "slip request" per line
 #include "locked_retry.h"
@@ -10,6 +13,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QTextStream>
+#include <QThread>
 
 #include <unistd.h>
 
@@ -67,6 +71,36 @@ int main(int argc, char** argv)
                 tx.commit();
                 s << 'C' << slip << 'H' << ' ' << request << '\n';
             });
+        return 0;
+    }
+    if (a[1] == QLatin1String("readonly")) {
+        QTextStream s(stdout);
+        s << c->query(QStringLiteral("SELECT COUNT(*) AS n FROM ") + a[3]).first().integer(u"n") << '\n';
+        try {
+            platform::db::Transaction tx(*c);
+            c->execute(QStringLiteral("DELETE FROM ") + a[3]);
+            tx.commit();
+            s << "saved\n";
+        } catch (const platform::db::DbError& e) {
+            s << int(e.kind()) << '\n' << e.description() << '\n';
+        }
+        try {
+            c->execute(QStringLiteral("DELETE FROM ") + a[3]);
+            s << "deleted\n";
+        } catch (const platform::db::DbError& e) {
+            s << int(e.kind()) << '\n';
+        }
+        return 0;
+    }
+    if (a[1] == QLatin1String("hold")) {
+        const bool read = a.size() > 4 && a[4] == QLatin1String("read");
+        platform::db::Transaction tx(*c, read ? platform::db::Transaction::Mode::Read : platform::db::Transaction::Mode::Write);
+        if (read)
+            c->query(QStringLiteral("SELECT COUNT(*) FROM Password..tbPasswordMain"));
+        if (::write(STDOUT_FILENO, "held\n", 5) < 0)
+            return 4;
+        QThread::msleep(a[3].toULong());
+        tx.commit();
         return 0;
     }
     if (a[1] == QLatin1String("save")) {

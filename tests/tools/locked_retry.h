@@ -13,7 +13,7 @@ void retryWhileLocked(Work work)
             work();
             return;
         } catch (const platform::db::DbError& e) {
-            if (attempt == 5 || !e.description().contains(QLatin1String("locked")))
+            if (attempt == 5 || e.kind() != platform::db::DbError::Kind::Busy)
                 throw;
         }
     }

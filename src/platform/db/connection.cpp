@@ -8,9 +8,13 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+
+#include <libpq-fe.h>
 
 #include <vector>
 
@@ -25,10 +29,41 @@ namespace {
 // distinct texts starts the cache afresh rather than growing without end.
 constexpr int kStatementCacheLimit = 500;
 
-QString errorText(const QSqlError& e)
+// A busy BEGIN or COMMIT is tried this many times, each after the busy time-out.
+constexpr int kBeginAttempts = 3;
+
+// Another workstation's save holds SQLite's lock for a moment: a BEGIN, or a
+// COMMIT waiting for readers to finish, waits it out a few times. A COMMIT
+// refused as busy leaves the transaction open, so trying it again is sound.
+template <class Step>
+void retryBusy(Step step)
 {
-    const QString db = e.databaseText().trimmed();
-    return db.isEmpty() ? e.text().trimmed() : db;
+    for (int attempt = 1;; ++attempt) {
+        try {
+            step();
+            return;
+        } catch (const DbError& e) {
+            if (e.kind() != DbError::Kind::Busy || attempt == kBeginAttempts)
+                throw;
+        }
+    }
+}
+
+QString dateTimeText(const QDateTime& moment) { return moment.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
+
+// SQLite keeps date-times as text in the one form of its own datetime(); a date is its midnight.
+QVariant bindable(const QVariant& value, Backend backend)
+{
+    if (backend != Backend::SQLite || value.isNull())
+        return value;
+    switch (value.metaType().id()) {
+    case QMetaType::QDateTime:
+        return dateTimeText(value.toDateTime());
+    case QMetaType::QDate:
+        return dateTimeText(QDateTime(value.toDate(), QTime(0, 0)));
+    default:
+        return value;
+    }
 }
 
 bool isIdentifier(const QString& name)
@@ -44,16 +79,93 @@ bool isTableName(const QString& name)
     return re.match(name).hasMatch();
 }
 
+// The server's type numbers of the values a statement binds and reads.
+enum : Oid { kBool = 16, kInt8 = 20, kInt2 = 21, kInt4 = 23, kOid = 26, kFloat4 = 700, kFloat8 = 701, kText = 25, kDate = 1082,
+             kTimestamp = 1114, kTimestampTz = 1184 };
+
+// "?" placeholders outside quotes become the server's $1, $2 …
+QString numberedPlaceholders(const QString& sql, qsizetype* count)
+{
+    QString out;
+    QChar quote;
+    *count = 0;
+    for (const QChar c : sql) {
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+        } else if (c == '\'' || c == '"')
+            quote = c;
+        else if (c == '?') {
+            out += '$' + QString::number(++*count);
+            continue;
+        }
+        out += c;
+    }
+    return out;
+}
+
+// A value as the server's text, and the type it is sent as (0: the server infers it, as for a literal).
+std::pair<Oid, QByteArray> serverText(const QVariant& v)
+{
+    switch (v.metaType().id()) {
+    case QMetaType::QDateTime:
+        return {kTimestamp, v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")).toUtf8()};
+    case QMetaType::QDate:
+        return {kDate, v.toDate().toString(Qt::ISODate).toUtf8()};
+    case QMetaType::Bool:
+        return {kBool, v.toBool() ? "t" : "f"};
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        return {kInt8, v.toString().toUtf8()};
+    case QMetaType::Double:
+        return {kFloat8, v.toString().toUtf8()};
+    default:
+        // A null of no known type still needs one for "? IS NULL".
+        return {v.isNull() ? kText : Oid(0), v.toString().toUtf8()};
+    }
+}
+
+QVariant serverValue(Oid type, const char* text, bool null)
+{
+    const QString t = QString::fromUtf8(text);
+    switch (type) {
+    case kBool:
+        return null ? QVariant(QMetaType::fromType<bool>()) : QVariant(t == QLatin1String("t"));
+    case kInt8:
+    case kInt2:
+    case kInt4:
+    case kOid:
+        return null ? QVariant(QMetaType::fromType<qlonglong>()) : QVariant(t.toLongLong());
+    case kFloat4:
+    case kFloat8:
+        return null ? QVariant(QMetaType::fromType<double>()) : QVariant(t.toDouble());
+    case kDate:
+        return null ? QVariant(QMetaType::fromType<QDate>()) : QVariant(QDate::fromString(t, Qt::ISODate));
+    case kTimestamp:
+    case kTimestampTz:
+        return null ? QVariant(QMetaType::fromType<QDateTime>()) : QVariant(fromDatabase(t));
+    default:
+        return null ? QVariant(QMetaType::fromType<QString>()) : QVariant(t);
+    }
+}
+
 // Files that hold patients' data are readable by their owner only.
 void createPrivateFile(const QString& path)
 {
     const QByteArray p = QFile::encodeName(path);
     const int fd = ::open(p.constData(), O_CREAT | O_WRONLY, S_IRUSR | S_IWUSR);
     if (fd < 0)
-        throw DbError(QStringLiteral("Cannot create the database file %1.").arg(path));
+        throw DbError(DbError::Kind::Other, QStringLiteral("Cannot create the database file %1: %2.").arg(path, QString::fromLocal8Bit(strerror(errno))));
     ::fchmod(fd, S_IRUSR | S_IWUSR);
     ::close(fd);
 }
+
+QString fileOf(const QDir& dir, const QString& database) { return dir.filePath(database + QStringLiteral(".sqlite")); }
+
+// Every file of a set is stamped when it is made, so an empty one among them was lost, not new.
+constexpr int kApplicationId = 0x51434431;
 
 QString nextConnectionName()
 {
@@ -137,31 +249,95 @@ void Connection::openSQLite()
 {
     const bool memory = settings_.folder.isEmpty();
     QString mainFile = QStringLiteral(":memory:");
+    bool created = false;
     if (!memory) {
+        // Journals and master journals are the program's files too: owner-only.
+        ::umask(::umask(0) | S_IRWXG | S_IRWXO);
         QDir dir(settings_.folder);
         if (!dir.exists() && !QDir().mkpath(settings_.folder))
             throw DbError(QStringLiteral("Cannot create the database folder %1.").arg(settings_.folder));
         QFile::setPermissions(settings_.folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QStringList missing;
+        QStringList empty;
+        for (const QString& database : hospitalDatabases()) {
+            const QFileInfo info(fileOf(dir, database));
+            if (!info.exists())
+                missing << info.filePath();
+            else if (info.size() == 0)
+                empty << info.filePath();
+        }
+        created = missing.size() + empty.size() == hospitalDatabases().size();
+        if (created) {
+            for (const QString& database : hospitalDatabases())
+                createPrivateFile(fileOf(dir, database));
+        } else if (!missing.isEmpty() || !empty.isEmpty()) {
+            // Recreating a lost file empty would hide the loss of its records.
+            QStringList why;
+            if (!missing.isEmpty())
+                why << QStringLiteral("missing: %1").arg(missing.join(QStringLiteral(", ")));
+            if (!empty.isEmpty())
+                why << QStringLiteral("empty: %1").arg(empty.join(QStringLiteral(", ")));
+            throw DbError(DbError::Kind::Damaged,
+                          QStringLiteral("The database files in %1 are incomplete (%2); restore them from the last backup.")
+                              .arg(settings_.folder, why.join(QStringLiteral("; "))));
+        }
+        mainFile = fileOf(dir, kDefaultDatabase);
+        // A folder this user may only read (a backup, a share) still opens, for reading.
+        readOnlyFolder_ = ::access(QFile::encodeName(settings_.folder).constData(), W_OK) != 0;
         for (const QString& database : hospitalDatabases())
-            createPrivateFile(dir.filePath(database + QStringLiteral(".sqlite")));
-        mainFile = dir.filePath(kDefaultDatabase + QStringLiteral(".sqlite"));
+            readOnlyFolder_ = readOnlyFolder_ || ::access(QFile::encodeName(fileOf(dir, database)).constData(), W_OK) != 0;
     }
     db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
     db_.setDatabaseName(mainFile);
-    db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=15000"));
+    db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1%2")
+                              .arg(settings_.busyTimeoutMs)
+                              .arg(readOnlyFolder_ ? QStringLiteral(";QSQLITE_OPEN_READONLY") : QString()));
     if (!db_.open())
-        throw DbError(errorText(db_.lastError()));
-    // The rollback journal (not WAL) keeps a save that spans several files atomic.
-    executeDirect(QStringLiteral("PRAGMA main.journal_mode=DELETE"));
-    executeDirect(QStringLiteral("PRAGMA main.synchronous=FULL"));
+        throw DbError::fromSql(db_.lastError());
     for (const QString& database : hospitalDatabases()) {
-        if (database == kDefaultDatabase)
-            continue;
-        const QString file = memory ? QStringLiteral(":memory:") : QDir(settings_.folder).filePath(database + QStringLiteral(".sqlite"));
-        execute(QStringLiteral("ATTACH DATABASE ? AS ") + database, {file});
-        executeDirect(QStringLiteral("PRAGMA %1.journal_mode=DELETE").arg(database));
-        executeDirect(QStringLiteral("PRAGMA %1.synchronous=FULL").arg(database));
+        const QString file = memory ? QStringLiteral(":memory:") : fileOf(QDir(settings_.folder), database);
+        try {
+            if (database != kDefaultDatabase)
+                execute(QStringLiteral("ATTACH DATABASE ? AS ") + database, {file});
+            const QString schema = database == kDefaultDatabase ? QStringLiteral("main") : database;
+            // The rollback journal (not WAL) keeps a save that spans several files atomic.
+            executeDirect(QStringLiteral("PRAGMA %1.journal_mode=DELETE").arg(schema));
+            executeDirect(QStringLiteral("PRAGMA %1.synchronous=FULL").arg(schema));
+            if (created)
+                executeDirect(QStringLiteral("PRAGMA %1.application_id=%2").arg(schema).arg(kApplicationId));
+            else if (!memory) {
+                const Rows check = query(QStringLiteral("PRAGMA %1.quick_check(1)").arg(schema));
+                if (check.empty() || check.first().text(0) != QLatin1String("ok"))
+                    throw DbError(DbError::Kind::Damaged, check.empty() ? QString() : check.first().text(0));
+            }
+        } catch (const DbError& e) {
+            if (e.kind() != DbError::Kind::Damaged)
+                throw;
+            throw DbError(DbError::Kind::Damaged,
+                          QStringLiteral("The database file %1 is damaged (%2); restore it from the last backup.").arg(file, e.description()));
+        }
     }
+    if (!memory && !readOnlyFolder_)
+        removeStaleMasterJournals();
+}
+
+// A workstation killed while committing across files can leave a master
+// journal that no file's journal names; once every file's own hot journal has
+// been played back (the write lock below), any master journal left is stale.
+void Connection::removeStaleMasterJournals()
+{
+    const QDir dir(settings_.folder);
+    const QStringList stale = dir.entryList({kDefaultDatabase + QStringLiteral(".sqlite-mj*")}, QDir::Files);
+    if (stale.isEmpty())
+        return;
+    try {
+        executeDirect(QStringLiteral("BEGIN IMMEDIATE"));
+    } catch (const DbError&) {
+        return; // another workstation is writing; a later start tidies up
+    }
+    for (const QString& name : dir.entryList({kDefaultDatabase + QStringLiteral(".sqlite-mj*")}, QDir::Files))
+        QFile::remove(dir.filePath(name));
+    executeDirect(QStringLiteral("ROLLBACK"));
 }
 
 void Connection::openPostgres()
@@ -172,7 +348,28 @@ void Connection::openPostgres()
     db_.setUserName(settings_.user);
     db_.setDatabaseName(settings_.database);
     if (!db_.open())
-        throw DbError(errorText(db_.lastError()));
+        throw DbError::fromSql(db_.lastError());
+    setDefaultDatabase(defaultDatabase_);
+}
+
+// A connection the server dropped is opened again for a statement outside a
+// transaction, once; inside one, the work is gone and the save fails.
+bool Connection::mayReopen(const DbError& e, int attempt) const
+{
+    return attempt == 1 && depth_ == 0 && !reopening_ && e.kind() == DbError::Kind::ConnectionLost
+        && settings_.backend == Backend::PostgreSQL;
+}
+
+void Connection::reopen()
+{
+    reopening_ = true;
+    const auto done = qScopeGuard([this] { reopening_ = false; });
+    statements_.clear();
+    db_.close();
+    if (!db_.open()) {
+        const DbError e = DbError::fromSql(db_.lastError());
+        throw DbError(DbError::Kind::ConnectionLost, e.description());
+    }
     setDefaultDatabase(defaultDatabase_);
 }
 
@@ -207,20 +404,35 @@ QSqlQuery& Connection::prepared(const QString& sql)
     q->setForwardOnly(true);
     q->setNumericalPrecisionPolicy(QSql::HighPrecision);
     if (!q->prepare(mapNames(sql, settings_.backend)))
-        throw DbError(errorText(q->lastError()));
+        throw DbError::fromSql(q->lastError(), sql);
     statements_.insert(sql, q);
     return *q;
 }
 
-Rows Connection::run(QSqlQuery& q, const QVariantList& params, int* affected)
+Rows Connection::run(const QString& sql, const QVariantList& params, int* affected)
 {
-    for (int i = 0; i < params.size(); ++i)
-        q.bindValue(i, params[i]);
-    if (!q.exec()) {
-        const QString message = errorText(q.lastError());
-        q.finish();
-        throw DbError(message);
+    QSqlQuery* statement = nullptr;
+    for (int attempt = 1;; ++attempt) {
+        try {
+            if (!db_.isOpen())
+                throw DbError(DbError::Kind::ConnectionLost, QStringLiteral("no connection to the server"), sql);
+            statement = &prepared(sql);
+            for (int i = 0; i < params.size(); ++i)
+                statement->bindValue(i, bindable(params[i], settings_.backend));
+            if (statement->exec())
+                break;
+            const DbError e = DbError::fromSql(statement->lastError(), sql);
+            statement->finish();
+            throw e;
+        } catch (const DbError& e) {
+            if (!mayReopen(e, attempt)) {
+                noteFailure();
+                throw;
+            }
+        }
+        reopen();
     }
+    QSqlQuery& q = *statement;
     Rows rows;
     if (q.isSelect()) {
         const QSqlRecord record = q.record();
@@ -242,20 +454,76 @@ Rows Connection::run(QSqlQuery& q, const QVariantList& params, int* affected)
     return rows;
 }
 
-Rows Connection::query(const QString& sql, const QVariantList& params) { return run(prepared(sql), params, nullptr); }
+Rows Connection::query(const QString& sql, const QVariantList& params) { return run(sql, params, nullptr); }
 
 int Connection::execute(const QString& sql, const QVariantList& params)
 {
     int affected = 0;
-    run(prepared(sql), params, &affected);
+    run(sql, params, &affected);
     return affected;
+}
+
+Rows Connection::querySingle(const QString& sql, const QVariantList& params)
+{
+    // SQLite's driver compiles one statement and refuses text left after it.
+    if (settings_.backend == Backend::SQLite)
+        return query(sql, params);
+    // The server's extended protocol takes a single command; the Qt driver
+    // would send the text as a simple query, which runs every command in it.
+    if (!db_.isOpen())
+        throw DbError(DbError::Kind::ConnectionLost, QStringLiteral("no connection to the server"), sql);
+    PGconn* pg = *static_cast<PGconn* const*>(db_.driver()->handle().data());
+    qsizetype count = 0;
+    const QByteArray text = numberedPlaceholders(mapNames(sql, settings_.backend), &count).toUtf8();
+    if (count != params.size())
+        throw DbError(DbError::Kind::Other, QStringLiteral("The statement has %1 placeholders for %2 values.").arg(count).arg(params.size()), sql);
+    std::vector<Oid> types;
+    std::vector<QByteArray> values;
+    std::vector<const char*> pointers;
+    for (const QVariant& v : params) {
+        auto [type, value] = serverText(v);
+        types.push_back(type);
+        values.push_back(std::move(value));
+    }
+    for (qsizetype i = 0; i < params.size(); ++i)
+        pointers.push_back(params[i].isNull() ? nullptr : values[size_t(i)].constData());
+    std::unique_ptr<PGresult, void (*)(PGresult*)> result(
+        PQexecParams(pg, text.constData(), int(params.size()), types.data(), pointers.data(), nullptr, nullptr, 0), PQclear);
+    const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
+    if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) {
+        const QString message = QString::fromUtf8(result ? PQresultErrorMessage(result.get()) : PQerrorMessage(pg)).trimmed();
+        const char* state = result ? PQresultErrorField(result.get(), PG_DIAG_SQLSTATE) : nullptr;
+        noteFailure();
+        throw DbError::fromSql(QSqlError(message, message, QSqlError::StatementError, QString::fromLatin1(state ? state : "")), sql);
+    }
+    QStringList columns;
+    const int width = PQnfields(result.get());
+    for (int c = 0; c < width; ++c)
+        columns << QString::fromUtf8(PQfname(result.get(), c));
+    QVector<QVector<QVariant>> data;
+    for (int r = 0; r < PQntuples(result.get()); ++r) {
+        QVector<QVariant> row(width);
+        for (int c = 0; c < width; ++c)
+            row[c] = serverValue(PQftype(result.get(), c), PQgetvalue(result.get(), r, c), PQgetisnull(result.get(), r, c));
+        data.append(std::move(row));
+    }
+    return Rows(std::move(columns), std::move(data));
 }
 
 void Connection::executeDirect(const QString& sql)
 {
-    QSqlQuery q(db_);
-    if (!q.exec(mapNames(sql, settings_.backend)))
-        throw DbError(errorText(q.lastError()));
+    for (int attempt = 1;; ++attempt) {
+        QSqlQuery q(db_);
+        if (db_.isOpen() && q.exec(mapNames(sql, settings_.backend)))
+            return;
+        const DbError e = db_.isOpen() ? DbError::fromSql(q.lastError(), sql)
+                                       : DbError(DbError::Kind::ConnectionLost, QStringLiteral("no connection to the server"), sql);
+        if (!mayReopen(e, attempt)) {
+            noteFailure();
+            throw e;
+        }
+        reopen();
+    }
 }
 
 Rows Connection::call(const QString& procedure, const QVariantList& args)
@@ -324,7 +592,7 @@ QDateTime Connection::serverNow()
     if (transactionNow_)
         return *transactionNow_;
     const Rows r = query(settings_.backend == Backend::SQLite
-                             ? QStringLiteral("SELECT strftime('%Y-%m-%d %H:%M:%f', 'now', 'localtime')")
+                             ? QStringLiteral("SELECT datetime('now', 'localtime')")
                              : QStringLiteral("SELECT LOCALTIMESTAMP"));
     const QDateTime now = fromDatabase(r.first().value(0));
     if (depth_ > 0)
@@ -332,44 +600,160 @@ QDateTime Connection::serverNow()
     return now;
 }
 
-void Connection::beginTrans()
+void Connection::beginTrans(TransactionMode mode)
 {
-    if (depth_ == 0)
-        executeDirect(settings_.backend == Backend::SQLite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
-    else
+    const bool read = mode == TransactionMode::Read;
+    if (depth_ > 0) {
         executeDirect(QStringLiteral("SAVEPOINT quellix_%1").arg(depth_));
-    ++depth_;
+        ++depth_;
+        if (read && readLevel_ == 0) {
+            readLevel_ = depth_;
+            try {
+                enterReadOnly();
+            } catch (const DbError&) {
+                rollbackTrans();
+                throw;
+            }
+        }
+        return;
+    }
+    if (settings_.backend == Backend::PostgreSQL)
+        executeDirect(read ? QStringLiteral("BEGIN READ ONLY") : QStringLiteral("BEGIN"));
+    else {
+        if (readOnlyFolder_ && !read)
+            throw DbError(DbError::Kind::ReadOnly,
+                          QStringLiteral("The database folder %1 can only be read by this user: saves are refused.").arg(settings_.folder));
+        retryBusy([&] { executeDirect(read ? QStringLiteral("BEGIN DEFERRED") : QStringLiteral("BEGIN IMMEDIATE")); });
+    }
+    depth_ = 1;
+    ++serial_;
+    if (read) {
+        readLevel_ = 1;
+        if (settings_.backend == Backend::SQLite) {
+            try {
+                enterReadOnly();
+            } catch (const DbError&) {
+                abandonTransaction();
+                throw;
+            }
+        }
+    }
+}
+
+void Connection::enterReadOnly()
+{
+    executeDirect(settings_.backend == Backend::SQLite ? QStringLiteral("PRAGMA query_only = 1")
+                                                       : QStringLiteral("SET TRANSACTION READ ONLY"));
+}
+
+// On the server the read-only mode of a savepoint ends with its rollback.
+void Connection::leaveReadOnly()
+{
+    readLevel_ = 0;
+    if (settings_.backend == Backend::SQLite)
+        executeDirect(QStringLiteral("PRAGMA query_only = 0"));
+}
+
+// The server aborts a transaction at its first failed statement and then
+// answers its COMMIT with a silent ROLLBACK; a caller that went on after the
+// failure must not be told its work was saved.
+void Connection::noteFailure()
+{
+    if (depth_ > 0 && settings_.backend == Backend::PostgreSQL)
+        aborted_ = true;
+}
+
+// What ends the outermost transaction, whether it committed or not.
+void Connection::endTransaction()
+{
+    depth_ = 0;
+    aborted_ = false;
+    transactionNow_.reset();
+    if (readLevel_ > 0)
+        leaveReadOnly();
+}
+
+void Connection::abandonTransaction() noexcept
+{
+    try {
+        if (db_.isOpen())
+            QSqlQuery(db_).exec(QStringLiteral("ROLLBACK"));
+        endTransaction();
+    } catch (const DbError&) {
+        // The connection is gone; the server rolled the work back itself.
+    }
 }
 
 void Connection::commitTrans()
 {
     if (depth_ == 0)
         throw DbError(QStringLiteral("The COMMIT TRANSACTION request has no corresponding BEGIN TRANSACTION."));
-    if (depth_ == 1) {
-        executeDirect(QStringLiteral("COMMIT"));
-        transactionNow_.reset();
-    } else
-        executeDirect(QStringLiteral("RELEASE SAVEPOINT quellix_%1").arg(depth_ - 1));
-    --depth_;
+    // A read-only savepoint wrote nothing; rolling it back ends its read-only mode.
+    if (depth_ > 1 && depth_ == readLevel_) {
+        rollbackTrans();
+        return;
+    }
+    if (depth_ == 1 && aborted_) {
+        abandonTransaction();
+        throw DbError(DbError::Kind::Other, QStringLiteral("The transaction was rolled back: a statement in it had failed."),
+                      QStringLiteral("COMMIT"));
+    }
+    try {
+        if (depth_ > 1)
+            executeDirect(QStringLiteral("RELEASE SAVEPOINT quellix_%1").arg(depth_ - 1));
+        else if (settings_.backend == Backend::SQLite)
+            retryBusy([this] { executeDirect(QStringLiteral("COMMIT")); });
+        else // the server aborts a transaction whose COMMIT failed: only SQLite's may be tried again
+            executeDirect(QStringLiteral("COMMIT"));
+    } catch (const DbError&) {
+        // Left open, the transaction would swallow every later save and hold its locks.
+        abandonTransaction();
+        throw;
+    }
+    if (--depth_ == 0)
+        endTransaction();
 }
 
 void Connection::rollbackTrans()
 {
     if (depth_ == 0)
         throw DbError(QStringLiteral("The ROLLBACK TRANSACTION request has no corresponding BEGIN TRANSACTION."));
+    if (depth_ == 1) {
+        try {
+            executeDirect(QStringLiteral("ROLLBACK"));
+        } catch (const DbError&) {
+            endTransaction();
+            throw;
+        }
+        endTransaction();
+        return;
+    }
+    const bool leavesReadOnly = depth_ == readLevel_;
     --depth_;
-    if (depth_ == 0) {
-        transactionNow_.reset();
-        executeDirect(QStringLiteral("ROLLBACK"));
-    } else {
+    try {
         executeDirect(QStringLiteral("ROLLBACK TO SAVEPOINT quellix_%1").arg(depth_));
         executeDirect(QStringLiteral("RELEASE SAVEPOINT quellix_%1").arg(depth_));
+        // Rolling back to the savepoint undid the failure with the rest of its work.
+        aborted_ = false;
+        if (leavesReadOnly)
+            leaveReadOnly();
+    } catch (const DbError&) {
+        abandonTransaction();
+        throw;
     }
 }
 
+Transaction::Transaction(Connection& connection, Mode mode) : connection_(connection), level_(connection.transactionDepth())
+{
+    connection_.beginTrans(mode);
+    serial_ = connection_.transactionSerial();
+}
+
+bool Transaction::live() const { return connection_.transactionSerial() == serial_ && connection_.transactionDepth() > level_; }
+
 Transaction::~Transaction()
 {
-    if (open_) {
+    if (open_ && live()) {
         try {
             connection_.rollbackTrans();
         } catch (const DbError&) {
@@ -380,14 +764,20 @@ Transaction::~Transaction()
 
 void Transaction::commit()
 {
-    open_ = false;
+    if (!open_ || !live()) {
+        open_ = false;
+        throw DbError(QStringLiteral("The transaction was rolled back before its commit."));
+    }
     connection_.commitTrans();
+    open_ = false;
 }
 
 void Transaction::rollback()
 {
+    const bool mine = open_ && live();
     open_ = false;
-    connection_.rollbackTrans();
+    if (mine)
+        connection_.rollbackTrans();
 }
 
 } // namespace platform::db

@@ -16,6 +16,8 @@ class QSqlQuery;
 
 namespace platform::db {
 
+class DbError;
+
 struct ConnectionSettings {
     Backend backend = Backend::SQLite;
     // SQLite: the folder that holds one file per hospital database; empty keeps them in memory.
@@ -26,6 +28,8 @@ struct ConnectionSettings {
     int port = 5432;
     QString user;
     QString database;
+    // SQLite: how long a statement waits for another workstation's lock.
+    int busyTimeoutMs = 15000;
 
     // "host=… port=… user=… dbname=…", the libpq form.
     static ConnectionSettings fromConnInfo(const QString& conninfo);
@@ -55,6 +59,10 @@ public:
     // Statements with "?" placeholders; every value is bound, never spliced.
     Rows query(const QString& sql, const QVariantList& params = {});
     int execute(const QString& sql, const QVariantList& params = {});
+    // One statement that the database itself holds to a single command, for
+    // text the program did not write (a report's query): a second statement
+    // hidden in it is refused, never run.
+    Rows querySingle(const QString& sql, const QVariantList& params = {});
     // Runs a statement without preparing it (schema changes).
     void executeDirect(const QString& sql);
     // A stored procedure by any spelling of its qualified name.
@@ -71,19 +79,34 @@ public:
     QDateTime serverNow();
     void pinServerClock(std::optional<QDateTime> moment) { pinnedNow_ = std::move(moment); }
 
-    void beginTrans();
+    // Write work takes the write lock at BEGIN; read work begins deferred and
+    // read-only, so it never holds up another workstation's save.
+    enum class TransactionMode { Write, Read };
+    void beginTrans(TransactionMode mode = TransactionMode::Write);
+    // A COMMIT that fails rolls the whole transaction back before it throws.
     void commitTrans();
     void rollbackTrans();
     int transactionDepth() const { return depth_; }
+    // Counts the outermost transactions begun, so a guard knows its own.
+    quint64 transactionSerial() const { return serial_; }
 
     QSqlDatabase& raw() { return db_; }
 
 private:
     explicit Connection(ConnectionSettings settings);
     QSqlQuery& prepared(const QString& sql);
-    Rows run(QSqlQuery& q, const QVariantList& params, int* affected);
+    Rows run(const QString& sql, const QVariantList& params, int* affected);
     void openSQLite();
+    void openSQLiteFiles();
+    void removeStaleMasterJournals();
     void openPostgres();
+    bool mayReopen(const DbError& e, int attempt) const;
+    void reopen();
+    void endTransaction();
+    void noteFailure();
+    void enterReadOnly();
+    void leaveReadOnly();
+    void abandonTransaction() noexcept;
 
     ConnectionSettings settings_;
     QString name_;
@@ -91,16 +114,26 @@ private:
     QString defaultDatabase_ = QStringLiteral("CARDIO");
     QHash<QString, std::shared_ptr<QSqlQuery>> statements_;
     int depth_ = 0;
+    bool reopening_ = false;
+    // PostgreSQL: a statement of the open transaction failed, so the server aborted it.
+    bool aborted_ = false;
+    quint64 serial_ = 0;
+    // SQLite: the folder or a file of it is not writable for this user.
+    bool readOnlyFolder_ = false;
+    // The depth whose guard made the transaction read-only (0: none).
+    int readLevel_ = 0;
     std::optional<QDateTime> pinnedNow_;
     // The server's time read in the open transaction: every statement of one
     // save carries the same moment, as the server's own transaction time does.
     std::optional<QDateTime> transactionNow_;
 };
 
-// Rolls back unless committed; nested guards become savepoints.
+// Rolls back unless committed; nested guards become savepoints. A guard
+// counts as closed only once its commit succeeded.
 class Transaction {
 public:
-    explicit Transaction(Connection& connection) : connection_(connection) { connection_.beginTrans(); }
+    using Mode = Connection::TransactionMode;
+    explicit Transaction(Connection& connection, Mode mode = Mode::Write);
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
@@ -108,7 +141,12 @@ public:
     void rollback();
 
 private:
+    // False once a failed commit (its own or a nested one) rolled the work back.
+    bool live() const;
+
     Connection& connection_;
+    int level_;
+    quint64 serial_ = 0;
     bool open_ = true;
 };
 

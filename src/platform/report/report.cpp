@@ -219,15 +219,16 @@ QString bindPlaceholders(const QString& report, const NamedQuery& q, const std::
 }
 
 // Holds the report's reads inside a read-only transaction that is rolled back,
-// on the database its unqualified names belong to.
+// on the database its unqualified names belong to. Nothing a query did to the
+// session outlives the report: settings go with the rollback, and the server's
+// session-level advisory locks are released after it.
 class ReadOnlyGuard {
 public:
-    ReadOnlyGuard(db::Connection& c, const QString& database) : c_(c), previous_(c.defaultDatabase()), tx_(c)
+    ReadOnlyGuard(db::Connection& c, const QString& database, int timeoutMs)
+        : c_(c), previous_(c.defaultDatabase()), tx_(c, db::Transaction::Mode::Read)
     {
         if (c_.backend() == db::Backend::PostgreSQL)
-            c_.executeDirect(QStringLiteral("SET TRANSACTION READ ONLY"));
-        else
-            c_.executeDirect(QStringLiteral("PRAGMA query_only = 1"));
+            c_.executeDirect(QStringLiteral("SET LOCAL statement_timeout = %1").arg(timeoutMs));
         if (!database.isEmpty() && database.compare(previous_, Qt::CaseInsensitive) != 0) {
             c_.setDefaultDatabase(database);
             switched_ = true;
@@ -237,8 +238,8 @@ public:
     {
         try {
             tx_.rollback();
-            if (c_.backend() == db::Backend::SQLite)
-                c_.executeDirect(QStringLiteral("PRAGMA query_only = 0"));
+            if (c_.backend() == db::Backend::PostgreSQL)
+                c_.query(QStringLiteral("SELECT pg_advisory_unlock_all()"));
             if (switched_)
                 c_.setDefaultDatabase(previous_);
         } catch (const db::DbError&) {
@@ -360,13 +361,13 @@ QString Report::fill()
                  value(template_.fields[i].type == FieldType::Date ? toMdy(v.toDate()) : textOf(v)));
     }
     if (!template_.queries.isEmpty()) {
-        ReadOnlyGuard guard(*connection_, database_);
+        ReadOnlyGuard guard(*connection_, database_, queryTimeoutMs_);
         for (const NamedQuery& q : template_.queries) {
             QVariantList params;
             const QString sql = bindPlaceholders(name(), q, lookup, params);
             db::Rows rows;
             try {
-                rows = connection_->query(sql, params);
+                rows = connection_->querySingle(sql, params);
             } catch (const db::DbError& e) {
                 throw ReportError(QStringLiteral("Report \"%1\": the query %2 failed: %3").arg(name(), q.name, e.description()));
             }

@@ -54,6 +54,9 @@ public:
     // The field's current value: null when it received none and has no default.
     QVariant parameterValue(int index) const;
 
+    // How long one of the report's queries may run on the server before it is stopped.
+    void setQueryTimeout(int milliseconds) { queryTimeoutMs_ = milliseconds; }
+
     // Runs the queries read-only and fills the body; the result is kept until a
     // heading or value changes. Throws ReportError, naming the template, when
     // the data cannot be read.
@@ -79,6 +82,7 @@ private:
     QVector<QVariant> values_;
     std::shared_ptr<platform::db::Connection> connection_;
     QString database_;
+    int queryTimeoutMs_ = 300000;
     QString html_;
     QDateTime reportDate_;
 };

@@ -85,9 +85,15 @@ int msgBox(const QString& text, int style, const QString& title)
     return buttons.front().result;
 }
 
+QString withReason(const QString& text, const platform::db::DbError& error)
+{
+    const QString why = error.reason();
+    return why.isEmpty() ? text : text + QLatin1Char('\n') + why;
+}
+
 void showDbError(const platform::db::DbError& error)
 {
-    msgBox(QStringLiteral("ERROR : ") + error.description(), vbCritical, QStringLiteral("Message"));
+    msgBox(withReason(QStringLiteral("ERROR : ") + error.description(), error), vbCritical, QStringLiteral("Message"));
 }
 
 } // namespace platform::ui

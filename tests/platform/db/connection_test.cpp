@@ -226,6 +226,8 @@ TEST(SQLiteCrashSafety, KilledSavesLeaveAllOrNothing)
         worker.waitForFinished();
 
         auto check = db.openAnother();
+        EXPECT_TRUE(QDir(db.settings().folder).entryList({QStringLiteral("*-mj*")}, QDir::Files).isEmpty())
+            << "round " << round << ": a master journal outlived its save";
         const Rows master = check->query(QStringLiteral(
             "SELECT SaveNo, COUNT(*) AS n FROM Cardio..tbCrashMaster GROUP BY SaveNo HAVING COUNT(*) <> 20"));
         const Rows bill = check->query(QStringLiteral(

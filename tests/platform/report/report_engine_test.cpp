@@ -4,6 +4,7 @@
 #include "support/test_database.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -214,6 +215,52 @@ TEST_P(ReportEngine, QueriesOnlyRead)
     // The connection writes again afterwards.
     db_.connection()->execute(QStringLiteral("UPDATE Password..tbPasswordMain SET LastName = ? WHERE EmployeeID = ?"),
                               {QStringLiteral("SANTOS-CRUZ"), QStringLiteral("E1")});
+}
+
+// Text the quote checker reads differently from the database: the database
+// itself keeps a report's query to one read-only command.
+TEST_P(ReportEngine, AQueryCannotEscapeItsReadOnlyTransaction)
+{
+    const bool server = GetParam() == platform::db::Backend::PostgreSQL;
+    // The checker reads the first quote as opening a text that the last one closes.
+    const QString open = server ? QStringLiteral("$q$'$q$") : QStringLiteral("1 AS `'`");
+    const QString close = server ? QStringLiteral("$q$'$q$") : QStringLiteral("2 AS `'`");
+    // Names as each database spells them: the hidden text is not mapped.
+    const QStringList hidden = {
+        QStringLiteral("DELETE FROM password.tbPasswordMain"),
+        QStringLiteral("COMMIT; DELETE FROM password.tbPasswordMain"),
+        QStringLiteral("ATTACH DATABASE 'stolen.db' AS stolen"),
+        QStringLiteral("PRAGMA query_only = 0; DELETE FROM password.tbPasswordMain"),
+    };
+    for (const QString& statements : hidden) {
+        const QString sql = QStringLiteral("SELECT %1; %2; SELECT %3").arg(open, statements, close);
+        auto r = this->open(QStringLiteral("Hidden.RPT"), QStringLiteral("query q:\n  ") + sql + QStringLiteral("\n---\n<p>x</p>"));
+        try {
+            r->html();
+            ADD_FAILURE() << "ran: " << sql.toStdString();
+        } catch (const ReportError& e) {
+            EXPECT_THAT(e.message().toStdString(), HasSubstr("the query q failed")) << "the database refused it, not the checker";
+        }
+        EXPECT_EQ(staffCount(), 3) << sql.toStdString();
+    }
+    auto& c = *db_.connection();
+    if (server) {
+        // A session-level lock taken by a report is gone with it.
+        auto r = this->open(QStringLiteral("Lock.RPT"), QStringLiteral("query q:\n  SELECT pg_advisory_lock(4242) AS l\n---\n<p>x</p>"));
+        r->html();
+        EXPECT_TRUE(db_.openAnother()->query(QStringLiteral("SELECT pg_try_advisory_lock(4242) AS ok")).first().flag(u"ok"));
+        // A query running past the time-out is stopped.
+        auto slow = this->open(QStringLiteral("Slow.RPT"), QStringLiteral("query q:\n  SELECT pg_sleep(10) AS s\n---\n<p>x</p>"));
+        slow->setQueryTimeout(200);
+        QElapsedTimer t;
+        t.start();
+        EXPECT_THROW(slow->html(), ReportError);
+        EXPECT_LT(t.elapsed(), 5000);
+        EXPECT_EQ(c.query(QStringLiteral("SELECT current_setting('statement_timeout') AS t")).first().text(0), QStringLiteral("0")) << "the time-out ends with the report";
+    }
+    // The session writes again afterwards.
+    EXPECT_EQ(c.transactionDepth(), 0);
+    c.execute(QStringLiteral("UPDATE Password..tbPasswordMain SET LastName = ? WHERE EmployeeID = ?"), {QStringLiteral("NEW"), QStringLiteral("E1")});
 }
 
 TEST_P(ReportEngine, AQueryErrorNamesTheTemplateAndQuery)

@@ -1,0 +1,90 @@
+#include "platform/db/error.h"
+
+#include <QSqlError>
+
+namespace platform::db {
+namespace {
+
+using Kind = DbError::Kind;
+
+// SQLite's primary result codes (the low byte of an extended one).
+Kind sqliteKind(int code)
+{
+    switch (code & 0xff) {
+    case 5:  // SQLITE_BUSY
+    case 6:  // SQLITE_LOCKED
+        return Kind::Busy;
+    case 19: // SQLITE_CONSTRAINT
+        return Kind::Constraint;
+    case 13: // SQLITE_FULL
+        return Kind::DiskFull;
+    case 11: // SQLITE_CORRUPT
+    case 26: // SQLITE_NOTADB
+        return Kind::Damaged;
+    case 8: // SQLITE_READONLY
+        return Kind::ReadOnly;
+    default:
+        return Kind::Other;
+    }
+}
+
+Kind serverKind(const QString& state, const QString& text)
+{
+    if (state == QLatin1String("40001") || state == QLatin1String("40P01") || state == QLatin1String("55P03")
+        || state == QLatin1String("55006"))
+        return Kind::Busy;
+    if (state.startsWith(QLatin1String("23")))
+        return Kind::Constraint;
+    if (state.startsWith(QLatin1String("08")) || state.startsWith(QLatin1String("57P0")))
+        return Kind::ConnectionLost;
+    if (state.startsWith(QLatin1String("53")))
+        return Kind::DiskFull;
+    if (state == QLatin1String("XX001") || state == QLatin1String("XX002"))
+        return Kind::Damaged;
+    if (state == QLatin1String("25006"))
+        return Kind::ReadOnly;
+    // libpq reports a dropped connection with no SQLSTATE, only in words.
+    static const char* const lost[] = {"server closed the connection", "no connection to the server", "terminating connection",
+                                       "connection to server", "could not send data to server", "could not receive data"};
+    for (const char* words : lost)
+        if (text.contains(QLatin1String(words), Qt::CaseInsensitive))
+            return Kind::ConnectionLost;
+    return Kind::Other;
+}
+
+} // namespace
+
+DbError DbError::fromSql(const QSqlError& error, const QString& statement)
+{
+    const QString db = error.databaseText().trimmed();
+    const QString description = db.isEmpty() ? error.text().trimmed() : db;
+    const QString code = error.nativeErrorCode().trimmed();
+    bool numeric = false;
+    const int n = code.toInt(&numeric);
+    // SQLite answers its (extended) result code, at most four digits; the server a five-character SQLSTATE.
+    const Kind kind = numeric && code.size() < 5 ? sqliteKind(n) : serverKind(code, description + ' ' + error.driverText());
+    return DbError(kind, description, statement);
+}
+
+QString DbError::reason() const
+{
+    switch (kind_) {
+    case Kind::Busy:
+        return QStringLiteral("The database is busy on another workstation; try again.");
+    case Kind::Constraint:
+        return QStringLiteral("The entry conflicts with a record already on file.");
+    case Kind::ConnectionLost:
+        return QStringLiteral("The connection to the database server was lost; try again.");
+    case Kind::DiskFull:
+        return QStringLiteral("The disk is full.");
+    case Kind::Damaged:
+        return QStringLiteral("The database file is damaged; call the system administrator.");
+    case Kind::ReadOnly:
+        return QStringLiteral("The database is open for reading only; saves are refused.");
+    case Kind::Other:
+        break;
+    }
+    return {};
+}
+
+} // namespace platform::db
