@@ -167,6 +167,19 @@ QString fileOf(const QDir& dir, const QString& database) { return dir.filePath(d
 // Every file of a set is stamped when it is made, so an empty one among them was lost, not new.
 constexpr int kApplicationId = 0x51434431;
 
+// Whether the main file carries the stamp (SQLite's header keeps it at byte 68, big-endian).
+bool stamped(const QString& mainFile)
+{
+    QFile f(mainFile);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray header = f.read(72);
+    if (header.size() < 72)
+        return false;
+    const auto* b = reinterpret_cast<const uchar*>(header.constData() + 68);
+    return ((int(b[0]) << 24) | (int(b[1]) << 16) | (int(b[2]) << 8) | int(b[3])) == kApplicationId;
+}
+
 QString nextConnectionName()
 {
     static QAtomicInt counter;
@@ -250,6 +263,7 @@ void Connection::openSQLite()
     const bool memory = settings_.folder.isEmpty();
     QString mainFile = QStringLiteral(":memory:");
     bool created = false;
+    bool stamp = false;
     if (!memory) {
         // Journals and master journals are the program's files too: owner-only.
         ::umask(::umask(0) | S_IRWXG | S_IRWXO);
@@ -267,6 +281,11 @@ void Connection::openSQLite()
                 empty << info.filePath();
         }
         created = missing.size() + empty.size() == hospitalDatabases().size();
+        // A folder made before files were stamped has empty files for databases with no tables yet.
+        const bool legacy = !created && empty.size() < hospitalDatabases().size() && !stamped(fileOf(dir, kDefaultDatabase));
+        if (legacy)
+            empty.clear();
+        stamp = created || legacy;
         if (created) {
             for (const QString& database : hospitalDatabases())
                 createPrivateFile(fileOf(dir, database));
@@ -303,13 +322,13 @@ void Connection::openSQLite()
             // The rollback journal (not WAL) keeps a save that spans several files atomic.
             executeDirect(QStringLiteral("PRAGMA %1.journal_mode=DELETE").arg(schema));
             executeDirect(QStringLiteral("PRAGMA %1.synchronous=FULL").arg(schema));
-            if (created)
-                executeDirect(QStringLiteral("PRAGMA %1.application_id=%2").arg(schema).arg(kApplicationId));
-            else if (!memory) {
+            if (!created && !memory) {
                 const Rows check = query(QStringLiteral("PRAGMA %1.quick_check(1)").arg(schema));
                 if (check.empty() || check.first().text(0) != QLatin1String("ok"))
                     throw DbError(DbError::Kind::Damaged, check.empty() ? QString() : check.first().text(0));
             }
+            if (stamp && !readOnlyFolder_)
+                executeDirect(QStringLiteral("PRAGMA %1.application_id=%2").arg(schema).arg(kApplicationId));
         } catch (const DbError& e) {
             if (e.kind() != DbError::Kind::Damaged)
                 throw;

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
@@ -100,6 +101,18 @@ TEST_F(SQLiteFolder, AnIncompleteOrDamagedFolderIsRefusedNamingTheFile)
         EXPECT_THAT(why, HasSubstr(QString::fromLatin1(c.database).toStdString() + ".sqlite")) << c.what;
         EXPECT_THAT(why, HasSubstr(c.says)) << c.what;
     }
+}
+
+// A folder made before its files were stamped kept empty files for databases with no tables.
+TEST_F(SQLiteFolder, AnUnstampedFolderKeepsItsEmptyFilesAndIsStampedOnce)
+{
+    create();
+    Connection::open(settings_)->executeDirect(QStringLiteral("PRAGMA main.application_id = 0"));
+    QFile(file(QStringLiteral("laboratory"))).resize(0);
+    Connection::open(settings_);
+    EXPECT_GT(QFileInfo(file(QStringLiteral("laboratory"))).size(), 0);
+    QFile(file(QStringLiteral("laboratory"))).resize(0);
+    EXPECT_THAT(refusal(), HasSubstr("empty: ")) << "stamped now, an empty file is a lost one";
 }
 
 TEST_F(SQLiteFolder, AStaleMasterJournalIsRemovedAtOpening)
