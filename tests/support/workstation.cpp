@@ -62,6 +62,7 @@ void Workstation::loseUserConnection()
 {
     auto lost = database_.openAnother();
     lost->raw().close();
+    lost->raw().setDatabaseName(QStringLiteral("no_such_database")); // so that it cannot be opened again
     auto& s = session::state();
     s.gCurrentUser = std::make_shared<TestUser>(lost, s.gCurrentUser->EmployeeCode(), s.gCurrentUser->employeename(),
                                                 s.gCurrentUser->CheckUserSettings());
