@@ -1,5 +1,6 @@
 // Pictures of each control as the windows set them up, for a person to look
 // at: quellix_shots FOLDER writes one PNG per control into FOLDER (make shots).
+#include "platform/agent/agent.h"
 #include "platform/ui/charge_grid.h"
 #include "platform/ui/date_picker.h"
 #include "platform/ui/flex_grid.h"
@@ -163,6 +164,22 @@ void otherControls()
 
 } // namespace
 
+// The character through its announcement, one picture a step.
+void agent()
+{
+    platform::agent::Agent agent;
+    platform::agent::Character& merlin = *agent.Load(QStringLiteral("merlin"));
+    merlin.Show();
+    merlin.balloon().setStyle(1);
+    merlin.Play(QStringLiteral("announce"));
+    merlin.Speak(QStringLiteral("You have a discharge notice!"));
+    merlin.Play(QStringLiteral("idle1_1"));
+    for (const char* name : {"agent_show", "agent_announce", "agent_speak", "agent_idle"}) {
+        save(merlin, name);
+        merlin.advance();
+    }
+}
+
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
@@ -177,5 +194,6 @@ int main(int argc, char** argv)
     }
     grids();
     otherControls();
+    agent();
     return g_failed ? 1 : 0;
 }

@@ -1,6 +1,5 @@
 #include "platform/agent/agent.h"
 
-#include <QDir>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -98,20 +97,6 @@ TEST(Agent, DoubleClickNamesTheCharacter)
     QTest::mouseDClick(&merlin, Qt::LeftButton, {}, QPoint(120, 180));
     ASSERT_EQ(spy.count(), 1);
     EXPECT_EQ(spy.first().first().toString(), "merlin");
-}
-
-TEST(Agent, Screenshots)
-{
-    const QString folder = QStringLiteral(QUELLIX_BINARY_DIR "/controls");
-    QDir().mkpath(folder);
-    Agent agent;
-    Character& merlin = *agent.Load("merlin");
-    announce(merlin);
-    const QStringList names = {"agent_show", "agent_move", "agent_announce", "agent_speak", "agent_speak2", "agent_idle"};
-    for (const QString& name : names) {
-        EXPECT_TRUE(merlin.grab().save(folder + "/" + name + ".png")) << name.toStdString();
-        merlin.advance();
-    }
 }
 
 TEST(Agent, TheCharacterIsShapedToItsFigureAndBelongsToItsOwnersWindow)
