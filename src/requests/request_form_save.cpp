@@ -18,6 +18,8 @@ using namespace platform::ui;
 
 namespace {
 
+const QString kNotSaved = QStringLiteral("Data Not Successfully Saved.");
+
 QList<ChargeLine> gridLines(const ChargeGrid& grid, bool readerColumns)
 {
     QList<ChargeLine> rows;
@@ -94,12 +96,13 @@ bool save(RequestFormBase& form, const QString& admission, const QString& patien
     try {
         formTypes = checkCharge(lines);
     } catch (const ChargeRefused& refused) {
-        msgBox(refused.text(), vbInformation, QStringLiteral("Message"));
+        msgBox(kNotSaved + QStringLiteral("\n") + refused.text(), vbInformation, QStringLiteral("Message"));
         return false;
     }
 
     auto& c = *session::state().gConnection;
     form.DoctorCode = header.doctorId.trimmed();
+    bool written = false;
     {
         SavingScope saving(form);
         try {
@@ -107,10 +110,14 @@ bool save(RequestFormBase& form, const QString& admission, const QString& patien
             const QString slip = writeCharge(c, header, lines, formTypes, package, form.ChargeSlip());
             form.setChargeSlip(slip);
             t.commit();
+            written = true;
         } catch (const std::exception&) {
-            msgBox(QStringLiteral("Data Not Successfully Saved."), vbOKOnly, QStringLiteral("Message"));
-            return false;
         }
+    }
+    // The hourglass and the saving flag end before the clerk reads the outcome.
+    if (!written) {
+        msgBox(kNotSaved, vbOKOnly, QStringLiteral("Message"));
+        return false;
     }
     msgBox(QStringLiteral("Data Successfully Saved!"), vbOKOnly, QStringLiteral("Message"));
     form.UnsavedChanges = false;

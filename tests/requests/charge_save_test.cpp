@@ -222,6 +222,33 @@ TEST_P(ChargeSaveTest, InPatientRevenueDecidesTheBillLineAndTheWards)
               3);
 }
 
+TEST_P(ChargeSaveTest, APackageIsChargedOnceAtItsPrice)
+{
+    for (const EntryForm form : {EntryForm::OutPatient, EntryForm::InPatient}) {
+        const QString slip = save(header(form), {line(1, "HK", "PK01", "1", "4500.00", "HK")});
+        const auto sum = [&](const char* table) {
+            return ws_.db()
+                .query(QStringLiteral("SELECT SUM(Amount) AS total FROM %1 WHERE RefNum = ?").arg(QLatin1String(table)), {slip})
+                .first()
+                .text(u"total");
+        };
+        EXPECT_EQ(platform::Money::fromText(sum("Billing..tbBillCharges")).format0_00(), "4500.00");
+        EXPECT_EQ(platform::Money::fromText(sum("Inventory..tbInvStockCard")).format0_00(), "0.00");
+        // The items stay on the bill, under the package.
+        EXPECT_GT(ws_.db()
+                      .query(QStringLiteral("SELECT COUNT(*) AS n FROM Billing..tbBillCharges WHERE PackageID = 'PK01' AND RefNum = ?"), {slip})
+                      .first()
+                      .integer(u"n"),
+                  0);
+        const auto slipLines = ws_.db().call(QStringLiteral("Cardio..sp_hrt_getchargeslipbyrefnum"), {slip});
+        platform::Money slipTotal;
+        for (int r = 0; r < slipLines.size(); ++r)
+            slipTotal += platform::Money::fromText(slipLines[r].text(u"Amount"));
+        EXPECT_EQ(slipTotal.format0_00(), "4500.00");
+        EXPECT_GT(slipLines.size(), 1) << "the items are shown under the package";
+    }
+}
+
 TEST_P(ChargeSaveTest, InPatientReaderFeeFollowsTheRoomClassOfEachExam)
 {
     ws_.db().execute(QStringLiteral("INSERT INTO Build_File..tbCoRoom (RoomID, RoomClassID, StationID) VALUES ('SUITE', 'G', 'ST1')"));
@@ -320,8 +347,12 @@ TEST_P(ChargeSaveTest, RefusedBeforeAnyNumberIsDrawn)
         {{line(1, "HS", "", "", "")}, "Nothing to save."},
         {{}, "Nothing to save."},
         {{line(1, "HS", "HS001", "1", "800"), line(2, "HS", "NOPE", "1", "10")},
-         "Row 2: the exam NOPE is not in the exam catalogue. Nothing was saved."},
-        {{line(1, "LB", "LB01", "1", "650"), line(2, "HS", "HS001", "1", "")}, "Row 2: the exam HS001 has no price. Nothing was saved."},
+         "Row 2: the exam NOPE is not in the exam catalogue. Have it added to the catalogue, or enter a code it knows, then save again."},
+        {{line(1, "LB", "LB01", "1", "650"), line(2, "HS", "HS001", "1", "")}, "Row 2: the exam HS001 has no price."},
+        {{line(1, "HS", "HS001", "3", ".00")}, "Row 1: the exam HS001 has no price."},
+        {{line(1, "LB", "LB01", "x", "10")}, "Row 1: the quantity \"x\" is not a number."},
+        {{line(1, "LB", "LB01", "1", "ten")}, "Row 1: the amount \"ten\" is not a number."},
+        {{line(1, "LB", "LB01", "-2", "-1300")}, "Row 1: the quantity of LB01 is below zero. A charge is taken back by its cancellation."},
     };
     for (const auto& c : cases) {
         try {
@@ -364,10 +395,14 @@ TEST_P(ChargeSaveTest, AFailureAtAnyStatementLeavesNothing)
     }
 }
 
-TEST_P(ChargeSaveTest, ACellThatIsNoNumberFailsTheSave)
+TEST_P(ChargeSaveTest, ACellThatIsNoNumberFailsAWriteThatWasNotChecked)
 {
-    EXPECT_THROW(save(header(EntryForm::OutPatient), {line(1, "HS", "HS001", "1", "800"), line(2, "LB", "LB01", "x", "10")}),
-                 platform::db::DbError);
+    const QList<ChargeLine> lines = {line(1, "HS", "HS001", "1", "800"), line(2, "LB", "LB01", "x", "10")};
+    {
+        platform::db::Transaction t(ws_.db());
+        EXPECT_THROW(requests::writeCharge(ws_.db(), header(EntryForm::OutPatient), lines, {"A", ""}, package_, {}),
+                     platform::db::DbError);
+    }
     EXPECT_EQ(count("Cardio..tbHrtMaster"), 0);
 }
 

@@ -112,11 +112,12 @@ Rows getChargeSlipByRefNum(Connection& c, const QVariantList& args)
 }
 
 // One staged line of a print: code, name, quantity and amount as text, under
-// the key of the print they belong to (the fifth argument, required).
+// the key of the print they belong to (a fifth argument); a caller that gives
+// the four values alone stages under the empty key, which it empties and reads itself.
 Rows saveChargeSlip(Connection& c, const QVariantList& args)
 {
-    requireArgumentCount(QStringLiteral("cardio_savechargeslip"), args, {5});
-    const QString printKey = argRequired(args, 4, "PrintKey");
+    requireArgumentCount(QStringLiteral("cardio_savechargeslip"), args, {4, 5});
+    const QString printKey = args.size() == 5 ? argRequired(args, 4, "PrintKey") : QStringLiteral("");
     c.execute(QStringLiteral("INSERT INTO Cardio..tbCardioChargeSlip (PrintKey, Code, Examination, Quantity, Amount) VALUES (?, ?, ?, ?, ?)"),
               {printKey, argText(args, 0), argText(args, 1), decimal(args, 2), decimal(args, 3)});
     return {};
