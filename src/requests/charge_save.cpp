@@ -220,7 +220,7 @@ private:
     {
         c_.call(QStringLiteral("Cardio..sp_addbill"),
                 {type_, h_.idNum, timeText_, slip_, l.code, l.amountText, revenue, h_.employeeCode, l.quantityText, department,
-                 l.fee ? QStringLiteral("P") : QStringLiteral("D"), doctor_, outsideDoctor_});
+                 l.fee ? QStringLiteral("P") : QStringLiteral("D"), doctor_, outsideDoctor_, QString(), l.requestNum});
     }
 
     Connection& c_;

@@ -88,7 +88,7 @@ void clsPackage::Save_ChargePackage(Connection& c, const QString& strPType, cons
         }
         c.call(QStringLiteral("Cardio..sp_addbill"),
                {strPType, idNum_, stamp, strRefNum, item.itemId, decimalText(Money()), item.revenueId, user, decimalText(item.quantity),
-                department, kind, doctorCode_, outsideDoctor_, package});
+                department, kind, doctorCode_, outsideDoctor_, package, strRequestNum.trimmed()});
     }
 }
 

@@ -170,7 +170,7 @@ TEST_P(ChargeSaveTest, OutPatientRowsWriteTheirStatementsInOrder)
 
     const auto bills = log.named("sp_addbill");
     ASSERT_EQ(bills.size(), 4);
-    EXPECT_EQ(bills[0].args, (QStringList{"O", " V-1 ", bills[0].args[2], slip, "HS001", "800", "HS", "1001", "1", "", "D", "0002", ""}));
+    EXPECT_EQ(bills[0].args, (QStringList{"O", " V-1 ", bills[0].args[2], slip, "HS001", "800", "HS", "1001", "1", "", "D", "0002", "", "", requests[0].args[2]}));
     EXPECT_EQ(bills[1].args[6], "MD");
     EXPECT_EQ(bills[1].args[9], "HS");
     EXPECT_EQ(bills[1].args[10], "P");
@@ -246,6 +246,26 @@ TEST_P(ChargeSaveTest, APackageIsChargedOnceAtItsPrice)
             slipTotal += platform::Money::fromText(slipLines[r].text(u"Amount"));
         EXPECT_EQ(slipTotal.format0_00(), "4500.00");
         EXPECT_GT(slipLines.size(), 1) << "the items are shown under the package";
+    }
+}
+
+TEST_P(ChargeSaveTest, EveryBillLineNamesTheRequestItCharges)
+{
+    ChargeLine exam = line(1, "HS", "HS001", "1", "800", "HS");
+    exam.readerCode = QStringLiteral("0005");
+    exam.readerFee = QStringLiteral("200");
+    const QString slip = save(header(EntryForm::OutPatient),
+                              {exam, line(2, "LB", "LB01", "1", "650"), line(3, "MD", "0002", "1", "500"), line(4, "HK", "PK01", "1", "4500")});
+    const auto rows = ws_.db().query(QStringLiteral("SELECT b.ItemID, m.ItemID AS RequestItem FROM Billing..tbBillCharges b "
+                                                    "LEFT JOIN Cardio..tbHrtMaster m ON m.RequestNum = b.RequestNum "
+                                                    "WHERE b.RefNum = ? ORDER BY b.LineID"),
+                                     {slip});
+    ASSERT_GT(rows.size(), 5);
+    for (int r = 0; r < rows.size(); ++r) {
+        const QString item = rows[r].text(u"ItemID");
+        // The reader's fee is part of its exam's request, a package's items of the package's.
+        const QString expected = item == "0005" ? QStringLiteral("HS001") : r >= 5 ? QStringLiteral("PK01") : item;
+        EXPECT_EQ(rows[r].text(u"RequestItem"), expected) << item.toStdString();
     }
 }
 
