@@ -9,6 +9,7 @@
 #include "session/session.h"
 
 #include <QDateTime>
+#include <optional>
 
 namespace requests {
 
@@ -25,22 +26,41 @@ bool isStock(const QString& deptId)
     return deptId == QLatin1String("HM") || deptId == QLatin1String("HP") || deptId == QLatin1String("HN");
 }
 
-// A cell that must hold a number; the save fails at the row otherwise.
+// A cell that must hold a number; checkCharge refuses the save before it
+// gets here, so a writer called without the check still fails at the row.
+std::optional<Money> amountText(const ChargeLine& line) { return Money::parse(line.amount); }
+
+std::optional<double> quantityText(const ChargeLine& line)
+{
+    bool ok = false;
+    const double q = line.quantity.trimmed().toDouble(&ok);
+    return ok ? std::optional<double>(q) : std::nullopt;
+}
+
+QString amountRefusal(const ChargeLine& line)
+{
+    return QStringLiteral("Row %1: the amount \"%2\" is not a number.").arg(line.gridRow).arg(line.amount);
+}
+
+QString quantityRefusal(const ChargeLine& line)
+{
+    return QStringLiteral("Row %1: the quantity \"%2\" is not a number.").arg(line.gridRow).arg(line.quantity);
+}
+
 Money amountOf(const ChargeLine& line)
 {
-    const auto m = Money::parse(line.amount);
+    const auto m = amountText(line);
     if (!m)
-        throw DbError(QStringLiteral("Row %1: the amount \"%2\" is not a number.").arg(line.gridRow).arg(line.amount));
+        throw DbError(amountRefusal(line));
     return *m;
 }
 
 double quantityOf(const ChargeLine& line)
 {
-    bool ok = false;
-    const double q = line.quantity.trimmed().toDouble(&ok);
-    if (!ok)
-        throw DbError(QStringLiteral("Row %1: the quantity \"%2\" is not a number.").arg(line.gridRow).arg(line.quantity));
-    return q;
+    const auto q = quantityText(line);
+    if (!q)
+        throw DbError(quantityRefusal(line));
+    return *q;
 }
 
 class ChargeWriter {
@@ -121,6 +141,17 @@ private:
             bill(l, dept, QStringLiteral("HS"));
             request(l, slip_, l.requestNum);
         }
+        // Whatever a save bills from a paid receipt is charged once: the receipt leaves Cash Link.
+        if (h_.cashBasis && !isExam(cells))
+            markPaidLineCharged(l);
+    }
+
+    void markPaidLineCharged(const Line& l)
+    {
+        if (inPatient_)
+            c_.call(QStringLiteral("Cardio..sp_updatecash"), {h_.cashOrNum, l.code, l.cells->revenue, QString()});
+        else
+            c_.call(QStringLiteral("Cardio..sp_updatecash"), {h_.cashOrNum, l.code, QStringLiteral("HS"), QString(), QString()});
     }
 
     void writeExam(const Line& l)
@@ -147,10 +178,7 @@ private:
         }
 
         if (h_.cashBasis) {
-            if (inPatient_)
-                c_.call(QStringLiteral("Cardio..sp_updatecash"), {h_.cashOrNum, l.code, cells.revenue, QString()});
-            else
-                c_.call(QStringLiteral("Cardio..sp_updatecash"), {h_.cashOrNum, l.code, QStringLiteral("HS"), QString(), QString()});
+            markPaidLineCharged(l);
             return;
         }
         if (!inPatient_ || cells.revenue == QLatin1String("HS") || cells.revenue == QLatin1String("EL"))
@@ -192,7 +220,7 @@ private:
     {
         c_.call(QStringLiteral("Cardio..sp_addbill"),
                 {type_, h_.idNum, timeText_, slip_, l.code, l.amountText, revenue, h_.employeeCode, l.quantityText, department,
-                 l.fee ? QStringLiteral("P") : QStringLiteral("D"), doctor_, outsideDoctor_});
+                 l.fee ? QStringLiteral("P") : QStringLiteral("D"), doctor_, outsideDoctor_, QString(), l.requestNum});
     }
 
     Connection& c_;
@@ -228,19 +256,32 @@ QStringList checkCharge(const QList<ChargeLine>& lines)
     QStringList formTypes;
     QString held;
     for (const auto& line : lines) {
+        const QString code = line.code.trimmed();
+        const auto quantity = quantityText(line);
+        if (!quantity)
+            throw ChargeRefused(quantityRefusal(line));
+        // A credit goes through the cancellation of the charge and its rights, never through entry.
+        if (*quantity < 0)
+            throw ChargeRefused(QStringLiteral("Row %1: the quantity of %2 is below zero. A charge is taken back by its "
+                                               "cancellation.")
+                                    .arg(line.gridRow)
+                                    .arg(code));
         if (isExam(line)) {
             search.SearchMode = true;
-            if (!search.SearchListing(line.code.trimmed(), hospital::clsTalvo::HSExam))
-                throw ChargeRefused(QStringLiteral("Row %1: the exam %2 is not in the exam catalogue. Nothing was saved.")
+            if (!search.SearchListing(code, hospital::clsTalvo::HSExam))
+                throw ChargeRefused(QStringLiteral("Row %1: the exam %2 is not in the exam catalogue. Have it added to the "
+                                                   "catalogue, or enter a code it knows, then save again.")
                                         .arg(line.gridRow)
-                                        .arg(line.code.trimmed()));
+                                        .arg(code));
             held = search.HSExamRecord.FormType;
-            // The entry leaves an exam without a rate for the room's class unpriced.
-            if (line.amount.trimmed().isEmpty())
-                throw ChargeRefused(QStringLiteral("Row %1: the exam %2 has no price. Nothing was saved.")
-                                        .arg(line.gridRow)
-                                        .arg(line.code.trimmed()));
+            // An exam without a rate for the room's class stays unpriced, whatever the
+            // quantity or the markup later wrote into its amount.
+            const auto amount = amountText(line);
+            if (line.amount.trimmed().isEmpty() || (amount && amount->isZero()))
+                throw ChargeRefused(QStringLiteral("Row %1: the exam %2 has no price.").arg(line.gridRow).arg(code));
         }
+        if (!amountText(line))
+            throw ChargeRefused(amountRefusal(line));
         formTypes << held;
     }
     return formTypes;

@@ -61,6 +61,8 @@ void clsPackage::Save_AssessPackage(Connection& c, const QString& strRefNum, con
                 item.revenueId, QStringLiteral("HS"), hospNum_, package});
 }
 
+// The package line carries the package's price; its items are kept, tagged
+// with the package, at no amount of their own, so that no total counts them again.
 void clsPackage::Save_ChargePackage(Connection& c, const QString& strPType, const QString& strRefNum, const QString& strRequestNum,
                                     const QString& strPackageCode)
 {
@@ -77,7 +79,7 @@ void clsPackage::Save_ChargePackage(Connection& c, const QString& strPType, cons
             kind = QStringLiteral("P");
         } else if (!item.locationId.isEmpty()) {
             const qint64 line = sharedFunction().Save_StockPharmaCSRItem(c, hospNum_.trimmed(), idNum_.trimmed(), item.itemId, strRefNum,
-                                                                         item.quantity, item.amount, user, item.locationId,
+                                                                         item.quantity, Money(), user, item.locationId,
                                                                          roomID_.trimmed(), strRequestNum.trimmed(), item.invCode);
             // Only the line just posted: an earlier line of the same item on this
             // slip, charged on its own, is not part of the package.
@@ -85,8 +87,8 @@ void clsPackage::Save_ChargePackage(Connection& c, const QString& strPType, cons
             continue;
         }
         c.call(QStringLiteral("Cardio..sp_addbill"),
-               {strPType, idNum_, stamp, strRefNum, item.itemId, decimalText(item.amount), item.revenueId, user, decimalText(item.quantity),
-                department, kind, doctorCode_, outsideDoctor_, package});
+               {strPType, idNum_, stamp, strRefNum, item.itemId, decimalText(Money()), item.revenueId, user, decimalText(item.quantity),
+                department, kind, doctorCode_, outsideDoctor_, package, strRequestNum.trimmed()});
     }
 }
 

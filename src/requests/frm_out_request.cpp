@@ -64,11 +64,13 @@ void frmOutRequest::loadHeader()
         loadWalkInHeader(Idnumber_);
         return;
     }
-    if (const auto doctor = loadVisitHeader(Idnumber_)) {
+    if (const auto visit = loadVisitHeader(Idnumber_)) {
         txtDoctorID->setText(DoctorCode);
-        txtDoctor->setText(*doctor);
-        CompanyName = session::GetCompanyName(AccountNum);
-        txtCompany->setText(CompanyName);
+        txtDoctor->setText(visit->doctor);
+        if (visit->patientLoaded) {
+            CompanyName = session::GetCompanyName(AccountNum);
+            txtCompany->setText(CompanyName);
+        }
     }
 }
 

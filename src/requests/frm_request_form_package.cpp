@@ -91,6 +91,40 @@ bool frmRequestFormPackage::Update_PrintStatus(const QString& strChargeSlip)
     }
 }
 
+namespace {
+
+// The first row's column of a look-up procedure, or empty text.
+QString firstText(const QString& procedure, const QVariantList& args, QStringView column)
+{
+    const auto rows = session::state().gConnection->call(procedure, args);
+    return rows.empty() ? QString() : rows.first().text(column);
+}
+
+} // namespace
+
+QString frmRequestFormPackage::GetRequestingDoctor(const QString& strReference, const QString& strType) const
+{
+    return firstText(QStringLiteral("Radiology..spRadio_GetRequestingDoctor"), {strReference, strType}, u"DoctorName");
+}
+
+QString frmRequestFormPackage::GetPackageName(const QString& strRefNum) const
+{
+    return firstText(QStringLiteral("Radiology..spRadio_GetPackageName"), {strRefNum}, u"Package");
+}
+
+QString frmRequestFormPackage::GetAccountName(const QString& strIdNum) const
+{
+    const auto rows = session::state().gConnection->call(QStringLiteral("Radiology..spRadio_SearchAccount"), {strIdNum});
+    if (rows.empty())
+        return {};
+    return rows.first().text(u"AccountNum") + QStringLiteral(" - ") + rows.first().text(u"Company");
+}
+
+QString frmRequestFormPackage::GetPatientAddress(const QString& strHospNum) const
+{
+    return firstText(QStringLiteral("Radiology..spRadio_GetPatientAddress"), {strHospNum}, u"Address");
+}
+
 QString frmRequestFormPackage::userName() const
 {
     const auto& s = session::state();

@@ -21,6 +21,13 @@ public:
 
     void cmdPrint_Click();
 
+    // The look-ups of a prepaid request; each answers from the first row its
+    // procedure returns, or empty text when none comes back.
+    QString GetRequestingDoctor(const QString& strReference, const QString& strType) const;
+    QString GetPackageName(const QString& strRefNum) const;
+    QString GetAccountName(const QString& strIdNum) const;
+    QString GetPatientAddress(const QString& strHospNum) const;
+
     platform::ui::FlexGrid* grdRequest;
     QPushButton* cmdPrint;
     QPushButton* cmdClose;

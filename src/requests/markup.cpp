@@ -38,16 +38,22 @@ void reprice(ChargeGrid& grid, EntryContext& context, std::optional<Money> pct, 
 {
     Money total;
     for (int r = 1; r < grid.Rows(); ++r) {
-        const Money quantity = leadingNumber(grid.TextMatrix(r, col::Quantity));
-        Money cost = leadingNumber(grid.TextMatrix(r, col::AmtItem));
-        // The exemption belongs to the code as written; "00123" and letter
-        // codes are codes of their own.
         const QString code = grid.TextMatrix(r, col::Code).trimmed();
-        if (pct && (code.isEmpty() || !isSpecialPatient(code)))
-            cost += cost.percent(*pct);
-        const Money amount = cost.times(quantity);
-        grid.setTextMatrix(r, col::Amount, amount.format0_00());
-        total += amount;
+        const QString costText = grid.TextMatrix(r, col::AmtItem);
+        if (!code.isEmpty() && costText.trimmed().isEmpty()) {
+            // A line without a rate stays unpriced: the save refuses it.
+            total += Money::fromText(grid.TextMatrix(r, col::Amount));
+        } else {
+            const Money quantity = leadingNumber(grid.TextMatrix(r, col::Quantity));
+            Money cost = leadingNumber(costText);
+            // The exemption belongs to the code as written; "00123" and letter
+            // codes are codes of their own.
+            if (pct && (code.isEmpty() || !isSpecialPatient(code)))
+                cost += cost.percent(*pct);
+            const Money amount = cost.times(quantity);
+            grid.setTextMatrix(r, col::Amount, amount.format0_00());
+            total += amount;
+        }
         if (stat)
             grid.setTextMatrix(r, col::Type, *stat ? QStringLiteral("STAT") : QStringLiteral("ROUTINE"));
     }

@@ -42,10 +42,20 @@ QLineEdit* box(QWidget* parent, const QString& name, int maxLength = 0, bool rea
     if (maxLength > 0)
         edit->setMaxLength(maxLength);
     edit->setReadOnly(readOnly);
-    // A long name or company shows from its start, not its end.
-    if (readOnly)
-        QObject::connect(edit, &QLineEdit::textChanged, edit, [edit] { edit->setCursorPosition(0); });
+    // A long name or company shows from its start, not its end; a box being
+    // typed into keeps its caret where the typing is.
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit] {
+        if (edit->isReadOnly())
+            edit->setCursorPosition(0);
+    });
     return edit;
+}
+
+// Rewriting a box with its own text would drop the clerk's caret and selection.
+void setIfChanged(QLineEdit* edit, const QString& text)
+{
+    if (edit->text() != text)
+        edit->setText(text);
 }
 
 // Wide enough to show `chars` characters whole: names, numbers and dates are read at a glance.
@@ -79,7 +89,7 @@ void RequestFormBase::loadWalkInHeader(const QString& hospNum)
     txtRoom->setText(QStringLiteral("OPD"));
 }
 
-std::optional<QString> RequestFormBase::loadVisitHeader(const QString& idNum)
+std::optional<RequestFormBase::VisitHeader> RequestFormBase::loadVisitHeader(const QString& idNum)
 {
     auto& s = session::state();
     const auto rows = s.gConnection->call(QStringLiteral("Cardio..sp_searchoutpatient"), {idNum});
@@ -92,7 +102,8 @@ std::optional<QString> RequestFormBase::loadVisitHeader(const QString& idNum)
     DoctorCode = row.text(u"doctorid1");
     AccountNum = row.text(u"AccountNum");
     hospital::PatientMasterRecord& m = *s.gPatientMaster;
-    if (m.LoadPatient(row.text(u"HospNum"))) {
+    const bool loaded = m.LoadPatient(row.text(u"HospNum"));
+    if (loaded) {
         txtLname->setText(m.LastName);
         txtFname->setText(m.FirstName);
         txtMname->setText(m.MiddleName);
@@ -101,7 +112,7 @@ std::optional<QString> RequestFormBase::loadVisitHeader(const QString& idNum)
         txtBdate->setText(m.BirthDate);
     }
     txtRoom->setText(QStringLiteral("OPD"));
-    return row.text(u"Doctor");
+    return VisitHeader{row.text(u"Doctor"), loaded};
 }
 
 RequestFormBase::RequestFormBase(EntryForm kind, QWidget* parent) : QWidget(parent), kind_(kind)
@@ -226,6 +237,7 @@ RequestFormBase::RequestFormBase(EntryForm kind, QWidget* parent) : QWidget(pare
         lookUp([](EntryContext& context) { cmdDoctor_Click(context); });
     });
     txtDoctorID->installEventFilter(this);
+    txtDoctor->installEventFilter(this);
     connect(Timer1, &QTimer::timeout, this, [this] { runMarkup([this](EntryContext& c) { markupTick(*grdInput, c); }); });
     // Keys and screen readers toggle a box without a click.
     connect(chkStat, &QCheckBox::toggled, this,
@@ -527,15 +539,15 @@ EntryContext RequestFormBase::entryContext() const
 
 void RequestFormBase::applyContext(const EntryContext& c)
 {
-    txtDoctorID->setText(c.doctorIdText);
-    txtDoctor->setText(c.doctorName);
+    setIfChanged(txtDoctorID, c.doctorIdText);
+    setIfChanged(txtDoctor, c.doctorName);
     DoctorCode = c.doctorCode;
     cmdDoctor->setEnabled(c.doctorButtonEnabled);
     txtDoctor->setReadOnly(c.doctorNameLocked);
     if (c.focusDoctorName)
         txtDoctor->setFocus();
     if (!c.grossText.isEmpty())
-        txtGross->setText(c.grossText);
+        setIfChanged(txtGross, c.grossText);
 }
 
 // A markup pass that fails says so once: the timer stays stopped behind its message.
@@ -551,19 +563,31 @@ void RequestFormBase::runMarkup(const std::function<void(EntryContext&)>& markup
         Timer1->start();
 }
 
-// The doctor-code box hands every typed key to the doctor look-up first.
+// The doctor-code box hands every typed key to the doctor look-up first;
+// the doctor-name box upper-cases what is typed.
 bool RequestFormBase::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != txtDoctorID || event->type() != QEvent::KeyPress)
+    if ((watched != txtDoctorID && watched != txtDoctor) || event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
     int keyAscii = 0;
+    // A shortcut (Ctrl+A, Alt+…) is no typed character.
+    const bool shortcut = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
         keyAscii = 13;
-    else if (!key->text().isEmpty() && key->text()[0].isPrint())
+    else if (!shortcut && !key->text().isEmpty() && key->text()[0].isPrint())
         keyAscii = key->text()[0].unicode();
     if (keyAscii == 0)
         return false;
+    if (watched == txtDoctor) {
+        if (txtDoctor->isReadOnly())
+            return false;
+        const int upper = session::state().gKeyPress->AllUppers(keyAscii);
+        if (upper == keyAscii)
+            return false;
+        txtDoctor->insert(QString(QChar(upper)));
+        return true;
+    }
     int answer = 0;
     // A doctor look-up that failed has said so; the typed code stays as it is.
     if (!lookUp([&](EntryContext& c) { answer = txtDoctorId_KeyPress(c, keyAscii); }))

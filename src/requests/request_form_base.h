@@ -148,9 +148,13 @@ protected:
     void clearForm();
     // The header of a walk-in (cash) patient by hospital number.
     void loadWalkInHeader(const QString& hospNum);
-    // The header of an out-patient visit; the visit's requesting doctor's
-    // name, or nothing when there is no such visit.
-    std::optional<QString> loadVisitHeader(const QString& idNum);
+    // The header of an out-patient visit: the visit's requesting doctor's
+    // name and whether its patient master loaded, or nothing when there is no such visit.
+    struct VisitHeader {
+        QString doctor;
+        bool patientLoaded = false;
+    };
+    std::optional<VisitHeader> loadVisitHeader(const QString& idNum);
     int gridCols() const { return kind_ == EntryForm::InPatient ? 9 : 12; }
     // One fixed row and column, n charge rows and the entry row.
     void shapeGrid(int chargeRows);

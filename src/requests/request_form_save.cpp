@@ -19,6 +19,8 @@ using namespace platform::ui;
 
 namespace {
 
+const QString kNotSaved = QStringLiteral("Data Not Successfully Saved.");
+
 QList<ChargeLine> gridLines(const ChargeGrid& grid, bool readerColumns)
 {
     QList<ChargeLine> rows;
@@ -95,12 +97,13 @@ bool save(RequestFormBase& form, const QString& admission, const QString& patien
     try {
         formTypes = checkCharge(lines);
     } catch (const ChargeRefused& refused) {
-        msgBox(refused.text(), vbInformation, QStringLiteral("Message"));
+        msgBox(kNotSaved + QStringLiteral("\n") + refused.text(), vbInformation, QStringLiteral("Message"));
         return false;
     }
 
     auto& c = *session::state().gConnection;
     form.DoctorCode = header.doctorId.trimmed();
+    QString failure;
     {
         SavingScope saving(form);
         try {
@@ -109,12 +112,16 @@ bool save(RequestFormBase& form, const QString& admission, const QString& patien
             t.commit();
             // A slip drawn by a save that did not commit was never handed out.
             form.setChargeSlip(slip);
-        } catch (const std::exception& e) {
-            const QString text = QStringLiteral("Data Not Successfully Saved.");
-            const auto* db = dynamic_cast<const platform::db::DbError*>(&e);
-            msgBox(db ? platform::ui::withReason(text, *db) : text, vbOKOnly, QStringLiteral("Message"));
-            return false;
+        } catch (const platform::db::DbError& e) {
+            failure = platform::ui::withReason(kNotSaved, e);
+        } catch (const std::exception&) {
+            failure = kNotSaved;
         }
+    }
+    // The hourglass and the saving flag end before the clerk reads the outcome.
+    if (!failure.isEmpty()) {
+        msgBox(failure, vbOKOnly, QStringLiteral("Message"));
+        return false;
     }
     msgBox(QStringLiteral("Data Successfully Saved!"), vbOKOnly, QStringLiteral("Message"));
     form.UnsavedChanges = false;

@@ -170,7 +170,7 @@ TEST_P(ChargeSaveTest, OutPatientRowsWriteTheirStatementsInOrder)
 
     const auto bills = log.named("sp_addbill");
     ASSERT_EQ(bills.size(), 4);
-    EXPECT_EQ(bills[0].args, (QStringList{"O", " V-1 ", bills[0].args[2], slip, "HS001", "800", "HS", "1001", "1", "", "D", "0002", ""}));
+    EXPECT_EQ(bills[0].args, (QStringList{"O", " V-1 ", bills[0].args[2], slip, "HS001", "800", "HS", "1001", "1", "", "D", "0002", "", "", requests[0].args[2]}));
     EXPECT_EQ(bills[1].args[6], "MD");
     EXPECT_EQ(bills[1].args[9], "HS");
     EXPECT_EQ(bills[1].args[10], "P");
@@ -220,6 +220,53 @@ TEST_P(ChargeSaveTest, InPatientRevenueDecidesTheBillLineAndTheWards)
                   .first()
                   .integer(u"n"),
               3);
+}
+
+TEST_P(ChargeSaveTest, APackageIsChargedOnceAtItsPrice)
+{
+    for (const EntryForm form : {EntryForm::OutPatient, EntryForm::InPatient}) {
+        const QString slip = save(header(form), {line(1, "HK", "PK01", "1", "4500.00", "HK")});
+        const auto sum = [&](const char* table) {
+            return ws_.db()
+                .query(QStringLiteral("SELECT SUM(Amount) AS total FROM %1 WHERE RefNum = ?").arg(QLatin1String(table)), {slip})
+                .first()
+                .text(u"total");
+        };
+        EXPECT_EQ(platform::Money::fromText(sum("Billing..tbBillCharges")).format0_00(), "4500.00");
+        EXPECT_EQ(platform::Money::fromText(sum("Inventory..tbInvStockCard")).format0_00(), "0.00");
+        // The items stay on the bill, under the package.
+        EXPECT_GT(ws_.db()
+                      .query(QStringLiteral("SELECT COUNT(*) AS n FROM Billing..tbBillCharges WHERE PackageID = 'PK01' AND RefNum = ?"), {slip})
+                      .first()
+                      .integer(u"n"),
+                  0);
+        const auto slipLines = ws_.db().call(QStringLiteral("Cardio..sp_hrt_getchargeslipbyrefnum"), {slip});
+        platform::Money slipTotal;
+        for (int r = 0; r < slipLines.size(); ++r)
+            slipTotal += platform::Money::fromText(slipLines[r].text(u"Amount"));
+        EXPECT_EQ(slipTotal.format0_00(), "4500.00");
+        EXPECT_GT(slipLines.size(), 1) << "the items are shown under the package";
+    }
+}
+
+TEST_P(ChargeSaveTest, EveryBillLineNamesTheRequestItCharges)
+{
+    ChargeLine exam = line(1, "HS", "HS001", "1", "800", "HS");
+    exam.readerCode = QStringLiteral("0005");
+    exam.readerFee = QStringLiteral("200");
+    const QString slip = save(header(EntryForm::OutPatient),
+                              {exam, line(2, "LB", "LB01", "1", "650"), line(3, "MD", "0002", "1", "500"), line(4, "HK", "PK01", "1", "4500")});
+    const auto rows = ws_.db().query(QStringLiteral("SELECT b.ItemID, m.ItemID AS RequestItem FROM Billing..tbBillCharges b "
+                                                    "LEFT JOIN Cardio..tbHrtMaster m ON m.RequestNum = b.RequestNum "
+                                                    "WHERE b.RefNum = ? ORDER BY b.LineID"),
+                                     {slip});
+    ASSERT_GT(rows.size(), 5);
+    for (int r = 0; r < rows.size(); ++r) {
+        const QString item = rows[r].text(u"ItemID");
+        // The reader's fee is part of its exam's request, a package's items of the package's.
+        const QString expected = item == "0005" ? QStringLiteral("HS001") : r >= 5 ? QStringLiteral("PK01") : item;
+        EXPECT_EQ(rows[r].text(u"RequestItem"), expected) << item.toStdString();
+    }
 }
 
 TEST_P(ChargeSaveTest, InPatientReaderFeeFollowsTheRoomClassOfEachExam)
@@ -320,8 +367,12 @@ TEST_P(ChargeSaveTest, RefusedBeforeAnyNumberIsDrawn)
         {{line(1, "HS", "", "", "")}, "Nothing to save."},
         {{}, "Nothing to save."},
         {{line(1, "HS", "HS001", "1", "800"), line(2, "HS", "NOPE", "1", "10")},
-         "Row 2: the exam NOPE is not in the exam catalogue. Nothing was saved."},
-        {{line(1, "LB", "LB01", "1", "650"), line(2, "HS", "HS001", "1", "")}, "Row 2: the exam HS001 has no price. Nothing was saved."},
+         "Row 2: the exam NOPE is not in the exam catalogue. Have it added to the catalogue, or enter a code it knows, then save again."},
+        {{line(1, "LB", "LB01", "1", "650"), line(2, "HS", "HS001", "1", "")}, "Row 2: the exam HS001 has no price."},
+        {{line(1, "HS", "HS001", "3", ".00")}, "Row 1: the exam HS001 has no price."},
+        {{line(1, "LB", "LB01", "x", "10")}, "Row 1: the quantity \"x\" is not a number."},
+        {{line(1, "LB", "LB01", "1", "ten")}, "Row 1: the amount \"ten\" is not a number."},
+        {{line(1, "LB", "LB01", "-2", "-1300")}, "Row 1: the quantity of LB01 is below zero. A charge is taken back by its cancellation."},
     };
     for (const auto& c : cases) {
         try {
@@ -364,10 +415,14 @@ TEST_P(ChargeSaveTest, AFailureAtAnyStatementLeavesNothing)
     }
 }
 
-TEST_P(ChargeSaveTest, ACellThatIsNoNumberFailsTheSave)
+TEST_P(ChargeSaveTest, ACellThatIsNoNumberFailsAWriteThatWasNotChecked)
 {
-    EXPECT_THROW(save(header(EntryForm::OutPatient), {line(1, "HS", "HS001", "1", "800"), line(2, "LB", "LB01", "x", "10")}),
-                 platform::db::DbError);
+    const QList<ChargeLine> lines = {line(1, "HS", "HS001", "1", "800"), line(2, "LB", "LB01", "x", "10")};
+    {
+        platform::db::Transaction t(ws_.db());
+        EXPECT_THROW(requests::writeCharge(ws_.db(), header(EntryForm::OutPatient), lines, {"A", ""}, package_, {}),
+                     platform::db::DbError);
+    }
     EXPECT_EQ(count("Cardio..tbHrtMaster"), 0);
 }
 

@@ -1,4 +1,5 @@
 #include "platform/core/date_text.h"
+#include "platform/db/error.h"
 #include "platform/report/report.h"
 #include "platform/report/report_template.h"
 #include "platform/report/report_view.h"
@@ -327,6 +328,23 @@ TEST_P(ChargeSlip, TwoWorkstationsPrintingAtOnceEachPrintOnlyTheirOwnLines)
     EXPECT_EQ(stagedRows(*shared.connection()), 0);
     EXPECT_TRUE(ws_.messages().empty());
     session.gCurrentUser = workstationUser;
+}
+
+// Billing's slip printers stage with the four values alone; the slip printer
+// of this department gives its print key as a fifth.
+TEST_P(ChargeSlip, ALineIsStagedFromFourValuesOrFive)
+{
+    Connection& c = ws_.db();
+    c.call(QStringLiteral("Cardio..cardio_savechargeslip"), {"HS001", "2D ECHO ", "1", "750"});
+    c.call(QStringLiteral("Cardio..cardio_savechargeslip"), {"HS007", "ECG ", "2", "600", "PRINT-1"});
+    const auto rows = c.query(QStringLiteral("SELECT PrintKey, Code, Quantity, Amount FROM Cardio..tbCardioChargeSlip ORDER BY LineID"));
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].text(u"PrintKey"), "");
+    EXPECT_EQ(rows[0].text(u"Code"), "HS001");
+    EXPECT_EQ(rows[0].money(u"Amount").format0_00(), "750.00");
+    EXPECT_EQ(rows[1].text(u"PrintKey"), "PRINT-1");
+    EXPECT_EQ(rows[1].number(u"Quantity"), 2);
+    EXPECT_THROW(c.call(QStringLiteral("Cardio..cardio_savechargeslip"), {"HS001", "2D ECHO ", "1"}), platform::db::DbError);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ChargeSlip, testing::ValuesIn(support::backends()), support::backendName);

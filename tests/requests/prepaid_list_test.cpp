@@ -184,6 +184,33 @@ TEST_P(PrepaidList, TheMainWindowsEntryOpensTheListModal)
     session::windows().clear();
 }
 
+TEST_P(PrepaidList, TheLookUpsOfARequestAnswerFromTheFirstRowOrEmpty)
+{
+    for (const char* sql : {
+             "INSERT INTO Build_File..tbCoDoctor (DoctorID, LastName, FirstName, MiddleName) VALUES ('D7', 'SANTOS', 'JUAN', 'M')",
+             "UPDATE Patient_Data..tbPatient SET AttendingDr1 = 'D7' WHERE IdNum = 'I1'",
+             "UPDATE Patient_Data..tbMaster SET HouseStreet = '10 RIZAL ST', Town = 'NAGA CITY' WHERE HospNum = 'H1'",
+         })
+        ws_.db().execute(QString::fromUtf8(sql));
+    frmRequestFormPackage form;
+    struct Case {
+        QString answer;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {form.GetRequestingDoctor(QStringLiteral(" I1 "), QStringLiteral("I")), "SANTOS, JUAN M"},
+        {form.GetRequestingDoctor(QStringLiteral("I1"), QStringLiteral("O")), ""},
+        {form.GetPackageName(QStringLiteral("C20H")), "ECG 12 LEADS"},
+        {form.GetPackageName(QStringLiteral("C99H")), ""},
+        {form.GetAccountName(QStringLiteral("I1")), "C1 - BICOL ELECTRIC COOPERATIVE"},
+        {form.GetAccountName(QStringLiteral("O1")), ""},
+        {form.GetPatientAddress(QStringLiteral("H1")), "10 RIZAL ST, NAGA CITY"},
+        {form.GetPatientAddress(QStringLiteral("H9")), ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.answer, QString::fromLatin1(c.expected));
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, PrepaidList, testing::ValuesIn(support::backends()), support::backendName);
 
 } // namespace

@@ -25,24 +25,6 @@ protected:
             return int(QDialog::Rejected);
         });
     }
-    // Types the code into the row's Code cell and presses Enter, as the clerk does.
-    static void typeCode(RequestFormBase& form, int row, const QString& code)
-    {
-        auto& g = *form.grdInput;
-        g.setFocus();
-        g.setRow(row);
-        g.setCol(col::Code);
-        // The first key opens the cell's box, which takes the rest.
-        const auto target = [&g]() -> QWidget* {
-            for (auto* box : g.viewport()->findChildren<QLineEdit*>())
-                if (box->isVisible())
-                    return box;
-            return &g;
-        };
-        for (const QChar ch : code)
-            QTest::keyClicks(target(), QString(ch));
-        QTest::keyClick(target(), Qt::Key_Return);
-    }
     // The server can no longer read the table.
     void lose(const char* table) { ws->db().executeDirect(QStringLiteral("DROP TABLE %1").arg(QLatin1String(table))); }
     qint64 requestsSaved()

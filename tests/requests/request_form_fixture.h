@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace support {
@@ -56,8 +58,11 @@ protected:
     void TearDown() override
     {
         for (requests::RequestFormBase* form : {static_cast<requests::RequestFormBase*>(&requests::frmRequest::instance()),
-                                                static_cast<requests::RequestFormBase*>(&requests::frmOutRequest::instance())})
+                                                static_cast<requests::RequestFormBase*>(&requests::frmOutRequest::instance())}) {
+            // A hidden form's timer would tick into the next test.
+            form->Timer1->stop();
             form->hide();
+        }
         requests::frmListPatient::instance().hide();
         requests::lookUpFunctions() = requests::standardLookUps();
         ws.reset();
@@ -118,6 +123,29 @@ protected:
     {
         EXPECT_TRUE(requests::showOutPatientRequest(inputs, {false, 1180}));
         return requests::frmOutRequest::instance();
+    }
+
+    // Types into the row's cell and presses Enter, as the clerk does.
+    static void typeCell(requests::RequestFormBase& form, int row, int col, const QString& text)
+    {
+        auto& g = *form.grdInput;
+        g.setFocus();
+        g.setRow(row);
+        g.setCol(col);
+        // The first key opens the cell's box, which takes the rest.
+        const auto target = [&g]() -> QWidget* {
+            for (auto* box : g.viewport()->findChildren<QLineEdit*>())
+                if (box->isVisible())
+                    return box;
+            return &g;
+        };
+        for (const QChar ch : text)
+            QTest::keyClicks(target(), QString(ch));
+        QTest::keyClick(target(), Qt::Key_Return);
+    }
+    static void typeCode(requests::RequestFormBase& form, int row, const QString& code)
+    {
+        typeCell(form, row, requests::col::Code, code);
     }
 
     // The texts of a grid row, columns 1 to 8.

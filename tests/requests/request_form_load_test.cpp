@@ -79,6 +79,18 @@ TEST_P(LoadTest, OutPatientByVisit)
     EXPECT_FALSE(f.cmdSave->isEnabled());
 }
 
+TEST_P(LoadTest, AVisitWhosePatientMasterDoesNotLoadShowsNoCompany)
+{
+    ws->db().execute(QStringLiteral("INSERT INTO Patient_Data..tbOutPatient (IdNum, HospNum, AdmDate, AccountNum, AttendingDr1) "
+                                    "VALUES ('V002', 'H404', ?, 'ACC1', 'D02')"),
+                     {QDateTime(QDate(2024, 3, 4), QTime(9, 30))});
+    auto& f = openOut(outPatient("V002"));
+    EXPECT_EQ(f.txtIdNum->text(), "V002");
+    EXPECT_TRUE(f.txtLname->text().isEmpty());
+    EXPECT_TRUE(f.txtCompany->text().isEmpty());
+    EXPECT_TRUE(f.CompanyName.isEmpty());
+}
+
 TEST_P(LoadTest, WalkInWithPaidAssessmentShowsItsItemsReadOnly)
 {
     paidLine("OR123", 1, "HS", "E1", "1", "300");

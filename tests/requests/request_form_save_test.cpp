@@ -7,6 +7,7 @@
 #include "request_form_fixture.h"
 #include "support/test_database.h"
 
+#include <QApplication>
 #include <QPrinter>
 #include <QTemporaryDir>
 
@@ -48,12 +49,12 @@ protected:
         return form;
     }
 
-    static void charge(RequestFormBase& form, int row, const char* code, const char* amount)
+    static void charge(RequestFormBase& form, int row, const char* code, const char* amount, const char* quantity = "1")
     {
         auto& g = *form.grdInput;
         if (g.Rows() <= row + 1)
             g.setRows(row + 2);
-        const QStringList cells = {"HS", QString::fromLatin1(code), "EXAM", "ROUTINE", "1", QString::fromLatin1(amount),
+        const QStringList cells = {"HS", QString::fromLatin1(code), "EXAM", "ROUTINE", QString::fromLatin1(quantity), QString::fromLatin1(amount),
                                    QString::fromLatin1(amount), "HS"};
         for (int c = 0; c < cells.size(); ++c)
             g.setTextMatrix(row, c + 1, cells[c]);
@@ -96,11 +97,21 @@ TEST_P(RequestFormSaveTest, RefusedSavesWriteNothingAndKeepTheForm)
         bool clearDoctor;
         const char* code;
         const char* message;
+        const char* amount = "10.00";
+        const char* quantity = "1";
     };
     const Case cases[] = {
         {"no doctor", true, "E2", "Pls. supply requesting doctor."},
-        {"no rows", false, nullptr, "Nothing to save."},
-        {"unknown exam", false, "XX9", "Row 1: the exam XX9 is not in the exam catalogue. Nothing was saved."},
+        {"no rows", false, nullptr, "Data Not Successfully Saved.\nNothing to save."},
+        {"unknown exam", false, "XX9",
+         "Data Not Successfully Saved.\nRow 1: the exam XX9 is not in the exam catalogue. Have it added to the catalogue, or enter "
+         "a code it knows, then save again."},
+        {"zero price", false, "E2", "Data Not Successfully Saved.\nRow 1: the exam E2 has no price.", "0.00"},
+        {"amount no number", false, "E2", "Data Not Successfully Saved.\nRow 1: the amount \"1O.00\" is not a number.", "1O.00"},
+        {"quantity no number", false, "E2", "Data Not Successfully Saved.\nRow 1: the quantity \"one\" is not a number.", "10.00", "one"},
+        {"credit", false, "E2",
+         "Data Not Successfully Saved.\nRow 1: the quantity of E2 is below zero. A charge is taken back by its cancellation.", "-10.00",
+         "-1"},
     };
     for (const bool inPatientForm : {true, false}) {
         for (const auto& c : cases) {
@@ -109,7 +120,7 @@ TEST_P(RequestFormSaveTest, RefusedSavesWriteNothingAndKeepTheForm)
             if (c.clearDoctor)
                 form.txtDoctorID->clear();
             if (c.code)
-                charge(form, 1, c.code, "10.00");
+                charge(form, 1, c.code, c.amount, c.quantity);
             form.cmdSave_Click();
             EXPECT_EQ(ws->messageTexts(), QStringList{QString::fromLatin1(c.message)}) << c.name;
             EXPECT_TRUE(form.isOpen()) << c.name;
@@ -121,6 +132,32 @@ TEST_P(RequestFormSaveTest, RefusedSavesWriteNothingAndKeepTheForm)
         << "no slip number was drawn";
 }
 
+TEST_P(RequestFormSaveTest, AnExamWithoutARateIsRefusedWhateverLaterWroteItsAmount)
+{
+    ws->db().execute(QStringLiteral("INSERT INTO Patient_Data..tbPatient (IdNum, HospNum, AdmDate, RoomID, AccountNum, AttendingDr1, Age) "
+                                    "VALUES ('A002', 'H001', ?, 'R900', 'ACC1', 'D01', '54')"),
+                     {QDateTime(QDate(2024, 3, 4), QTime(9, 30))});
+    ws->db().execute(QStringLiteral("INSERT INTO Cardio..tbhrtMarkup (MarkupID, Markup) VALUES ('1', 20)"));
+    ws->session().gIsMarkup = true;
+    const QString refused = QStringLiteral("Data Not Successfully Saved.\nRow 1: the exam E1 has no price.");
+    auto& form = openIn(inPatient(QStringLiteral("A002")));
+    typeCode(form, 1, QStringLiteral("E1"));
+    ASSERT_EQ(ws->messageTexts(), QStringList{"This exam has no rate for room class \"Z\"."});
+    ws->clearMessages();
+
+    typeCell(form, 1, requests::col::Quantity, QStringLiteral("2"));
+    form.cmdSave_Click();
+    EXPECT_EQ(ws->messageTexts(), QStringList{refused}) << "after Enter in Quantity";
+    ws->clearMessages();
+
+    form.chkStat->setChecked(true);
+    EXPECT_TRUE(form.grdInput->TextMatrix(1, requests::col::AmtItem).isEmpty());
+    EXPECT_NE(form.grdInput->TextMatrix(1, requests::col::Amount), "0.00") << "the markup prices no line without a rate";
+    form.cmdSave_Click();
+    EXPECT_EQ(ws->messageTexts(), QStringList{refused}) << "after the markup";
+    EXPECT_EQ(requestsSaved(), 0);
+}
+
 TEST_P(RequestFormSaveTest, AFailedSaveRollsBackAndPrintsNothing)
 {
     const platform::db::Procedure real = *platform::db::findProcedure(QStringLiteral("Cardio..sp_addbill"));
@@ -130,10 +167,22 @@ TEST_P(RequestFormSaveTest, AFailedSaveRollsBackAndPrintsNothing)
     RequestFormBase& form = open(false);
     charge(form, 1, "E1", "100.00");
     charge(form, 2, "E2", "2000.00");
+    // What the clerk sees while the message is up.
+    QStringList shown;
+    bool savingDuringMessage = true;
+    bool hourglassDuringMessage = true;
+    platform::ui::setMessageHandler([&](const platform::ui::Message& m) {
+        shown << m.text;
+        savingDuringMessage = form.Saving;
+        hourglassDuringMessage = QApplication::overrideCursor() != nullptr;
+        return 0;
+    });
     form.cmdSavePrint_Click();
     platform::db::registerProcedure(QStringLiteral("Cardio..sp_addbill"), real);
 
-    EXPECT_EQ(ws->messageTexts(), QStringList{"Data Not Successfully Saved."});
+    EXPECT_EQ(shown, QStringList{"Data Not Successfully Saved."});
+    EXPECT_FALSE(savingDuringMessage);
+    EXPECT_FALSE(hourglassDuringMessage);
     EXPECT_TRUE(form.isOpen());
     EXPECT_FALSE(form.Saving);
     EXPECT_EQ(form.grdInput->TextMatrix(2, 2), "E2") << "the rows typed stay";

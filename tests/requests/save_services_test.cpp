@@ -490,8 +490,9 @@ TEST_P(SaveServicesTest, ChargedPackageBecomesBillLinesAndTaggedStockCards)
         const char* kind;
         const char* amount;
     };
-    const std::vector<Line> expected{{"HS001", "HS", "", "D", "2400"}, {"HS007", "HS", "", "D", "600"}, {"0002", "MD", "HS", "P", "500"},
-                                     {"LB01", "LB", "HS", "D", "650"}, {"XR01", "XR", "HS", "D", "140"}};
+    // The package's own line carries its price: its items add nothing to it.
+    const std::vector<Line> expected{{"HS001", "HS", "", "D", "0"}, {"HS007", "HS", "", "D", "0"}, {"0002", "MD", "HS", "P", "0"},
+                                     {"LB01", "LB", "HS", "D", "0"}, {"XR01", "XR", "HS", "D", "0"}};
     ASSERT_EQ(lines.size(), int(expected.size()));
     for (int i = 0; i < lines.size(); ++i) {
         const auto& e = expected[size_t(i)];
@@ -507,14 +508,14 @@ TEST_P(SaveServicesTest, ChargedPackageBecomesBillLinesAndTaggedStockCards)
                        {"PackageID", "PK01"}});
     }
 
-    // The drug and the supply are kept in stock: a stock card each, at the
-    // listed amount (not price times quantity), tagged with the package.
+    // The drug and the supply are kept in stock: a stock card each, at no
+    // amount of its own, tagged with the package.
     const Rows cards = db().query(QStringLiteral("SELECT ItemID, Quantity, Amount, LocationID, RevenueID, RefNum, RequestNum, HospNum, "
                                                  "RoomID, PackageID FROM Inventory..tbInvStockCard ORDER BY StockCardID"));
     ASSERT_EQ(cards.size(), 2);
     EXPECT_EQ(cards[0].text(u"ItemID"), QStringLiteral("100001"));
     EXPECT_EQ(cards[0].number(u"Quantity"), 10);
-    EXPECT_EQ(cards[0].money(u"Amount"), money("175"));
+    EXPECT_EQ(cards[0].money(u"Amount"), Money());
     EXPECT_EQ(cards[0].text(u"LocationID"), QStringLiteral("160"));
     EXPECT_EQ(cards[0].text(u"RevenueID"), QStringLiteral("PH"));
     EXPECT_EQ(cards[1].text(u"ItemID"), QStringLiteral("200001"));
@@ -548,7 +549,7 @@ TEST_P(SaveServicesTest, PackageTagsOnlyItsOwnStockCard)
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) AS n FROM Inventory..tbInvStockCard WHERE ItemID = '100001' AND PackageID = 'PK01'")), 1);
 }
 
-TEST_P(SaveServicesTest, PackageItemsWithoutAmountOrQuantityOrItemsAtAll)
+TEST_P(SaveServicesTest, PackageItemsWithoutQuantityOrItemsAtAll)
 {
     addPackageItem(QStringLiteral("PK09"), QStringLiteral("HS"), QStringLiteral("HS003"), QVariant(), QVariant());
     addPackageItem(QStringLiteral("PK09"), QStringLiteral("HP"), QStringLiteral("200003"), 3, 97.5);
@@ -564,7 +565,7 @@ TEST_P(SaveServicesTest, PackageItemsWithoutAmountOrQuantityOrItemsAtAll)
     EXPECT_EQ(lines[1].text(u"RevenueID"), QStringLiteral("HP"));
     EXPECT_EQ(lines[1].text(u"DepartmentID"), QStringLiteral("HS"));
     EXPECT_EQ(lines[1].text(u"BillKind"), QStringLiteral("D"));
-    EXPECT_EQ(lines[1].money(u"Amount"), money("97.5"));
+    EXPECT_EQ(lines[1].money(u"Amount"), Money());
 
     EXPECT_FALSE(package.Check_ExistsPackage(db(), QStringLiteral("PK00")));
     EXPECT_TRUE(package.Check_ExistsPackage(db(), QStringLiteral(" PK09 ")));

@@ -112,11 +112,12 @@ Rows getChargeSlipByRefNum(Connection& c, const QVariantList& args)
 }
 
 // One staged line of a print: code, name, quantity and amount as text, under
-// the key of the print they belong to (the fifth argument, required).
+// the key of the print they belong to (a fifth argument); a caller that gives
+// the four values alone stages under the empty key, which it empties and reads itself.
 Rows saveChargeSlip(Connection& c, const QVariantList& args)
 {
-    requireArgumentCount(QStringLiteral("cardio_savechargeslip"), args, {5});
-    const QString printKey = argRequired(args, 4, "PrintKey");
+    requireArgumentCount(QStringLiteral("cardio_savechargeslip"), args, {4, 5});
+    const QString printKey = args.size() == 5 ? argRequired(args, 4, "PrintKey") : QStringLiteral("");
     c.execute(QStringLiteral("INSERT INTO Cardio..tbCardioChargeSlip (PrintKey, Code, Examination, Quantity, Amount) VALUES (?, ?, ?, ?, ?)"),
               {printKey, argText(args, 0), argText(args, 1), decimal(args, 2), decimal(args, 3)});
     return {};
@@ -159,8 +160,61 @@ Rows prepaidRequestPrintStatus(Connection& c, const QVariantList& args)
     return {};
 }
 
+// The requesting doctor of an admission ("I") or an out-patient visit (any
+// other type): its attending doctor's name.
+Rows getRequestingDoctor(Connection& c, const QVariantList& args)
+{
+    requireArgumentCount(QStringLiteral("spRadio_GetRequestingDoctor"), args, {2});
+    const QString visits = argTrimmed(args, 1) == QLatin1String("I") ? QStringLiteral("Patient_Data..tbPatient")
+                                                                     : QStringLiteral("Patient_Data..tbOutPatient");
+    return c.query(QStringLiteral("SELECT ") + platform::personNameSql(u"d") +
+                       QStringLiteral(" AS DoctorName FROM %1 v JOIN Build_File..tbCoDoctor d ON d.DoctorID = v.AttendingDr1 "
+                                      "WHERE v.IdNum = ?")
+                           .arg(visits),
+                   {argTrimmed(args, 0)});
+}
+
+// The name of the package a prepaid request's charge slip charges.
+Rows getPackageName(Connection& c, const QVariantList& args)
+{
+    requireArgumentCount(QStringLiteral("spRadio_GetPackageName"), args, {1});
+    return c.query(QStringLiteral("SELECT COALESCE(o.OtherRevenue, e.HSExam) AS Package FROM Cardio..tbHrtPrepaidRequest r "
+                                  "LEFT JOIN Build_File..tbCoOtherRevenue o ON o.RevenueID = 'HK' AND o.OtherRevenueID = r.ItemID "
+                                  "LEFT JOIN Build_File..tbCoHsExam e ON e.HsExamID = r.ItemID "
+                                  "WHERE r.RefNum = ? AND COALESCE(o.OtherRevenue, e.HSExam) IS NOT NULL ORDER BY r.RequestNum"),
+                   {argTrimmed(args, 0)});
+}
+
+// The account of an admission or out-patient visit, with its company's name.
+Rows searchAccount(Connection& c, const QVariantList& args)
+{
+    requireArgumentCount(QStringLiteral("spRadio_SearchAccount"), args, {1});
+    return c.query(QStringLiteral("SELECT v.AccountNum, k.Company FROM (SELECT AccountNum FROM Patient_Data..tbPatient WHERE IdNum = ? "
+                                  "UNION ALL SELECT AccountNum FROM Patient_Data..tbOutPatient WHERE IdNum = ?) v "
+                                  "JOIN Build_File..tbCoCompany k ON k.AccountNum = v.AccountNum"),
+                   {argTrimmed(args, 0), argTrimmed(args, 0)});
+}
+
+// The patient's address as one line, from the parts the master holds.
+Rows getPatientAddress(Connection& c, const QVariantList& args)
+{
+    requireArgumentCount(QStringLiteral("spRadio_GetPatientAddress"), args, {1});
+    const Rows found = c.query(QStringLiteral("SELECT HouseStreet, Barangay, Town, Province FROM Patient_Data..tbMaster WHERE HospNum = ?"),
+                               {argTrimmed(args, 0)});
+    Rows out({QStringLiteral("Address")}, {});
+    if (!found.empty()) {
+        const auto p = found.first();
+        out.append({joinedNonEmpty({p.text(u"HouseStreet"), p.text(u"Barangay"), p.text(u"Town"), p.text(u"Province")}, QStringLiteral(", "))});
+    }
+    return out;
+}
+
 } // namespace
 
+QUELLIX_PROCEDURE("Radiology..spRadio_GetRequestingDoctor", getRequestingDoctor);
+QUELLIX_PROCEDURE("Radiology..spRadio_GetPackageName", getPackageName);
+QUELLIX_PROCEDURE("Radiology..spRadio_SearchAccount", searchAccount);
+QUELLIX_PROCEDURE("Radiology..spRadio_GetPatientAddress", getPatientAddress);
 QUELLIX_PROCEDURE("Cardio..sp_hrt_getchargeslipbyrefnum", getChargeSlipByRefNum);
 QUELLIX_PROCEDURE("Cardio..cardio_savechargeslip", saveChargeSlip);
 QUELLIX_PROCEDURE("cardio..spcardio_SearchPrepaidRequest", searchPrepaidRequest);

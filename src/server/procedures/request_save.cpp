@@ -55,17 +55,19 @@ Rows addRequest(Connection& c, const QVariantList& args)
     return {};
 }
 
-// INSERT INTO Billing..tbBillCharges; the fourteenth value, when given, names
-// the package the line belongs to.
+// INSERT INTO Billing..tbBillCharges; the fourteenth value, when given and
+// not empty, names the package the line came from, and the fifteenth the
+// request the line charges.
 Rows addBill(Connection& c, const QVariantList& args)
 {
-    requireArgumentCount(QStringLiteral("sp_addbill"), args, {13, 14});
+    requireArgumentCount(QStringLiteral("sp_addbill"), args, {13, 14, 15});
+    const auto optional = [&](int i) { return args.size() > i && !argTrimmed(args, i).isEmpty() ? QVariant(argTrimmed(args, i)) : QVariant(); };
     c.execute(QStringLiteral("INSERT INTO Billing..tbBillCharges (PatientType, IdNum, TransDate, RefNum, ItemID, Amount, RevenueID, "
-                             "UserID, Quantity, DepartmentID, BillKind, DoctorID, OutsideDoctor, PackageID) "
-                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                             "UserID, Quantity, DepartmentID, BillKind, DoctorID, OutsideDoctor, PackageID, RequestNum) "
+                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
               {argRequired(args, 0, "PatientType"), argTrimmed(args, 1), argMoment(args, 2), argTrimmed(args, 3), argTrimmed(args, 4),
                argMoney(args, 5), argTrimmed(args, 6), argTrimmed(args, 7), argNumber(args, 8), argTrimmed(args, 9), argTrimmed(args, 10),
-               argTrimmed(args, 11), argText(args, 12), args.size() == 14 ? QVariant(argTrimmed(args, 13)) : QVariant()});
+               argTrimmed(args, 11), argText(args, 12), optional(13), optional(14)});
     return {};
 }
 
