@@ -113,8 +113,10 @@ void parseFormat(ReportTemplate& t, int line, const QString& column, const QStri
         t.formats.append({column, ColumnFormat::Date});
     else if (v == QLatin1String("datetime"))
         t.formats.append({column, ColumnFormat::DateTime});
+    else if (v == QLatin1String("markup"))
+        t.formats.append({column, ColumnFormat::Markup});
     else
-        fail(t.name, line, QStringLiteral("a column format is money, number, date or datetime."));
+        fail(t.name, line, QStringLiteral("a column format is money, number, date, datetime or markup."));
 }
 
 } // namespace

@@ -9,7 +9,8 @@
 //   heading2: HOSPITAL ADDRESS
 //   field PatientType: text          (parameter fields, in order: text, date or integer,
 //   field SectionCode: text = HS      optionally with the value a field takes when given none)
-//   format Amount: money             (how a column shows: money, number, date, datetime)
+//   format Amount: money             (how a column shows: money, number, date, datetime,
+//                                     or markup: the text of stored rich-text markup)
 //   query lines:                     (a named read-only query; indented lines continue it;
 //     SELECT ... WHERE a = :PatientType    :Field binds a parameter field, and a date field
 //       AND t >= :StartDate AND t < :EndDate_next   also binds :Field_next, the next day;
@@ -31,7 +32,7 @@
 namespace platform::report {
 
 enum class FieldType { Text, Date, Integer };
-enum class ColumnFormat { Money, Number, Date, DateTime };
+enum class ColumnFormat { Money, Number, Date, DateTime, Markup };
 
 struct ParameterField {
     QString name;
