@@ -16,9 +16,12 @@
 //       AND t >= :StartDate AND t < :EndDate_next   also binds :Field_next, the next day;
 //     PERSON_NAME(m) is the "LAST, FIRST MIDDLE" of alias m's name columns,
 //     PERSON_NAME(m, NO_MIDDLE) the "LAST, FIRST")
+//   use: result_header               (brings in the queries and formats of
+//                                     partials/result_header.rpt beside the template)
 //   ---
 //   <h1>{{Heading1}}</h1> {{#lines}}<p>{{Exam}} {{Amount}}</p>{{/lines}}
 //
+// A body may include partials/NAME.html beside the template with {{> NAME}}.
 // The body sees the headings, the fields by name, ReportDate, and every query
 // as a list of rows; names are matched ignoring letter case, and every value
 // is HTML-escaped (triple mustaches are refused).
@@ -27,6 +30,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace platform::report {
@@ -56,6 +60,7 @@ struct ReportTemplate {
     QList<ParameterField> fields;
     QList<NamedQuery> queries;
     QList<QPair<QString, ColumnFormat>> formats;
+    QStringList uses; // shared query files, brought in when the template is loaded
     QString body;
 };
 

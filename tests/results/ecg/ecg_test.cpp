@@ -3,6 +3,7 @@
 #include "platform/core/date_text.h"
 #include "platform/db/error.h"
 #include "platform/db/procedures.h"
+#include "platform/report/report.h"
 #include "platform/report/report_template.h"
 #include "results/ecg/cls_ecg.h"
 #include "results/ecg/frm_add_ecg.h"
@@ -11,6 +12,8 @@
 #include "results/framework/result_fixture.h"
 #include "support/failing_procedure.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -22,7 +25,12 @@ using results_test::one;
 
 class EcgTest : public ::testing::TestWithParam<support::Backend> {
 protected:
-    EcgTest() : ws(support::onBackend(GetParam())) { results_test::seedRequest(ws.db()); }
+    EcgTest() : ws(support::onBackend(GetParam()))
+    {
+        results_test::seedRequest(ws.db());
+        platform::report::setReportsFolder(QStringLiteral(QUELLIX_SOURCE_DIR "/Reports"));
+    }
+    ~EcgTest() override { platform::report::setReportsFolder({}); }
     support::Workstation ws;
 };
 
@@ -114,9 +122,15 @@ TEST_P(EcgTest, LogBookSearchesClearWhatTheyDeriveBeforeFilling)
 // Opens a new result of Q1, types into the form as a person would, then presses `button`.
 void enterResult(support::Workstation& ws, const char* button, bool showRecord = false)
 {
-    ws.onModal("frmAddECG", [button](QWidget* w) {
+    ws.onModal("frmAddECG", [button, showRecord](QWidget* w) {
         auto* form = static_cast<frmAddECG*>(w);
         form->show();
+        if (!showRecord) {
+            QTest::keyClicks(form->reader->code, "r1");
+            QTest::keyClick(form->reader->code, Qt::Key_Return);
+            EXPECT_EQ(form->reader->name->text(), "DR. ANA SANTOS");
+            EXPECT_EQ(form->doctor->name->text(), "JOSE REYES");
+        }
         QTest::keyClicks(form->txtResult[0], "60");
         QTest::keyClicks(form->txtResult[3], "SINUS");
         form->tabDetails->setCurrentIndex(1);
@@ -142,6 +156,7 @@ TEST_P(EcgTest, FormSavesANewResultThenAStoredOne)
     EXPECT_EQ(one(db, "SELECT RecordStatus FROM Station..tbNurseCommunicationFile"), "W");
     EXPECT_EQ(one(db, "SELECT Result1 FROM Cardio..tbHrt_ExamECG"), "60");
     EXPECT_EQ(one(db, "SELECT DoctorID FROM Cardio..tbHrtLogBook"), "D1");
+    EXPECT_EQ(one(db, "SELECT CardioID FROM Cardio..tbHrtLogBook"), "R1");
     EXPECT_TRUE(one(db, "SELECT Interpretation FROM Cardio..tbHrt_ExamECG").contains("patient`s"));
 
     db.execute("UPDATE Cardio..tbHrtMaster SET RequestStatus = 'X'");
@@ -151,6 +166,31 @@ TEST_P(EcgTest, FormSavesANewResultThenAStoredOne)
     EXPECT_EQ(one(db, "SELECT Result1 FROM Cardio..tbHrt_ExamECG"), "6060");
     EXPECT_EQ(one(db, "SELECT VerifiedBy FROM Cardio..tbHrtLogBook"), "1001");
     EXPECT_EQ(count(db, "Cardio..tbHrt_ExamECG"), 1);
+}
+
+TEST_P(EcgTest, PrintSaveSavesPrintsTheFindingsAndStaysOpen)
+{
+    installEcgForms();
+    QString caption, html;
+    QTemporaryDir folder;
+    ws.onModal("frmReportViewer", [&](QWidget* w) {
+        caption = w->windowTitle();
+        if (!ws.session().gReport)
+            return 0;
+        html = ws.session().gReport->html();
+        ws.session().gReport->savePdf(folder.filePath("ecg.pdf"));
+        return 0;
+    });
+    enterResult(ws, "cmdPrint");
+    EXPECT_EQ(caption, "ECG Examination");
+    EXPECT_TRUE(html.contains("SINUS")) << html.toStdString();
+    EXPECT_TRUE(html.contains("Normal patient`s ECG"));
+    EXPECT_TRUE(html.contains("CRUZ, PEDRO LIM"));
+    EXPECT_TRUE(html.contains("ANA  SANTOS, M.D.")) << html.toStdString();
+    QFile pdf(folder.filePath("ecg.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5).startsWith("%PDF"));
+    EXPECT_EQ(one(ws.db(), "SELECT Result4 FROM Cardio..tbHrt_ExamECG"), "SINUS");
 }
 
 TEST_P(EcgTest, AFailedSaveKeepsTheFormOpenAndPrintsNothing)
