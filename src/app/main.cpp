@@ -1,5 +1,6 @@
 #include "platform/ui/application.h"
 #include "requests/requests_openers.h"
+#include "results/ecg/frm_add_ecg.h"
 #include "session/session_openers.h"
 #include "session/startup.h"
 
@@ -8,5 +9,6 @@ int main(int argc, char** argv)
     platform::ui::Application app(argc, argv);
     session::installSessionOpeners();
     requests::installRequestOpeners();
+    results::installEcgForms();
     return session::runProgram(app);
 }

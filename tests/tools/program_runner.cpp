@@ -14,6 +14,7 @@
 #include "platform/ui/modal.h"
 #include "platform/ui/msg_box.h"
 #include "requests/requests_openers.h"
+#include "results/ecg/frm_add_ecg.h"
 #include "session/mdi_main_menu.h"
 #include "session/session_openers.h"
 #include "session/startup.h"
@@ -93,5 +94,6 @@ int main(int argc, char** argv)
 
     session::installSessionOpeners();
     requests::installRequestOpeners();
+    results::installEcgForms();
     return session::runProgram(app);
 }

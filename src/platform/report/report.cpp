@@ -1,5 +1,7 @@
 #include "platform/report/report.h"
 
+#include <QTextDocumentFragment>
+
 #include "platform/core/date_text.h"
 #include "platform/core/money.h"
 #include "platform/db/connection.h"
@@ -89,6 +91,8 @@ QString formatted(const QVariant& v, std::optional<ColumnFormat> format)
         return toMdy(fromDatabase(v).date());
     case ColumnFormat::DateTime:
         return toMdyTime(fromDatabase(v));
+    case ColumnFormat::Markup:
+        return QTextDocumentFragment::fromHtml(v.toString()).toPlainText();
     }
     return textOf(v);
 }

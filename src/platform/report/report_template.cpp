@@ -113,8 +113,16 @@ void parseFormat(ReportTemplate& t, int line, const QString& column, const QStri
         t.formats.append({column, ColumnFormat::Date});
     else if (v == QLatin1String("datetime"))
         t.formats.append({column, ColumnFormat::DateTime});
+    else if (v == QLatin1String("markup"))
+        t.formats.append({column, ColumnFormat::Markup});
     else
-        fail(t.name, line, QStringLiteral("a column format is money, number, date or datetime."));
+        fail(t.name, line, QStringLiteral("a column format is money, number, date, datetime or markup."));
+}
+
+void refuseUnescaped(const QString& name, const QString& body)
+{
+    if (body.contains(QLatin1String("{{{")) || body.contains(QLatin1String("{{&")))
+        throw ReportError(QStringLiteral("Report \"%1\": unescaped values ({{{ }}} or {{& }}) are not allowed.").arg(name));
 }
 
 } // namespace
@@ -149,6 +157,10 @@ ReportTemplate parseTemplate(const QString& name, const QString& text)
         const QString key = m.captured(1).toLower();
         const QString arg = m.captured(2);
         const QString value = m.captured(3).trimmed();
+        if (key == QLatin1String("use") && arg.isEmpty()) {
+            t.uses << value;
+            continue;
+        }
         const bool named = key == QLatin1String("field") || key == QLatin1String("query") || key == QLatin1String("format");
         if (named != !arg.isEmpty())
             fail(name, lineNo, QStringLiteral("cannot read \"%1\".").arg(line.trimmed()));
@@ -185,8 +197,7 @@ ReportTemplate parseTemplate(const QString& name, const QString& text)
             q.sql.replace(m.capturedStart(), m.capturedLength(), platform::personNameSql(m.captured(1), !m.hasCaptured(2)));
     }
     t.body = lines.mid(bodyStart).join('\n');
-    if (t.body.contains(QLatin1String("{{{")) || t.body.contains(QLatin1String("{{&")))
-        throw ReportError(QStringLiteral("Report \"%1\": unescaped values ({{{ }}} or {{& }}) are not allowed.").arg(name));
+    refuseUnescaped(name, t.body);
     return t;
 }
 
@@ -219,16 +230,61 @@ QString resolveTemplatePath(const QString& path)
     return QFileInfo(file).isFile() ? file : QString();
 }
 
+namespace {
+
+QString readTemplateFile(const QString& name, const QString& found)
+{
+    QFile f(found);
+    if (!f.open(QIODevice::ReadOnly))
+        throw ReportError(QStringLiteral("Report \"%1\" cannot be read: %2").arg(name, f.errorString()));
+    return QString::fromUtf8(f.readAll());
+}
+
+// partials/NAME.EXT beside the template, found ignoring case.
+QString readPartial(const QString& name, const QString& templatePath, const QString& partial, const char* ext)
+{
+    const QString path = QFileInfo(templatePath).dir().filePath(QStringLiteral("partials/%1.%2").arg(partial, QLatin1String(ext)));
+    const QString found = resolveTemplatePath(path);
+    if (found.isEmpty())
+        throw ReportError(QStringLiteral("Report \"%1\": the partial %2.%3 was not found.").arg(name, partial, QLatin1String(ext)));
+    return readTemplateFile(name, found);
+}
+
+// Brings the shared queries and the partials into the template.
+void includeShared(ReportTemplate& t, const QString& templatePath)
+{
+    for (const QString& use : t.uses) {
+        const ReportTemplate shared = parseTemplate(t.name, readPartial(t.name, templatePath, use, "rpt"));
+        for (const NamedQuery& q : shared.queries) {
+            for (const NamedQuery& own : t.queries)
+                if (own.name.compare(q.name, Qt::CaseInsensitive) == 0)
+                    throw ReportError(QStringLiteral("Report \"%1\": the query %2 is listed twice.").arg(t.name, q.name));
+            t.queries << q;
+        }
+        t.formats << shared.formats;
+    }
+    static const QRegularExpression include(QStringLiteral(R"(\{\{>\s*(\w+)\s*\}\})"));
+    // Partials may include partials, but not without end.
+    int included = 0;
+    for (auto m = include.match(t.body); m.hasMatch(); m = include.match(t.body, m.capturedStart())) {
+        if (++included > 100)
+            throw ReportError(QStringLiteral("Report \"%1\": the partial %2 includes itself.").arg(t.name, m.captured(1)));
+        t.body.replace(m.capturedStart(), m.capturedLength(), readPartial(t.name, templatePath, m.captured(1), "html"));
+    }
+    refuseUnescaped(t.name, t.body);
+}
+
+} // namespace
+
 ReportTemplate loadTemplate(const QString& path)
 {
     const QString name = QFileInfo(QString(path).replace('\\', '/')).fileName();
     const QString found = resolveTemplatePath(path);
     if (found.isEmpty())
         throw ReportError(QStringLiteral("Report \"%1\" was not found in %2.").arg(name, QFileInfo(QString(path).replace('\\', '/')).path()));
-    QFile f(found);
-    if (!f.open(QIODevice::ReadOnly))
-        throw ReportError(QStringLiteral("Report \"%1\" cannot be read: %2").arg(name, f.errorString()));
-    return parseTemplate(QFileInfo(found).fileName(), QString::fromUtf8(f.readAll()));
+    ReportTemplate t = parseTemplate(QFileInfo(found).fileName(), readTemplateFile(name, found));
+    includeShared(t, found);
+    return t;
 }
 
 } // namespace platform::report

@@ -9,15 +9,19 @@
 //   heading2: HOSPITAL ADDRESS
 //   field PatientType: text          (parameter fields, in order: text, date or integer,
 //   field SectionCode: text = HS      optionally with the value a field takes when given none)
-//   format Amount: money             (how a column shows: money, number, date, datetime)
+//   format Amount: money             (how a column shows: money, number, date, datetime,
+//                                     or markup: the text of stored rich-text markup)
 //   query lines:                     (a named read-only query; indented lines continue it;
 //     SELECT ... WHERE a = :PatientType    :Field binds a parameter field, and a date field
 //       AND t >= :StartDate AND t < :EndDate_next   also binds :Field_next, the next day;
 //     PERSON_NAME(m) is the "LAST, FIRST MIDDLE" of alias m's name columns,
 //     PERSON_NAME(m, NO_MIDDLE) the "LAST, FIRST")
+//   use: result_header               (brings in the queries and formats of
+//                                     partials/result_header.rpt beside the template)
 //   ---
 //   <h1>{{Heading1}}</h1> {{#lines}}<p>{{Exam}} {{Amount}}</p>{{/lines}}
 //
+// A body may include partials/NAME.html beside the template with {{> NAME}}.
 // The body sees the headings, the fields by name, ReportDate, and every query
 // as a list of rows; names are matched ignoring letter case, and every value
 // is HTML-escaped (triple mustaches are refused).
@@ -26,12 +30,13 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace platform::report {
 
 enum class FieldType { Text, Date, Integer };
-enum class ColumnFormat { Money, Number, Date, DateTime };
+enum class ColumnFormat { Money, Number, Date, DateTime, Markup };
 
 struct ParameterField {
     QString name;
@@ -55,6 +60,7 @@ struct ReportTemplate {
     QList<ParameterField> fields;
     QList<NamedQuery> queries;
     QList<QPair<QString, ColumnFormat>> formats;
+    QStringList uses; // shared query files, brought in when the template is loaded
     QString body;
 };
 

@@ -1,0 +1,232 @@
+#include "results/ecg/frm_add_ecg.h"
+
+#include "platform/report/report_template.h"
+#include "platform/ui/date_picker.h"
+#include "platform/ui/form_layout.h"
+#include "platform/ui/handler_guard.h"
+#include "results/ecg/cls_ecg.h"
+#include "results/framework/cls_log_book.h"
+#include "results/framework/exam_record.h"
+#include "results/framework/result_parts.h"
+#include "session/report_service.h"
+#include "session/session.h"
+
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QTime>
+#include <QVBoxLayout>
+
+namespace results {
+
+namespace {
+
+FormTraits ecgTraits()
+{
+    FormTraits t;
+    t.tail = {{TailValue::Fellow}, {TailValue::Empty}, {TailValue::Empty}, {TailValue::Verifier}};
+    return t;
+}
+
+const char* const kResultCaptions[9] = {"ATRIAL RATE",  "VENTRICULAR RATE", "PR INTERVAL", "RHYTHM",     "QRS DURATION",
+                                        "AXIS",         "QT INTERVAL",      "POSITION",    "DESCRIPTION"};
+
+} // namespace
+
+frmAddECG::frmAddECG(QWidget* parent) : ResultForm(QStringLiteral("frmAddECG"), ecgTraits(), parent)
+{
+    setWindowTitle(QStringLiteral("frmECG"));
+    patient = new PatientPanel(this);
+    hospital = new HospitalPanel(this);
+
+    auto* details = new QGroupBox(this);
+    details->setObjectName(QStringLiteral("fraDetails"));
+    auto* grid = new QGridLayout(details);
+    dtpResultDate = resultDateRefusingFuture(details);
+    grid->addWidget(platform::ui::captionLabel(details, QStringLiteral("Result Date"), dtpResultDate), 0, 0);
+    grid->addWidget(dtpResultDate, 0, 1);
+    txtResultTime = platform::ui::labelledBox(details, grid, 0, 3, "txtResultTime", QStringLiteral("Result Time"));
+    txtStudyNum = platform::ui::labelledBox(details, grid, 1, 1, "txtStudyNum", QStringLiteral("Study Num"));
+    txtFileNum = platform::ui::labelledBox(details, grid, 1, 3, "txtFileNum", QStringLiteral("Date Done"));
+    txtFileNum->setMaxLength(10);
+    txtHouseStreet = platform::ui::labelledBox(details, grid, 2, 1, "txtHouseStreet", QStringLiteral("House / Street"));
+    txtBarangay = platform::ui::labelledBox(details, grid, 2, 3, "txtBarangay", QStringLiteral("Barangay"));
+    zip = new ZipRow(details);
+    const auto row = [&](int r, const QString& caption, QLineEdit* code, QPushButton* button, QLineEdit* name) {
+        grid->addWidget(platform::ui::captionLabel(details, caption, code), r, 0);
+        auto* line = new QHBoxLayout;
+        line->addWidget(code, 1);
+        line->addWidget(button);
+        line->addWidget(name, 4);
+        grid->addLayout(line, r, 1, 1, 3);
+    };
+    row(3, QStringLiteral("Town/Prov."), zip->txtZipCode, zip->cmdZip, zip->txtTown);
+    doctor = new StaffRow(details, "txtDoctorID", "cmdDoctor", "txtDoctorName",
+                          {StaffLookupRule::Key::NameBox, NameStyle::DrLastCommaFirstMiddle},
+                          {StaffLookupRule::Key::CodeBox, NameStyle::DrFirstLast, true});
+    row(4, QStringLiteral("Attending Physician"), doctor->code, doctor->button, doctor->name);
+    reader = new StaffRow(details, "txtReaderID", "cmdReader", "txtReaderName",
+                          {StaffLookupRule::Key::NameBox, NameStyle::DrLastCommaFirstMiddle},
+                          {StaffLookupRule::Key::CodeBox, NameStyle::DrFirstLast, true});
+    row(5, QStringLiteral("Reader"), reader->code, reader->button, reader->name);
+    txtResident = platform::ui::labelledBox(details, grid, 6, 1, "txtResident", QStringLiteral("Resident Doctor"));
+
+    tabDetails = new QTabWidget(this);
+    tabDetails->setObjectName(QStringLiteral("tabDetails"));
+    auto* page1 = new QWidget;
+    auto* results = new QGridLayout(page1);
+    for (int i = 0; i < 9; ++i) {
+        const int rowIndex = i < 8 ? i % 4 : 4;
+        const int column = i < 4 ? 1 : 3;
+        txtResult[i] = platform::ui::labelledBox(page1, results, rowIndex, i == 8 ? 1 : column,
+                                                 QStringLiteral("txtResult_%1").arg(i).toLatin1().constData(),
+                                                 QLatin1String(kResultCaptions[i]));
+    }
+    // The description runs the full width, three lines high.
+    results->removeWidget(txtResult[8]);
+    results->addWidget(txtResult[8], 4, 1, 1, 3);
+    txtResult[8]->setMinimumHeight(txtResult[8]->sizeHint().height() * 3);
+    tabDetails->addTab(page1, QStringLiteral("&Details"));
+    auto* page2 = new QWidget;
+    auto* interpretation = new QVBoxLayout(page2);
+    rtfInterpretation = new QTextEdit(page2);
+    rtfInterpretation->setObjectName(QStringLiteral("rtfInterpretation"));
+    rtfInterpretation->setAcceptRichText(true);
+    interpretation->addWidget(platform::ui::captionLabel(page2, QStringLiteral("INTERPRETATION"), rtfInterpretation));
+    interpretation->addWidget(rtfInterpretation);
+    tabDetails->addTab(page2, QStringLiteral("&Details 2"));
+
+    txtTechnician = new QLineEdit(this);
+    txtTechnician->setObjectName(QStringLiteral("txtTechnician"));
+    txtTechnician->setReadOnly(true);
+    cmdVerify = platform::ui::namedButton(this, "cmdVerify", QStringLiteral("Verify/Save"));
+    cmdPrint = platform::ui::namedButton(this, "cmdPrint", QStringLiteral("&Print / Save"));
+    cmdSave = platform::ui::namedButton(this, "cmdSave", QStringLiteral("&Save"));
+    cmdCancel = platform::ui::namedButton(this, "cmdCancel", QStringLiteral("&Cancel"));
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(patient);
+    top->addWidget(hospital);
+    auto* bottom = platform::ui::buttonRow({cmdVerify, cmdPrint, cmdSave, cmdCancel});
+    bottom->insertWidget(0, txtTechnician, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(details);
+    layout->addWidget(tabDetails, 1);
+    layout->addLayout(bottom);
+
+    connect(cmdSave, &QPushButton::clicked, this, [this] { runSave(SaveTrigger::Save); });
+    connect(cmdVerify, &QPushButton::clicked, this, [this] { runSave(SaveTrigger::Verify); });
+    connect(cmdPrint, &QPushButton::clicked, this, [this] { runSave(SaveTrigger::PrintSave); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { askCancel(); });
+}
+
+void frmAddECG::Save_Heart() { runSave(SaveTrigger::Save); }
+
+void frmAddECG::Form_Load()
+{
+    auto& s = session::state();
+    txtResultTime->setText(QTime::currentTime().toString(QStringLiteral("hh:mm:ss AP")));
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().topLeft());
+    txtTechnician->setText(s.gCurrentUser->employeename());
+    hospital->txtRequestNum->setText(requestNum_);
+    const PatientHeader h = loadPatientHeader(hospNum_, idNum_, traits().patient);
+    patient->show(h);
+    hospital->show(h);
+    txtHouseStreet->setText(h.houseStreet);
+    txtBarangay->setText(h.barangay);
+    zip->show(h);
+    loadRequest();
+}
+
+void frmAddECG::loadRequest()
+{
+    clsLogBook& log = sharedLogBook();
+    if (showRecord_ ? !log.SearchHeartLogBook(requestNum_) : !log.SearchHeartMaster(requestNum_))
+        return;
+    hospital->txtTransDate->setText(log.TransDate);
+    examCode_ = log.ExamCode;
+    doctor->set(log.DoctorID, log.Doctor);
+    reader->set(log.ReaderID, log.Reader);
+    fellowId_ = log.CardioFellowID;
+    fellowName_ = log.CardioFellow;
+    formType_ = log.FormType;
+    patientType_ = log.PatientType;
+    if (showRecord_) {
+        txtTechnician->setText(log.Technician);
+        loadECG();
+    } else {
+        dtpResultDate->setValue(log.ResultDate);
+        wardRequestNum_ = log.NurseRequestNum;
+    }
+}
+
+void frmAddECG::loadECG()
+{
+    clsECG& ecg = clsECG::shared();
+    if (!ecg.SearchECG(requestNum_))
+        return;
+    hospital->txtRequestNum->setText(ecg.RequestNum());
+    txtFileNum->setText(ecg.FileNum());
+    dtpResultDate->setValue(ecg.ResultDate());
+    txtStudyNum->setText(ecg.StudyNum());
+    rtfInterpretation->setHtml(ecg.Interpretation());
+    const QString values[9] = {ecg.Result1(), ecg.Result2(), ecg.Result3(), ecg.Result4(), ecg.Result5(),
+                               ecg.Result6(), ecg.Result7(), ecg.Result8(), ecg.Result9()};
+    for (int i = 0; i < 9; ++i)
+        txtResult[i]->setText(values[i]);
+    txtResultTime->setText(toTimeAmPm(ecg.ResultTime()));
+    txtResident->setText(ecg.Resident());
+}
+
+ResultSaveContext frmAddECG::saveContext() const
+{
+    auto& s = session::state();
+    const QString user = s.gCurrentUser->EmployeeCode();
+    ResultSaveContext c;
+    c.core = {hospital->txtHospNum->text(), hospital->txtIdNum->text(), hospital->txtRequestNum->text(), examCode_,
+              hospital->txtTransDate->text(), dtpResultDate->Value(), patientType_, user, doctor->code->text(), formType_,
+              reader->code->text()};
+    c.tail = tailValues(traits().tail, {fellowId_, QString(), verifier()});
+    c.showRecord = showRecord_;
+    c.ward = {patientType_, traits().wardDepartment, examCode_.trimmed(), idNum_, hospital->txtIdNum->text(), wardRequestNum_,
+              dtpResultDate->Value(), user};
+    return c;
+}
+
+void frmAddECG::writeExamRow(platform::db::Connection& c)
+{
+    clsECG& ecg = clsECG::shared();
+    ecg.setRequestNum(hospital->txtRequestNum->text());
+    ecg.setFileNum(txtFileNum->text());
+    ecg.setResultDate(dtpResultDate->Value().toDateTime());
+    ecg.setStudyNum(txtStudyNum->text());
+    ecg.setInterpretation(rtfInterpretation->toHtml());
+    ecg.setResult1(txtResult[0]->text());
+    ecg.setResult2(txtResult[1]->text());
+    ecg.setResult3(txtResult[2]->text());
+    ecg.setResult4(txtResult[3]->text());
+    ecg.setResult5(txtResult[4]->text());
+    ecg.setResult6(txtResult[5]->text());
+    ecg.setResult7(txtResult[6]->text());
+    ecg.setResult8(txtResult[7]->text());
+    ecg.setResult9(txtResult[8]->text());
+    ecg.setResultTime(txtResultTime->text());
+    ecg.setResident(txtResident->text());
+    ecg.SaveECG(c);
+}
+
+void frmAddECG::print()
+{
+    session::OpenReport(platform::report::reportPath(QStringLiteral("ResultECG.rpt")), {requestNum_});
+    session::ShowReport(false, QStringLiteral("ECG Examination"), false);
+}
+
+void installEcgForms()
+{
+    ResultForms::add(QStringLiteral("frmAddECG"), [] { return std::make_unique<frmAddECG>(); });
+}
+
+} // namespace results

@@ -1,0 +1,68 @@
+#include "results/framework/result_form.h"
+
+#include "platform/ui/handler_guard.h"
+#include "platform/ui/msg_box.h"
+#include "session/session.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+
+namespace results {
+
+ResultForm::ResultForm(const QString& objectName, FormTraits traits, QWidget* parent) : QDialog(parent), traits_(std::move(traits))
+{
+    setObjectName(objectName);
+}
+
+void ResultForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // A dialog presses its default button on Enter in any box; a result
+    // form's Enter must never save.
+    for (auto* button : findChildren<QPushButton*>()) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+    if (!std::exchange(loaded_, true))
+        platform::ui::guarded([this] { Form_Load(); });
+}
+
+void ResultForm::keyPressEvent(QKeyEvent* event)
+{
+    // Enter on anything but a button moves on; Escape does not drop what was typed.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        focusNextChild();
+        return;
+    }
+    if (event->key() == Qt::Key_Escape)
+        return;
+    QDialog::keyPressEvent(event);
+}
+
+bool ResultForm::runSave(SaveTrigger trigger)
+{
+    auto& s = session::state();
+    verifier_ = trigger == SaveTrigger::Verify ? s.gCurrentUser->EmployeeCode() : QString();
+    s.gVerifiedBy = verifier_;
+    if (requestNum_.trimmed().isEmpty()) {
+        platform::ui::msgBox(QStringLiteral("There is no request to save."), platform::ui::vbExclamation, QStringLiteral("Message"));
+        return false;
+    }
+    if (!ResultSave::run(saveContext(), [this](platform::db::Connection& c) { writeExamRow(c); }))
+        return false;
+    platform::ui::msgBox(traits_.savedText, platform::ui::vbOKOnly, QStringLiteral("Message"));
+    const AfterSave after = trigger == SaveTrigger::PrintSave ? traits_.afterPrintSave : traits_.afterSave;
+    if (trigger == SaveTrigger::PrintSave)
+        print();
+    if (after == AfterSave::Close)
+        accept();
+    return true;
+}
+
+void ResultForm::askCancel()
+{
+    if (platform::ui::msgBox(traits_.cancelQuestion, platform::ui::vbYesNo, QStringLiteral("Warning")) == platform::ui::vbYes)
+        reject();
+}
+
+} // namespace results

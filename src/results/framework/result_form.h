@@ -1,0 +1,73 @@
+#pragma once
+// The base of every result form: the opening members as set, the load at the
+// first show, the save with its bookkeeping and its message, the verifier of
+// this opening, and the closing question.
+#include "results/framework/patient_header.h"
+#include "results/framework/result_form_interface.h"
+#include "results/framework/result_save.h"
+
+#include <QDialog>
+
+namespace results {
+
+// What a form does once its save went through.
+enum class AfterSave { Close, StayOpen };
+
+struct FormTraits {
+    PatientRules patient;
+    TailLayout tail;
+    QString wardDepartment = QStringLiteral("HS");
+    QString savedText = QStringLiteral("Data Successfully Saved.");
+    AfterSave afterSave = AfterSave::Close;
+    AfterSave afterPrintSave = AfterSave::StayOpen;
+    // Asked (Yes/No, "Warning") by the form's Cancel; Yes closes without saving.
+    QString cancelQuestion = QStringLiteral("Changes will be ignored! Do you wish to exit?");
+};
+
+// Which button started a save.
+enum class SaveTrigger { Save, Verify, PrintSave };
+
+class ResultForm : public QDialog, public ResultFormInterface {
+    Q_OBJECT
+public:
+    void setShowRecord(bool value) override { showRecord_ = value; }
+    bool ShowRecord() const override { return showRecord_; }
+    void setPatHospNum(const QString& value) override { hospNum_ = value; }
+    void setPatIdNum(const QString& value) override { idNum_ = value; }
+    void setPatRequestNum(const QString& value) override { requestNum_ = value; }
+    QWidget& window() override { return *this; }
+    const FormTraits& traits() const { return traits_; }
+
+protected:
+    ResultForm(const QString& objectName, FormTraits traits, QWidget* parent = nullptr);
+    // Fills the form from the opening's members; runs once, at the first show.
+    virtual void Form_Load() = 0;
+    // The log-book core and ward values as the form holds them.
+    virtual ResultSaveContext saveContext() const = 0;
+    // The exam's own row, inside the save's transaction.
+    virtual void writeExamRow(platform::db::Connection& c) = 0;
+    // What Print/Save prints after a good save.
+    virtual void print() = 0;
+
+    // Verify sets the verifier to the current user, Save and Print/Save clear
+    // it; then the save, its message and what the traits say follows. A
+    // request number that is empty is refused. True when the save went through.
+    bool runSave(SaveTrigger trigger);
+    // The closing question; Yes closes the form.
+    void askCancel();
+    // What this opening's Verify set, for the log-book tail.
+    const QString& verifier() const { return verifier_; }
+
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+    bool showRecord_ = false;
+    QString hospNum_, idNum_, requestNum_;
+
+private:
+    FormTraits traits_;
+    QString verifier_;
+    bool loaded_ = false;
+};
+
+} // namespace results

@@ -1,0 +1,47 @@
+#pragma once
+// What every opener hands a result form, the one way it is shown, and the
+// result forms by name.
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QWidget;
+
+namespace results {
+
+class ResultFormInterface {
+public:
+    virtual ~ResultFormInterface() = default;
+    virtual void setShowRecord(bool value) = 0;
+    virtual bool ShowRecord() const = 0;
+    virtual void setPatHospNum(const QString& value) = 0;
+    virtual void setPatIdNum(const QString& value) = 0;
+    virtual void setPatRequestNum(const QString& value) = 0;
+    // The package exam picker's only.
+    virtual void setPatExamID(const QString&) {}
+    // A child window lives inside the main window.
+    virtual bool MDIChild() const { return false; }
+    virtual QWidget& window() = 0;
+};
+
+struct Opening {
+    std::optional<QString> examId; // set first, on the package picker
+    bool showRecord = false;
+    QString hospNum, idNum, requestNum;
+};
+
+// Sets the members in their fixed order and shows the form: modeless inside
+// the main window for a child window, otherwise modal; returns when a modal form closes.
+void openResultForm(ResultFormInterface& form, const Opening& opening);
+
+// The result forms by name; each family registers its own at start-up.
+class ResultForms {
+public:
+    using Factory = std::function<std::unique_ptr<ResultFormInterface>()>;
+    static void add(const QString& formName, Factory make);
+    // A new instance; nullptr when that form is not built.
+    static std::unique_ptr<ResultFormInterface> make(const QString& formName);
+};
+
+} // namespace results

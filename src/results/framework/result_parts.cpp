@@ -1,0 +1,180 @@
+#include "results/framework/result_parts.h"
+
+#include "platform/ui/form_layout.h"
+#include "platform/ui/handler_guard.h"
+#include "platform/ui/msg_box.h"
+#include "session/session.h"
+
+#include <QDate>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTimer>
+
+namespace results {
+
+namespace {
+
+QLineEdit* readOnlyBox(QWidget* parent, QGridLayout* grid, int row, int column, const char* name, const QString& caption)
+{
+    auto* box = platform::ui::labelledBox(parent, grid, row, column, name, caption);
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::ClickFocus);
+    return box;
+}
+
+bool isEnter(QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+} // namespace
+
+PatientPanel::PatientPanel(QWidget* parent) : QGroupBox(QStringLiteral("Patient's Information"), parent)
+{
+    setObjectName(QStringLiteral("fraPatient"));
+    auto* grid = new QGridLayout(this);
+    txtLname = readOnlyBox(this, grid, 0, 1, "txtLname", QStringLiteral("Family Name "));
+    txtFname = readOnlyBox(this, grid, 1, 1, "txtFname", QStringLiteral("Given Name  "));
+    txtMname = readOnlyBox(this, grid, 2, 1, "txtMname", QStringLiteral("Middle Name "));
+    txtBdate = readOnlyBox(this, grid, 0, 3, "txtBdate", QStringLiteral("Birth Date"));
+    txtAge = readOnlyBox(this, grid, 1, 3, "txtAge", QStringLiteral("Age"));
+    txtSex = readOnlyBox(this, grid, 2, 3, "txtSex", QStringLiteral("Sex"));
+}
+
+void PatientPanel::show(const PatientHeader& h)
+{
+    txtLname->setText(h.lastName);
+    txtFname->setText(h.firstName);
+    txtMname->setText(h.middleName);
+    txtBdate->setText(h.birthDate);
+    txtAge->setText(h.age);
+    txtSex->setText(h.sex);
+}
+
+HospitalPanel::HospitalPanel(QWidget* parent) : QGroupBox(QStringLiteral("Hospital Information"), parent)
+{
+    setObjectName(QStringLiteral("fraHospital"));
+    auto* grid = new QGridLayout(this);
+    txtRequestNum = readOnlyBox(this, grid, 0, 1, "txtRequestNum", QStringLiteral("Trans. No."));
+    txtRoom = readOnlyBox(this, grid, 1, 1, "txtRoom", QStringLiteral("Room No."));
+    txtTransDate = readOnlyBox(this, grid, 2, 1, "txtTransDate", QStringLiteral("Trans. Date"));
+    txtIdNum = readOnlyBox(this, grid, 0, 3, "txtIdNum", QStringLiteral("Admission No."));
+    txtHospNum = readOnlyBox(this, grid, 1, 3, "txtHospNum", QStringLiteral("Hospital No."));
+    txtAdmDate = readOnlyBox(this, grid, 2, 3, "txtAdmDate", QStringLiteral("Admission Date"));
+}
+
+void HospitalPanel::show(const PatientHeader& h)
+{
+    txtHospNum->setText(h.hospNum);
+    txtIdNum->setText(h.idNum);
+    txtRoom->setText(h.room);
+    txtAdmDate->setText(h.admissionDate);
+}
+
+StaffRow::StaffRow(QWidget* parent, const char* codeName, const char* buttonName, const char* nameName, StaffLookupRule button,
+                   StaffLookupRule enter)
+    : QObject(parent), buttonRule_(button), enterRule_(enter)
+{
+    code = new QLineEdit(parent);
+    code->setObjectName(QLatin1String(codeName));
+    this->button = platform::ui::namedButton(parent, buttonName, QStringLiteral("..."));
+    name = new QLineEdit(parent);
+    name->setObjectName(QLatin1String(nameName));
+    code->installEventFilter(this);
+    connect(this->button, &QPushButton::clicked, this, [this] { platform::ui::guarded([this] { lookUp(buttonRule_); }); });
+}
+
+void StaffRow::set(const QString& c, const QString& n)
+{
+    code->setText(c);
+    name->setText(n);
+}
+
+bool StaffRow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == code && isEnter(event)) {
+        platform::ui::guarded([this] { lookUp(enterRule_); });
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void StaffRow::lookUp(const StaffLookupRule& rule)
+{
+    hospital::clsTalvo& search = *session::state().gCodeSearch;
+    search.SearchMode = true;
+    const QString key = rule.key == StaffLookupRule::Key::NameBox ? name->text() : code->text();
+    if (!search.SearchListing(key, hospital::clsTalvo::Doctor))
+        return;
+    name->setText(doctorName(search.DoctorRecord, rule.style));
+    code->setText(search.DoctorRecord.ResultCode);
+    if (rule.moveOn)
+        code->nextInFocusChain()->setFocus(Qt::TabFocusReason);
+}
+
+ZipRow::ZipRow(QWidget* parent) : QObject(parent)
+{
+    txtZipCode = new QLineEdit(parent);
+    txtZipCode->setObjectName(QStringLiteral("txtZipCode"));
+    cmdZip = platform::ui::namedButton(parent, "cmdZip", QStringLiteral("..."));
+    txtTown = new QLineEdit(parent);
+    txtTown->setObjectName(QStringLiteral("txtTown"));
+    txtZipCode->installEventFilter(this);
+    connect(cmdZip, &QPushButton::clicked, this, [this] {
+        searched_ = true;
+        if (!txtZipCode->isVisible() || !txtZipCode->isEnabled()) {
+            platform::ui::guarded([this] { check(); });
+            return;
+        }
+        txtZipCode->setFocus(Qt::OtherFocusReason);
+        txtZipCode->nextInFocusChain()->setFocus(Qt::TabFocusReason);
+    });
+}
+
+void ZipRow::show(const PatientHeader& h)
+{
+    txtZipCode->setText(h.zipCode);
+    txtTown->setText(h.town);
+}
+
+bool ZipRow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == txtZipCode && event->type() == QEvent::FocusOut)
+        platform::ui::guarded([this] { check(); });
+    return QObject::eventFilter(watched, event);
+}
+
+void ZipRow::check()
+{
+    const bool searched = std::exchange(searched_, false);
+    if (txtZipCode->text().isEmpty() && !searched)
+        return;
+    ZipTown zip;
+    if (lookUpZip(txtZipCode->text(), zip)) {
+        txtZipCode->setText(zip.zipCode);
+        txtTown->setText(zip.town);
+    } else if (txtZipCode->isVisible()) {
+        QTimer::singleShot(0, txtZipCode, [box = txtZipCode] { box->setFocus(Qt::OtherFocusReason); });
+    }
+}
+
+platform::ui::DatePicker* resultDateRefusingFuture(QWidget* parent)
+{
+    auto* picker = new platform::ui::DatePicker(parent);
+    picker->setObjectName(QStringLiteral("dtpResultDate"));
+    picker->setMaximumDate(QDate(2100, 12, 31));
+    picker->setValidation([](platform::ui::DatePicker& p) {
+        if (p.isEmpty() || p.date() <= QDate::currentDate())
+            return true;
+        platform::ui::msgBox(QStringLiteral("Date should not be later than the current date ..."), platform::ui::vbCritical,
+                             QStringLiteral("Invalid date"));
+        return false;
+    });
+    return picker;
+}
+
+} // namespace results

@@ -1,0 +1,79 @@
+#pragma once
+// The parts every result form is built from: the patient and hospital panels,
+// the staff rows, the zip row and the result date.
+#include "platform/ui/date_picker.h"
+#include "results/framework/name_style.h"
+#include "results/framework/patient_header.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace results {
+
+// "Patient's Information", read-only.
+class PatientPanel : public QGroupBox {
+public:
+    explicit PatientPanel(QWidget* parent);
+    void show(const PatientHeader& h);
+    QLineEdit *txtLname, *txtFname, *txtMname, *txtBdate, *txtAge, *txtSex;
+};
+
+// "Hospital Information", read-only.
+class HospitalPanel : public QGroupBox {
+public:
+    explicit HospitalPanel(QWidget* parent);
+    void show(const PatientHeader& h);
+    QLineEdit *txtRequestNum, *txtRoom, *txtTransDate, *txtIdNum, *txtHospNum, *txtAdmDate;
+};
+
+// How a staff row looks a doctor up: by the name box's or the code box's
+// text, and which name it then writes.
+struct StaffLookupRule {
+    enum class Key { NameBox, CodeBox } key;
+    NameStyle style;
+    bool moveOn = false; // the focus goes on after a hit
+};
+
+// A code box, its "..." button and a name box. The button and Enter in the
+// code box look the doctor up (code search mode 1), each by its own rule.
+class StaffRow : public QObject {
+public:
+    StaffRow(QWidget* parent, const char* codeName, const char* buttonName, const char* nameName, StaffLookupRule button,
+             StaffLookupRule enter);
+    void set(const QString& code, const QString& name);
+    QLineEdit* code;
+    QPushButton* button;
+    QLineEdit* name;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void lookUp(const StaffLookupRule& rule);
+    StaffLookupRule buttonRule_, enterRule_;
+};
+
+// The zip code box, its "..." button and the town text. The button marks the
+// search and moves the focus on; leaving the box looks the code up when it is
+// not empty or marked, and keeps the focus there when it is not found.
+class ZipRow : public QObject {
+public:
+    ZipRow(QWidget* parent);
+    void show(const PatientHeader& h);
+    QLineEdit* txtZipCode;
+    QPushButton* cmdZip;
+    QLineEdit* txtTown;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void check();
+    bool searched_ = false;
+};
+
+// The result date picker that refuses a date later than today.
+platform::ui::DatePicker* resultDateRefusingFuture(QWidget* parent);
+
+} // namespace results

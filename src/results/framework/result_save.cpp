@@ -1,0 +1,111 @@
+#include "results/framework/result_save.h"
+
+#include "platform/core/date_text.h"
+#include "platform/ui/msg_box.h"
+#include "session/session.h"
+
+#include <QApplication>
+#include <QCursor>
+
+namespace results {
+
+using platform::db::Connection;
+
+QVariantList tailValues(const TailLayout& layout, const TailSource& source)
+{
+    QVariantList out;
+    for (const TailSlot& slot : layout) {
+        switch (slot.value) {
+        case TailValue::Letter:
+            out << slot.letter;
+            break;
+        case TailValue::Fellow:
+            out << source.fellow;
+            break;
+        case TailValue::Technologist:
+            out << source.technologist;
+            break;
+        case TailValue::Verifier:
+            out << source.verifier;
+            break;
+        case TailValue::Empty:
+            out << QString();
+            break;
+        }
+    }
+    return out;
+}
+
+QString ResultSave::modeOf(Connection& c, const QString& table, const QString& requestNum)
+{
+    const auto rows = c.query(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE RequestNum = ?").arg(table), {requestNum});
+    return rows.first().text(0).toInt() > 0 ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+namespace {
+
+bool waiting(const platform::db::Rows& rows)
+{
+    return !rows.empty() && rows.first().text(u"RecordStatus").trimmed() == QLatin1String("X");
+}
+
+// A first result moves the request and its ward copies from waiting ("X") to
+// resulted ("W"); a revoked request ("R") stays revoked.
+void markResulted(Connection& c, const QString& requestNum, const WardUpdate& w)
+{
+    c.execute(QStringLiteral("UPDATE Cardio..tbHrtMaster SET RequestStatus = 'W' WHERE RequestNum = ? AND RequestStatus = 'X'"),
+              {requestNum});
+    const auto communication = c.call(QStringLiteral("Cardio..sp_checknursecommunicationfile"),
+                                      {QStringLiteral("1"), w.patientType, w.department, w.examCode, w.communicationAdmission,
+                                       w.wardRequestNum});
+    if (waiting(communication))
+        c.updateRow(communication, 0, {{QStringLiteral("RecordStatus"), QStringLiteral("W")}});
+    const auto logBook = c.call(QStringLiteral("Cardio..sp_checknurselogbook"),
+                                {QStringLiteral("1"), w.patientType, w.logBookAdmission, w.department, w.examCode, w.wardRequestNum});
+    if (waiting(logBook)) {
+        const QDate resultDate = w.resultDate.typeId() == QMetaType::QDate ? w.resultDate.toDate() : w.resultDate.toDateTime().date();
+        c.updateRow(logBook, 0,
+                    {{QStringLiteral("RecordStatus"), QStringLiteral("W")},
+                     {QStringLiteral("ResultDate"), QDateTime(resultDate, QTime(0, 0))},
+                     {QStringLiteral("ResultBy"), w.userCode}});
+    }
+}
+
+} // namespace
+
+bool ResultSave::run(const ResultSaveContext& context, const ExamWriter& writeExamRow)
+{
+    Connection& c = *session::state().gConnection;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        platform::db::Transaction transaction(c);
+        const LogBookCore& k = context.core;
+        const QString requestNum = k.requestNum.trimmed();
+        QVariantList args{modeOf(c, QStringLiteral("Cardio..tbHrtLogBook"), requestNum),
+                          k.hospNum.trimmed(),
+                          k.idNum.trimmed(),
+                          requestNum,
+                          k.examCode,
+                          k.transDate,
+                          k.resultDate,
+                          k.patientType,
+                          k.userCode,
+                          k.doctorId,
+                          k.formType.trimmed(),
+                          k.readerId};
+        args << context.tail;
+        c.call(QStringLiteral("Cardio..sp_hrtaddlogbook"), args);
+        writeExamRow(c);
+        if (!context.showRecord)
+            markResulted(c, requestNum, context.ward);
+        transaction.commit();
+    } catch (const std::exception&) {
+        QApplication::restoreOverrideCursor();
+        platform::ui::msgBox(QStringLiteral("Data Not Successfully Saved."), platform::ui::vbOKOnly, QStringLiteral("Message"));
+        return false;
+    }
+    QApplication::restoreOverrideCursor();
+    return true;
+}
+
+} // namespace results

@@ -1,0 +1,82 @@
+#include "server/exam_tables/exam_table.h"
+
+#include "platform/core/date_text.h"
+#include "platform/db/connection.h"
+#include "platform/db/error.h"
+#include "platform/db/procedures.h"
+
+#include <QDate>
+#include <QHash>
+
+namespace server::exam {
+
+using namespace platform::db;
+
+const Column* Table::column(const QString& name) const
+{
+    for (const Column& c : columns)
+        if (c.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &c;
+    return nullptr;
+}
+
+namespace {
+
+QHash<QString, const Writer*>& writers()
+{
+    static QHash<QString, const Writer*> all;
+    return all;
+}
+
+// A date column takes a date, a date and time, or "mm/dd/yyyy[ time]" text.
+QVariant dateArgument(const Writer& w, const QVariantList& args, int i)
+{
+    const QVariant& v = args[i];
+    if (v.isNull() || (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty()))
+        return QVariant(QMetaType(QMetaType::QDateTime));
+    if (v.typeId() == QMetaType::QDate)
+        return QDateTime(v.toDate(), QTime(0, 0));
+    if (v.typeId() == QMetaType::QDateTime)
+        return v;
+    const QDateTime moment = platform::parseMdyTime(v.toString().trimmed());
+    if (!moment.isValid())
+        throw DbError(QStringLiteral("%1: '%2' is not a date (argument %3).").arg(w.procedure, v.toString()).arg(i + 1));
+    return moment;
+}
+
+Rows write(const Writer& w, Connection& c, const QVariantList& args)
+{
+    requireArgumentCount(w.procedure, args, {int(w.args.size())});
+    QStringList columns, marks, updates;
+    QVariantList values;
+    for (int i = 0; i < w.args.size(); ++i) {
+        const Column* column = w.table->column(w.args[i]);
+        if (column->name == w.table->key) {
+            values << argRequired(args, i, "RequestNum");
+        } else {
+            values << (column->type == ColumnType::DateTime ? dateArgument(w, args, i) : QVariant(argText(args, i)));
+            updates << QStringLiteral("%1 = excluded.%1").arg(column->name);
+        }
+        columns << column->name;
+        marks << QStringLiteral("?");
+    }
+    c.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) ON CONFLICT (%4) DO UPDATE SET %5")
+                  .arg(w.table->name, columns.join(u", "), marks.join(u", "), w.table->key, updates.join(u", ")),
+              values);
+    return {};
+}
+
+} // namespace
+
+void registerWriter(const Writer& writer)
+{
+    for (const QString& arg : writer.args)
+        if (!writer.table->column(arg))
+            throw std::logic_error((writer.procedure + QStringLiteral(": no column ") + arg).toStdString());
+    writers().insert(writer.procedure.toLower(), &writer);
+    registerProcedure(writer.procedure, [&writer](Connection& c, const QVariantList& args) { return write(writer, c, args); });
+}
+
+const Writer* findWriter(const QString& procedure) { return writers().value(procedure.toLower()); }
+
+} // namespace server::exam

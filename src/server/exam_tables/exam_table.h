@@ -1,0 +1,43 @@
+#pragma once
+// An exam's stored result: one row per request in its table, written by one
+// procedure whose arguments are the table's columns in a fixed order. Each
+// exam declares its table and writer once; the writer is served generically.
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+namespace server::exam {
+
+enum class ColumnType { Text, DateTime };
+
+struct Column {
+    QString name;
+    ColumnType type = ColumnType::Text;
+};
+
+struct Table {
+    QString name; // as the callers write it: "Cardio..tbHrt_ExamECG"
+    QString key;  // the request number's column
+    QVector<Column> columns;
+    const Column* column(const QString& name) const;
+};
+
+struct Writer {
+    QString procedure; // exact spelling: "Cardio..sp_HrtExamECG"
+    const Table* table;
+    // The columns each argument fills, position 1 onwards.
+    QStringList args;
+};
+
+// Registers the writer's procedure: it refuses any other number of arguments,
+// then inserts the request's row or replaces its values.
+void registerWriter(const Writer& writer);
+
+// The writer registered under that procedure name (any case); nullptr when none.
+const Writer* findWriter(const QString& procedure);
+
+struct WriterRegistration {
+    explicit WriterRegistration(const Writer& writer) { registerWriter(writer); }
+};
+
+} // namespace server::exam

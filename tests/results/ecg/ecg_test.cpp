@@ -1,0 +1,236 @@
+// The ECG result: the 17 values its save sends, what its search loads, and
+// the form driven as a person drives it, through the save and the print.
+#include "platform/core/date_text.h"
+#include "platform/db/error.h"
+#include "platform/db/procedures.h"
+#include "platform/report/report.h"
+#include "platform/report/report_template.h"
+#include "results/ecg/cls_ecg.h"
+#include "results/ecg/frm_add_ecg.h"
+#include "results/framework/cls_log_book.h"
+#include "results/framework/result_parts.h"
+#include "results/framework/result_fixture.h"
+#include "support/failing_procedure.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace results;
+using results_test::count;
+using results_test::one;
+
+class EcgTest : public ::testing::TestWithParam<support::Backend> {
+protected:
+    EcgTest() : ws(support::onBackend(GetParam()))
+    {
+        results_test::seedRequest(ws.db());
+        platform::report::setReportsFolder(QStringLiteral(QUELLIX_SOURCE_DIR "/Reports"));
+    }
+    ~EcgTest() override { platform::report::setReportsFolder({}); }
+    support::Workstation ws;
+};
+
+TEST_P(EcgTest, SaveSendsTheSeventeenValuesInTheirPositions)
+{
+    clsECG& ecg = clsECG::shared();
+#define SET_OWN_NAME(name) ecg.set##name(QStringLiteral(#name));
+    QUELLIX_CLS_ECG_TEXT_FIELDS(SET_OWN_NAME)
+    QUELLIX_CLS_ECG_AFTER_DATE_FIELDS(SET_OWN_NAME)
+#undef SET_OWN_NAME
+    ecg.setInterpretation("Interpretation's");
+    ecg.setResultTime("2:05:09 pm");
+    ecg.setResultDate(QDateTime(QDate(2026, 12, 21), QTime(14, 5)));
+    QVariantList sent;
+    const platform::db::Procedure real = *platform::db::findProcedure("Cardio..sp_HrtExamECG");
+    platform::db::registerProcedure("Cardio..sp_HrtExamECG", [&](platform::db::Connection& c, const QVariantList& a) {
+        sent = a;
+        return real(c, a);
+    });
+    ecg.SaveECG(ws.db());
+    platform::db::registerProcedure("Cardio..sp_HrtExamECG", real);
+    const QStringList expected = {"RequestNum", "FileNum", "<date>", "Interpretation`s", "StudyNum", "Result1", "Result2",
+                                  "Result3", "Result4", "Result5", "Result6", "Result7", "Result8", "Result9", "02:05:09 PM",
+                                  "Resident", "D"};
+    ASSERT_EQ(sent.size(), 17);
+    for (int i = 0; i < 17; ++i) {
+        if (i != 2) {
+            EXPECT_EQ(sent[i].toString(), expected[i]) << "position " << i + 1;
+        }
+    }
+    EXPECT_EQ(sent[2].toDateTime().date(), QDate(2026, 12, 21));
+    QVariantList shortCall = sent;
+    shortCall.removeLast();
+    EXPECT_THROW(ws.db().call("Cardio..sp_HrtExamECG", shortCall), platform::db::DbError);
+}
+
+TEST_P(EcgTest, SearchLoadsTrimmedAndClearsOnAMiss)
+{
+    clsECG& ecg = clsECG::shared();
+    ecg.setHistory("kept");
+    ws.db().call("Cardio..sp_HrtExamECG", QVariantList{"Q1", "12/20", QDateTime(QDate(2026, 12, 21), QTime(13, 0)), "int", "S1", "60",
+                                                      "", "", "", "", "", "", "", "", "01:00:00 PM", "RES", "D"});
+    ws.db().call("Cardio..sp_HrtExamECG", QVariantList{"Q1", "12/20", QDateTime(QDate(2026, 12, 21), QTime(13, 0)), "int", "S1", "72",
+                                                      "", "", "", "", "", "", "", "", "01:00:00 PM", "RES", "D"});
+    EXPECT_EQ(count(ws.db(), "Cardio..tbHrt_ExamECG"), 1);
+    ASSERT_TRUE(ecg.SearchECG("  Q1 "));
+    EXPECT_EQ(ecg.Result1(), "72");
+    EXPECT_EQ(ecg.Result5(), "");
+    EXPECT_EQ(ecg.Remarks(), "");
+    EXPECT_EQ(ecg.ResultDate(), QDateTime(QDate(2026, 12, 21), QTime(0, 0)));
+    EXPECT_EQ(ecg.History(), "kept");
+    EXPECT_FALSE(ecg.SearchECG("Q9"));
+    EXPECT_EQ(ecg.RequestNum(), "Q1");
+    EXPECT_EQ(ecg.Result1(), "");
+    EXPECT_EQ(ecg.History(), "");
+    EXPECT_EQ(ecg.ResultDate().date(), QDate::currentDate());
+}
+
+TEST_P(EcgTest, LogBookSearchesClearWhatTheyDeriveBeforeFilling)
+{
+    auto& db = ws.db();
+    db.execute("UPDATE Password..tbPasswordMain SET LastName = ' DELA CRUZ ', FirstName = 'ANA', MiddleName = '' WHERE EmployeeID = '1001'");
+    db.call("Cardio..sp_hrtaddlogbook", QVariantList{"0", "H1", "V1", "Q1", "ECG01", "12/20/2026", QDate(2026, 12, 21), "O", "1001",
+                                                     "D1", "", "R1", "", "", "T5", ""});
+    clsLogBook& log = sharedLogBook();
+    ASSERT_TRUE(log.SearchHeartLogBook(" Q1"));
+    EXPECT_EQ(log.Reader, "ANA . SANTOS");
+    EXPECT_EQ(log.Doctor, "JOSE REYES");
+    EXPECT_EQ(log.Technician, "DELA CRUZ, ANA ");
+    EXPECT_EQ(log.Technologist, "T5");
+    EXPECT_EQ(log.ExamName, "RESTING ECG");
+    EXPECT_EQ(log.ResultDate, "12/21/2026");
+    // A new result of another request carries no reader or technician over.
+    db.execute("INSERT INTO Cardio..tbHrtMaster (RequestNum, HospNum, IdNum, ItemID, PatientType, RefNum, RequestStatus, TransDate) "
+               "VALUES ('Q2', 'H1', 'V1', 'ECG01', 'O', 'OR77', 'X', ?)",
+               {QDateTime(QDate(2026, 12, 20), QTime(9, 0))});
+    db.execute("INSERT INTO Billing..tbBillOpDailyOut (RefNum, TransDate) VALUES ('OR77', ?)", {QDateTime(QDate(2026, 12, 19), QTime(10, 0))});
+    ASSERT_TRUE(log.SearchHeartMaster("Q2"));
+    EXPECT_EQ(log.Reader, "");
+    EXPECT_EQ(log.Technician, "");
+    EXPECT_EQ(log.Doctor, "");
+    EXPECT_EQ(log.TransDate, "12/19/2026");
+    EXPECT_EQ(log.FormType, "I");
+    EXPECT_EQ(log.ResultDate, platform::toMdy(db.serverNow().date()));
+    EXPECT_FALSE(log.SearchHeartLogBook("Q9"));
+    EXPECT_EQ(log.DoctorTitle, "");
+}
+
+// Opens a new result of Q1, types into the form as a person would, then presses `button`.
+void enterResult(support::Workstation& ws, const char* button, bool showRecord = false)
+{
+    ws.onModal("frmAddECG", [button, showRecord](QWidget* w) {
+        auto* form = static_cast<frmAddECG*>(w);
+        form->show();
+        if (!showRecord) {
+            QTest::keyClicks(form->reader->code, "r1");
+            QTest::keyClick(form->reader->code, Qt::Key_Return);
+            EXPECT_EQ(form->reader->name->text(), "DR. ANA SANTOS");
+            EXPECT_EQ(form->doctor->name->text(), "JOSE REYES");
+        }
+        QTest::keyClicks(form->txtResult[0], "60");
+        QTest::keyClicks(form->txtResult[3], "SINUS");
+        form->tabDetails->setCurrentIndex(1);
+        form->rtfInterpretation->setFocus();
+        QTest::keyClicks(form->rtfInterpretation, "Normal patient's ECG");
+        QTest::keyClick(form->txtResult[0], Qt::Key_Return); // Enter saves nothing
+        QTest::mouseClick(form->findChild<QPushButton*>(button), Qt::LeftButton);
+        const int open = form->isVisible();
+        form->close();
+        return open;
+    });
+    auto form = ResultForms::make("frmAddECG");
+    openResultForm(*form, {std::nullopt, showRecord, "H1", "V1", "Q1"});
+}
+
+TEST_P(EcgTest, FormSavesANewResultThenAStoredOne)
+{
+    installEcgForms();
+    auto& db = ws.db();
+    enterResult(ws, "cmdSave");
+    EXPECT_EQ(ws.messageTexts(), QStringList{"Data Successfully Saved."});
+    EXPECT_EQ(one(db, "SELECT RequestStatus FROM Cardio..tbHrtMaster WHERE RequestNum = 'Q1'"), "W");
+    EXPECT_EQ(one(db, "SELECT RecordStatus FROM Station..tbNurseCommunicationFile"), "W");
+    EXPECT_EQ(one(db, "SELECT Result1 FROM Cardio..tbHrt_ExamECG"), "60");
+    EXPECT_EQ(one(db, "SELECT DoctorID FROM Cardio..tbHrtLogBook"), "D1");
+    EXPECT_EQ(one(db, "SELECT CardioID FROM Cardio..tbHrtLogBook"), "R1");
+    EXPECT_TRUE(one(db, "SELECT Interpretation FROM Cardio..tbHrt_ExamECG").contains("patient`s"));
+
+    db.execute("UPDATE Cardio..tbHrtMaster SET RequestStatus = 'X'");
+    ws.clearMessages();
+    enterResult(ws, "cmdVerify", true);
+    EXPECT_EQ(one(db, "SELECT RequestStatus FROM Cardio..tbHrtMaster WHERE RequestNum = 'Q1'"), "X");
+    EXPECT_EQ(one(db, "SELECT Result1 FROM Cardio..tbHrt_ExamECG"), "6060");
+    EXPECT_EQ(one(db, "SELECT VerifiedBy FROM Cardio..tbHrtLogBook"), "1001");
+    EXPECT_EQ(count(db, "Cardio..tbHrt_ExamECG"), 1);
+}
+
+TEST_P(EcgTest, PrintSaveSavesPrintsTheFindingsAndStaysOpen)
+{
+    installEcgForms();
+    QString caption, html;
+    QTemporaryDir folder;
+    ws.onModal("frmReportViewer", [&](QWidget* w) {
+        caption = w->windowTitle();
+        if (!ws.session().gReport)
+            return 0;
+        html = ws.session().gReport->html();
+        ws.session().gReport->savePdf(folder.filePath("ecg.pdf"));
+        return 0;
+    });
+    enterResult(ws, "cmdPrint");
+    EXPECT_EQ(caption, "ECG Examination");
+    EXPECT_TRUE(html.contains("SINUS")) << html.toStdString();
+    EXPECT_TRUE(html.contains("Normal patient`s ECG"));
+    EXPECT_TRUE(html.contains("CRUZ, PEDRO LIM"));
+    EXPECT_TRUE(html.contains("ANA  SANTOS, M.D.")) << html.toStdString();
+    QFile pdf(folder.filePath("ecg.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5).startsWith("%PDF"));
+    EXPECT_EQ(one(ws.db(), "SELECT Result4 FROM Cardio..tbHrt_ExamECG"), "SINUS");
+}
+
+TEST_P(EcgTest, AFailedSaveKeepsTheFormOpenAndPrintsNothing)
+{
+    installEcgForms();
+    bool stillOpen = false;
+    QString typed;
+    ws.onModal("frmAddECG", [&](QWidget* w) {
+        auto* form = static_cast<frmAddECG*>(w);
+        form->show();
+        QTest::keyClicks(form->txtResult[0], "60");
+        {
+            support::FailingProcedure failing("Cardio..sp_HrtExamECG");
+            QTest::mouseClick(form->cmdPrint, Qt::LeftButton);
+        }
+        stillOpen = form->isVisible();
+        typed = form->txtResult[0]->text();
+        form->close();
+        return 0;
+    });
+    auto form = ResultForms::make("frmAddECG");
+    openResultForm(*form, {std::nullopt, false, "H1", "V1", "Q1"});
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(typed, "60");
+    EXPECT_EQ(ws.messageTexts(), QStringList{"Data Not Successfully Saved."});
+    EXPECT_EQ(ws.session().gReport, nullptr);
+    EXPECT_EQ(count(ws.db(), "Cardio..tbHrtLogBook"), 0);
+}
+
+TEST_P(EcgTest, AResultDateLaterThanTodayIsRefused)
+{
+    platform::ui::DatePicker* picker = resultDateRefusingFuture(nullptr);
+    picker->setValue(QDate::currentDate().addDays(1));
+    EXPECT_FALSE(picker->Validate());
+    EXPECT_EQ(ws.messageTexts(), QStringList{"Date should not be later than the current date ..."});
+    picker->setValue(QDate::currentDate());
+    EXPECT_TRUE(picker->Validate());
+    delete picker;
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, EcgTest, ::testing::ValuesIn(support::backends()), support::backendName);
+
+} // namespace

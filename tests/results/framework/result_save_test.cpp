@@ -1,0 +1,143 @@
+// The bookkeeping of a result save: the log-book row and what the server
+// makes of a form's tail, the first result's status and ward copies, and a
+// failure anywhere leaving nothing behind.
+#include "platform/db/procedures.h"
+#include "results/framework/result_save.h"
+#include "support/failing_procedure.h"
+#include "results/framework/result_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace results;
+using results_test::count;
+using results_test::one;
+
+class ResultSaveTest : public ::testing::TestWithParam<support::Backend> {
+protected:
+    ResultSaveTest() : ws(support::onBackend(GetParam())) { results_test::seedRequest(ws.db()); }
+
+    ResultSaveContext context(bool showRecord)
+    {
+        ResultSaveContext c;
+        c.core = {" H1 ", "V1", " Q1 ", "ECG01", "12/20/2026", QDate(2026, 12, 21), "O", "1001", "D1", "I ", "R1"};
+        c.tail = tailValues({{TailValue::Fellow}, {TailValue::Empty}, {TailValue::Empty}, {TailValue::Verifier}}, {"F7", "", "1001"});
+        c.showRecord = showRecord;
+        c.ward = {"O", "HS", "ECG01", "V1", "V1", "N1", QDate(2026, 12, 21), "1001"};
+        return c;
+    }
+    static void writeNothing(platform::db::Connection&) {}
+
+    support::Workstation ws;
+};
+
+TEST_P(ResultSaveTest, TailsAreStoredRawAndDecodedByTheOneRule)
+{
+    struct Case {
+        QStringList tail;
+        QString letter, fellow, technologist, verifier;
+    } cases[] = {
+        {{}, "", "", "", ""},
+        {{"F7", "", "", "1001"}, "", "F7", "", "1001"},
+        {{"I"}, "I", "", "", ""},
+        {{"G", "F7", "1001"}, "G", "F7", "", "1001"},
+        {{"F7", "T3"}, "", "F7", "T3", ""},
+        {{"F7", "", "T3", "1001"}, "", "F7", "T3", "1001"},
+    };
+    auto& db = ws.db();
+    for (const Case& c : cases) {
+        QVariantList args{"0", "H1", "V1", "Q1", "ECG01", "12/20/2026", QDate(2026, 12, 21), "O", "1001", "D1", "", "R1"};
+        for (const QString& t : c.tail)
+            args << t;
+        db.call("Cardio..sp_hrtaddlogbook", args);
+        const auto rows = db.query("SELECT TailLetter, CardioFellowID, Doctor2, VerifiedBy, Tail13, FormType, DoctorTitle "
+                                   "FROM Cardio..tbHrtLogBook WHERE RequestNum = 'Q1'");
+        const auto row = rows.first();
+        SCOPED_TRACE(c.tail.join('|').toStdString());
+        EXPECT_EQ(row.text(0), c.letter);
+        EXPECT_EQ(row.text(1), c.fellow);
+        EXPECT_EQ(row.text(2), c.technologist);
+        EXPECT_EQ(row.text(3), c.verifier);
+        EXPECT_EQ(row.text(4), c.tail.value(0));
+        EXPECT_EQ(row.text(5), "I"); // an empty form letter takes the request's
+        EXPECT_EQ(row.text(6), "M.D.");
+    }
+    EXPECT_EQ(count(db, "Cardio..tbHrtLogBook"), 1);
+    QVariantList tooMany(18, QString("x"));
+    tooMany[0] = "0";
+    EXPECT_THROW(db.call("Cardio..sp_hrtaddlogbook", tooMany), platform::db::DbError);
+}
+
+TEST_P(ResultSaveTest, AFirstResultMarksTheRequestAndTheFirstWardRowsAStoredOneChangesNothing)
+{
+    auto& db = ws.db();
+    ASSERT_TRUE(ResultSave::run(context(false), writeNothing));
+    EXPECT_EQ(one(db, "SELECT RequestStatus FROM Cardio..tbHrtMaster WHERE RequestNum = 'Q1'"), "W");
+    EXPECT_EQ(one(db, "SELECT RecordStatus FROM Station..tbNurseCommunicationFile WHERE RequestNum = 'N1'"), "W");
+    const auto lines = db.query("SELECT RecordStatus, ResultBy, ResultDate FROM Station..tbNurseLogBook ORDER BY LineID");
+    EXPECT_EQ(lines[0].text(0), "W");
+    EXPECT_EQ(lines[0].text(1), "1001");
+    EXPECT_EQ(lines[0].dateTime(u"ResultDate").date(), QDate(2026, 12, 21));
+    EXPECT_EQ(lines[1].text(0), "X");
+    EXPECT_EQ(one(db, "SELECT HospNum FROM Cardio..tbHrtLogBook WHERE RequestNum = 'Q1'"), "H1");
+
+    db.execute("UPDATE Cardio..tbHrtMaster SET RequestStatus = 'X'");
+    ASSERT_TRUE(ResultSave::run(context(true), writeNothing));
+    EXPECT_EQ(one(db, "SELECT RequestStatus FROM Cardio..tbHrtMaster"), "X");
+    EXPECT_EQ(count(db, "Cardio..tbHrtLogBook"), 1);
+}
+
+TEST_P(ResultSaveTest, ModeFollowsTheLogBookRow)
+{
+    std::vector<QString> modes;
+    const platform::db::Procedure real = *platform::db::findProcedure("Cardio..sp_hrtaddlogbook");
+    platform::db::registerProcedure("Cardio..sp_hrtaddlogbook", [&](platform::db::Connection& c, const QVariantList& a) {
+        modes.push_back(a[0].toString());
+        EXPECT_EQ(a.size(), 16);
+        EXPECT_EQ(a[3].toString(), "Q1");
+        EXPECT_EQ(a[12].toString(), "F7");
+        EXPECT_EQ(a[15].toString(), "1001");
+        return real(c, a);
+    });
+    ResultSave::run(context(false), writeNothing);
+    ResultSave::run(context(false), writeNothing);
+    platform::db::registerProcedure("Cardio..sp_hrtaddlogbook", real);
+    EXPECT_EQ(modes, (std::vector<QString>{"0", "1"}));
+}
+
+TEST_P(ResultSaveTest, ARevokedRequestStaysRevoked)
+{
+    auto& db = ws.db();
+    db.execute("UPDATE Cardio..tbHrtMaster SET RequestStatus = 'R'");
+    db.execute("UPDATE Station..tbNurseCommunicationFile SET RecordStatus = 'R'");
+    ASSERT_TRUE(ResultSave::run(context(false), writeNothing));
+    EXPECT_EQ(one(db, "SELECT RequestStatus FROM Cardio..tbHrtMaster"), "R");
+    EXPECT_EQ(one(db, "SELECT RecordStatus FROM Station..tbNurseCommunicationFile"), "R");
+}
+
+TEST_P(ResultSaveTest, AFailureAtAnyStatementLeavesNothingBehind)
+{
+    auto& db = ws.db();
+    const auto writeExam = [](platform::db::Connection& c) {
+        c.call("Cardio..sp_HrtExamECG", QVariantList{"Q1", "", QDate(2026, 12, 21), "", "", "", "", "", "", "", "", "", "", "", "", "", ""});
+    };
+    for (const char* name : {"Cardio..sp_hrtaddlogbook", "Cardio..sp_HrtExamECG", "Cardio..sp_checknursecommunicationfile",
+                             "Cardio..sp_checknurselogbook"}) {
+        SCOPED_TRACE(name);
+        ws.clearMessages();
+        {
+            support::FailingProcedure failing(QString::fromLatin1(name));
+            EXPECT_FALSE(ResultSave::run(context(false), writeExam));
+        }
+        EXPECT_EQ(ws.messageTexts(), QStringList{"Data Not Successfully Saved."});
+        EXPECT_EQ(count(db, "Cardio..tbHrtLogBook"), 0);
+        EXPECT_EQ(count(db, "Cardio..tbHrt_ExamECG"), 0);
+        EXPECT_EQ(one(db, "SELECT RequestStatus FROM Cardio..tbHrtMaster"), "X");
+        EXPECT_EQ(one(db, "SELECT RecordStatus FROM Station..tbNurseCommunicationFile"), "X");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, ResultSaveTest, ::testing::ValuesIn(support::backends()), support::backendName);
+
+} // namespace
