@@ -1,3 +1,4 @@
+#include "pharmacy/pharmacy_openers.h"
 #include "platform/ui/application.h"
 #include "requests/requests_openers.h"
 #include "session/session_openers.h"
@@ -8,5 +9,6 @@ int main(int argc, char** argv)
     platform::ui::Application app(argc, argv);
     session::installSessionOpeners();
     requests::installRequestOpeners();
+    pharmacy::installPharmacyOpeners();
     return session::runProgram(app);
 }

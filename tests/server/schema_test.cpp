@@ -242,8 +242,15 @@ TEST_P(SchemaTest, UpgradedDatabaseEndsLikeANewOneAndKeepsItsRows)
     EXPECT_EQ(recordedSteps(c), all);
     EXPECT_EQ(recordedSteps(c), recordedSteps(*fresh.connection()));
     EXPECT_EQ(describe(c), describe(*fresh.connection()));
-    // Only types changed: the same columns in the same order, constraints and indexes.
-    EXPECT_EQ(describe(c, false), before);
+    // Old columns, constraints and indexes all kept, in their order; later steps may only add.
+    const QStringList after = describe(c, false);
+    qsizetype next = 0;
+    for (const QString& line : before) {
+        next = after.indexOf(line, next);
+        EXPECT_GE(next, 0) << line.toStdString();
+        if (next < 0)
+            break;
+    }
 
     EXPECT_EQ(c.query("SELECT RequestNum FROM Cardio..tbHrtMaster WHERE HospNum = 'p000001' AND ItemID = 'hs007'").size(), 4);
     EXPECT_EQ(c.query("SELECT HospNum FROM Cardio..tbHrtMaster WHERE RequestNum = 'R1'").first().text(0), "P000001");
