@@ -1,3 +1,4 @@
+#include "pharmacy/pharmacy_openers.h"
 #include "platform/ui/application.h"
 #include "requests/requests_openers.h"
 #include "results/ecg/frm_add_ecg.h"
@@ -10,5 +11,6 @@ int main(int argc, char** argv)
     session::installSessionOpeners();
     requests::installRequestOpeners();
     results::installEcgForms();
+    pharmacy::installPharmacyOpeners();
     return session::runProgram(app);
 }

@@ -10,6 +10,7 @@
 #include "hospital/accounts.h"
 #include "hospital/frm_first_administrator.h"
 #include "hospital/frm_login.h"
+#include "pharmacy/pharmacy_openers.h"
 #include "platform/ui/application.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msg_box.h"
@@ -95,5 +96,6 @@ int main(int argc, char** argv)
     session::installSessionOpeners();
     requests::installRequestOpeners();
     results::installEcgForms();
+    pharmacy::installPharmacyOpeners();
     return session::runProgram(app);
 }

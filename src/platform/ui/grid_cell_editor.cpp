@@ -20,7 +20,7 @@ GridCellEditor::GridCellEditor(FlexGrid* grid, Policy policy)
             relay();
     });
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
-        if (!opening_ && grid_)
+        if (!opening_ && grid_ && policy_.writeThrough)
             grid_->setTextMatrix(grid_->Row(), grid_->Col(), text);
     });
 }

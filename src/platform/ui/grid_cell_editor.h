@@ -46,6 +46,9 @@ struct CellEditorPolicy {
     KeyFilter keyFilter;
     // Longest text per column; columns not listed take any length.
     QHash<int, int> maxLength;
+    // Typing reaches the cell at once; off, the cell keeps its text until the
+    // form stores the box's text itself, and what was typed is dropped when the box moves.
+    bool writeThrough = true;
 };
 
 class GridCellEditor : public QLineEdit {
