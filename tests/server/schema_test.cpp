@@ -242,8 +242,10 @@ TEST_P(SchemaTest, UpgradedDatabaseEndsLikeANewOneAndKeepsItsRows)
     EXPECT_EQ(recordedSteps(c), all);
     EXPECT_EQ(recordedSteps(c), recordedSteps(*fresh.connection()));
     EXPECT_EQ(describe(c), describe(*fresh.connection()));
-    // Only types changed: the same columns in the same order, constraints and indexes.
-    EXPECT_EQ(describe(c, false), before);
+    // Only types changed: the same columns in the same order, constraints and indexes; later steps only add.
+    QStringList kept = describe(c, false);
+    kept.removeIf([&](const QString& entry) { return !before.contains(entry); });
+    EXPECT_EQ(kept, before);
 
     EXPECT_EQ(c.query("SELECT RequestNum FROM Cardio..tbHrtMaster WHERE HospNum = 'p000001' AND ItemID = 'hs007'").size(), 4);
     EXPECT_EQ(c.query("SELECT HospNum FROM Cardio..tbHrtMaster WHERE RequestNum = 'R1'").first().text(0), "P000001");
