@@ -48,25 +48,40 @@ protected:
         };
         for (const Line& l : lines)
             c.execute(QStringLiteral("INSERT INTO Billing..tbBillCharges (PatientType, IdNum, TransDate, RefNum, ItemID, Amount, RevenueID, "
-                                     "UserID, Quantity, DepartmentID, PackageID) VALUES (?, ?, ?, 'C1H', ?, ?, 'HS', ?, 1, 'HS', ?)"),
+                                     "UserID, Quantity, DepartmentID, PackageID, DoctorID) VALUES (?, ?, ?, 'C1H', ?, ?, 'HS', ?, 1, 'HS', ?, ?)"),
                       {QString::fromLatin1(l.type), QString::fromLatin1(l.idNum), QDateTime::fromString(QLatin1String(l.when), Qt::ISODate),
                        QString::fromLatin1(l.item), QString::fromLatin1(l.amount), QString::fromLatin1(l.user),
-                       l.package ? QVariant(QString::fromLatin1(l.package)) : QVariant(QMetaType::fromType<QString>())});
+                       l.package ? QVariant(QString::fromLatin1(l.package)) : QVariant(QMetaType::fromType<QString>()),
+                       // The first line's requesting doctor; the others have none.
+                       &l == &lines[0] ? QVariant(QStringLiteral("0001")) : QVariant(QMetaType::fromType<QString>())});
+        // A child and an adult of the client foundation, each with an ECG; an adult in-patient with one too.
+        c.execute(QStringLiteral("INSERT INTO Patient_Data..tbMaster (HospNum, LastName, FirstName, BirthDate, Sex) "
+                                 "VALUES ('P900001', 'LIM', 'NINA', ?, 'F')"),
+                  {QDateTime(QDate(2015, 3, 5), QTime(0, 0))});
+        for (const auto& [visit, patient] : {std::pair{"O9000001", "P900001"}, {"O9000002", "P000002"}})
+            c.execute(QStringLiteral("INSERT INTO Patient_Data..tbOutPatient (IdNum, HospNum, AdmDate, Varsenne) VALUES (?, ?, ?, 1)"),
+                      {QString::fromLatin1(visit), QString::fromLatin1(patient), QDateTime(QDate(2026, 3, 1), QTime(8, 0))});
         struct Request {
             const char* num;
             const char* when;
             const char* type;
             const char* item;
             const char* status;
-        } requests[] = {{"R1", "2026-03-02 10:00:00", "I", "HS001", "W"},
-                        {"R2", "2026-03-02 11:00:00", "O", "HS001", "X"},
-                        {"R3", "2026-03-03 09:00:00", "I", "HS002", "X"},
-                        {"R4", "2026-03-03 09:30:00", "I", "HS002", "R"}};
+            const char* hospNum;
+            const char* idNum;
+        } requests[] = {{"R1", "2026-03-02 10:00:00", "I", "HS001", "W", "P000001", "I0000001"},
+                        {"R2", "2026-03-02 11:00:00", "O", "HS001", "X", "P000001", "I0000001"},
+                        {"R3", "2026-03-03 09:00:00", "I", "HS002", "X", "P000001", "I0000001"},
+                        {"R4", "2026-03-03 09:30:00", "I", "HS002", "R", "P000001", "I0000001"},
+                        // Eleven on the day of the request: the day before her birthday.
+                        {"R5", "2026-03-04 09:00:00", "O", "HS007", "X", "P900001", "O9000001"},
+                        {"R6", "2026-03-04 10:00:00", "O", "HS007", "X", "P000002", "O9000002"},
+                        {"R7", "2026-03-04 11:00:00", "I", "HS007", "X", "P000001", "I0000001"}};
         for (const Request& r : requests)
             c.execute(QStringLiteral("INSERT INTO Cardio..tbHrtMaster (RequestNum, HospNum, IdNum, ItemID, Amount, PatientType, RevenueID, "
-                                     "RequestStatus, TransDate) VALUES (?, 'P000001', 'I0000001', ?, 100, ?, 'HS', ?, ?)"),
-                      {QString::fromLatin1(r.num), QString::fromLatin1(r.item), QString::fromLatin1(r.type), QString::fromLatin1(r.status),
-                       QDateTime::fromString(QLatin1String(r.when), Qt::ISODate)});
+                                     "RequestStatus, TransDate, RoomID) VALUES (?, ?, ?, ?, 100, ?, 'HS', ?, ?, '101')"),
+                      {QString::fromLatin1(r.num), QString::fromLatin1(r.hospNum), QString::fromLatin1(r.idNum), QString::fromLatin1(r.item),
+                       QString::fromLatin1(r.type), QString::fromLatin1(r.status), QDateTime::fromString(QLatin1String(r.when), Qt::ISODate)});
     }
 
     // Opens the template as the report menu does, writes it as a PDF and answers its text.
@@ -109,8 +124,45 @@ TEST_P(ReportTemplates, EachShowsItsHeadingRowsAndExactTotalsAndRendersEmpty)
          {"No income for this period.", "Total\n0\n.00\n.00\n.00"}},
         {"Report_DailyCensusCardio.RPT",
          {N, A, S, E, QStringLiteral("HS"), QString()},
-         {"STATISTICAL REPORT", "03/02/2026\nHS001\n2D ECHO WITH DOPPLER\n1\n1\n2", "Total of 03/03/2026\n1\n0\n1", "Number of requests: 3"},
+         {"STATISTICAL REPORT", "03/02/2026\nHS001\n2D ECHO WITH DOPPLER\n1\n1\n2", "Total of 03/03/2026\n1\n0\n1", "Number of requests: 6"},
          {"No requests for this period.", "Number of requests: 0"}},
+        {"IncomeAuditReport.RPT",
+         {N, A, S, E, QStringLiteral("HS")},
+         {"INCOME AUDIT REPORT", "C1H\n03/02/2026 10:00:00 AM\nI0000001\nI\nSANTOS, JUAN\n1001\n1\n1,350.50", "Number of slips: 1",
+          "Total: 2,151.05"},
+         {"No charge slips for this period.", "Total: .00"}},
+        {"IncomeReport_Newer.RPT",
+         {S, E, QStringLiteral("HS"), N, A},
+         {"IN PATIENT INCOME REPORT", "Subtotal of 2D ECHO WITH DOPPLER (1)\n1,350.50", "Subtotal of VENOUS DUPLEX LOWER (BILATERAL) (1)\n800.25",
+          "Total: 2,150.75"},
+         {"No income for this period.", "Total: .00"}},
+        {"IncomeReport_OPDNewer.RPT",
+         {S, E, QStringLiteral("HS"), N, A},
+         {"OUT PATIENT INCOME REPORT", "Subtotal of VENOUS DUPLEX LOWER (BILATERAL) (2)\n.30", "Number of charges: 2", "Total: .30"},
+         {"No income for this period.", "Total: .00"}},
+        {"Report_MonthlyIncomeReport_ByDoctor.RPT",
+         {N, A, S, E, QStringLiteral("HS")},
+         {"MONTHLY INCOME REPORT BY DOCTOR", "NO DOCTOR\nHS002\nVENOUS DUPLEX LOWER (BILATERAL)\n3\n800.55\n\nSubtotal (3)\n800.55",
+          "SANTOS, MARIA REYES\nHS001\n2D ECHO WITH DOPPLER\n1\n1,350.50\n\nSubtotal (1)\n1,350.50", "Grand total: 2,151.05"},
+         {"No income for this period.", "Grand total: .00"}},
+        {"Transaction.RPT",
+         {S, E, N, A},
+         {"IN PATIENT REPORT", "R1\n\nI0000001\nSANTOS, JUAN\n101\nHS001\n2D ECHO WITH DOPPLER\n100.00", "Number of requests: 3", "Total: 300.00"},
+         {"No in-patient requests for this period.", "Total: .00"}},
+        {"Report_MonthlyCensus.RPT",
+         {S, E, N, A, QStringLiteral("DELA CRUZ, ANA M")},
+         {"MONTHLY CENSUS REPORT", "HS007\nECG 12 LEADS\n3\n1\n2\n3", "Total\n3\n3\n3\n6", "Prepared by: DELA CRUZ, ANA M"},
+         {"No requests for this period.", "Prepared by: DELA CRUZ, ANA M"}},
+        {"Report_MonthlyCensusByDivision.RPT",
+         {N, A, QStringLiteral("DELA CRUZ, ANA M"), S, E},
+         {"MONTHLY CENSUS REPORT BY SECTION", "Total of HEART STATION\n3\n3\n6", "Number of requests: 6"},
+         {"No requests for this period.", "Number of requests: 0"}},
+        {"ECG_ADULT_VARSENNE.RPT", {S, E}, {"ECG ADULT VARSENNE REPORT", "R6\nO9000002\nREYES, ANA DE LEON\nF\n83", "examinations: 1"},
+         {"No ECG requests for this period.", "examinations: 0"}},
+        {"ECG_PEDIA_VARSENNE.RPT", {S, E}, {"R5\nO9000001\nLIM, NINA\nF\n10\nECG 12 LEADS", "examinations: 1"}, {"examinations: 0"}},
+        {"ECG_PEDIA.RPT", {S, E}, {"ECG PEDIA REPORT", "LIM, NINA", "examinations: 1"}, {"examinations: 0"}},
+        {"GrandCensus_GLV.RPT", {S}, {"ALL PATIENT CENSUS", "As of 03/01/2026", "SANTOS, JUAN\nI0000001\nP000001\n101"}, {"No patients admitted.", "Total patients: 0"}},
+        {"CensusByStation_GLV.RPT", {S}, {"CENSUS BY STATION", "101\nI0000001\nP000001\nSANTOS, JUAN"}, {"No patients admitted.", "Total patients: 0"}},
         {"Report_DailyCensusCardio.RPT",
          {N, A, S, E, QStringLiteral("HS"), QStringLiteral("HS002")},
          {"exam HS002", "Number of requests: 1"},
@@ -132,6 +184,35 @@ TEST_P(ReportTemplates, EachShowsItsHeadingRowsAndExactTotalsAndRendersEmpty)
         for (const auto& t : c.empty)
             EXPECT_THAT(text, HasSubstr(t));
     }
+}
+
+TEST_P(ReportTemplates, EachCensusRunPrintsOnlyTheRowsItStaged)
+{
+    support::Workstation ws(support::onBackend(GetParam(), true));
+    auto& c = ws.db();
+    const auto stage = [&](const char* procedure, const QString& run) {
+        c.call(QString::fromLatin1(procedure), {QStringLiteral("2026/03/01"), run});
+    };
+    stage("Patient_Data..sp_adm_censusallpatient", QStringLiteral("RUN-A"));
+    // Another workstation's run, after the patient went home on the day of the census.
+    c.execute(QStringLiteral("UPDATE Patient_Data..tbPatient SET DischargeDate = ? WHERE IdNum = 'I0000001'"),
+              {QDateTime(QDate(2026, 3, 1), QTime(15, 0))});
+    stage("Patient_Data..sp_adm_censusbystation", QStringLiteral("RUN-B"));
+
+    const std::string a = rendered(ws, {"GrandCensus.RPT", {S, QStringLiteral("RUN-A")}, {}, {}});
+    const std::string b = rendered(ws, {"GrandCensus.RPT", {S, QStringLiteral("RUN-B")}, {}, {}});
+    const std::string byStation = rendered(ws, {"CensusByStation.RPT", {S, QStringLiteral("RUN-B")}, {}, {}});
+    EXPECT_THAT(a, HasSubstr("ALL PATIENT CENSUS\nAs of 03/01/2026"));
+    EXPECT_THAT(a, HasSubstr("SANTOS, JUAN\nI0000001\nP000001\n101"));
+    EXPECT_THAT(b, testing::Not(HasSubstr("I0000001")));
+    EXPECT_THAT(b, HasSubstr("REYES, ANA DE LEON"));
+    EXPECT_THAT(byStation, HasSubstr("CENSUS BY STATION"));
+    EXPECT_THAT(byStation, testing::Not(HasSubstr("I0000001")));
+    EXPECT_THAT(byStation, HasSubstr("I0000002"));
+    const auto count = [](const std::string& text) { return text.substr(text.find("Total patients: ")); };
+    EXPECT_NE(count(a), count(b));
+    EXPECT_EQ(count(b), count(byStation));
+    EXPECT_THAT(rendered(ws, {"GrandCensus.RPT", {S, QStringLiteral("RUN-C")}, {}, {}}), HasSubstr("Total patients: 0"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ReportTemplates, testing::ValuesIn(support::backends()), support::backendName);
