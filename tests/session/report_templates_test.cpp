@@ -82,6 +82,8 @@ protected:
                                      "RequestStatus, TransDate, RoomID) VALUES (?, ?, ?, ?, 100, ?, 'HS', ?, ?, '101')"),
                       {QString::fromLatin1(r.num), QString::fromLatin1(r.hospNum), QString::fromLatin1(r.idNum), QString::fromLatin1(r.item),
                        QString::fromLatin1(r.type), QString::fromLatin1(r.status), QDateTime::fromString(QLatin1String(r.when), Qt::ISODate)});
+        // The first request's doctor and reader; the package sold on the second day.
+        c.execute(QStringLiteral("UPDATE Cardio..tbHrtMaster SET DoctorID = '0001', ReaderCode = '0002', ReaderFee = 250.5 WHERE RequestNum IN ('R1', 'R3')"));
     }
 
     // Opens the template as the report menu does, writes it as a PDF and answers its text.
@@ -163,6 +165,28 @@ TEST_P(ReportTemplates, EachShowsItsHeadingRowsAndExactTotalsAndRendersEmpty)
         {"ECG_PEDIA.RPT", {S, E}, {"ECG PEDIA REPORT", "LIM, NINA", "examinations: 1"}, {"examinations: 0"}},
         {"GrandCensus_GLV.RPT", {S}, {"ALL PATIENT CENSUS", "As of 03/01/2026", "SANTOS, JUAN\nI0000001\nP000001\n101"}, {"No patients admitted.", "Total patients: 0"}},
         {"CensusByStation_GLV.RPT", {S}, {"CENSUS BY STATION", "101\nI0000001\nP000001\nSANTOS, JUAN"}, {"No patients admitted.", "Total patients: 0"}},
+        {"ResultECG_Blank.rpt", {QString()}, {"ECG EXAMINATION", "Interpretation", "Reader: "}, {"ECG EXAMINATION"}},
+        {"ReportECGMonthlyIncome.RPT", {N, A, S, E, QStringLiteral("1"), QStringLiteral("1")}, {"ELECTROCARDIOGRAM MONTHLY INCOME REPORT", "Group 1"}, {"No income for this period."}},
+        {"ReportVenousMonthlyIncome_Amount.RPT", {N, A, S, E, QStringLiteral("11"), QStringLiteral("11")},
+         {"VENOUS MONTHLY INCOME REPORT (BY AMOUNT)", "HS002\nVENOUS DUPLEX LOWER (BILATERAL)\n3\n800.25\n.30\n800.55", "Total\n3\n800.25\n.30\n800.55"},
+         {"No income for this period.", "Total\n0\n.00\n.00\n.00"}},
+        {"Report2dEchoMonthlyIncome_Amount.RPT", {N, A, S, E, QStringLiteral("2"), QStringLiteral("2")},
+         {"2D ECHO MONTHLY INCOME REPORT", "HS001\n2D ECHO WITH DOPPLER\n1\n1,350.50\n.00\n1,350.50"}, {"No income for this period."}},
+        {"ReportMonthlyIncomeExecutive.RPT", {N, A, S, E, QStringLiteral("HS001")},
+         {"MONTHLY REPORT EXECUTIVE PACKAGE", "HS001 - 2D ECHO WITH DOPPLER", "SANTOS, JUAN\n1,350.50", "Number of patients: 1", "Total: 1,350.50"},
+         {"No patients charged", "Total: .00"}},
+        {"DoctorsCommisionReport.RPT", {S, E, QStringLiteral("HS"), N, A, QStringLiteral("DELA CRUZ, ANA M")},
+         {"DOCTORS COMMISION REPORT", "0002\n03/02/2026 10:00:00 AM\nR1", "REYES, JOSE DELA PAZ (2)\n501.00", "Total: 501.00"},
+         {"No readers' fees for this period.", "Total: .00"}},
+        {"ReferringDoctorReport.RPT", {S, E, N, A, QStringLiteral("DELA CRUZ, ANA M")},
+         {"REFERRING DOCTOR REPORT", "SANTOS, MARIA REYES\n2", "NO DOCTOR\n4", "Number of requests: 6"},
+         {"No requests for this period.", "Number of requests: 0"}},
+        {"AuditReportPrepaid.RPT", {N, A, QStringLiteral("01/01/2026"), QStringLiteral("01/31/2026")},
+         {"AUDIT REPORT PREPAID", "LOPEZ, RAFAEL GO", "Subtotal of DEMO"},
+         {"No prepaid assessments for this period.", "Grand total: .00"}},
+        {"Report_MonthlyCensusComplete.RPT", {S, E, QStringLiteral("A"), N, A, QStringLiteral("DELA CRUZ, ANA M")},
+         {"Form A, from 03/01/2026", "R1\nI\nI0000001\nSANTOS, JUAN\n2D ECHO WITH DOPPLER", "Number of requests: 2     Patients: 1"},
+         {"No requests for this period.", "Number of requests: 0"}},
         {"Report_DailyCensusCardio.RPT",
          {N, A, S, E, QStringLiteral("HS"), QStringLiteral("HS002")},
          {"exam HS002", "Number of requests: 1"},
