@@ -1,5 +1,7 @@
 #include "session/cls_check_access.h"
 
+#include "platform/ui/handler_guard.h"
+#include "platform/ui/msg_box.h"
 #include "session/session.h"
 
 namespace session {
@@ -14,6 +16,16 @@ bool clsCheckAccess::WithRights(const QString& employeeCode, const QString& strF
         if (rows[i].text(u"RightsID") == wanted)
             return true;
     return false;
+}
+
+bool grantedToCurrentUser(const QString& rightsId)
+{
+    bool ok = false;
+    if (!platform::ui::guarded([&] { ok = clsCheckAccess().WithRights(state().gCurrentUser->EmployeeCode(), rightsId); }))
+        return false;
+    if (!ok)
+        platform::ui::msgBox(QStringLiteral("Access denied"), platform::ui::vbCritical);
+    return ok;
 }
 
 } // namespace session

@@ -10,4 +10,8 @@ public:
     bool WithRights(const QString& employeeCode, const QString& strFormID);
 };
 
+// The check every guarded entry makes for the logged-in user: "Access denied"
+// when refused; a check that cannot be made says why and refuses too.
+bool grantedToCurrentUser(const QString& rightsId);
+
 } // namespace session

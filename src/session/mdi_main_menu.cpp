@@ -533,17 +533,7 @@ void MdiMainMenu::setUserPanel() { userPanel_->setText(QStringLiteral("USER: ") 
 
 // ---------------------------------------------------------------- entries
 
-bool MdiMainMenu::granted(const QString& rightsId)
-{
-    if (!access_)
-        access_ = std::make_unique<clsCheckAccess>();
-    bool ok = false;
-    if (!guarded([&] { ok = access_->WithRights(state().gCurrentUser->EmployeeCode(), rightsId); }))
-        return false;
-    if (!ok)
-        msgBox(QStringLiteral("Access denied"), vbCritical);
-    return ok;
-}
+bool MdiMainMenu::granted(const QString& rightsId) { return grantedToCurrentUser(rightsId); }
 
 bool MdiMainMenu::hasRows(const QString& procedure, const QString& emptyMessage)
 {

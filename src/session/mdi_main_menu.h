@@ -27,7 +27,6 @@ class ToolbarButton;
 
 namespace session {
 
-class clsCheckAccess;
 class IdleMonitor;
 
 // Where a side-menu header sits: in the stack under "&Request" or at the bottom.
@@ -156,7 +155,6 @@ private:
     QTimer* tmrNotice_;
     QTimer* tmrMerlin_;
     IdleMonitor* idle_;
-    std::unique_ptr<clsCheckAccess> access_;
     std::vector<std::pair<QObject*, std::function<bool()>>> entries_;
     qint16 blink_ = 0;
     bool locked_ = false;

@@ -9,6 +9,7 @@
 #include "session/frm_markup.h"
 #include "session/frm_prog_settings.h"
 #include "session/mdi_main_menu.h"
+#include "session/report_menu.h"
 #include "session/window_openers.h"
 
 namespace session {
@@ -37,6 +38,8 @@ void installSessionOpeners()
         f.Form_Load();
         platform::ui::showModal(&f);
     });
+    // The report menu's launchers, by the menu item's name.
+    w.add<void(const QString& menuItem)>(QStringLiteral("mnuReports"), runReportLauncher);
 }
 
 } // namespace session
