@@ -11,7 +11,9 @@
 #include "session/session.h"
 
 #include <QCheckBox>
+#include <QDate>
 #include <QUuid>
+#include <stdexcept>
 
 namespace session {
 namespace {
@@ -134,22 +136,7 @@ bool prompted(const ReportLauncher& l, bool& sorted)
     return true;
 }
 
-} // namespace
-
-const QList<ReportLauncher>& reportLaunchers()
-{
-    static const QList<ReportLauncher> table = buildTable();
-    return table;
-}
-
-const ReportLauncher* findReportLauncher(const QString& name)
-{
-    for (const ReportLauncher& l : reportLaunchers())
-        if (l.name.compare(name, Qt::CaseInsensitive) == 0)
-            return &l;
-    return nullptr;
-}
-
+// The launcher's values from the session's state, with today's date for Today*.
 QVariantList launcherValues(const ReportLauncher& launcher, const QDate& today)
 {
     const auto& s = state();
@@ -179,6 +166,22 @@ QVariantList launcherValues(const ReportLauncher& launcher, const QDate& today)
             throw std::logic_error("report launcher " + launcher.name.toStdString() + " names no value " + t.toStdString());
     }
     return out;
+}
+
+} // namespace
+
+const QList<ReportLauncher>& reportLaunchers()
+{
+    static const QList<ReportLauncher> table = buildTable();
+    return table;
+}
+
+const ReportLauncher* findReportLauncher(const QString& name)
+{
+    for (const ReportLauncher& l : reportLaunchers())
+        if (l.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &l;
+    return nullptr;
 }
 
 void runReportLauncher(const QString& name)

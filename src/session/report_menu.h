@@ -2,11 +2,9 @@
 // The report launchers of the main window: one table and one runner. Each
 // launcher checks a right, asks a prompt, runs a census procedure, builds its
 // values and opens its template, the optional steps as its row says.
-#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <QVariantList>
 
 namespace session {
 
@@ -31,9 +29,6 @@ struct ReportLauncher {
 const QList<ReportLauncher>& reportLaunchers();
 // The launcher of that name (letter case ignored), or nullptr.
 const ReportLauncher* findReportLauncher(const QString& name);
-
-// The launcher's values from the session's state, with today's date for Today*.
-QVariantList launcherValues(const ReportLauncher& launcher, const QDate& today);
 
 // Runs the named launcher to its end; an unknown name runs nothing. Failures
 // of the census procedure throw for the caller's guard, and open no report.

@@ -151,9 +151,10 @@ TEST_P(ReportTemplates, EachShowsItsHeadingRowsAndExactTotalsAndRendersEmpty)
          {S, E, N, A},
          {"IN PATIENT REPORT", "R1\n\nI0000001\nSANTOS, JUAN\n101\nHS001\n2D ECHO WITH DOPPLER\n100.00", "Number of requests: 3", "Total: 300.00"},
          {"No in-patient requests for this period.", "Total: .00"}},
+        // Handed the prompt's dates as the workstation writes them, without leading zeros.
         {"Report_MonthlyCensus.RPT",
-         {S, E, N, A, QStringLiteral("DELA CRUZ, ANA M")},
-         {"MONTHLY CENSUS REPORT", "HS007\nECG 12 LEADS\n3\n1\n2\n3", "Total\n3\n3\n3\n6", "Prepared by: DELA CRUZ, ANA M"},
+         {QStringLiteral("3/1/2026"), QStringLiteral("3/31/2026"), N, A, QStringLiteral("DELA CRUZ, ANA M")},
+         {"MONTHLY CENSUS REPORT", "From 03/01/2026 to 03/31/2026", "HS007\nECG 12 LEADS\n3\n1\n2\n3", "Total\n3\n3\n3\n6", "Prepared by: DELA CRUZ, ANA M"},
          {"No requests for this period.", "Prepared by: DELA CRUZ, ANA M"}},
         {"Report_MonthlyCensusByDivision.RPT",
          {N, A, QStringLiteral("DELA CRUZ, ANA M"), S, E},
