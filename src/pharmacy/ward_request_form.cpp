@@ -653,14 +653,20 @@ void WardRequestForm::post()
     QStringList incomplete;
     QList<int> complete;
     for (int r = 1; r < mshflexEntry->Rows(); ++r) {
+        // What the clerk sees of the row; F3 on the first row leaves its hidden price behind.
+        bool typed = false;
+        for (int c = colCode; c <= colRemarks; ++c)
+            typed = typed || !mshflexEntry->TextMatrix(r, c).trimmed().isEmpty();
         if (CompleteRow(r))
             complete << r;
-        else if (QualifiedRow(r))
+        else if (typed)
             incomplete << QString::number(r);
     }
     // An incomplete row is named, never dropped without a word.
     if (!incomplete.isEmpty()) {
-        msgBox(QStringLiteral("Row %1 is not complete. Complete or delete it before saving.").arg(incomplete.join(QStringLiteral(", "))),
+        msgBox(incomplete.size() == 1
+                   ? QStringLiteral("Row %1 is not complete. Complete or delete it before saving.").arg(incomplete.first())
+                   : QStringLiteral("Rows %1 are not complete. Complete or delete them before saving.").arg(incomplete.join(QStringLiteral(", "))),
                vbExclamation, QStringLiteral("Message"));
         return;
     }
