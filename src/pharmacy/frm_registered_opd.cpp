@@ -1,6 +1,7 @@
 #include "pharmacy/frm_registered_opd.h"
 
 #include "hospital/upper_case_keys.h"
+#include "platform/core/date_text.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/form_layout.h"
 #include "platform/ui/handler_guard.h"
@@ -43,6 +44,8 @@ frmRegisteredOPD::frmRegisteredOPD()
 
     auto* criteria = new QGridLayout;
     cmbSearch = platform::ui::labelledBox<QComboBox>(this, criteria, 0, 1, "cmbSearch", QStringLiteral("Search by"));
+    cmbSearch->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cmbSearch->setMinimumContentsLength(12);
     txtSearch = platform::ui::labelledBox(this, criteria, 0, 3, "txtSearch", QStringLiteral("Search"));
     chkCurrent = new QCheckBox(QStringLiteral("Current Registration Only"), this);
     chkCurrent->setObjectName(QStringLiteral("chkCurrent"));
@@ -114,8 +117,10 @@ void frmRegisteredOPD::SearchPatients()
     QVector<QStringList> cells;
     for (int r = 0; r < rows.size(); ++r) {
         QStringList line;
-        for (int c = 0; c < 5; ++c)
+        for (int c = 0; c < 4; ++c)
             line << platform::ui::gridText(rows.value(r, c));
+        const QDateTime admitted = platform::fromDatabase(rows.value(r, 4));
+        line << (admitted.isValid() ? platform::toMdy(admitted.date()) : QString());
         cells.append(line);
     }
     grdTable->Clear();

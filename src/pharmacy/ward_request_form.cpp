@@ -2,6 +2,7 @@
 
 #include "hospital/outside_objects.h"
 #include "pharmacy/cls_outpatient_search.h"
+#include "pharmacy/ward_post.h"
 #include "platform/core/date_text.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
@@ -652,14 +653,20 @@ void WardRequestForm::post()
     QStringList incomplete;
     QList<int> complete;
     for (int r = 1; r < mshflexEntry->Rows(); ++r) {
+        // What the clerk sees of the row; F3 on the first row leaves its hidden price behind.
+        bool typed = false;
+        for (int c = colCode; c <= colRemarks; ++c)
+            typed = typed || !mshflexEntry->TextMatrix(r, c).trimmed().isEmpty();
         if (CompleteRow(r))
             complete << r;
-        else if (QualifiedRow(r))
+        else if (typed)
             incomplete << QString::number(r);
     }
     // An incomplete row is named, never dropped without a word.
     if (!incomplete.isEmpty()) {
-        msgBox(QStringLiteral("Row %1 is not complete. Complete or delete it before saving.").arg(incomplete.join(QStringLiteral(", "))),
+        msgBox(incomplete.size() == 1
+                   ? QStringLiteral("Row %1 is not complete. Complete or delete it before saving.").arg(incomplete.first())
+                   : QStringLiteral("Rows %1 are not complete. Complete or delete them before saving.").arg(incomplete.join(QStringLiteral(", "))),
                vbExclamation, QStringLiteral("Message"));
         return;
     }
@@ -667,34 +674,19 @@ void WardRequestForm::post()
         msgBox(QStringLiteral("There is no complete request to save."), vbExclamation, QStringLiteral("Message"));
         return;
     }
+    auto& s = session::state();
+    WardPost request{txtHospNum->text().trimmed(), txtIdNum->text().trimmed(), accepted_.outPatient ? QStringLiteral("O") : QStringLiteral("I"),
+                     setting_.section, accepted_.attendingDoctor, s.gCurrentUser->EmployeeCode(), s.gDepartmentID, {}};
+    for (int r : complete) {
+        auto cell = [&](int col) { return mshflexEntry->TextMatrix(r, col); };
+        request.lines.append({cell(colCode), cell(colAmount), cell(colQuantity), cell(colFreq), cell(colRemarks), cell(colDescription),
+                              cell(colGeneric).trimmed(), checkedLines_.value(cell(colCode).trimmed().toUpper())});
+    }
     try {
-        auto& c = session::userConnection();
-        platform::db::Transaction tx(c);
-        session::GetServerDate();
-        const QString requested = platform::toMdyTime(session::state().gServerDate);
-        const QString employee = session::state().gCurrentUser->EmployeeCode();
-        const QString patientType = accepted_.outPatient ? QStringLiteral("O") : QStringLiteral("I");
-        for (int r : complete) {
-            auto cell = [&](int col) { return mshflexEntry->TextMatrix(r, col); };
-            c.call(QStringLiteral("STATION..Nurse_AppendNurseLogBook"),
-                   {txtHospNum->text().trimmed(), txtIdNum->text().trimmed(), patientType, cell(colCode), cell(colAmount),
-                    cell(colQuantity), cell(colFreq), setting_.section, requested, setting_.section, accepted_.attendingDoctor, QString(),
-                    employee, cell(colRemarks), cell(colDescription), session::state().gDepartmentID, QStringLiteral("N"),
-                    cell(colGeneric).trimmed(), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), 0});
-        }
-        // Every post holds the log book's counter from its first line on, so
-        // a line another workstation posted since this one's check is seen here.
-        for (int r : complete) {
-            const QString code = mshflexEntry->TextMatrix(r, colCode).trimmed();
-            const auto lines = c.call(QStringLiteral("STATION..Nurse_LogBookLinesAfter"),
-                                      {txtIdNum->text().trimmed(), code, setting_.section,
-                                       QString::number(checkedLines_.value(code.toUpper()))});
-            if (lines.first().integer(u"Lines") > 1)
-                throw platform::db::DbError(
-                    QStringLiteral("%1 (%2) was requested for this patient from another workstation meanwhile.")
-                        .arg(code, mshflexEntry->TextMatrix(r, colDescription)));
-        }
-        tx.commit();
+        postWardRequest(session::userConnection(), request, [] {
+            session::GetServerDate();
+            return session::state().gServerDate;
+        });
     } catch (const platform::db::DbError& e) {
         msgBox(QStringLiteral("Error While Saving Pharmacy Requests  ") + e.description());
         return;

@@ -82,6 +82,13 @@ TEST_P(WardEntryTest, ARefusedPatientAfterAnAcceptedOneKeepsTheAcceptedOne)
     EXPECT_EQ(form->txtPname->text(), QStringLiteral("DELA PENA, MARIA LUZ"));
     EXPECT_EQ(cell(1, 1), QStringLiteral("201"));
     EXPECT_TRUE(form->txtAgeSex->text().isEmpty());
+    // The rows go to the accepted patient, never to the refused one.
+    type(QStringLiteral("2"));
+    QTest::mouseClick(form->cmdMedOption[0], Qt::LeftButton);
+    const auto posted = ws->db().query(QStringLiteral("SELECT IdNum, Amount FROM Station..tbNurseLogBook"));
+    ASSERT_EQ(posted.size(), 1);
+    EXPECT_EQ(posted.first().text(u"IdNum"), QStringLiteral("A001"));
+    EXPECT_EQ(posted.first().money(u"Amount").toText(), QStringLiteral("16.0000")) << "a confined patient's supply at the in-patient price";
 }
 
 TEST_P(WardEntryTest, CodeEnterOutcomes)

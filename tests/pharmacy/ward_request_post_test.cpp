@@ -202,6 +202,12 @@ TEST_P(WardPostTest, DeletingRows)
     type(QStringLiteral("101"));
     EXPECT_EQ(cell(2, 1), QStringLiteral("101"));
     EXPECT_EQ(logLines(), 0) << "deleting writes nothing";
+    // The emptied first row does not hold the post back.
+    type(QStringLiteral("OD"));
+    type(QString());
+    type(QString());
+    QTest::mouseClick(form->cmdMedOption[0], Qt::LeftButton);
+    EXPECT_EQ(logLines(), 1) << ws->messageTexts().join('|').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, WardPostTest, ::testing::ValuesIn(support::backends()), support::backendName);

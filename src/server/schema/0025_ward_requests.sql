@@ -11,7 +11,7 @@ ALTER TABLE Station..tbNurseLogBook ADD COLUMN GenericMark VARCHAR(1);
 -- The item checks of every Code Enter look by admission, item and section.
 CREATE INDEX ixNurseLogBookItem ON Station..tbNurseLogBook (IdNum, ItemID, RevenueID);
 
--- Account holds the wards' requests respect: cash basis, and closed for pharmacy (0).
+-- The holds on an account that the wards' requests respect: cash basis (1), and closed for pharmacy (OkeyPH 0).
 ALTER TABLE Patient_Data..tbPatient2 ADD COLUMN Askcashbasis INTEGER;
 ALTER TABLE Patient_Data..tbPatient2 ADD COLUMN OkeyPH INTEGER;
 
