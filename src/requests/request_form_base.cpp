@@ -353,6 +353,87 @@ void RequestFormBase::showWardDoctor(const QString& code, const QString& name)
     txtDoctor->setText(name.isEmpty() ? QStringLiteral("0") : name);
 }
 
+void RequestFormBase::preloadWardRequests(const QString& idNum, const PreloadPolicy& policy)
+{
+    auto& s = session::state();
+    const auto rows = s.gConnection->call(QStringLiteral("Cardio..sp_hrtcommsearchexam"), {idNum});
+    if (!rows.empty()) {
+        const int n = rows.size();
+        shapeGrid(n);
+        for (int c : policy.wardLocks)
+            grdInput->LockColumn(c);
+        NurseRequestNums = QStringList(n + 1, QString());
+        showWardDoctor(rows.first().text(u"reqDocID"), rows.first().text(u"ReqDocName"));
+        const QString visit = txtIdNum->text().trimmed();
+        const bool hmo = s.gIsHMO && Check_IfHMO(visit);
+        const bool foundation = s.gIsVarsenne && isVarsennePatient(visit);
+        // A load opens no pick list: a ward's code that is not on file keeps what the ward wrote.
+        hospital::ExactLookups exact(*s.gCodeSearch);
+        for (int i = 0; i < n; ++i) {
+            const auto row = rows[i];
+            const int r = i + 1;
+            const QString item = row.text(u"itemid");
+            setCell(r, col::DeptId, QStringLiteral("HS"));
+            setCell(r, col::Code, item);
+            setCell(r, col::Description, row.text(u"exam"));
+            setCell(r, col::Type, policy.typeText);
+            setCell(r, col::Quantity, row.text(u"quantity"));
+            if (policy.wardAmount) {
+                setCell(r, col::Amount, row.text(u"Amount"));
+                setCell(r, col::AmtItem, row.text(u"Amount"));
+            }
+            setCell(r, col::Revenue, policy.wardRevenueOfRow ? row.text(u"RevenueId") : QStringLiteral("HS"));
+            if (s.gCodeSearch->SearchListing(item, hospital::clsTalvo::HSExam))
+                if (const auto rate = policy.wardRate(s.gCodeSearch->HSExamRecord, hmo, foundation))
+                    writeRate(r, *rate);
+            NurseRequestNums[r] = row.text(u"RequestNum");
+        }
+        showTotal();
+    }
+    grdInput->setRow(1);
+    grdInput->setCol(policy.wardStartCol);
+    if (policy.enablesSave) {
+        cmdSave->setEnabled(true);
+        cmdSavePrint->setEnabled(true);
+    }
+    UnsavedChanges = true;
+}
+
+Money RequestFormBase::preloadCashAssessment(const PreloadPolicy& policy)
+{
+    lblOrNum->setEnabled(true);
+    txtOrNo->setEnabled(true);
+    txtAmount->setEnabled(true);
+    txtOrNo->setText(CashOrNum());
+    const auto rows = session::state().gConnection->call(QStringLiteral("Cardio..sp_hrtgetcashexam"), {CashOrNum()});
+    Money total;
+    if (!rows.empty()) {
+        shapeGrid(rows.size());
+        for (int c : policy.cashLocks)
+            grdInput->LockColumn(c);
+        for (int i = 0; i < rows.size(); ++i) {
+            const auto row = rows[i];
+            const int r = i + 1;
+            // The save tells a paid exam by its Dept.ID and posts it under "HS".
+            setCell(r, col::DeptId, row.text(u"RevenueId"));
+            setCell(r, col::Code, row.text(u"itemid"));
+            setCell(r, col::Description, row.text(u"exam"));
+            setCell(r, col::Type, policy.typeText);
+            setCell(r, col::Quantity, row.text(u"quantity"));
+            setCell(r, col::Amount, row.text(u"Amount"));
+            setCell(r, col::Revenue, QStringLiteral("HS"));
+            total += row.money(u"Amount");
+        }
+    }
+    txtGross->setText(total.formatThousands());
+    txtAmount->setText(total.formatThousands());
+    if (policy.enablesSave) {
+        cmdSave->setEnabled(true);
+        cmdSavePrint->setEnabled(true);
+    }
+    return total;
+}
+
 Money RequestFormBase::amountTotal() const
 {
     Money total;
