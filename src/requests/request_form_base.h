@@ -3,6 +3,9 @@
 // the patient and hospital boxes, the charge grid with its set-up and its
 // four events, the Save and Exit buttons, the form state of one opening and
 // how a form is placed and shown. Each form is one instance for the run.
+// Defined in three parts: request_form_base.cpp (the header boxes, the loads
+// and pre-loads), request_form_grid.cpp (the grid: set-up, events, look-ups,
+// markup) and request_form_window.cpp (the window frame).
 #include "hospital/outside_objects.h"
 #include "platform/core/money.h"
 #include "requests/entry_context.h"
