@@ -49,11 +49,11 @@ void frmOutRequest::Form_Load()
     loadHeader();
     Initialize_TableInput();
     if (NurseCommnunication())
-        preloadWardRequests();
+        preloadWardRequests(Idnumber_, preloadPolicy());
     if (NurseRequestNums.isEmpty())
         NurseRequestNums = QStringList(6, QString());
     if (CashBasis())
-        preloadCashAssessment();
+        preloadCashAssessment(preloadPolicy());
     SeniorCitizen = session::IsSeniorCitizen(txtHospNum->text().trimmed());
     fmSenior->setVisible(SeniorCitizen);
 }
@@ -76,82 +76,25 @@ void frmOutRequest::loadHeader()
 
 // The ward's rows at the amounts the ward entered; a foundation patient's rate,
 // and an HMO patient's rate over that, replace them.
-void frmOutRequest::preloadWardRequests()
+RequestFormBase::PreloadPolicy frmOutRequest::preloadPolicy() const
 {
-    auto& s = session::state();
-    const auto rows = s.gConnection->call(QStringLiteral("Cardio..sp_hrtcommsearchexam"), {Idnumber_});
-    if (!rows.empty()) {
-        const int n = rows.size();
-        shapeGrid(n);
-        for (int c : {col::Code, col::Description, col::Type, col::Amount, col::Revenue})
-            grdInput->LockColumn(c);
-        NurseRequestNums = QStringList(n + 1, QString());
-        showWardDoctor(rows.first().text(u"reqDocID"), rows.first().text(u"ReqDocName"));
-        const QString idNum = txtIdNum->text().trimmed();
-        const bool foundation = s.gIsVarsenne && isVarsennePatient(idNum);
-        const bool hmo = s.gIsHMO && Check_IfHMO(idNum);
-        hospital::ExactLookups exact(*s.gCodeSearch);
-        for (int i = 0; i < n; ++i) {
-            const auto row = rows[i];
-            const int r = i + 1;
-            setCell(r, col::DeptId, QStringLiteral("HS"));
-            setCell(r, col::Code, row.text(u"itemid"));
-            setCell(r, col::Description, row.text(u"exam"));
-            setCell(r, col::Type, QStringLiteral("STATION"));
-            setCell(r, col::Quantity, row.text(u"quantity"));
-            setCell(r, col::Amount, row.text(u"Amount"));
-            setCell(r, col::AmtItem, row.text(u"Amount"));
-            setCell(r, col::Revenue, QStringLiteral("HS"));
-            if (s.gCodeSearch->SearchListing(row.text(u"itemid"), hospital::clsTalvo::HSExam)) {
-                const hospital::HSExamEntry exam = s.gCodeSearch->HSExamRecord;
-                std::optional<Money> rate;
-                if (foundation)
-                    rate = exam.RateF;
-                if (hmo)
-                    rate = exam.RateH;
-                if (rate)
-                    writeRate(r, *rate);
-            }
-            NurseRequestNums[r] = row.text(u"RequestNum");
-        }
-        showTotal();
-    }
-    grdInput->setRow(1);
-    grdInput->setCol(col::DeptId);
-    cmdSave->setEnabled(true);
-    cmdSavePrint->setEnabled(true);
-    UnsavedChanges = true;
-}
-
-void frmOutRequest::preloadCashAssessment()
-{
-    lblOrNum->setEnabled(true);
-    txtOrNo->setEnabled(true);
-    txtAmount->setEnabled(true);
-    txtOrNo->setText(CashOrNum());
-    const auto rows = session::state().gConnection->call(QStringLiteral("Cardio..sp_hrtgetcashexam"), {CashOrNum()});
-    Money total;
-    if (!rows.empty()) {
-        shapeGrid(rows.size());
-        for (int c : {col::DeptId, col::Code, col::Description, col::Type, col::Quantity, col::Amount, col::Revenue, col::AmtItem})
-            grdInput->LockColumn(c);
-        for (int i = 0; i < rows.size(); ++i) {
-            const auto row = rows[i];
-            const int r = i + 1;
-            setCell(r, col::DeptId, row.text(u"RevenueId"));
-            setCell(r, col::Code, row.text(u"itemid"));
-            setCell(r, col::Description, row.text(u"exam"));
-            setCell(r, col::Type, QStringLiteral("STATION"));
-            setCell(r, col::Quantity, row.text(u"quantity"));
-            setCell(r, col::Amount, row.text(u"Amount"));
-            setCell(r, col::Revenue, QStringLiteral("HS"));
-            total += row.money(u"Amount");
-        }
-    }
-    txtGross->setText(total.formatThousands());
-    txtAmount->setText(total.formatThousands());
-    cmdSave->setEnabled(true);
-    cmdSavePrint->setEnabled(true);
+    PreloadPolicy p;
+    p.typeText = QStringLiteral("STATION");
+    p.wardLocks = {col::Code, col::Description, col::Type, col::Amount, col::Revenue};
+    p.cashLocks = {col::DeptId, col::Code, col::Description, col::Type, col::Quantity, col::Amount, col::Revenue, col::AmtItem};
+    p.wardRevenueOfRow = false;
+    p.wardAmount = true;
+    p.wardRate = [](const hospital::HSExamEntry& exam, bool hmo, bool foundation) {
+        std::optional<Money> rate;
+        if (foundation)
+            rate = exam.RateF;
+        if (hmo)
+            rate = exam.RateH;
+        return rate;
+    };
+    p.wardStartCol = col::DeptId;
+    p.enablesSave = true;
+    return p;
 }
 
 EntryContext frmOutRequest::entryContext() const

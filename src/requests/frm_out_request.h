@@ -40,8 +40,7 @@ protected:
 private:
     frmOutRequest();
     void loadHeader();
-    void preloadWardRequests();
-    void preloadCashAssessment();
+    PreloadPolicy preloadPolicy() const;
     void returnToPatientList();
 
     QString Idnumber_;

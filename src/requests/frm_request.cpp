@@ -56,11 +56,11 @@ void frmRequest::Form_Load()
     loadHeader();
     Initialize_TableInput();
     if (NurseCommnunication())
-        preloadWardRequests();
+        preloadWardRequests(PatIdNum_, preloadPolicy());
     if (NurseRequestNums.isEmpty())
         NurseRequestNums = QStringList(6, QString());
     if (CashBasis())
-        preloadCashAssessment();
+        CashTotal = preloadCashAssessment(preloadPolicy());
 }
 
 void frmRequest::loadHeader()
@@ -99,87 +99,32 @@ void frmRequest::loadHeader()
     }
 }
 
-void frmRequest::preloadWardRequests()
+// The ward's rows are priced from the catalogue: the HMO rate, else the rate
+// of the room's class; a foundation patient's rate over either.
+RequestFormBase::PreloadPolicy frmRequest::preloadPolicy() const
 {
-    auto& s = session::state();
-    const auto rows = s.gConnection->call(QStringLiteral("Cardio..sp_hrtcommsearchexam"), {PatIdNum_});
-    if (!rows.empty()) {
-        const int n = rows.size();
-        shapeGrid(n);
-        NurseRequestNums = QStringList(n + 1, QString());
-        showWardDoctor(rows.first().text(u"reqDocID"), rows.first().text(u"ReqDocName"));
-        const bool hmo = s.gIsHMO && Check_IfHMO(txtIdNum->text());
-        const bool foundation = s.gIsVarsenne && isVarsennePatient(txtIdNum->text().trimmed());
-        // A load opens no pick list: a ward's code that is not on file stays unpriced.
-        hospital::ExactLookups exact(*s.gCodeSearch);
-        for (int i = 0; i < n; ++i) {
-            const auto row = rows[i];
-            const int r = i + 1;
-            setCell(r, col::DeptId, QStringLiteral("HS"));
-            setCell(r, col::Code, row.text(u"itemid"));
-            setCell(r, col::Description, row.text(u"exam"));
-            setCell(r, col::Type, QStringLiteral("ROUTINE"));
-            setCell(r, col::Quantity, row.text(u"quantity"));
-            priceWardExam(r, row.text(u"itemid"), hmo, foundation);
-            setCell(r, col::Revenue, row.text(u"RevenueId"));
-            NurseRequestNums[r] = row.text(u"RequestNum");
+    PreloadPolicy p;
+    p.typeText = QStringLiteral("ROUTINE");
+    p.cashLocks = {col::DeptId, col::Code, col::Description, col::Type, col::Quantity, col::Amount};
+    p.wardRevenueOfRow = true;
+    p.wardAmount = false;
+    p.wardRate = [roomClass = RoomClass](const hospital::HSExamEntry& exam, bool hmo, bool foundation) {
+        std::optional<Money> rate;
+        if (hmo) {
+            rate = exam.RateH;
+        } else {
+            const QList<Money> byClass{exam.RateA, exam.RateB, exam.RateC, exam.RateD, exam.RateE, exam.RateF, exam.RateG, exam.RateH};
+            const int index = QStringLiteral("ABCDEFGH").indexOf(roomClass);
+            if (roomClass.size() == 1 && index >= 0)
+                rate = byClass[index];
         }
-        showTotal();
-    }
-    grdInput->setRow(1);
-    grdInput->setCol(col::Code);
-    UnsavedChanges = true;
-}
-
-// The HMO rate, else the rate of the room's class; a foundation patient's rate over either.
-void frmRequest::priceWardExam(int row, const QString& itemId, bool hmo, bool foundation)
-{
-    hospital::clsTalvo& search = *session::state().gCodeSearch;
-    if (!search.SearchListing(itemId, hospital::clsTalvo::HSExam))
-        return;
-    const hospital::HSExamEntry exam = search.HSExamRecord;
-    std::optional<Money> rate;
-    if (hmo) {
-        rate = exam.RateH;
-    } else {
-        const QList<Money> byClass{exam.RateA, exam.RateB, exam.RateC, exam.RateD, exam.RateE, exam.RateF, exam.RateG, exam.RateH};
-        const int index = QStringLiteral("ABCDEFGH").indexOf(RoomClass);
-        if (RoomClass.size() == 1 && index >= 0)
-            rate = byClass[index];
-    }
-    if (foundation)
-        rate = exam.RateF;
-    if (rate)
-        writeRate(row, *rate);
-}
-
-void frmRequest::preloadCashAssessment()
-{
-    lblOrNum->setEnabled(true);
-    txtOrNo->setEnabled(true);
-    txtAmount->setEnabled(true);
-    txtOrNo->setText(CashOrNum());
-    const auto rows = session::state().gConnection->call(QStringLiteral("Cardio..sp_hrtgetcashexam"), {CashOrNum()});
-    if (!rows.empty()) {
-        shapeGrid(rows.size());
-        for (int c : {col::DeptId, col::Code, col::Description, col::Type, col::Quantity, col::Amount})
-            grdInput->LockColumn(c);
-        for (int i = 0; i < rows.size(); ++i) {
-            const auto row = rows[i];
-            const int r = i + 1;
-            // The save tells a paid exam by its Dept.ID and posts it under "HS".
-            setCell(r, col::DeptId, row.text(u"RevenueId"));
-            setCell(r, col::Code, row.text(u"itemid"));
-            setCell(r, col::Description, row.text(u"exam"));
-            setCell(r, col::Type, QStringLiteral("ROUTINE"));
-            setCell(r, col::Quantity, row.text(u"quantity"));
-            setCell(r, col::Amount, row.text(u"Amount"));
-            setCell(r, col::Revenue, QStringLiteral("HS"));
-            CashTotal += row.money(u"Amount");
-        }
-    }
-    txtGross->setText(CashTotal.formatThousands());
-    txtAmount->setText(CashTotal.formatThousands());
+        if (foundation)
+            rate = exam.RateF;
+        return rate;
+    };
+    p.wardStartCol = col::Code;
+    p.enablesSave = false;
+    return p;
 }
 
 EntryContext frmRequest::entryContext() const

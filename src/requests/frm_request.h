@@ -44,9 +44,7 @@ protected:
 private:
     frmRequest();
     void loadHeader();
-    void preloadWardRequests();
-    void preloadCashAssessment();
-    void priceWardExam(int row, const QString& itemId, bool hmo, bool foundation);
+    PreloadPolicy preloadPolicy() const;
 
     QString PatIdNum_;
     QString PatientType_;

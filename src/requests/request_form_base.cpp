@@ -4,26 +4,18 @@
 #include "platform/ui/charge_grid.h"
 #include "platform/ui/form_layout.h"
 #include "platform/ui/handler_guard.h"
-#include "platform/ui/msg_box.h"
-#include "platform/ui/modal.h"
-#include "requests/exam_pricing.h"
 #include "requests/in_patient_lookups.h"
 #include "requests/item_lookups.h"
 #include "requests/markup.h"
-#include "session/mdi_main_menu.h"
-#include "session/module_helpers.h"
 #include "session/session.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -64,10 +56,6 @@ void showChars(QLineEdit* edit, int chars)
     edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QString(chars, QLatin1Char('M'))) * 3 / 4 + 12);
 }
 
-// A quantity that is no number counts as one.
-Money quantityOf(const QString& text) { return Money::parse(text).value_or(Money::fromInt(1)); }
-
-const QString kCrLf = QStringLiteral("\r\n");
 
 } // namespace
 
@@ -281,87 +269,92 @@ void RequestFormBase::clearForm()
     ChargeSlip_.clear();
 }
 
-void RequestFormBase::Initialize_TableInput()
-{
-    const bool in = kind_ == EntryForm::InPatient;
-    auto& g = *grdInput;
-    g.setFixedCols(1);
-    g.setFixedRows(0);
-    g.setCols(gridCols());
-    if (in)
-        g.setRows(1);
-    g.Refresh();
-    g.setFixedRows(1);
-    g.setRows(2);
-    g.Refresh();
-    // A fresh grid starts on its first cell, whatever the last opening left.
-    g.setRow(1);
-    g.setCol(col::DeptId);
-
-    g.setColWidths(in ? QList<int>{400, 1000, 1000, 3000, 1500, 1000, 1500, 1500, 800}
-                      : QList<int>{400, 1000, 1000, 3000, 1500, 1000, 1500, 1500, 1500, 100, 0, 0});
-    const QStringList headers{QStringLiteral("Dept.ID"), QStringLiteral("Code"),   QStringLiteral("Description"),
-                              QStringLiteral("Type"),    QStringLiteral("Quantity"), QStringLiteral("Amt/Item"),
-                              QStringLiteral("Amount"),  QStringLiteral("Revenue")};
-    for (int c = 0; c < headers.size(); ++c)
-        g.setTextMatrix(0, c + 1, headers[c]);
-
-    QString revenues = QStringLiteral("HS") + kCrLf;
-    const auto rows = session::userConnection().query(
-        QStringLiteral("SELECT RevenueID FROM Build_File..tbCoRevenueCode WHERE HSActive = 'Y' AND RevenueID <> 'HS' ORDER BY RevenueID"));
-    for (int r = 0; r < rows.size(); ++r)
-        revenues += rows[r].text(u"RevenueID") + kCrLf;
-    g.setColumnList(col::DeptId, revenues);
-    g.setColumnTyped(col::Code);
-    g.setColumnList(col::Type, in ? QStringLiteral("STAT\r\nROUTINE\r\n") : QStringLiteral("STAT/BEDSIDE\r\nSTATION\r\n"));
-    for (int c : {col::Quantity, col::Amount, col::AmtItem})
-        g.setColumnNumeric(c);
-    const QList<int> locks = in ? QList<int>{col::Description, col::DeptId, col::Type, col::Amount, col::Revenue, col::AmtItem}
-                                : QList<int>{col::Description, col::Type, col::Amount, col::Revenue, col::AmtItem,
-                                             col::ReaderCode, col::ReaderName, col::ReaderFee};
-    for (int c : locks)
-        g.LockColumn(c);
-
-    const auto& s = session::state();
-    chkStat->setVisible(s.gIsMarkup);
-    chkHolidaySundayAfter5pm->setVisible(s.gIsMarkup);
-    lblVarsenne->setVisible(s.gIsVarsenne && isVarsennePatient(txtIdNum->text().trimmed()));
-}
-
-void RequestFormBase::shapeGrid(int chargeRows)
-{
-    grdInput->setFixedCols(1);
-    grdInput->setFixedRows(1);
-    grdInput->setCols(gridCols());
-    grdInput->setRows(chargeRows + 2);
-    grdInput->Refresh();
-}
-
-QString RequestFormBase::cell(int row, int col) const { return grdInput->TextMatrix(row, col); }
-
-void RequestFormBase::setCell(int row, int col, const QString& text) { grdInput->setTextMatrix(row, col, text); }
-
-void RequestFormBase::writeRate(int row, Money rate)
-{
-    setCell(row, col::AmtItem, rate.formatHash00());
-    setCell(row, col::Amount, rate.times(quantityOf(cell(row, col::Quantity))).formatHash00());
-}
-
 void RequestFormBase::showWardDoctor(const QString& code, const QString& name)
 {
     txtDoctorID->setText(code.isEmpty() ? QStringLiteral("0") : code);
     txtDoctor->setText(name.isEmpty() ? QStringLiteral("0") : name);
 }
 
-Money RequestFormBase::amountTotal() const
+void RequestFormBase::preloadWardRequests(const QString& idNum, const PreloadPolicy& policy)
 {
-    Money total;
-    for (int r = 1; r < grdInput->Rows(); ++r)
-        total += Money::fromText(cell(r, col::Amount));
-    return total;
+    auto& s = session::state();
+    const auto rows = s.gConnection->call(QStringLiteral("Cardio..sp_hrtcommsearchexam"), {idNum});
+    if (!rows.empty()) {
+        const int n = rows.size();
+        shapeGrid(n);
+        for (int c : policy.wardLocks)
+            grdInput->LockColumn(c);
+        NurseRequestNums = QStringList(n + 1, QString());
+        showWardDoctor(rows.first().text(u"reqDocID"), rows.first().text(u"ReqDocName"));
+        const QString visit = txtIdNum->text().trimmed();
+        const bool hmo = s.gIsHMO && Check_IfHMO(visit);
+        const bool foundation = s.gIsVarsenne && isVarsennePatient(visit);
+        // A load opens no pick list: a ward's code that is not on file keeps what the ward wrote.
+        hospital::ExactLookups exact(*s.gCodeSearch);
+        for (int i = 0; i < n; ++i) {
+            const auto row = rows[i];
+            const int r = i + 1;
+            const QString item = row.text(u"itemid");
+            setCell(r, col::DeptId, QStringLiteral("HS"));
+            setCell(r, col::Code, item);
+            setCell(r, col::Description, row.text(u"exam"));
+            setCell(r, col::Type, policy.typeText);
+            setCell(r, col::Quantity, row.text(u"quantity"));
+            if (policy.wardAmount) {
+                setCell(r, col::Amount, row.text(u"Amount"));
+                setCell(r, col::AmtItem, row.text(u"Amount"));
+            }
+            setCell(r, col::Revenue, policy.wardRevenueOfRow ? row.text(u"RevenueId") : QStringLiteral("HS"));
+            if (s.gCodeSearch->SearchListing(item, hospital::clsTalvo::HSExam))
+                if (const auto rate = policy.wardRate(s.gCodeSearch->HSExamRecord, hmo, foundation))
+                    writeRate(r, *rate);
+            NurseRequestNums[r] = row.text(u"RequestNum");
+        }
+        showTotal();
+    }
+    grdInput->setRow(1);
+    grdInput->setCol(policy.wardStartCol);
+    if (policy.enablesSave) {
+        cmdSave->setEnabled(true);
+        cmdSavePrint->setEnabled(true);
+    }
+    UnsavedChanges = true;
 }
 
-void RequestFormBase::showTotal() { txtGross->setText(amountTotal().format0_00()); }
+Money RequestFormBase::preloadCashAssessment(const PreloadPolicy& policy)
+{
+    lblOrNum->setEnabled(true);
+    txtOrNo->setEnabled(true);
+    txtAmount->setEnabled(true);
+    txtOrNo->setText(CashOrNum());
+    const auto rows = session::state().gConnection->call(QStringLiteral("Cardio..sp_hrtgetcashexam"), {CashOrNum()});
+    Money total;
+    if (!rows.empty()) {
+        shapeGrid(rows.size());
+        for (int c : policy.cashLocks)
+            grdInput->LockColumn(c);
+        for (int i = 0; i < rows.size(); ++i) {
+            const auto row = rows[i];
+            const int r = i + 1;
+            // The save tells a paid exam by its Dept.ID and posts it under "HS".
+            setCell(r, col::DeptId, row.text(u"RevenueId"));
+            setCell(r, col::Code, row.text(u"itemid"));
+            setCell(r, col::Description, row.text(u"exam"));
+            setCell(r, col::Type, policy.typeText);
+            setCell(r, col::Quantity, row.text(u"quantity"));
+            setCell(r, col::Amount, row.text(u"Amount"));
+            setCell(r, col::Revenue, QStringLiteral("HS"));
+            total += row.money(u"Amount");
+        }
+    }
+    txtGross->setText(total.formatThousands());
+    txtAmount->setText(total.formatThousands());
+    if (policy.enablesSave) {
+        cmdSave->setEnabled(true);
+        cmdSavePrint->setEnabled(true);
+    }
+    return total;
+}
 
 bool RequestFormBase::isVarsennePatient(const QString& idNum) const
 {
@@ -369,154 +362,6 @@ bool RequestFormBase::isVarsennePatient(const QString& idNum) const
 }
 
 bool RequestFormBase::Check_IfHMO(const QString& idNum) const { return requests::Check_IfHMO(idNum); }
-
-// ---- Grid events ----
-
-void RequestFormBase::grdInput_EnterCell()
-{
-    if (grdInput->Col() != col::AmtItem)
-        return;
-    // A price can be typed for anything but a fixed-rate exam; one that cannot be checked stays locked.
-    bool fixedRate = true;
-    platform::ui::guarded([&] { fixedRate = session::IsFixRateExam(cell(grdInput->Row(), col::Code)); });
-    if (fixedRate)
-        grdInput->LockColumn(col::AmtItem);
-    else
-        grdInput->UnlockColumn(col::AmtItem);
-}
-
-void RequestFormBase::grdInput_CellEdited()
-{
-    const int row = grdInput->Row();
-    const QString deptID = cell(row, col::DeptId);
-    if (grdInput->Col() == col::Code) {
-        const QString code = cell(row, col::Code);
-        const LookUpChoice choice = lookUpFor(kind_, deptID);
-        switch (choice.lookUp) {
-        case LookUp::Exam: Search_Exam(code); break;
-        case LookUp::ReaderFee: Search_ReaderFee(code); break;
-        case LookUp::Drug: Search_Drug(code, choice.location); break;
-        case LookUp::OtherRevenue: Search_OtherRevenue(code); break;
-        }
-        cmdSave->setEnabled(true);
-        cmdSavePrint->setEnabled(true);
-    } else if (kind_ == EntryForm::OutPatient && grdInput->Col() == col::ReaderCode && deptID == QLatin1String("HS")) {
-        Search_Reader(cell(row, col::ReaderCode));
-    }
-}
-
-void RequestFormBase::grdInput_CellChange()
-{
-    if (grdInput->Col() == col::Amount && !Saving)
-        showTotal();
-}
-
-void RequestFormBase::grdInput_KeyPress(int keyAscii)
-{
-    if (keyAscii != 13)
-        return;
-    const int row = grdInput->Row();
-    switch (grdInput->Col()) {
-    case col::Code:
-    case col::ReaderCode: grdInput_CellEdited(); break;
-    case col::Quantity:
-    case col::AmtItem: recomputeRowAmount(); break;
-    case col::Amount:
-        if (kind_ == EntryForm::InPatient)
-            setCell(row, col::AmtItem, cell(row, col::Amount));
-        break;
-    default: break;
-    }
-    showTotal();
-}
-
-void RequestFormBase::recomputeRowAmount()
-{
-    const int row = grdInput->Row();
-    const Money price = Money::parse(cell(row, col::AmtItem)).value_or(Money());
-    Money amount = price.times(quantityOf(cell(row, col::Quantity)));
-    setCell(row, col::Amount, amount.formatHash00());
-    if (kind_ == EntryForm::InPatient) {
-        grdInput->setCol(col::Quantity);
-        grdInput->setCol(col::AmtItem);
-    } else {
-        grdInput->setCol(NurseCommnunication_ ? col::DeptId : col::Amount);
-    }
-}
-
-// ---- Look-ups ----
-
-LookUpChoice lookUpFor(EntryForm form, const QString& deptID)
-{
-    if (deptID == QLatin1String("HS"))
-        return {LookUp::Exam, {}};
-    if (deptID == QLatin1String("MD"))
-        return {LookUp::ReaderFee, {}};
-    static const QHash<QString, QString> inPatient{{QStringLiteral("HR"), QStringLiteral("160")},
-                                                   {QStringLiteral("HX"), QStringLiteral("159")}};
-    static const QHash<QString, QString> outPatient{{QStringLiteral("HM"), QStringLiteral("198")},
-                                                    {QStringLiteral("HP"), QStringLiteral("32")},
-                                                    {QStringLiteral("HN"), QStringLiteral("197")}};
-    const auto& drugs = form == EntryForm::InPatient ? inPatient : outPatient;
-    if (const auto it = drugs.find(deptID); it != drugs.end())
-        return {LookUp::Drug, *it};
-    return {LookUp::OtherRevenue, {}};
-}
-
-LookUpFunctions standardLookUps()
-{
-    LookUpFunctions f;
-    f.exam = [](platform::ui::ChargeGrid& g, EntryContext& c, const QString& code) { requests::Search_Exam(g, c, code); };
-    f.otherRevenue = [](platform::ui::ChargeGrid& g, EntryContext& c, const QString& code) { requests::Search_OtherRevenue(g, c, code); };
-    f.readerFee = [](platform::ui::ChargeGrid& g, EntryContext& c) { FillDoctorFeeRow(g, c); };
-    f.drug = [](platform::ui::ChargeGrid& g, EntryContext& c, const QString& code, const QString& location) {
-        requests::Search_Drug(g, c, code, location);
-    };
-    f.reader = [](platform::ui::ChargeGrid& g, EntryContext& c, const QString& code) { Search_Reader(g, c, code); };
-    return f;
-}
-
-LookUpFunctions& lookUpFunctions()
-{
-    static LookUpFunctions functions = standardLookUps();
-    return functions;
-}
-
-// A look-up that fails says so; the form's boxes keep what they had.
-bool RequestFormBase::lookUp(const std::function<void(EntryContext&)>& run)
-{
-    EntryContext c = entryContext();
-    if (!platform::ui::guarded([&] { run(c); }))
-        return false;
-    applyContext(c);
-    return true;
-}
-
-void RequestFormBase::Search_Exam(const QString& code)
-{
-    lookUp([&](EntryContext& c) { lookUpFunctions().exam(*grdInput, c, code); });
-}
-
-void RequestFormBase::Search_OtherRevenue(const QString& code)
-{
-    lookUp([&](EntryContext& c) { lookUpFunctions().otherRevenue(*grdInput, c, code); });
-}
-
-// The doctor list opens whatever was typed.
-void RequestFormBase::Search_ReaderFee(const QString&)
-{
-    lookUp([&](EntryContext& c) { lookUpFunctions().readerFee(*grdInput, c); });
-}
-
-void RequestFormBase::Search_Drug(const QString& code, const QString& location)
-{
-    lookUp([&](EntryContext& c) { lookUpFunctions().drug(*grdInput, c, code, location); });
-}
-
-void RequestFormBase::Search_Reader(const QString& code)
-{
-    lookUp([&](EntryContext& c) { lookUpFunctions().reader(*grdInput, c, code); });
-}
 
 EntryContext RequestFormBase::entryContext() const
 {
@@ -548,19 +393,6 @@ void RequestFormBase::applyContext(const EntryContext& c)
         txtDoctor->setFocus();
     if (!c.grossText.isEmpty())
         setIfChanged(txtGross, c.grossText);
-}
-
-// A markup pass that fails says so once: the timer stays stopped behind its message.
-void RequestFormBase::runMarkup(const std::function<void(EntryContext&)>& markup)
-{
-    const bool ticking = Timer1->isActive();
-    Timer1->stop();
-    EntryContext c = entryContext();
-    if (!platform::ui::guarded([&] { markup(c); }))
-        return;
-    applyContext(c);
-    if (ticking)
-        Timer1->start();
 }
 
 // The doctor-code box hands every typed key to the doctor look-up first;
@@ -598,82 +430,6 @@ bool RequestFormBase::eventFilter(QObject* watched, QEvent* event)
         return false;
     txtDoctorID->insert(QString(QChar(answer)));
     return true;
-}
-
-// ---- Showing and closing ----
-
-void RequestFormBase::present(bool modal)
-{
-    session::MdiMainMenu* main = session::mainMenu();
-    const int topNow = window_ ? window_->y() : y();
-    const int top = topTwips_ ? platform::ui::twipsToPixels(*topTwips_) : topNow;
-    Timer1->start();
-    if (window_ && (modal || !main)) {
-        window_->setWidget(nullptr);
-        delete window_;
-    }
-    if (!modal && main) {
-        if (!window_) {
-            window_ = new QMdiSubWindow;
-            window_->setWidget(this);
-            window_->setWindowTitle(windowTitle());
-            main->mdiArea()->addSubWindow(window_);
-            connect(window_, &QMdiSubWindow::aboutToActivate, this, [this] { Form_Activate(); });
-        }
-        show();
-        window_->move(0, top);
-        window_->show();
-        main->mdiArea()->setActiveSubWindow(window_);
-        return;
-    }
-    if (parentWidget() != main || !isWindow())
-        setParent(main, Qt::Window);
-    move(main ? main->mdiArea()->mapToGlobal(QPoint(0, top)) : QPoint(0, top));
-    if (modal) {
-        platform::ui::showModal(this);
-        return;
-    }
-    show();
-    raise();
-    activateWindow();
-}
-
-// Inside the main window the form is open while its window is, even with the main window minimised.
-bool RequestFormBase::isOpen() const { return window_ ? !window_->isHidden() : isVisible(); }
-
-void RequestFormBase::bringToFront()
-{
-    if (window_) {
-        window_->showNormal();
-        window_->raise();
-        if (auto* area = window_->mdiArea())
-            area->setActiveSubWindow(window_);
-        return;
-    }
-    showNormal();
-    raise();
-    activateWindow();
-}
-
-bool RequestFormBase::unload() { return window_ ? window_->close() : close(); }
-
-void RequestFormBase::closeEvent(QCloseEvent* event)
-{
-    if (!queryUnload()) {
-        event->ignore();
-        return;
-    }
-    Timer1->stop();
-    event->accept();
-    if (window_)
-        window_->hide();
-}
-
-bool RequestFormBase::event(QEvent* event)
-{
-    if (event->type() == QEvent::WindowActivate && isWindow())
-        Form_Activate();
-    return QWidget::event(event);
 }
 
 } // namespace requests

@@ -3,9 +3,14 @@
 // the patient and hospital boxes, the charge grid with its set-up and its
 // four events, the Save and Exit buttons, the form state of one opening and
 // how a form is placed and shown. Each form is one instance for the run.
+// Defined in three parts: request_form_base.cpp (the header boxes, the loads
+// and pre-loads), request_form_grid.cpp (the grid: set-up, events, look-ups,
+// markup) and request_form_window.cpp (the window frame).
+#include "hospital/outside_objects.h"
 #include "platform/core/money.h"
 #include "requests/entry_context.h"
 
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -166,6 +171,22 @@ protected:
     void writeRate(int row, platform::Money rate);
     // The requesting doctor of a ward's rows; a missing one shows "0".
     void showWardDoctor(const QString& code, const QString& name);
+    // What the in- and out-patient forms' pre-loads differ in.
+    struct PreloadPolicy {
+        QString typeText;      // the Type cell of every pre-loaded row
+        QList<int> wardLocks;  // columns locked over a ward's rows
+        QList<int> cashLocks;  // columns locked over a paid receipt's rows
+        bool wardRevenueOfRow; // the ward row's revenue, else "HS"
+        bool wardAmount;       // the ward's amount stands until a rate replaces it
+        // The catalogue rate that prices a ward's exam, or none.
+        std::function<std::optional<platform::Money>(const hospital::HSExamEntry&, bool hmo, bool foundation)> wardRate;
+        int wardStartCol;  // the cell the clerk starts on after a ward's rows
+        bool enablesSave;  // the pre-load offers Save and Save and Print
+    };
+    // The ward's waiting exams of the visit or admission, priced by the policy.
+    void preloadWardRequests(const QString& idNum, const PreloadPolicy& policy);
+    // The paid receipt's lines, read-only; answers their total.
+    platform::Money preloadCashAssessment(const PreloadPolicy& policy);
 
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;

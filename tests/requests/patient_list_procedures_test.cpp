@@ -4,6 +4,7 @@
 #include "requests/patient_list_fixture.h"
 #include "support/test_database.h"
 
+#include <QDateTime>
 #include <gtest/gtest.h>
 
 namespace {
@@ -75,6 +76,22 @@ TEST_P(PatientListProcedures, SearchesByTypeModeAndText)
     for (const Case& k : cases)
         EXPECT_EQ(ids(QString::fromLatin1(k.proc), k.args), k.ids) << k.proc << " " << k.args.value(1).toString().toStdString();
     EXPECT_EQ(c().query(QStringLiteral("SELECT COUNT(*) FROM Patient_Data..tbOutPatient")).value(0, 0).toInt(), 4);
+}
+
+// A common name lists every patient who has it, however many.
+TEST_P(PatientListProcedures, EveryMatchIsListed)
+{
+    const int patients = 150;
+    for (int i = 0; i < patients; ++i) {
+        const QString n = QString::number(i).rightJustified(3, QLatin1Char('0'));
+        c().execute(QStringLiteral("INSERT INTO Patient_Data..tbMaster (HospNum, LastName, FirstName) VALUES (?, 'GARCIA', ?)"),
+                    {"PG" + n, "ANA " + n});
+        c().execute(QStringLiteral("INSERT INTO Patient_Data..tbOutPatient (IdNum, HospNum, AdmDate, AttendingDr1) VALUES (?, ?, ?, 'D01')"),
+                    {"OG" + n, "PG" + n, QDateTime(QDate(2024, 5, 1), QTime(8, 0)).addSecs(i)});
+    }
+    EXPECT_EQ(c().call(QStringLiteral("Cardio..get_hrtpatientbylastname"), {QStringLiteral("O"), QStringLiteral("GARCIA")}).size(), patients);
+    EXPECT_EQ(c().call(QStringLiteral("Cardio.dbo.spHrt_SearchPreviousPatient"), {QStringLiteral("O"), 1, QStringLiteral("GARCIA")}).size(),
+              patients);
 }
 
 TEST_P(PatientListProcedures, RowsCarryWhatTheListColoursAndRefuses)

@@ -125,8 +125,8 @@ protected:
         return requests::frmOutRequest::instance();
     }
 
-    // Types into the row's cell and presses Enter, as the clerk does.
-    static void typeCell(requests::RequestFormBase& form, int row, int col, const QString& text)
+    // Types into the row's cell, as the clerk does, and leaves its box open.
+    static QWidget* typeKeys(requests::RequestFormBase& form, int row, int col, const QString& text)
     {
         auto& g = *form.grdInput;
         g.setFocus();
@@ -141,7 +141,12 @@ protected:
         };
         for (const QChar ch : text)
             QTest::keyClicks(target(), QString(ch));
-        QTest::keyClick(target(), Qt::Key_Return);
+        return target();
+    }
+    // Types into the row's cell and presses Enter, as the clerk does.
+    static void typeCell(requests::RequestFormBase& form, int row, int col, const QString& text)
+    {
+        QTest::keyClick(typeKeys(form, row, col, text), Qt::Key_Return);
     }
     static void typeCode(requests::RequestFormBase& form, int row, const QString& code)
     {

@@ -158,6 +158,21 @@ TEST_P(RequestFormSaveTest, AnExamWithoutARateIsRefusedWhateverLaterWroteItsAmou
     EXPECT_EQ(requestsSaved(), 0);
 }
 
+// On the ward's road the Code column is locked: the message says what the clerk can do.
+TEST_P(RequestFormSaveTest, AWardExamTheCatalogueDoesNotKnowIsRefusedWithWhatToDo)
+{
+    wardRequest(QStringLiteral("NR1"), QStringLiteral("V001"), QStringLiteral("O"), QStringLiteral("ZZ9"), QStringLiteral("1"),
+                QStringLiteral("500"));
+    auto& form = openOut(outPatient(QStringLiteral("V001"), true));
+    ASSERT_EQ(form.grdInput->TextMatrix(1, requests::col::Code), "ZZ9");
+    EXPECT_TRUE(form.grdInput->isColumnLocked(requests::col::Code));
+    form.cmdSave_Click();
+    EXPECT_EQ(ws->messageTexts(), QStringList{"Data Not Successfully Saved.\nRow 1: the exam ZZ9 is not in the exam catalogue. Have it added "
+                                              "to the catalogue, or enter a code it knows, then save again."});
+    EXPECT_EQ(requestsSaved(), 0);
+    EXPECT_TRUE(form.isOpen());
+}
+
 TEST_P(RequestFormSaveTest, AFailedSaveRollsBackAndPrintsNothing)
 {
     const platform::db::Procedure real = *platform::db::findProcedure(QStringLiteral("Cardio..sp_addbill"));

@@ -104,6 +104,18 @@ TEST_P(TypingTest, TheTimerLeavesTheCaretAndSelectionOfTheDoctorBoxes)
     EXPECT_TRUE(ws->messages().empty()) << ws->messageTexts().join(" / ").toStdString();
 }
 
+TEST_P(TypingTest, ALookUpEndedByAClickLeavesTheGridAndItsViewOnOneCell)
+{
+    auto& form = openIn(inPatient(QStringLiteral("A001")));
+    auto& g = *form.grdInput;
+    typeKeys(form, 1, requests::col::Code, QStringLiteral("E1"));
+    const QRect quantity = g.visualRect(g.model()->index(1, requests::col::Quantity));
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, quantity.center());
+    ASSERT_EQ(g.TextMatrix(1, requests::col::Description), "ECG 12 LEADS") << "the look-up ran";
+    EXPECT_EQ(g.Row(), g.currentIndex().row());
+    EXPECT_EQ(g.Col(), g.currentIndex().column());
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, TypingTest, testing::ValuesIn(backends()), backendName);
 
 } // namespace

@@ -447,6 +447,9 @@ void ChargeGrid::currentChanged(const QModelIndex& current, const QModelIndex& p
         QWidget* editor = editor_;
         commitData(editor);
         closeEditor(editor, QAbstractItemDelegate::NoHint);
+        // The look-up moved the cursor itself: that move stands, already reported.
+        if (currentIndex() != current)
+            return;
     }
     const bool leftFilledEntryRow = userMove_ && previous.isValid() && previous.row() == Rows() - 1 &&
                                     current.row() != previous.row() && !isBlank(previous.row());

@@ -1,8 +1,8 @@
 // Procedures of the patient lists of request entry and of Cash Link: the
 // patients a clerk may charge, the paid cash assessments waiting for their
 // requests, and the previous-patient search. Every search runs on an index
-// (a prefix range on a name or number, or the few open admissions) and stops
-// at kListRows rows; typing more narrows it. Results are shaped here, so both
+// (a prefix range on a name or number, or the few open admissions) and lists
+// every match, which the grid reads as it shows them. Results are shaped here, so both
 // backends answer with the same column names and value types.
 #include "platform/core/age.h"
 #include "platform/core/date_text.h"
@@ -19,8 +19,6 @@ namespace {
 
 using platform::Money;
 using namespace platform::db;
-
-constexpr int kListRows = 100;
 
 enum class Kind { Text, Date, Money, Quantity };
 
@@ -204,8 +202,8 @@ Rows searchPatients(Connection& c, const QString& letter, const Search& s)
     QString sql = kind->select;
     if (!f.where.isEmpty())
         sql += QStringLiteral(" AND ") + f.where;
-    sql += QStringLiteral(" ORDER BY ") + order + QStringLiteral(" LIMIT ?");
-    return shaped(c.query(sql, f.params + QVariantList{kListRows}), kind->columns);
+    sql += QStringLiteral(" ORDER BY ") + order;
+    return shaped(c.query(sql, f.params), kind->columns);
 }
 
 Rows getPatients(Connection& c, const QVariantList& args)
@@ -244,9 +242,8 @@ Rows getCashInPatients(Connection& c, const QVariantList& args)
     requireArgumentCount(QStringLiteral("get_cashinpatient"), args, {0});
     return shaped(c.query(QStringLiteral("SELECT a.HospNum, a.IdNum, %1, a.RoomID, a.AdmDate FROM Patient_Data..tbPatient a "
                                          "WHERE a.DischargeDate IS NULL AND (SELECT p2.OkeyHS FROM Patient_Data..tbPatient2 p2 WHERE p2.IdNum = a.IdNum) = 0 "
-                                         "ORDER BY 3, a.IdNum LIMIT ?")
-                              .arg(kAdmittedName.arg(platform::personNameSql(u"m"))),
-                          {kListRows}),
+                                         "ORDER BY 3, a.IdNum")
+                              .arg(kAdmittedName.arg(platform::personNameSql(u"m")))),
                   {{"HospNum"}, {"IdNum"}, {"PatientName"}, {"RoomID"}, {"AdmDate", Kind::Date}});
 }
 
@@ -285,11 +282,11 @@ Rows cashLinkList(Connection& c, const QString& name)
                        "a.TransDate, a.ORNum, a.Amount, a.AssessNum FROM ("
                        "SELECT w.ORNum, w.PatientName FROM Cardio..tbHrtCashAssessment w WHERE w.ChargedDate IS NULL AND w.ORNum IS NOT NULL "
                        "AND w.RecordStatus = 'A' AND w.PackageID IS NULL AND w.PatientName >= ? AND w.PatientName < ? "
-                       "GROUP BY w.PatientName, w.ORNum ORDER BY w.PatientName, w.ORNum LIMIT ?) s "
+                       "GROUP BY w.PatientName, w.ORNum) s "
                        "JOIN Cardio..tbHrtCashAssessment a ON a.ORNum = s.ORNum "
                        "LEFT JOIN Build_File..tbCoDoctor d ON d.DoctorID = a.DoctorID "
                        "WHERE a.RecordStatus = 'A' AND a.PackageID IS NULL ORDER BY s.PatientName, a.ORNum, a.LineID"),
-        prefixBounds(name) + QVariantList{kListRows});
+        prefixBounds(name));
     Rows out({QStringLiteral("HospNum"), QStringLiteral("PatientName"), QStringLiteral("Doctor"), QStringLiteral("AssessDate"),
               QStringLiteral("ORNum"), QStringLiteral("Amount"), QStringLiteral("AssessNum")},
              {});
@@ -399,8 +396,7 @@ Rows searchPreviousPatient(Connection& c, const QVariantList& args)
             found << c.query(b.select + QStringLiteral(" WHERE ") + b.idColumn + QStringLiteral(" = ?"), {text.trimmed()});
         else {
             const Filter f = nameFilter(b.nameAlias, last, first);
-            found << c.query(b.select + QStringLiteral(" WHERE ") + f.where + QStringLiteral(" ORDER BY ") + b.order + QStringLiteral(" LIMIT ?"),
-                             f.params + QVariantList{kListRows});
+            found << c.query(b.select + QStringLiteral(" WHERE ") + f.where + QStringLiteral(" ORDER BY ") + b.order, f.params);
         }
     }
 
@@ -420,8 +416,6 @@ Rows searchPreviousPatient(Connection& c, const QVariantList& args)
               QStringLiteral("AccountNum"), QStringLiteral("RequestDoctor"), QStringLiteral("Age")},
              {});
     for (const Found& f : all) {
-        if (out.size() == kListRows)
-            break;
         const Rows& r = *f.rows;
         QString age = r.value(f.row, 7).toString();
         if (age.trimmed().isEmpty()) {
