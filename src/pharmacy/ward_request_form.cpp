@@ -23,6 +23,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace pharmacy {
 
@@ -211,6 +212,9 @@ void WardRequestForm::Form_Load()
     g->setColWidth(colRemarks, g->ColWidth(colQuantity) * 2 + 500);
     g->setColWidth(colGeneric, 1);
     g->setColWidth(colPrice, 1);
+    // Those widths are the least: an item code shows whole in the grid's font.
+    const int codeWidth = pixelsToTwips(g->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 8);
+    g->setColWidth(colCode, std::max(g->ColWidth(colCode), codeWidth));
 
     lblMessage->setText(QStringLiteral("Type Item Code or first 4 letters of Item Name then Press <Enter>...."));
     // No item before a patient.
