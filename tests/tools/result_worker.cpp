@@ -4,6 +4,7 @@
 // Saves requests Q1 to Q<count> in order, each as a first result; a save the
 // other process kept waiting past the busy timeout is tried again.
 #include "platform/db/connection.h"
+#include "worker_target.h"
 #include "platform/ui/msg_box.h"
 #include "results/framework/result_save.h"
 #include "session/session.h"
@@ -13,7 +14,6 @@
 #include <cstdio>
 
 using platform::db::Connection;
-using platform::db::ConnectionSettings;
 
 int main(int argc, char** argv)
 {
@@ -22,12 +22,7 @@ int main(int argc, char** argv)
     const QStringList a = app.arguments();
     if (a.size() != 3)
         return 2;
-    ConnectionSettings settings;
-    if (a[1].contains('='))
-        settings = ConnectionSettings::fromConnInfo(a[1]);
-    else
-        settings.folder = a[1];
-    session::state().gConnection = Connection::open(settings);
+    session::state().gConnection = openWorkerTarget(a[1]);
     platform::ui::setMessageHandler([](const platform::ui::Message& m) {
         std::fprintf(stderr, "%s\n", qPrintable(m.text));
         return int(platform::ui::vbOK);
