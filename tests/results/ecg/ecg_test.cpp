@@ -220,6 +220,32 @@ TEST_P(EcgTest, AFailedSaveKeepsTheFormOpenAndPrintsNothing)
     EXPECT_EQ(count(ws.db(), "Cardio..tbHrtLogBook"), 0);
 }
 
+TEST_P(EcgTest, CancelAsksAndAnEmptyRequestIsNotSaved)
+{
+    installEcgForms();
+    bool openAfterNo = false;
+    bool openAfterYes = true;
+    ws.onModal("frmAddECG", [&](QWidget* w) {
+        auto* form = static_cast<frmAddECG*>(w);
+        form->show();
+        QTest::keyClicks(form->txtResult[0], "60");
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+        ws.answerMessages({platform::ui::vbNo, platform::ui::vbYes});
+        QTest::mouseClick(form->cmdCancel, Qt::LeftButton);
+        openAfterNo = form->isVisible();
+        QTest::mouseClick(form->cmdCancel, Qt::LeftButton);
+        openAfterYes = form->isVisible();
+        return 0;
+    });
+    auto form = ResultForms::make("frmAddECG");
+    openResultForm(*form, {std::nullopt, false, "H1", "V1", ""});
+    EXPECT_TRUE(openAfterNo);
+    EXPECT_FALSE(openAfterYes);
+    EXPECT_EQ(ws.messageTexts(), (QStringList{"There is no request to save.", "Changes will be ignored! Do you wish to exit?",
+                                              "Changes will be ignored! Do you wish to exit?"}));
+    EXPECT_EQ(count(ws.db(), "Cardio..tbHrtLogBook"), 0);
+}
+
 TEST_P(EcgTest, AResultDateLaterThanTodayIsRefused)
 {
     platform::ui::DatePicker* picker = resultDateRefusingFuture(nullptr);
