@@ -12,6 +12,7 @@
 #include "results/framework/result_fixture.h"
 #include "support/failing_procedure.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -246,12 +247,33 @@ TEST_P(EcgTest, CancelAsksAndAnEmptyRequestIsNotSaved)
     EXPECT_EQ(count(ws.db(), "Cardio..tbHrtLogBook"), 0);
 }
 
-TEST_P(EcgTest, AResultDateLaterThanTodayIsRefused)
+TEST_P(EcgTest, AResultDateLaterThanTodayIsRefusedWhenTheFocusLeaves)
 {
-    platform::ui::DatePicker* picker = resultDateRefusingFuture(nullptr);
-    picker->setValue(QDate::currentDate().addDays(1));
-    EXPECT_FALSE(picker->Validate());
+    installEcgForms();
+    const QDate tomorrow = QDate::currentDate().addDays(1);
+    QDate kept;
+    bool focusBack = false;
+    ws.onModal("frmAddECG", [&](QWidget* w) {
+        auto* form = static_cast<frmAddECG*>(w);
+        form->show();
+        QApplication::setActiveWindow(form);
+        form->dtpResultDate->setFocus();
+        form->dtpResultDate->setCurrentSection(QDateTimeEdit::DaySection);
+        QTest::keyClick(form->dtpResultDate, Qt::Key_Up);
+        form->txtStudyNum->setFocus();
+        QApplication::processEvents();
+        kept = form->dtpResultDate->date();
+        focusBack = form->dtpResultDate->hasFocus();
+        return 0;
+    });
+    auto form = ResultForms::make("frmAddECG");
+    openResultForm(*form, {std::nullopt, false, "H1", "V1", "Q1"});
+    EXPECT_EQ(kept, tomorrow);
+    EXPECT_TRUE(focusBack);
     EXPECT_EQ(ws.messageTexts(), QStringList{"Date should not be later than the current date ..."});
+    EXPECT_EQ(ws.messages().front().title, "Invalid date");
+
+    platform::ui::DatePicker* picker = resultDateRefusingFuture(nullptr);
     picker->setValue(QDate::currentDate());
     EXPECT_TRUE(picker->Validate());
     delete picker;
