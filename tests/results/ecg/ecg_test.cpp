@@ -167,6 +167,8 @@ TEST_P(EcgTest, FormSavesANewResultThenAStoredOne)
     EXPECT_EQ(one(db, "SELECT Result1 FROM Cardio..tbHrt_ExamECG"), "6060");
     EXPECT_EQ(one(db, "SELECT VerifiedBy FROM Cardio..tbHrtLogBook"), "1001");
     EXPECT_EQ(count(db, "Cardio..tbHrt_ExamECG"), 1);
+    enterResult(ws, "cmdSave", true);
+    EXPECT_EQ(one(db, "SELECT VerifiedBy FROM Cardio..tbHrtLogBook"), "");
 }
 
 TEST_P(EcgTest, PrintSaveSavesPrintsTheFindingsAndStaysOpen)
@@ -219,6 +221,36 @@ TEST_P(EcgTest, AFailedSaveKeepsTheFormOpenAndPrintsNothing)
     EXPECT_EQ(ws.messageTexts(), QStringList{"Data Not Successfully Saved."});
     EXPECT_EQ(ws.session().gReport, nullptr);
     EXPECT_EQ(count(ws.db(), "Cardio..tbHrtLogBook"), 0);
+}
+
+TEST_P(EcgTest, ZipCodeIsLookedUpWhenTheFocusLeavesIt)
+{
+    ws.db().execute("INSERT INTO Build_File..tbCoZipCode (ZipCode, Town, Province) VALUES ('6000', ' CEBU CITY ', 'CEBU')");
+    installEcgForms();
+    QString town;
+    bool keptOnUnknown = false;
+    ws.onModal("frmAddECG", [&](QWidget* w) {
+        auto* form = static_cast<frmAddECG*>(w);
+        form->show();
+        QApplication::setActiveWindow(form);
+        QLineEdit* zipBox = form->findChild<QLineEdit*>("txtZipCode");
+        zipBox->setFocus();
+        QTest::keyClicks(zipBox, "6000");
+        form->txtResident->setFocus();
+        QApplication::processEvents();
+        town = form->findChild<QLineEdit*>("txtTown")->text();
+        zipBox->setFocus();
+        zipBox->clear();
+        QTest::keyClicks(zipBox, "9999");
+        form->txtResident->setFocus();
+        QApplication::processEvents();
+        keptOnUnknown = zipBox->hasFocus();
+        return 0;
+    });
+    auto form = ResultForms::make("frmAddECG");
+    openResultForm(*form, {std::nullopt, false, "H1", "V1", "Q1"});
+    EXPECT_EQ(town, "CEBU CITY, CEBU");
+    EXPECT_TRUE(keptOnUnknown);
 }
 
 TEST_P(EcgTest, CancelAsksAndAnEmptyRequestIsNotSaved)
