@@ -120,6 +120,13 @@ TEST_P(EcgTest, LogBookSearchesClearWhatTheyDeriveBeforeFilling)
     EXPECT_EQ(log.DoctorTitle, "");
 }
 
+// Opens the ECG form from the registry as the dispatch does, for patient H1's visit V1.
+void openEcg(bool showRecord, const QString& request = QStringLiteral("Q1"))
+{
+    auto form = ResultForms::make("frmAddECG");
+    openResultForm(*form, {std::nullopt, showRecord, "H1", "V1", request});
+}
+
 // Opens a new result of Q1, types into the form as a person would, then presses `button`.
 void enterResult(support::Workstation& ws, const char* button, bool showRecord = false)
 {
@@ -143,8 +150,7 @@ void enterResult(support::Workstation& ws, const char* button, bool showRecord =
         form->close();
         return open;
     });
-    auto form = ResultForms::make("frmAddECG");
-    openResultForm(*form, {std::nullopt, showRecord, "H1", "V1", "Q1"});
+    openEcg(showRecord);
 }
 
 TEST_P(EcgTest, FormSavesANewResultThenAStoredOne)
@@ -214,8 +220,7 @@ TEST_P(EcgTest, AFailedSaveKeepsTheFormOpenAndPrintsNothing)
         form->close();
         return 0;
     });
-    auto form = ResultForms::make("frmAddECG");
-    openResultForm(*form, {std::nullopt, false, "H1", "V1", "Q1"});
+    openEcg(false);
     EXPECT_TRUE(stillOpen);
     EXPECT_EQ(typed, "60");
     EXPECT_EQ(ws.messageTexts(), QStringList{"Data Not Successfully Saved."});
@@ -247,8 +252,7 @@ TEST_P(EcgTest, ZipCodeIsLookedUpWhenTheFocusLeavesIt)
         keptOnUnknown = zipBox->hasFocus();
         return 0;
     });
-    auto form = ResultForms::make("frmAddECG");
-    openResultForm(*form, {std::nullopt, false, "H1", "V1", "Q1"});
+    openEcg(false);
     EXPECT_EQ(town, "CEBU CITY, CEBU");
     EXPECT_TRUE(keptOnUnknown);
 }
@@ -270,8 +274,7 @@ TEST_P(EcgTest, CancelAsksAndAnEmptyRequestIsNotSaved)
         openAfterYes = form->isVisible();
         return 0;
     });
-    auto form = ResultForms::make("frmAddECG");
-    openResultForm(*form, {std::nullopt, false, "H1", "V1", ""});
+    openEcg(false, "");
     EXPECT_TRUE(openAfterNo);
     EXPECT_FALSE(openAfterYes);
     EXPECT_EQ(ws.messageTexts(), (QStringList{"There is no request to save.", "Changes will be ignored! Do you wish to exit?",
@@ -298,17 +301,19 @@ TEST_P(EcgTest, AResultDateLaterThanTodayIsRefusedWhenTheFocusLeaves)
         focusBack = form->dtpResultDate->hasFocus();
         return 0;
     });
-    auto form = ResultForms::make("frmAddECG");
-    openResultForm(*form, {std::nullopt, false, "H1", "V1", "Q1"});
+    openEcg(false);
     EXPECT_EQ(kept, tomorrow);
     EXPECT_TRUE(focusBack);
     EXPECT_EQ(ws.messageTexts(), QStringList{"Date should not be later than the current date ..."});
     EXPECT_EQ(ws.messages().front().title, "Invalid date");
 
-    platform::ui::DatePicker* picker = resultDateRefusingFuture(nullptr);
+    QWidget window;
+    platform::ui::DatePicker* picker = resultDateRefusingFuture(&window);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    picker->setFocus();
     picker->setValue(QDate::currentDate());
     EXPECT_TRUE(picker->Validate());
-    delete picker;
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, EcgTest, ::testing::ValuesIn(support::backends()), support::backendName);
