@@ -13,6 +13,7 @@
 #include "support/failing_procedure.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -255,6 +256,29 @@ TEST_P(EcgTest, ZipCodeIsLookedUpWhenTheFocusLeavesIt)
     openEcg(false);
     EXPECT_EQ(town, "CEBU CITY, CEBU");
     EXPECT_TRUE(keptOnUnknown);
+}
+
+TEST_P(EcgTest, DoctorButtonPicksFromTheListByTheNameBox)
+{
+    installEcgForms();
+    QString name, code;
+    ws.onModal("frmSearchList", [&](QWidget* w) {
+        QTest::keyClick(w->findChild<QLineEdit*>("txtSearch"), Qt::Key_Return);
+        return static_cast<QDialog*>(w)->result();
+    });
+    ws.onModal("frmAddECG", [&](QWidget* w) {
+        auto* form = static_cast<frmAddECG*>(w);
+        form->show();
+        form->doctor->name->clear();
+        QTest::keyClicks(form->doctor->name, "REY");
+        QTest::mouseClick(form->doctor->button, Qt::LeftButton);
+        name = form->doctor->name->text();
+        code = form->doctor->code->text();
+        return 0;
+    });
+    openEcg(false);
+    EXPECT_EQ(name, "DR. REYES,JOSE MARIA");
+    EXPECT_EQ(code, "D1");
 }
 
 TEST_P(EcgTest, CancelAsksAndAnEmptyRequestIsNotSaved)
