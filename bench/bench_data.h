@@ -36,4 +36,21 @@ Filled* filledOnce(benchmark::State& state, platform::db::Backend backend)
     return f.get();
 }
 
+// As filledOnce, but one filled database (one workstation, one session) at a
+// time, kept to the end of the process: the session must not outlive the
+// application object.
+template <class Filled>
+Filled* filledOneAtATime(benchmark::State& state, platform::db::Backend backend)
+{
+    if (!available(state, backend))
+        return nullptr;
+    static auto* filled = new std::map<platform::db::Backend, std::unique_ptr<Filled>>;
+    auto it = filled->find(backend);
+    if (it == filled->end()) {
+        filled->clear();
+        it = filled->emplace(backend, std::make_unique<Filled>(backend)).first;
+    }
+    return it->second.get();
+}
+
 } // namespace bench

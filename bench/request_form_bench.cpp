@@ -91,19 +91,7 @@ struct Hospital {
     support::Workstation ws;
 };
 
-Hospital* hospitalOn(benchmark::State& state, Backend backend)
-{
-    if (!bench::available(state, backend))
-        return nullptr;
-    // Kept to the end of the process: the session must not outlive the application object.
-    static auto* filled = new std::map<Backend, std::unique_ptr<Hospital>>;
-    auto it = filled->find(backend);
-    if (it == filled->end()) {
-        filled->clear(); // one workstation (one session) at a time
-        it = filled->emplace(backend, std::make_unique<Hospital>(backend)).first;
-    }
-    return it->second.get();
-}
+Hospital* hospitalOn(benchmark::State& state, Backend backend) { return bench::filledOneAtATime<Hospital>(state, backend); }
 
 // One opening, as its opener makes it, then the form is put away again.
 void Open(benchmark::State& state, Backend backend, bool inPatient, bool ward)

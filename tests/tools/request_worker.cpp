@@ -6,6 +6,7 @@
 // own. One line per save: "<slip> ok" or "<slip> mixed".
 #include "locked_retry.h"
 #include "platform/db/connection.h"
+#include "worker_target.h"
 #include "requests/charge_save.h"
 #include "requests/charge_slip.h"
 #include "requests/cls_package.h"
@@ -16,7 +17,6 @@
 #include <QTextStream>
 
 using platform::db::Connection;
-using platform::db::ConnectionSettings;
 
 int main(int argc, char** argv)
 {
@@ -24,12 +24,7 @@ int main(int argc, char** argv)
     const QStringList a = app.arguments();
     if (a.size() != 5)
         return 2;
-    ConnectionSettings settings;
-    if (a[1].contains('='))
-        settings = ConnectionSettings::fromConnInfo(a[1]);
-    else
-        settings.folder = a[1];
-    auto c = Connection::open(settings);
+    auto c = openWorkerTarget(a[1]);
     QFile out(a[4]);
     if (!out.open(QIODevice::WriteOnly))
         return 3;

@@ -5,6 +5,7 @@
 #include "platform/ui/msg_box.h"
 #include "session/session.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -168,7 +169,9 @@ platform::ui::DatePicker* resultDateRefusingFuture(QWidget* parent)
     picker->setObjectName(QStringLiteral("dtpResultDate"));
     picker->setMaximumDate(QDate(2100, 12, 31));
     picker->setValidation([](platform::ui::DatePicker& p) {
-        if (p.isEmpty() || p.date() <= QDate::currentDate())
+        // A form going away takes the focus from the picker too; it asks nothing then.
+        const QWidget* next = QApplication::focusWidget();
+        if (p.isEmpty() || p.date() <= QDate::currentDate() || !next || next->window() != p.window())
             return true;
         platform::ui::msgBox(QStringLiteral("Date should not be later than the current date ..."), platform::ui::vbCritical,
                              QStringLiteral("Invalid date"));

@@ -44,9 +44,17 @@ QString ResultSave::modeOf(Connection& c, const QString& table, const QString& r
 
 namespace {
 
-bool waiting(const platform::db::Rows& rows)
+// Marks the first row a ward procedure returned, while it still waits: the
+// status is part of the update's key, so of two saves at once only one marks it.
+void markFirstWaiting(Connection& c, const platform::db::Rows& rows, QVariantMap fields)
 {
-    return !rows.empty() && rows.first().text(u"RecordStatus").trimmed() == QLatin1String("X");
+    if (rows.empty() || rows.first().text(u"RecordStatus").trimmed() != QLatin1String("X"))
+        return;
+    QVariantMap key{{QStringLiteral("RecordStatus"), QStringLiteral("X")}};
+    for (const QString& column : rows.keyColumns())
+        key.insert(column, rows.first().value(column));
+    fields.insert(QStringLiteral("RecordStatus"), QStringLiteral("W"));
+    c.updateRow(rows.sourceTable(), key, fields);
 }
 
 // A first result moves the request and its ward copies from waiting ("X") to
@@ -58,17 +66,12 @@ void markResulted(Connection& c, const QString& requestNum, const WardUpdate& w)
     const auto communication = c.call(QStringLiteral("Cardio..sp_checknursecommunicationfile"),
                                       {QStringLiteral("1"), w.patientType, w.department, w.examCode, w.communicationAdmission,
                                        w.wardRequestNum});
-    if (waiting(communication))
-        c.updateRow(communication, 0, {{QStringLiteral("RecordStatus"), QStringLiteral("W")}});
+    markFirstWaiting(c, communication, {});
     const auto logBook = c.call(QStringLiteral("Cardio..sp_checknurselogbook"),
                                 {QStringLiteral("1"), w.patientType, w.logBookAdmission, w.department, w.examCode, w.wardRequestNum});
-    if (waiting(logBook)) {
-        const QDate resultDate = w.resultDate.typeId() == QMetaType::QDate ? w.resultDate.toDate() : w.resultDate.toDateTime().date();
-        c.updateRow(logBook, 0,
-                    {{QStringLiteral("RecordStatus"), QStringLiteral("W")},
-                     {QStringLiteral("ResultDate"), QDateTime(resultDate, QTime(0, 0))},
-                     {QStringLiteral("ResultBy"), w.userCode}});
-    }
+    const QDate resultDate = w.resultDate.typeId() == QMetaType::QDate ? w.resultDate.toDate() : w.resultDate.toDateTime().date();
+    markFirstWaiting(c, logBook,
+                     {{QStringLiteral("ResultDate"), QDateTime(resultDate, QTime(0, 0))}, {QStringLiteral("ResultBy"), w.userCode}});
 }
 
 } // namespace

@@ -12,6 +12,8 @@
 #include "results/framework/result_fixture.h"
 #include "support/failing_procedure.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -119,6 +121,13 @@ TEST_P(EcgTest, LogBookSearchesClearWhatTheyDeriveBeforeFilling)
     EXPECT_EQ(log.DoctorTitle, "");
 }
 
+// Opens the ECG form from the registry as the dispatch does, for patient H1's visit V1.
+void openEcg(bool showRecord, const QString& request = QStringLiteral("Q1"))
+{
+    auto form = ResultForms::make("frmAddECG");
+    openResultForm(*form, {std::nullopt, showRecord, "H1", "V1", request});
+}
+
 // Opens a new result of Q1, types into the form as a person would, then presses `button`.
 void enterResult(support::Workstation& ws, const char* button, bool showRecord = false)
 {
@@ -142,8 +151,7 @@ void enterResult(support::Workstation& ws, const char* button, bool showRecord =
         form->close();
         return open;
     });
-    auto form = ResultForms::make("frmAddECG");
-    openResultForm(*form, {std::nullopt, showRecord, "H1", "V1", "Q1"});
+    openEcg(showRecord);
 }
 
 TEST_P(EcgTest, FormSavesANewResultThenAStoredOne)
@@ -166,6 +174,8 @@ TEST_P(EcgTest, FormSavesANewResultThenAStoredOne)
     EXPECT_EQ(one(db, "SELECT Result1 FROM Cardio..tbHrt_ExamECG"), "6060");
     EXPECT_EQ(one(db, "SELECT VerifiedBy FROM Cardio..tbHrtLogBook"), "1001");
     EXPECT_EQ(count(db, "Cardio..tbHrt_ExamECG"), 1);
+    enterResult(ws, "cmdSave", true);
+    EXPECT_EQ(one(db, "SELECT VerifiedBy FROM Cardio..tbHrtLogBook"), "");
 }
 
 TEST_P(EcgTest, PrintSaveSavesPrintsTheFindingsAndStaysOpen)
@@ -211,8 +221,7 @@ TEST_P(EcgTest, AFailedSaveKeepsTheFormOpenAndPrintsNothing)
         form->close();
         return 0;
     });
-    auto form = ResultForms::make("frmAddECG");
-    openResultForm(*form, {std::nullopt, false, "H1", "V1", "Q1"});
+    openEcg(false);
     EXPECT_TRUE(stillOpen);
     EXPECT_EQ(typed, "60");
     EXPECT_EQ(ws.messageTexts(), QStringList{"Data Not Successfully Saved."});
@@ -220,15 +229,115 @@ TEST_P(EcgTest, AFailedSaveKeepsTheFormOpenAndPrintsNothing)
     EXPECT_EQ(count(ws.db(), "Cardio..tbHrtLogBook"), 0);
 }
 
-TEST_P(EcgTest, AResultDateLaterThanTodayIsRefused)
+TEST_P(EcgTest, ZipCodeIsLookedUpWhenTheFocusLeavesIt)
 {
-    platform::ui::DatePicker* picker = resultDateRefusingFuture(nullptr);
-    picker->setValue(QDate::currentDate().addDays(1));
-    EXPECT_FALSE(picker->Validate());
+    ws.db().execute("INSERT INTO Build_File..tbCoZipCode (ZipCode, Town, Province) VALUES ('6000', ' CEBU CITY ', 'CEBU')");
+    installEcgForms();
+    QString town;
+    bool keptOnUnknown = false;
+    ws.onModal("frmAddECG", [&](QWidget* w) {
+        auto* form = static_cast<frmAddECG*>(w);
+        form->show();
+        QApplication::setActiveWindow(form);
+        QLineEdit* zipBox = form->findChild<QLineEdit*>("txtZipCode");
+        zipBox->setFocus();
+        QTest::keyClicks(zipBox, "6000");
+        form->txtResident->setFocus();
+        QApplication::processEvents();
+        town = form->findChild<QLineEdit*>("txtTown")->text();
+        zipBox->setFocus();
+        zipBox->clear();
+        QTest::keyClicks(zipBox, "9999");
+        form->txtResident->setFocus();
+        QApplication::processEvents();
+        keptOnUnknown = zipBox->hasFocus();
+        return 0;
+    });
+    openEcg(false);
+    EXPECT_EQ(town, "CEBU CITY, CEBU");
+    EXPECT_TRUE(keptOnUnknown);
+}
+
+TEST_P(EcgTest, DoctorButtonPicksFromTheListByTheNameBox)
+{
+    installEcgForms();
+    QString name, code;
+    ws.onModal("frmSearchList", [&](QWidget* w) {
+        QTest::keyClick(w->findChild<QLineEdit*>("txtSearch"), Qt::Key_Return);
+        return static_cast<QDialog*>(w)->result();
+    });
+    ws.onModal("frmAddECG", [&](QWidget* w) {
+        auto* form = static_cast<frmAddECG*>(w);
+        form->show();
+        form->doctor->name->clear();
+        QTest::keyClicks(form->doctor->name, "REY");
+        QTest::mouseClick(form->doctor->button, Qt::LeftButton);
+        name = form->doctor->name->text();
+        code = form->doctor->code->text();
+        return 0;
+    });
+    openEcg(false);
+    EXPECT_EQ(name, "DR. REYES,JOSE MARIA");
+    EXPECT_EQ(code, "D1");
+}
+
+TEST_P(EcgTest, CancelAsksAndAnEmptyRequestIsNotSaved)
+{
+    installEcgForms();
+    bool openAfterNo = false;
+    bool openAfterYes = true;
+    ws.onModal("frmAddECG", [&](QWidget* w) {
+        auto* form = static_cast<frmAddECG*>(w);
+        form->show();
+        QTest::keyClicks(form->txtResult[0], "60");
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+        ws.answerMessages({platform::ui::vbNo, platform::ui::vbYes});
+        QTest::mouseClick(form->cmdCancel, Qt::LeftButton);
+        openAfterNo = form->isVisible();
+        QTest::mouseClick(form->cmdCancel, Qt::LeftButton);
+        openAfterYes = form->isVisible();
+        return 0;
+    });
+    openEcg(false, "");
+    EXPECT_TRUE(openAfterNo);
+    EXPECT_FALSE(openAfterYes);
+    EXPECT_EQ(ws.messageTexts(), (QStringList{"There is no request to save.", "Changes will be ignored! Do you wish to exit?",
+                                              "Changes will be ignored! Do you wish to exit?"}));
+    EXPECT_EQ(count(ws.db(), "Cardio..tbHrtLogBook"), 0);
+}
+
+TEST_P(EcgTest, AResultDateLaterThanTodayIsRefusedWhenTheFocusLeaves)
+{
+    installEcgForms();
+    const QDate tomorrow = QDate::currentDate().addDays(1);
+    QDate kept;
+    bool focusBack = false;
+    ws.onModal("frmAddECG", [&](QWidget* w) {
+        auto* form = static_cast<frmAddECG*>(w);
+        form->show();
+        QApplication::setActiveWindow(form);
+        form->dtpResultDate->setFocus();
+        form->dtpResultDate->setCurrentSection(QDateTimeEdit::DaySection);
+        QTest::keyClick(form->dtpResultDate, Qt::Key_Up);
+        form->txtStudyNum->setFocus();
+        QApplication::processEvents();
+        kept = form->dtpResultDate->date();
+        focusBack = form->dtpResultDate->hasFocus();
+        return 0;
+    });
+    openEcg(false);
+    EXPECT_EQ(kept, tomorrow);
+    EXPECT_TRUE(focusBack);
     EXPECT_EQ(ws.messageTexts(), QStringList{"Date should not be later than the current date ..."});
+    EXPECT_EQ(ws.messages().front().title, "Invalid date");
+
+    QWidget window;
+    platform::ui::DatePicker* picker = resultDateRefusingFuture(&window);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    picker->setFocus();
     picker->setValue(QDate::currentDate());
     EXPECT_TRUE(picker->Validate());
-    delete picker;
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, EcgTest, ::testing::ValuesIn(support::backends()), support::backendName);
