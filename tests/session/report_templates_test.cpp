@@ -5,6 +5,7 @@
 
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <tuple>
 #include <gmock/gmock.h>
 
 using testing::HasSubstr;
@@ -21,6 +22,7 @@ struct TemplateCase {
 
 const QString N = QStringLiteral("TEST GENERAL HOSPITAL"), A = QStringLiteral("1 Test Street");
 const QString S = QStringLiteral("03/01/2026"), E = QStringLiteral("03/31/2026");
+const QString FS = QStringLiteral("02/01/2026"), FE = QStringLiteral("02/28/2026");
 
 // Each menu template on its backend, on the demo data with a month of charges and on an empty database.
 class ReportTemplates : public testing::TestWithParam<platform::db::Backend> {
@@ -76,7 +78,11 @@ protected:
                         // Eleven on the day of the request: the day before her birthday.
                         {"R5", "2026-03-04 09:00:00", "O", "HS007", "X", "P900001", "O9000001"},
                         {"R6", "2026-03-04 10:00:00", "O", "HS007", "X", "P000002", "O9000002"},
-                        {"R7", "2026-03-04 11:00:00", "I", "HS007", "X", "P000001", "I0000001"}};
+                        {"R7", "2026-03-04 11:00:00", "I", "HS007", "X", "P000001", "I0000001"},
+                        // February's results: a walk-in's request paid at the cashier, an account's, a revoked one.
+                        {"R8", "2026-02-10 09:00:00", "O", "HS001", "W", "W0000002", "W0000002"},
+                        {"R9", "2026-02-11 09:00:00", "I", "HS002", "W", "P000001", "I0000001"},
+                        {"R10", "2026-02-12 09:00:00", "I", "HS002", "R", "P000001", "I0000001"}};
         for (const Request& r : requests)
             c.execute(QStringLiteral("INSERT INTO Cardio..tbHrtMaster (RequestNum, HospNum, IdNum, ItemID, Amount, PatientType, RevenueID, "
                                      "RequestStatus, TransDate, RoomID) VALUES (?, ?, ?, ?, 100, ?, 'HS', ?, ?, '101')"),
@@ -84,6 +90,18 @@ protected:
                        QString::fromLatin1(r.type), QString::fromLatin1(r.status), QDateTime::fromString(QLatin1String(r.when), Qt::ISODate)});
         // The first request's doctor and reader; the package sold on the second day.
         c.execute(QStringLiteral("UPDATE Cardio..tbHrtMaster SET DoctorID = '0001', ReaderCode = '0002', ReaderFee = 250.5 WHERE RequestNum IN ('R1', 'R3')"));
+        c.execute(QStringLiteral("UPDATE Cardio..tbHrtMaster SET RefNum = 'OR0000201', Amount = 1250.35, ReaderCode = '0002', ReaderFee = 300.25 "
+                                 "WHERE RequestNum = 'R8'"));
+        c.execute(QStringLiteral("UPDATE Cardio..tbHrtMaster SET RefNum = 'C2H', ReaderCode = '0002', ReaderFee = 200 WHERE RequestNum IN ('R9', 'R10')"));
+        c.execute(QStringLiteral("INSERT INTO Cardio..tbHrtCashAssessment (AssessNum, RequestNum, IdNum, HospNum, PatientName, TransDate, ItemID, "
+                                 "RevenueID, Amount, RecordStatus, ORNum, ChargedDate) VALUES ('HS9', 'HS9', 'W0000002', 'W0000002', 'TAN, GRACE', "
+                                 "?, 'HS001', 'HS', 1250.35, 'A', 'OR0000201', ?)"),
+                  {QDateTime(QDate(2026, 2, 10), QTime(8, 30)), QDateTime(QDate(2026, 2, 10), QTime(9, 0))});
+        // Read in February, but R1 in March.
+        for (const auto& [request, reader, when] : {std::tuple{"R8", "0002", "2026-02-10 11:00:00"}, {"R9", "0002", "2026-02-11 12:00:00"},
+                                                    {"R10", "0001", "2026-02-12 12:00:00"}, {"R1", "0001", "2026-03-02 15:00:00"}})
+            c.execute(QStringLiteral("INSERT INTO Cardio..tbHrtLogBook (RequestNum, CardioID, ResultDate) VALUES (?, ?, ?)"),
+                      {QString::fromLatin1(request), QString::fromLatin1(reader), QDateTime::fromString(QLatin1String(when), Qt::ISODate)});
     }
 
     // Opens the template as the report menu does, writes it as a PDF and answers its text.
@@ -188,6 +206,20 @@ TEST_P(ReportTemplates, EachShowsItsHeadingRowsAndExactTotalsAndRendersEmpty)
         {"Report_MonthlyCensusComplete.RPT", {S, E, QStringLiteral("A"), N, A, QStringLiteral("DELA CRUZ, ANA M")},
          {"Form A, from 03/01/2026", "R1\nI\nI0000001\nSANTOS, JUAN\n2D ECHO WITH DOPPLER", "Number of requests: 2     Patients: 1"},
          {"No requests for this period.", "Number of requests: 0"}},
+        {"Report_MonthlyByResult.RPT", {N, A, FS, FE, QStringLiteral("HS")},
+         {"MONTHLY REPORT BY RESULT", "Section HS, results from 02/01/2026 to 02/28/2026",
+          "REYES, JOSE DELA PAZ\nHS001\n2D ECHO WITH DOPPLER\n1\n1,250.35\n\nHS002\nVENOUS DUPLEX LOWER (BILATERAL)\n1\n100.00\n\n"
+          "Subtotal (2 results)\n1,350.35",
+          "Number of results: 2", "Grand total: 1,350.35"},
+         {"No results for this period.", "Grand total: .00"}},
+        {"Report_MonthlyByResult_Prepaid.RPT", {N, A, FS, FE, QStringLiteral("HS")},
+         {"MONTHLY REPORT BY RESULT PREPAID", "REYES, JOSE DELA PAZ\nHS001\n2D ECHO WITH DOPPLER\n1\n1,250.35\n\nSubtotal (1 results)\n1,250.35",
+          "Number of results: 1", "Grand total: 1,250.35"},
+         {"No results for this period.", "Grand total: .00"}},
+        {"DoctorsCommisionPaid.RPT", {FS, FE, QStringLiteral("HS"), N, A, QStringLiteral("DELA CRUZ, ANA M")},
+         {"DOCTORS COMMISION PAID", "0002\n02/10/2026 09:00:00 AM\nR8\nW0000002\nTAN, GRACE\n2D ECHO WITH DOPPLER\n300.25",
+          "REYES, JOSE DELA PAZ (1)\n300.25", "Total: 300.25"},
+         {"No readers' fees for this period.", "Total: .00"}},
         {"Report_DailyCensusCardio.RPT",
          {N, A, S, E, QStringLiteral("HS"), QStringLiteral("HS002")},
          {"exam HS002", "Number of requests: 1"},
