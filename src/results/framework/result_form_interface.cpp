@@ -37,4 +37,14 @@ std::unique_ptr<ResultFormInterface> ResultForms::make(const QString& formName)
     return it == factories().constEnd() ? nullptr : (*it)();
 }
 
+ResultFormInterface* ResultForms::shared(const QString& formName)
+{
+    // Kept for the whole run, like the program's other shared windows.
+    static QHash<QString, ResultFormInterface*> instances;
+    ResultFormInterface*& instance = instances[formName];
+    if (!instance)
+        instance = make(formName).release();
+    return instance;
+}
+
 } // namespace results

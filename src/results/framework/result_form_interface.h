@@ -42,6 +42,9 @@ public:
     static void add(const QString& formName, Factory make);
     // A new instance; nullptr when that form is not built.
     static std::unique_ptr<ResultFormInterface> make(const QString& formName);
+    // The form's one instance for the run, made at its first use and loaded
+    // anew by each opening; nullptr when that form is not built.
+    static ResultFormInterface* shared(const QString& formName);
 };
 
 } // namespace results
