@@ -31,8 +31,10 @@ struct Opening {
     QString hospNum, idNum, requestNum;
 };
 
-// Sets the members in their fixed order and shows the form: modeless inside
-// the main window for a child window, otherwise modal; returns when a modal form closes.
+// Sets the members in their fixed order and shows the form: a child window
+// modeless inside the main window (it then goes when it is closed, so its
+// opener lets it go), any other modal with the main window as owner; returns
+// when a modal form closes.
 void openResultForm(ResultFormInterface& form, const Opening& opening);
 
 // The result forms by name; each family registers its own at start-up.
