@@ -331,7 +331,7 @@ const QString& Report::html()
     return html_;
 }
 
-QString Report::fill()
+QList<QPair<QString, db::Rows>> Report::readQueries()
 {
     if (!template_.queries.isEmpty() && !connection_)
         throw ReportError(QStringLiteral("Report \"%1\" has no database connection to read from.").arg(name()));
@@ -346,6 +346,32 @@ QString Report::fill()
         }
         return std::nullopt;
     };
+    QList<QPair<QString, db::Rows>> read;
+    if (template_.queries.isEmpty())
+        return read;
+    ReadOnlyGuard guard(*connection_, database_, queryTimeoutMs_);
+    for (const NamedQuery& q : template_.queries) {
+        QVariantList params;
+        const QString sql = bindPlaceholders(name(), q, lookup, params);
+        try {
+            read.append({q.name, connection_->querySingle(sql, params)});
+        } catch (const db::DbError& e) {
+            throw ReportError(QStringLiteral("Report \"%1\": the query %2 failed: %3").arg(name(), q.name, e.description()));
+        }
+    }
+    return read;
+}
+
+QList<QPair<QString, QStringList>> Report::queryColumns()
+{
+    QList<QPair<QString, QStringList>> columns;
+    for (const auto& [query, rows] : readQueries())
+        columns.append({query, rows.columns()});
+    return columns;
+}
+
+QString Report::fill()
+{
     auto formatOf = [this](const QString& column) -> std::optional<ColumnFormat> {
         for (const auto& [c, f] : template_.formats)
             if (c.compare(column, Qt::CaseInsensitive) == 0)
@@ -353,6 +379,7 @@ QString Report::fill()
         return std::nullopt;
     };
 
+    const QList<QPair<QString, db::Rows>> read = readQueries();
     data root;
     reportDate_ = connection_ ? connection_->serverNow() : QDateTime::currentDateTime();
     root.set("heading1", value(heading1_));
@@ -364,32 +391,21 @@ QString Report::fill()
         root.set(utf8(template_.fields[i].name.toLower()),
                  value(template_.fields[i].type == FieldType::Date ? toMdy(v.toDate()) : textOf(v)));
     }
-    if (!template_.queries.isEmpty()) {
-        ReadOnlyGuard guard(*connection_, database_, queryTimeoutMs_);
-        for (const NamedQuery& q : template_.queries) {
-            QVariantList params;
-            const QString sql = bindPlaceholders(name(), q, lookup, params);
-            db::Rows rows;
-            try {
-                rows = connection_->querySingle(sql, params);
-            } catch (const db::DbError& e) {
-                throw ReportError(QStringLiteral("Report \"%1\": the query %2 failed: %3").arg(name(), q.name, e.description()));
-            }
-            QVector<std::optional<ColumnFormat>> formats;
-            std::vector<std::string> keys;
-            for (const QString& column : rows.columns()) {
-                formats << formatOf(column);
-                keys.push_back(utf8(column.toLower()));
-            }
-            data list(data::type::list);
-            for (int r = 0; r < rows.size(); ++r) {
-                data row;
-                for (int c = 0; c < rows.columns().size(); ++c)
-                    row.set(keys[size_t(c)], value(formatted(rows.value(r, c), formats[c])));
-                list.push_back(row);
-            }
-            root.set(utf8(q.name.toLower()), list);
+    for (const auto& [query, rows] : read) {
+        QVector<std::optional<ColumnFormat>> formats;
+        std::vector<std::string> keys;
+        for (const QString& column : rows.columns()) {
+            formats << formatOf(column);
+            keys.push_back(utf8(column.toLower()));
         }
+        data list(data::type::list);
+        for (int r = 0; r < rows.size(); ++r) {
+            data row;
+            for (int c = 0; c < rows.columns().size(); ++c)
+                row.set(keys[size_t(c)], value(formatted(rows.value(r, c), formats[c])));
+            list.push_back(row);
+        }
+        root.set(utf8(query.toLower()), list);
     }
     mustache body(utf8(template_.body));
     const std::string filled = body.render(root);

@@ -2,6 +2,7 @@
 // A report opened from a template: two heading texts, parameter fields filled
 // by position, data read through the session's own connection, and pages laid
 // out by QTextDocument for the viewer, a printer or a PDF file.
+#include "platform/db/rows.h"
 #include "platform/report/report_template.h"
 
 #include <QDateTime>
@@ -61,6 +62,8 @@ public:
     // heading or value changes. Throws ReportError, naming the template, when
     // the data cannot be read.
     const QString& html();
+    // Each query's name and the columns it gives, read as html() reads them.
+    QList<QPair<QString, QStringList>> queryColumns();
     // The moment the data were read (the server's clock), printed in the footer.
     QDateTime reportDate() const { return reportDate_; }
 
@@ -74,6 +77,7 @@ public:
 private:
     explicit Report(ReportTemplate t);
     void invalidate() { html_.clear(); }
+    QList<QPair<QString, platform::db::Rows>> readQueries();
     QString fill();
 
     ReportTemplate template_;

@@ -97,9 +97,7 @@ frmAddECG::frmAddECG(QWidget* parent) : ResultForm(QStringLiteral("frmAddECG"), 
     interpretation->addWidget(rtfInterpretation);
     tabDetails->addTab(page2, QStringLiteral("&Details 2"));
 
-    txtTechnician = new QLineEdit(this);
-    txtTechnician->setObjectName(QStringLiteral("txtTechnician"));
-    txtTechnician->setReadOnly(true);
+    txtTechnician = new TechnicianBox(this);
     cmdVerify = platform::ui::namedButton(this, "cmdVerify", QStringLiteral("Verify/Save"));
     cmdPrint = platform::ui::namedButton(this, "cmdPrint", QStringLiteral("&Print / Save"));
     cmdSave = platform::ui::namedButton(this, "cmdSave", QStringLiteral("&Save"));
@@ -126,11 +124,10 @@ void frmAddECG::Save_Heart() { runSave(SaveTrigger::Save); }
 
 void frmAddECG::Form_Load()
 {
-    auto& s = session::state();
     txtResultTime->setText(QTime::currentTime().toString(QStringLiteral("hh:mm:ss AP")));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().topLeft());
-    txtTechnician->setText(s.gCurrentUser->employeename());
+    txtTechnician->showCurrentUser();
     hospital->txtRequestNum->setText(requestNum_);
     const PatientHeader h = loadPatientHeader(hospNum_, idNum_, traits().patient);
     patient->show(h);
@@ -143,9 +140,10 @@ void frmAddECG::Form_Load()
 
 void frmAddECG::loadRequest()
 {
-    clsLogBook& log = sharedLogBook();
-    if (showRecord_ ? !log.SearchHeartLogBook(requestNum_) : !log.SearchHeartMaster(requestNum_))
+    const clsLogBook* found = searchRequestHeader();
+    if (!found)
         return;
+    const clsLogBook& log = *found;
     hospital->txtTransDate->setText(log.TransDate);
     examCode_ = log.ExamCode;
     doctor->set(log.DoctorID, log.Doctor);

@@ -19,6 +19,7 @@ class PatientPanel;
 class HospitalPanel;
 class StaffRow;
 class ZipRow;
+class TechnicianBox;
 
 class frmAddECG : public ResultForm {
     Q_OBJECT
@@ -29,7 +30,8 @@ public:
     PatientPanel* patient;
     HospitalPanel* hospital;
     platform::ui::DatePicker* dtpResultDate;
-    QLineEdit *txtResultTime, *txtStudyNum, *txtFileNum, *txtHouseStreet, *txtBarangay, *txtResident, *txtTechnician;
+    QLineEdit *txtResultTime, *txtStudyNum, *txtFileNum, *txtHouseStreet, *txtBarangay, *txtResident;
+    TechnicianBox* txtTechnician;
     ZipRow* zip;
     StaffRow* doctor;
     StaffRow* reader;

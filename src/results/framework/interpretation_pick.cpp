@@ -1,6 +1,7 @@
 #include "results/framework/interpretation_pick.h"
 
 #include "session/session.h"
+#include "session/window_openers.h"
 
 namespace results {
 
@@ -10,6 +11,11 @@ std::optional<QString> pickSectionList()
     if (!search.SearchListing(QString(), hospital::clsOrbicle::kCodedInterpretations, true))
         return std::nullopt;
     return QString(search.Interpretation.Interpretation).remove(QString(QChar(236)) + QLatin1Char('\n'));
+}
+
+std::optional<QString> pickCodedList()
+{
+    return session::windows().open<std::optional<QString>()>(QStringLiteral("frmCodedValues"));
 }
 
 } // namespace results

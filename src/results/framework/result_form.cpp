@@ -2,10 +2,13 @@
 
 #include "platform/ui/handler_guard.h"
 #include "platform/ui/msg_box.h"
+#include "results/framework/cls_log_book.h"
+#include "results/framework/interpretation_pick.h"
 #include "session/session.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QTextEdit>
 
 namespace results {
 
@@ -23,7 +26,9 @@ void ResultForm::showEvent(QShowEvent* event)
         button->setAutoDefault(false);
         button->setDefault(false);
     }
-    if (!std::exchange(loaded_, true))
+    // Each opening loads the form from its members; a shared instance is
+    // opened many times, and a window restored by the system is not opened.
+    if (!event->spontaneous())
         platform::ui::guarded([this] { Form_Load(); });
 }
 
@@ -56,6 +61,34 @@ bool ResultForm::runSave(SaveTrigger trigger)
         print();
     if (after == AfterSave::Close)
         accept();
+    return true;
+}
+
+clsLogBook* ResultForm::searchRequestHeader() const
+{
+    if (traits_.header != HeaderSource::LogBookService)
+        return nullptr;
+    clsLogBook& log = sharedLogBook();
+    const bool found = showRecord_ ? log.SearchHeartLogBook(requestNum_) : log.SearchHeartMaster(requestNum_);
+    return found ? &log : nullptr;
+}
+
+bool ResultForm::appendSectionPick(QTextEdit& box)
+{
+    const std::optional<QString> pick = pickSectionList();
+    if (!pick)
+        return false;
+    box.moveCursor(QTextCursor::End);
+    box.insertPlainText(*pick);
+    return true;
+}
+
+bool ResultForm::replaceWithCodedPick(QTextEdit& box)
+{
+    const std::optional<QString> pick = pickCodedList();
+    if (!pick)
+        return false;
+    box.setPlainText(*pick);
     return true;
 }
 

@@ -8,12 +8,22 @@
 
 #include <QDialog>
 
+class QTextEdit;
+
 namespace results {
+
+class clsLogBook;
 
 // What a form does once its save went through.
 enum class AfterSave { Close, StayOpen };
 
+// Where a form reads its request header: the shared log-book service (the
+// log-book row of a stored result, the master row of a new one), or its own
+// reads of the rows.
+enum class HeaderSource { LogBookService, DirectRows };
+
 struct FormTraits {
+    HeaderSource header = HeaderSource::LogBookService;
     PatientRules patient;
     TailLayout tail;
     QString wardDepartment = QStringLiteral("HS");
@@ -40,7 +50,7 @@ public:
 
 protected:
     ResultForm(const QString& objectName, FormTraits traits, QWidget* parent = nullptr);
-    // Fills the form from the opening's members; runs once, at the first show.
+    // Fills the form from the opening's members; runs at each opening.
     virtual void Form_Load() = 0;
     // The log-book core and ward values as the form holds them.
     virtual ResultSaveContext saveContext() const = 0;
@@ -53,6 +63,15 @@ protected:
     // it; then the save, its message and what the traits say follows. A
     // request number that is empty is refused. True when the save went through.
     bool runSave(SaveTrigger trigger);
+    // The request's header through the log-book service, searched by
+    // ShowRecord; nullptr when the request is not found there or the form
+    // reads its header rows itself.
+    clsLogBook* searchRequestHeader() const;
+    // The section list's pick appended to the box; false when nothing was picked.
+    bool appendSectionPick(QTextEdit& box);
+    // The coded list's pick in place of the box's text; false when nothing
+    // was picked or the list is not built.
+    bool replaceWithCodedPick(QTextEdit& box);
     // The closing question; Yes closes the form.
     void askCancel();
     // What this opening's Verify set, for the log-book tail.
@@ -67,7 +86,6 @@ protected:
 private:
     FormTraits traits_;
     QString verifier_;
-    bool loaded_ = false;
 };
 
 } // namespace results

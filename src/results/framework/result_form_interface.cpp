@@ -1,8 +1,11 @@
 #include "results/framework/result_form_interface.h"
 
 #include "platform/ui/modal.h"
+#include "session/mdi_main_menu.h"
 
 #include <QHash>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QWidget>
 
 namespace results {
@@ -15,10 +18,17 @@ void openResultForm(ResultFormInterface& form, const Opening& opening)
     form.setPatHospNum(opening.hospNum);
     form.setPatIdNum(opening.idNum);
     form.setPatRequestNum(opening.requestNum);
-    if (form.MDIChild())
-        form.window().show();
-    else
-        platform::ui::showModal(&form.window());
+    QWidget& window = form.window();
+    if (form.MDIChild()) {
+        if (!qobject_cast<QMdiSubWindow*>(window.parentWidget()))
+            session::adoptAsChild(&window);
+        session::bringForward(&window);
+        return;
+    }
+    if (!window.parentWidget())
+        if (session::MdiMainMenu* main = session::mainMenu())
+            window.setParent(main, window.windowFlags());
+    platform::ui::showModal(&window);
 }
 
 namespace {
@@ -35,6 +45,23 @@ std::unique_ptr<ResultFormInterface> ResultForms::make(const QString& formName)
 {
     const auto it = factories().constFind(formName);
     return it == factories().constEnd() ? nullptr : (*it)();
+}
+
+ResultFormInterface* ResultForms::shared(const QString& formName)
+{
+    // Kept for the run; made anew when its owner, the main window, or its own
+    // close as a child window took it.
+    struct Kept {
+        ResultFormInterface* form = nullptr;
+        QPointer<QWidget> window;
+    };
+    static QHash<QString, Kept> instances;
+    Kept& kept = instances[formName];
+    if (!kept.window) {
+        kept.form = make(formName).release();
+        kept.window = kept.form ? &kept.form->window() : nullptr;
+    }
+    return kept.form;
 }
 
 } // namespace results

@@ -31,8 +31,10 @@ struct Opening {
     QString hospNum, idNum, requestNum;
 };
 
-// Sets the members in their fixed order and shows the form: modeless inside
-// the main window for a child window, otherwise modal; returns when a modal form closes.
+// Sets the members in their fixed order and shows the form: a child window
+// modeless inside the main window (it then goes when it is closed, so its
+// opener lets it go), any other modal with the main window as owner; returns
+// when a modal form closes.
 void openResultForm(ResultFormInterface& form, const Opening& opening);
 
 // The result forms by name; each family registers its own at start-up.
@@ -42,6 +44,9 @@ public:
     static void add(const QString& formName, Factory make);
     // A new instance; nullptr when that form is not built.
     static std::unique_ptr<ResultFormInterface> make(const QString& formName);
+    // The form's one instance for the run, made at its first use and loaded
+    // anew by each opening; nullptr when that form is not built.
+    static ResultFormInterface* shared(const QString& formName);
 };
 
 } // namespace results

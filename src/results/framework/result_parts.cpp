@@ -163,6 +163,14 @@ void ZipRow::check()
     }
 }
 
+TechnicianBox::TechnicianBox(QWidget* parent) : QLineEdit(parent)
+{
+    setObjectName(QStringLiteral("txtTechnician"));
+    setReadOnly(true);
+}
+
+void TechnicianBox::showCurrentUser() { setText(session::state().gCurrentUser->employeename()); }
+
 platform::ui::DatePicker* resultDateRefusingFuture(QWidget* parent)
 {
     auto* picker = new platform::ui::DatePicker(parent);

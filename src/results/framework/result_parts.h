@@ -73,6 +73,14 @@ private:
     bool searched_ = false;
 };
 
+// The read-only technician line beside a form's buttons: the current user at
+// each opening; a stored result's form shows its saving user instead.
+class TechnicianBox : public QLineEdit {
+public:
+    explicit TechnicianBox(QWidget* parent);
+    void showCurrentUser();
+};
+
 // The result date picker that refuses a date later than today.
 platform::ui::DatePicker* resultDateRefusingFuture(QWidget* parent);
 

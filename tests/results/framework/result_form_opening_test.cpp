@@ -1,9 +1,12 @@
 // The opening protocol: the members in their fixed order, then the show, and
 // the registry's answer for a form not built.
 #include "results/framework/result_form_interface.h"
+#include "session/main_menu_harness.h"
 #include "support/workstation.h"
 
 #include <QDialog>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -44,6 +47,29 @@ TEST(ResultFormOpening, SetsTheMembersInOrderThenShows)
     openResultForm(child, {std::nullopt, false, "H1", "V1", "Q1"});
     EXPECT_EQ(child.calls.first(), "ShowRecord=0");
     EXPECT_TRUE(child.dialog.isVisible()); // modeless: the opener goes on
+}
+
+TEST(ResultFormOpening, ModalOwnedByTheMainWindowOrAChildInsideIt)
+{
+    support::MainMenuHarness h;
+    RecordingForm modal(false);
+    QWidget* owner = nullptr;
+    h.ws.onModal("frmRecording", [&](QWidget* w) {
+        owner = w->parentWidget();
+        return 0;
+    });
+    openResultForm(modal, {std::nullopt, false, "H1", "V1", "Q1"});
+    EXPECT_EQ(owner, h.window.get());
+    EXPECT_TRUE(modal.dialog.isWindow());
+    modal.dialog.setParent(nullptr);
+
+    auto child = std::make_unique<RecordingForm>(true);
+    openResultForm(*child, {std::nullopt, false, "H1", "V1", "Q1"});
+    auto* frame = qobject_cast<QMdiSubWindow*>(child->dialog.parentWidget());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(h.window->mdiArea()->subWindowList(), QList<QMdiSubWindow*>{frame});
+    EXPECT_FALSE(child->dialog.isHidden()); // shown, within a main window not shown here
+    EXPECT_TRUE(child->dialog.testAttribute(Qt::WA_DeleteOnClose)); // a child window goes when it is closed
 }
 
 TEST(ResultFormOpening, AFormNotBuiltIsNoForm)

@@ -1,13 +1,61 @@
 // Every template a result form prints: found ignoring case, it parses, its
 // fields are exactly the values the form hands it, and its queries (its own
-// and the shared ones) run on an empty database.
+// and the shared ones) run on an empty database, and every placeholder names
+// a column of a query it is inside of, a field or a heading.
 #include "platform/report/report.h"
 #include "platform/report/report_template.h"
 #include "support/workstation.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
+
+// The body's placeholders that name nothing the report fills them with.
+QStringList unknownPlaceholders(const QString& body, const QStringList& topLevel, const QList<QPair<QString, QStringList>>& queries)
+{
+    const auto columnsOf = [&](const QString& name) -> std::optional<QStringList> {
+        for (const auto& [query, columns] : queries)
+            if (query.compare(name, Qt::CaseInsensitive) == 0)
+                return columns;
+        return std::nullopt;
+    };
+    QStringList unknown;
+    QList<QStringList> open; // the columns of each enclosing section
+    static const QRegularExpression tag(QStringLiteral("\\{\\{\\s*([#^/!]?)\\s*([^}]*?)\\s*\\}\\}"));
+    for (const auto& m : tag.globalMatch(body)) {
+        const QString kind = m.captured(1), name = m.captured(2);
+        if (kind == "!")
+            continue;
+        if (kind == "/") {
+            if (!open.isEmpty())
+                open.removeLast();
+            continue;
+        }
+        bool known = topLevel.contains(name, Qt::CaseInsensitive);
+        for (const QStringList& columns : open)
+            known = known || columns.contains(name, Qt::CaseInsensitive);
+        const std::optional<QStringList> query = columnsOf(name);
+        if (!known && !(kind == "#" && query))
+            unknown << name;
+        if (kind == "#" || kind == "^")
+            open << query.value_or(QStringList());
+    }
+    return unknown;
+}
+
+TEST(TemplateLintCheck, FindsAPlaceholderNoQueryOrFieldGives)
+{
+    const QList<QPair<QString, QStringList>> queries{{"exam", {"Result1", "StudyNum"}}, {"header", {"LastName"}}};
+    EXPECT_EQ(unknownPlaceholders("{{Heading1}} {{RequestNum}} {{#exam}}{{result1}} {{ StudyNum }}{{/exam}}"
+                                  "{{#header}}{{LastName}}{{/header}}{{! a note}}",
+                                  {"Heading1", "RequestNum"}, queries),
+              QStringList());
+    // A column read outside its query's section, a misspelt column, a section
+    // over no query.
+    EXPECT_EQ(unknownPlaceholders("{{Result1}} {{#exam}}{{Result01}}{{LastName}}{{/exam}} {{#lines}}{{/lines}}", {"Heading1"}, queries),
+              (QStringList{"Result1", "Result01", "LastName", "lines"}));
+}
 
 struct Printed {
     const char* file;
@@ -41,6 +89,9 @@ TEST_P(TemplateLint, EveryResultTemplateParsesAndReadsAnEmptyDatabase)
         for (int i = 0; i < report->parameterFieldCount(); ++i)
             report->setParameterValue(i, "X");
         EXPECT_NO_THROW(report->html());
+        QStringList topLevel{"Heading1", "Heading2", "Title", "ReportDate"};
+        topLevel << fields;
+        EXPECT_EQ(unknownPlaceholders(report->reportTemplate().body, topLevel, report->queryColumns()), QStringList());
     }
     platform::report::setReportsFolder({});
 }
