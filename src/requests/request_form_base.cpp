@@ -1,6 +1,5 @@
 #include "requests/request_form_base.h"
 
-#include "platform/core/date_text.h"
 #include "platform/ui/charge_grid.h"
 #include "platform/ui/form_layout.h"
 #include "platform/ui/handler_guard.h"
@@ -27,22 +26,6 @@ using platform::Money;
 
 namespace {
 
-QLineEdit* box(QWidget* parent, const QString& name, int maxLength = 0, bool readOnly = true)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    if (maxLength > 0)
-        edit->setMaxLength(maxLength);
-    edit->setReadOnly(readOnly);
-    // A long name or company shows from its start, not its end; a box being
-    // typed into keeps its caret where the typing is.
-    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit] {
-        if (edit->isReadOnly())
-            edit->setCursorPosition(0);
-    });
-    return edit;
-}
-
 // Rewriting a box with its own text would drop the clerk's caret and selection.
 void setIfChanged(QLineEdit* edit, const QString& text)
 {
@@ -50,133 +33,16 @@ void setIfChanged(QLineEdit* edit, const QString& text)
         edit->setText(text);
 }
 
-// Wide enough to show `chars` characters whole: names, numbers and dates are read at a glance.
-void showChars(QLineEdit* edit, int chars)
-{
-    edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QString(chars, QLatin1Char('M'))) * 3 / 4 + 12);
-}
-
-
 } // namespace
 
-void RequestFormBase::loadWalkInHeader(const QString& hospNum)
+RequestFormBase::RequestFormBase(EntryForm kind, QWidget* parent)
+    : QWidget(parent), RequestHeader(kind, this), kind_(kind)
 {
-    const auto rows = session::state().gConnection->call(QStringLiteral("Cardio..sp_searchcashpatient"), {hospNum});
-    if (rows.empty())
-        return;
-    const auto row = rows.first();
-    txtIdNum->setText(hospNum);
-    txtHospNum->setText(row.text(u"HospNum"));
-    txtAdmDate->setText(platform::toMdy(QDate::currentDate()));
-    txtLname->setText(row.text(u"LastName"));
-    txtFname->setText(row.text(u"FirstName"));
-    txtMname->setText(row.text(u"MiddleName"));
-    txtAge->setText(row.text(u"Age"));
-    txtSex->setText(row.text(u"Sex"));
-    txtBdate->setText(platform::toMdy(row.dateTime(u"BirthDate").date()));
-    txtRoom->setText(QStringLiteral("OPD"));
-}
-
-std::optional<RequestFormBase::VisitHeader> RequestFormBase::loadVisitHeader(const QString& idNum)
-{
-    auto& s = session::state();
-    const auto rows = s.gConnection->call(QStringLiteral("Cardio..sp_searchoutpatient"), {idNum});
-    if (rows.empty())
-        return std::nullopt;
-    const auto row = rows.first();
-    txtIdNum->setText(idNum);
-    txtHospNum->setText(row.text(u"HospNum"));
-    txtAdmDate->setText(platform::toMdy(row.dateTime(u"AdmDate").date()));
-    DoctorCode = row.text(u"doctorid1");
-    AccountNum = row.text(u"AccountNum");
-    hospital::PatientMasterRecord& m = *s.gPatientMaster;
-    const bool loaded = m.LoadPatient(row.text(u"HospNum"));
-    if (loaded) {
-        txtLname->setText(m.LastName);
-        txtFname->setText(m.FirstName);
-        txtMname->setText(m.MiddleName);
-        txtAge->setText(m.Age);
-        txtSex->setText(m.Sex);
-        txtBdate->setText(m.BirthDate);
-    }
-    txtRoom->setText(QStringLiteral("OPD"));
-    return VisitHeader{row.text(u"Doctor"), loaded};
-}
-
-RequestFormBase::RequestFormBase(EntryForm kind, QWidget* parent) : QWidget(parent), kind_(kind)
-{
-    const bool in = kind == EntryForm::InPatient;
-    const int nameLength = in ? 15 : 30;
-
-    fraPatient = new QGroupBox(QStringLiteral("Patient's Information"), this);
-    txtLname = box(fraPatient, QStringLiteral("txtLname"), nameLength);
-    txtFname = box(fraPatient, QStringLiteral("txtFname"), nameLength);
-    txtMname = box(fraPatient, QStringLiteral("txtMname"), nameLength);
-    txtBdate = box(fraPatient, QStringLiteral("txtBdate"));
-    txtAge = box(fraPatient, QStringLiteral("txtAge"));
-    txtSex = box(fraPatient, QStringLiteral("txtSex"));
-    txtWeight = box(fraPatient, QStringLiteral("txtWeight"));
-    txtHeight = box(fraPatient, QStringLiteral("txtHeight"));
-    for (QLineEdit* e : {txtLname, txtFname, txtMname})
-        showChars(e, 16);
-    showChars(txtBdate, 10);
-    // Room for a weight or height with decimals ("158.5").
-    for (QLineEdit* e : {txtWeight, txtHeight})
-        showChars(e, 5);
-    auto* patient = new QGridLayout(fraPatient);
-    const auto place = [](QGridLayout* grid, QWidget* parent, const QString& caption, QWidget* field, int row, int col) {
-        grid->addWidget(platform::ui::captionLabel(parent, caption, field), row, col);
-        grid->addWidget(field, row, col + 1);
-    };
-    place(patient, fraPatient, QStringLiteral("Family Name "), txtLname, 0, 0);
-    place(patient, fraPatient, QStringLiteral("Given Name  "), txtFname, 1, 0);
-    place(patient, fraPatient, QStringLiteral("Middle Name "), txtMname, 2, 0);
-    place(patient, fraPatient, QStringLiteral("Birth Date"), txtBdate, 0, 2);
-    place(patient, fraPatient, QStringLiteral("Age"), txtAge, 1, 2);
-    place(patient, fraPatient, QStringLiteral("Sex"), txtSex, 2, 2);
-    place(patient, fraPatient, QStringLiteral("Weight"), txtWeight, 0, 4);
-    place(patient, fraPatient, QStringLiteral("Height"), txtHeight, 1, 4);
-
-    fraHospital = new QGroupBox(QStringLiteral("Hospital Information"), this);
-    txtHospNum = box(fraHospital, QStringLiteral("txtHospNum"), 15);
-    txtIdNum = box(fraHospital, QStringLiteral("txtIdNum"), 20);
-    txtAdmDate = box(fraHospital, QStringLiteral("txtAdmDate"), 15);
-    txtRoom = box(fraHospital, QStringLiteral("txtRoom"));
-    txtCompany = box(fraHospital, QStringLiteral("txtCompany"));
-    txtDoctorID = box(fraHospital, QStringLiteral("txtDoctorID"), 0, false);
-    txtDoctor = box(fraHospital, QStringLiteral("txtDoctor"));
-    cmdDoctor = platform::ui::namedButton(fraHospital, "cmdDoctor", QStringLiteral("..."));
-    txtOrNo = box(fraHospital, QStringLiteral("txtOrNo"), 0, !in);
-    txtAmount = box(fraHospital, QStringLiteral("txtAmount"));
-    for (QLineEdit* e : {txtHospNum, txtIdNum, txtAdmDate, txtRoom})
-        showChars(e, 10);
-    for (QLineEdit* e : {txtCompany, txtDoctor})
-        showChars(e, 20);
-    auto* hospital = new QGridLayout(fraHospital);
-    place(hospital, fraHospital, QStringLiteral("Hospital No."), txtHospNum, 0, 0);
-    place(hospital, fraHospital, QStringLiteral("Admission No."), txtIdNum, 1, 0);
-    place(hospital, fraHospital, QStringLiteral("Admission Date"), txtAdmDate, 2, 0);
-    place(hospital, fraHospital, QStringLiteral("Room No."), txtRoom, 0, 2);
-    place(hospital, fraHospital, QStringLiteral("Company"), txtCompany, 1, 2);
-    place(hospital, fraHospital, in ? QStringLiteral("Req. Doctor") : QStringLiteral("Doctor"), txtDoctorID, 2, 2);
-    hospital->addWidget(txtDoctor, 2, 4);
-    hospital->addWidget(cmdDoctor, 2, 5);
-    txtDoctor->setAccessibleName(QStringLiteral("Doctor's name"));
-    cmdDoctor->setAccessibleName(QStringLiteral("Doctors"));
-    lblOrNum = platform::ui::captionLabel(fraHospital, QStringLiteral("OR No."), txtOrNo);
-    lblOrNum->setObjectName(QStringLiteral("lblOrNum"));
-    hospital->addWidget(lblOrNum, 3, 0);
-    hospital->addWidget(txtOrNo, 3, 1);
-    lblAmount = platform::ui::captionLabel(fraHospital, QStringLiteral("Amount"), txtAmount);
-    lblAmount->setObjectName(QStringLiteral("lblAmount"));
-    hospital->addWidget(lblAmount, 3, 2);
-    hospital->addWidget(txtAmount, 3, 3);
-
     fraExams = new QGroupBox(QStringLiteral("Exams Requested"), this);
     grdInput = new platform::ui::ChargeGrid(fraExams);
     grdInput->setObjectName(QStringLiteral("grdInput"));
     grdInput->setAccessibleName(QStringLiteral("Exams Requested"));
-    txtGross = box(fraExams, QStringLiteral("txtGross"));
+    txtGross = requestBox(fraExams, QStringLiteral("txtGross"));
     chkPortable = new QCheckBox(QStringLiteral("Portable"), fraExams);
     chkPortable->setObjectName(QStringLiteral("chkPortable"));
     chkStat = new QCheckBox(QStringLiteral("&Stat"), fraExams);
@@ -213,16 +79,19 @@ RequestFormBase::RequestFormBase(EntryForm kind, QWidget* parent) : QWidget(pare
     layout->addWidget(fraExams, 1);
     layout->addLayout(platform::ui::buttonRow({cmdSave, cmdSavePrint, cmdClose}));
 
-    using platform::ui::ChargeGrid;
-    connect(grdInput, &ChargeGrid::EnterCell, this, &RequestFormBase::grdInput_EnterCell);
-    connect(grdInput, &ChargeGrid::LookUp, this, &RequestFormBase::grdInput_CellEdited);
-    connect(grdInput, &ChargeGrid::CellChange, this, &RequestFormBase::grdInput_CellChange);
-    connect(grdInput, &ChargeGrid::KeyPress, this, &RequestFormBase::grdInput_KeyPress);
+    charges = new ChargeGridController(kind, *grdInput, *txtGross,
+                                       {[this] { return entryContext(); }, [this](const EntryContext& c) { applyContext(c); },
+                                        [this] {
+                                            cmdSave->setEnabled(true);
+                                            cmdSavePrint->setEnabled(true);
+                                        },
+                                        [this] { return Saving; }},
+                                       this);
     connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
     connect(cmdSavePrint, &QPushButton::clicked, this, [this] { cmdSavePrint_Click(); });
     connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
     connect(cmdDoctor, &QPushButton::clicked, this, [this] {
-        lookUp([](EntryContext& context) { cmdDoctor_Click(context); });
+        charges->lookUp([](EntryContext& context) { cmdDoctor_Click(context); });
     });
     txtDoctorID->installEventFilter(this);
     txtDoctor->installEventFilter(this);
@@ -236,22 +105,33 @@ RequestFormBase::RequestFormBase(EntryForm kind, QWidget* parent) : QWidget(pare
 
 RequestFormBase::~RequestFormBase() = default;
 
+void RequestFormBase::Initialize_TableInput()
+{
+    charges->setUp();
+    const auto& s = session::state();
+    chkStat->setVisible(s.gIsMarkup);
+    chkHolidaySundayAfter5pm->setVisible(s.gIsMarkup);
+    lblVarsenne->setVisible(s.gIsVarsenne && isVarsennePatient(txtIdNum->text().trimmed()));
+}
+
+// A markup pass that fails says so once: the timer stays stopped behind its message.
+void RequestFormBase::runMarkup(const std::function<void(EntryContext&)>& markup)
+{
+    const bool ticking = Timer1->isActive();
+    Timer1->stop();
+    if (charges->lookUp(markup) && ticking)
+        Timer1->start();
+}
+
 void RequestFormBase::clearForm()
 {
-    for (QLineEdit* e : {txtLname, txtFname, txtMname, txtBdate, txtAge, txtSex, txtWeight, txtHeight, txtHospNum, txtIdNum,
-                         txtAdmDate, txtRoom, txtCompany, txtDoctorID, txtDoctor, txtOrNo, txtAmount})
-        e->clear();
+    clearHeader();
     txtGross->setText(QStringLiteral("0.00"));
-    txtDoctor->setReadOnly(true);
-    cmdDoctor->setEnabled(true);
     // Unticked by the load, not by the clerk: no markup pass over the last opening's rows.
     for (QCheckBox* c : {chkPortable, chkStat, chkHolidaySundayAfter5pm}) {
         const QSignalBlocker quiet(c);
         c->setChecked(false);
     }
-    lblOrNum->setEnabled(false);
-    txtOrNo->setEnabled(false);
-    txtAmount->setEnabled(false);
     cmdSave->setEnabled(false);
     cmdSavePrint->setEnabled(false);
     lblVarsenne->hide();
@@ -269,10 +149,14 @@ void RequestFormBase::clearForm()
     ChargeSlip_.clear();
 }
 
-void RequestFormBase::showWardDoctor(const QString& code, const QString& name)
+std::optional<RequestHeader::VisitHeader> RequestFormBase::loadVisitHeader(const QString& idNum)
 {
-    txtDoctorID->setText(code.isEmpty() ? QStringLiteral("0") : code);
-    txtDoctor->setText(name.isEmpty() ? QStringLiteral("0") : name);
+    auto visit = RequestHeader::loadVisitHeader(idNum);
+    if (visit) {
+        DoctorCode = visit->doctorCode;
+        AccountNum = visit->accountNum;
+    }
+    return visit;
 }
 
 void RequestFormBase::preloadWardRequests(const QString& idNum, const PreloadPolicy& policy)
@@ -281,7 +165,7 @@ void RequestFormBase::preloadWardRequests(const QString& idNum, const PreloadPol
     const auto rows = s.gConnection->call(QStringLiteral("Cardio..sp_hrtcommsearchexam"), {idNum});
     if (!rows.empty()) {
         const int n = rows.size();
-        shapeGrid(n);
+        charges->shape(n);
         for (int c : policy.wardLocks)
             grdInput->LockColumn(c);
         NurseRequestNums = QStringList(n + 1, QString());
@@ -295,22 +179,22 @@ void RequestFormBase::preloadWardRequests(const QString& idNum, const PreloadPol
             const auto row = rows[i];
             const int r = i + 1;
             const QString item = row.text(u"itemid");
-            setCell(r, col::DeptId, QStringLiteral("HS"));
-            setCell(r, col::Code, item);
-            setCell(r, col::Description, row.text(u"exam"));
-            setCell(r, col::Type, policy.typeText);
-            setCell(r, col::Quantity, row.text(u"quantity"));
+            charges->setCell(r, col::DeptId, QStringLiteral("HS"));
+            charges->setCell(r, col::Code, item);
+            charges->setCell(r, col::Description, row.text(u"exam"));
+            charges->setCell(r, col::Type, policy.typeText);
+            charges->setCell(r, col::Quantity, row.text(u"quantity"));
             if (policy.wardAmount) {
-                setCell(r, col::Amount, row.text(u"Amount"));
-                setCell(r, col::AmtItem, row.text(u"Amount"));
+                charges->setCell(r, col::Amount, row.text(u"Amount"));
+                charges->setCell(r, col::AmtItem, row.text(u"Amount"));
             }
-            setCell(r, col::Revenue, policy.wardRevenueOfRow ? row.text(u"RevenueId") : QStringLiteral("HS"));
+            charges->setCell(r, col::Revenue, policy.wardRevenueOfRow ? row.text(u"RevenueId") : QStringLiteral("HS"));
             if (s.gCodeSearch->SearchListing(item, hospital::clsTalvo::HSExam))
                 if (const auto rate = policy.wardRate(s.gCodeSearch->HSExamRecord, hmo, foundation))
-                    writeRate(r, *rate);
+                    charges->writeRate(r, *rate);
             NurseRequestNums[r] = row.text(u"RequestNum");
         }
-        showTotal();
+        charges->showTotal();
     }
     grdInput->setRow(1);
     grdInput->setCol(policy.wardStartCol);
@@ -330,20 +214,20 @@ Money RequestFormBase::preloadCashAssessment(const PreloadPolicy& policy)
     const auto rows = session::state().gConnection->call(QStringLiteral("Cardio..sp_hrtgetcashexam"), {CashOrNum()});
     Money total;
     if (!rows.empty()) {
-        shapeGrid(rows.size());
+        charges->shape(rows.size());
         for (int c : policy.cashLocks)
             grdInput->LockColumn(c);
         for (int i = 0; i < rows.size(); ++i) {
             const auto row = rows[i];
             const int r = i + 1;
             // The save tells a paid exam by its Dept.ID and posts it under "HS".
-            setCell(r, col::DeptId, row.text(u"RevenueId"));
-            setCell(r, col::Code, row.text(u"itemid"));
-            setCell(r, col::Description, row.text(u"exam"));
-            setCell(r, col::Type, policy.typeText);
-            setCell(r, col::Quantity, row.text(u"quantity"));
-            setCell(r, col::Amount, row.text(u"Amount"));
-            setCell(r, col::Revenue, QStringLiteral("HS"));
+            charges->setCell(r, col::DeptId, row.text(u"RevenueId"));
+            charges->setCell(r, col::Code, row.text(u"itemid"));
+            charges->setCell(r, col::Description, row.text(u"exam"));
+            charges->setCell(r, col::Type, policy.typeText);
+            charges->setCell(r, col::Quantity, row.text(u"quantity"));
+            charges->setCell(r, col::Amount, row.text(u"Amount"));
+            charges->setCell(r, col::Revenue, QStringLiteral("HS"));
             total += row.money(u"Amount");
         }
     }
@@ -422,7 +306,7 @@ bool RequestFormBase::eventFilter(QObject* watched, QEvent* event)
     }
     int answer = 0;
     // A doctor look-up that failed has said so; the typed code stays as it is.
-    if (!lookUp([&](EntryContext& c) { answer = txtDoctorId_KeyPress(c, keyAscii); }))
+    if (!charges->lookUp([&](EntryContext& c) { answer = txtDoctorId_KeyPress(c, keyAscii); }))
         return true;
     if (keyAscii == 13 || answer == 0)
         return true;

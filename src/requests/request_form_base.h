@@ -1,14 +1,16 @@
 #pragma once
 // What the in-patient and the out-patient request (charge) entry forms share:
-// the patient and hospital boxes, the charge grid with its set-up and its
-// four events, the Save and Exit buttons, the form state of one opening and
-// how a form is placed and shown. Each form is one instance for the run.
-// Defined in three parts: request_form_base.cpp (the header boxes, the loads
-// and pre-loads), request_form_grid.cpp (the grid: set-up, events, look-ups,
-// markup) and request_form_window.cpp (the window frame).
+// the patient and hospital boxes (the header part of request_form_header.h),
+// the charge grid (its controller in request_form_grid.h), the Save and Exit
+// buttons, the form state of one opening and how a form is placed and shown.
+// Each form is one instance for the run. Defined in request_form_base.cpp
+// (the form, its pre-loads and markup) and request_form_window.cpp (the
+// window frame).
 #include "hospital/outside_objects.h"
 #include "platform/core/money.h"
 #include "requests/entry_context.h"
+#include "requests/request_form_grid.h"
+#include "requests/request_form_header.h"
 
 #include <QList>
 #include <QPointer>
@@ -35,7 +37,7 @@ class ChargeGrid;
 
 namespace requests {
 
-class RequestFormBase : public QWidget {
+class RequestFormBase : public QWidget, public RequestHeader {
     Q_OBJECT
 public:
     ~RequestFormBase() override;
@@ -65,30 +67,10 @@ public:
     bool Saving = false;
 
     // ---- Controls ----
-    QGroupBox* fraPatient = nullptr;
-    QLineEdit* txtLname = nullptr;
-    QLineEdit* txtFname = nullptr;
-    QLineEdit* txtMname = nullptr;
-    QLineEdit* txtBdate = nullptr;
-    QLineEdit* txtAge = nullptr;
-    QLineEdit* txtSex = nullptr;
-    QLineEdit* txtWeight = nullptr;
-    QLineEdit* txtHeight = nullptr;
-    QGroupBox* fraHospital = nullptr;
-    QLineEdit* txtHospNum = nullptr;
-    QLineEdit* txtIdNum = nullptr;
-    QLineEdit* txtAdmDate = nullptr;
-    QLineEdit* txtRoom = nullptr;
-    QLineEdit* txtCompany = nullptr;
-    QLineEdit* txtDoctorID = nullptr;
-    QLineEdit* txtDoctor = nullptr;
-    QPushButton* cmdDoctor = nullptr;
-    QLabel* lblOrNum = nullptr;
-    QLineEdit* txtOrNo = nullptr;
-    QLabel* lblAmount = nullptr;
-    QLineEdit* txtAmount = nullptr;
     QGroupBox* fraExams = nullptr;
     platform::ui::ChargeGrid* grdInput = nullptr;
+    // The events, look-ups and totals of grdInput.
+    ChargeGridController* charges = nullptr;
     QLineEdit* txtGross = nullptr;
     QCheckBox* chkPortable = nullptr;
     QCheckBox* chkStat = nullptr;
@@ -116,27 +98,9 @@ public:
     // Closes the form as its close box does; False when its closing rules kept it open.
     bool unload();
 
-    // ---- Grid events ----
-    void grdInput_EnterCell();
-    void grdInput_CellEdited();
-    void grdInput_CellChange();
-    void grdInput_KeyPress(int keyAscii);
-
-    // The look-ups of a typed code, chosen by the row's Dept.ID; each hands
-    // the grid's current row and this form's context to the look-up functions.
-    void Search_Exam(const QString& code);
-    void Search_OtherRevenue(const QString& code);
-    void Search_ReaderFee(const QString& code);
-    void Search_Drug(const QString& code, const QString& location);
-    // The reader of an out-patient exam row.
-    void Search_Reader(const QString& code);
-
     // The foundation check of this form's kind of patient.
     bool isVarsennePatient(const QString& idNum) const;
     bool Check_IfHMO(const QString& idNum) const;
-
-    // The sum of the Amount column over the charge rows and the entry row.
-    platform::Money amountTotal() const;
 
     // The look-ups' view of this form, and what they write back to it.
     virtual EntryContext entryContext() const;
@@ -151,26 +115,9 @@ protected:
 
     // Empties the header boxes, the grid and the form state of the last opening.
     void clearForm();
-    // The header of a walk-in (cash) patient by hospital number.
-    void loadWalkInHeader(const QString& hospNum);
-    // The header of an out-patient visit: the visit's requesting doctor's
-    // name and whether its patient master loaded, or nothing when there is no such visit.
-    struct VisitHeader {
-        QString doctor;
-        bool patientLoaded = false;
-    };
+    // The header of an out-patient visit, its doctor's code and account
+    // kept as this opening's state.
     std::optional<VisitHeader> loadVisitHeader(const QString& idNum);
-    int gridCols() const { return kind_ == EntryForm::InPatient ? 9 : 12; }
-    // One fixed row and column, n charge rows and the entry row.
-    void shapeGrid(int chargeRows);
-    void setCell(int row, int col, const QString& text);
-    QString cell(int row, int col) const;
-    void showTotal();
-    // The exam's catalogue rate into a pre-loaded row: Amt/Item the rate,
-    // Amount the rate for the row's quantity.
-    void writeRate(int row, platform::Money rate);
-    // The requesting doctor of a ward's rows; a missing one shows "0".
-    void showWardDoctor(const QString& code, const QString& name);
     // What the in- and out-patient forms' pre-loads differ in.
     struct PreloadPolicy {
         QString typeText;      // the Type cell of every pre-loaded row
@@ -197,9 +144,6 @@ protected:
     virtual void Form_Activate() {}
 
 private:
-    void recomputeRowAmount();
-    // True when the look-up ran through and its answers are in the form.
-    bool lookUp(const std::function<void(EntryContext&)>& run);
     void runMarkup(const std::function<void(EntryContext&)>& markup);
 
     EntryForm kind_;
@@ -211,26 +155,5 @@ private:
     std::optional<int> topTwips_;
     QPointer<QMdiSubWindow> window_;
 };
-
-// The look-up a Dept.ID chooses on each form, with the stock location of a
-// drug or supply list.
-enum class LookUp { Exam, ReaderFee, Drug, OtherRevenue };
-struct LookUpChoice {
-    LookUp lookUp = LookUp::OtherRevenue;
-    QString location;
-    bool operator==(const LookUpChoice&) const = default;
-};
-LookUpChoice lookUpFor(EntryForm form, const QString& deptID);
-
-// The functions the forms' look-ups call; tests put scripted ones in their place.
-struct LookUpFunctions {
-    std::function<void(platform::ui::ChargeGrid&, EntryContext&, const QString&)> exam;
-    std::function<void(platform::ui::ChargeGrid&, EntryContext&, const QString&)> otherRevenue;
-    std::function<void(platform::ui::ChargeGrid&, EntryContext&)> readerFee;
-    std::function<void(platform::ui::ChargeGrid&, EntryContext&, const QString&, const QString&)> drug;
-    std::function<void(platform::ui::ChargeGrid&, EntryContext&, const QString&)> reader;
-};
-LookUpFunctions& lookUpFunctions();
-LookUpFunctions standardLookUps();
 
 } // namespace requests

@@ -1,22 +1,15 @@
-// The charge grid of the request forms: its set-up, its four events, the
-// look-ups a typed code runs and the markup passes over its rows.
-#include "requests/request_form_base.h"
+#include "requests/request_form_grid.h"
 
 #include "platform/ui/charge_grid.h"
 #include "platform/ui/handler_guard.h"
 #include "requests/exam_pricing.h"
 #include "requests/in_patient_lookups.h"
 #include "requests/item_lookups.h"
-#include "requests/markup.h"
 #include "session/module_helpers.h"
 #include "session/session.h"
 
-#include <QCheckBox>
 #include <QHash>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QTimer>
 
 namespace requests {
 
@@ -31,13 +24,24 @@ const QString kCrLf = QStringLiteral("\r\n");
 
 } // namespace
 
-void RequestFormBase::Initialize_TableInput()
+ChargeGridController::ChargeGridController(EntryForm kind, platform::ui::ChargeGrid& grid, QLineEdit& gross,
+                                           ChargeGridHost host, QObject* parent)
+    : QObject(parent), kind_(kind), grid_(grid), gross_(gross), host_(std::move(host))
+{
+    using platform::ui::ChargeGrid;
+    connect(&grid_, &ChargeGrid::EnterCell, this, &ChargeGridController::EnterCell);
+    connect(&grid_, &ChargeGrid::LookUp, this, &ChargeGridController::CellEdited);
+    connect(&grid_, &ChargeGrid::CellChange, this, &ChargeGridController::CellChange);
+    connect(&grid_, &ChargeGrid::KeyPress, this, &ChargeGridController::KeyPress);
+}
+
+void ChargeGridController::setUp()
 {
     const bool in = kind_ == EntryForm::InPatient;
-    auto& g = *grdInput;
+    auto& g = grid_;
     g.setFixedCols(1);
     g.setFixedRows(0);
-    g.setCols(gridCols());
+    g.setCols(cols());
     if (in)
         g.setRows(1);
     g.Refresh();
@@ -72,61 +76,57 @@ void RequestFormBase::Initialize_TableInput()
     for (int c : locks)
         g.LockColumn(c);
 
-    const auto& s = session::state();
-    chkStat->setVisible(s.gIsMarkup);
-    chkHolidaySundayAfter5pm->setVisible(s.gIsMarkup);
-    lblVarsenne->setVisible(s.gIsVarsenne && isVarsennePatient(txtIdNum->text().trimmed()));
 }
 
-void RequestFormBase::shapeGrid(int chargeRows)
+void ChargeGridController::shape(int chargeRows)
 {
-    grdInput->setFixedCols(1);
-    grdInput->setFixedRows(1);
-    grdInput->setCols(gridCols());
-    grdInput->setRows(chargeRows + 2);
-    grdInput->Refresh();
+    grid_.setFixedCols(1);
+    grid_.setFixedRows(1);
+    grid_.setCols(cols());
+    grid_.setRows(chargeRows + 2);
+    grid_.Refresh();
 }
 
-QString RequestFormBase::cell(int row, int col) const { return grdInput->TextMatrix(row, col); }
+QString ChargeGridController::cell(int row, int col) const { return grid_.TextMatrix(row, col); }
 
-void RequestFormBase::setCell(int row, int col, const QString& text) { grdInput->setTextMatrix(row, col, text); }
+void ChargeGridController::setCell(int row, int col, const QString& text) { grid_.setTextMatrix(row, col, text); }
 
-void RequestFormBase::writeRate(int row, Money rate)
+void ChargeGridController::writeRate(int row, Money rate)
 {
     setCell(row, col::AmtItem, rate.formatHash00());
     setCell(row, col::Amount, rate.times(quantityOf(cell(row, col::Quantity))).formatHash00());
 }
 
-Money RequestFormBase::amountTotal() const
+Money ChargeGridController::amountTotal() const
 {
     Money total;
-    for (int r = 1; r < grdInput->Rows(); ++r)
+    for (int r = 1; r < grid_.Rows(); ++r)
         total += Money::fromText(cell(r, col::Amount));
     return total;
 }
 
-void RequestFormBase::showTotal() { txtGross->setText(amountTotal().format0_00()); }
+void ChargeGridController::showTotal() { gross_.setText(amountTotal().format0_00()); }
 
 // ---- Grid events ----
 
-void RequestFormBase::grdInput_EnterCell()
+void ChargeGridController::EnterCell()
 {
-    if (grdInput->Col() != col::AmtItem)
+    if (grid_.Col() != col::AmtItem)
         return;
     // A price can be typed for anything but a fixed-rate exam; one that cannot be checked stays locked.
     bool fixedRate = true;
-    platform::ui::guarded([&] { fixedRate = session::IsFixRateExam(cell(grdInput->Row(), col::Code)); });
+    platform::ui::guarded([&] { fixedRate = session::IsFixRateExam(cell(grid_.Row(), col::Code)); });
     if (fixedRate)
-        grdInput->LockColumn(col::AmtItem);
+        grid_.LockColumn(col::AmtItem);
     else
-        grdInput->UnlockColumn(col::AmtItem);
+        grid_.UnlockColumn(col::AmtItem);
 }
 
-void RequestFormBase::grdInput_CellEdited()
+void ChargeGridController::CellEdited()
 {
-    const int row = grdInput->Row();
+    const int row = grid_.Row();
     const QString deptID = cell(row, col::DeptId);
-    if (grdInput->Col() == col::Code) {
+    if (grid_.Col() == col::Code) {
         const QString code = cell(row, col::Code);
         const LookUpChoice choice = lookUpFor(kind_, deptID);
         switch (choice.lookUp) {
@@ -135,27 +135,26 @@ void RequestFormBase::grdInput_CellEdited()
         case LookUp::Drug: Search_Drug(code, choice.location); break;
         case LookUp::OtherRevenue: Search_OtherRevenue(code); break;
         }
-        cmdSave->setEnabled(true);
-        cmdSavePrint->setEnabled(true);
-    } else if (kind_ == EntryForm::OutPatient && grdInput->Col() == col::ReaderCode && deptID == QLatin1String("HS")) {
+        host_.codeLookedUp();
+    } else if (kind_ == EntryForm::OutPatient && grid_.Col() == col::ReaderCode && deptID == QLatin1String("HS")) {
         Search_Reader(cell(row, col::ReaderCode));
     }
 }
 
-void RequestFormBase::grdInput_CellChange()
+void ChargeGridController::CellChange()
 {
-    if (grdInput->Col() == col::Amount && !Saving)
+    if (grid_.Col() == col::Amount && !host_.saving())
         showTotal();
 }
 
-void RequestFormBase::grdInput_KeyPress(int keyAscii)
+void ChargeGridController::KeyPress(int keyAscii)
 {
     if (keyAscii != 13)
         return;
-    const int row = grdInput->Row();
-    switch (grdInput->Col()) {
+    const int row = grid_.Row();
+    switch (grid_.Col()) {
     case col::Code:
-    case col::ReaderCode: grdInput_CellEdited(); break;
+    case col::ReaderCode: CellEdited(); break;
     case col::Quantity:
     case col::AmtItem: recomputeRowAmount(); break;
     case col::Amount:
@@ -167,17 +166,17 @@ void RequestFormBase::grdInput_KeyPress(int keyAscii)
     showTotal();
 }
 
-void RequestFormBase::recomputeRowAmount()
+void ChargeGridController::recomputeRowAmount()
 {
-    const int row = grdInput->Row();
+    const int row = grid_.Row();
     const Money price = Money::parse(cell(row, col::AmtItem)).value_or(Money());
     Money amount = price.times(quantityOf(cell(row, col::Quantity)));
     setCell(row, col::Amount, amount.formatHash00());
     if (kind_ == EntryForm::InPatient) {
-        grdInput->setCol(col::Quantity);
-        grdInput->setCol(col::AmtItem);
+        grid_.setCol(col::Quantity);
+        grid_.setCol(col::AmtItem);
     } else {
-        grdInput->setCol(NurseCommnunication_ ? col::DeptId : col::Amount);
+        grid_.setCol(host_.context().nurseCommunication ? col::DeptId : col::Amount);
     }
 }
 
@@ -220,52 +219,39 @@ LookUpFunctions& lookUpFunctions()
 }
 
 // A look-up that fails says so; the form's boxes keep what they had.
-bool RequestFormBase::lookUp(const std::function<void(EntryContext&)>& run)
+bool ChargeGridController::lookUp(const std::function<void(EntryContext&)>& run)
 {
-    EntryContext c = entryContext();
+    EntryContext c = host_.context();
     if (!platform::ui::guarded([&] { run(c); }))
         return false;
-    applyContext(c);
+    host_.apply(c);
     return true;
 }
 
-void RequestFormBase::Search_Exam(const QString& code)
+void ChargeGridController::Search_Exam(const QString& code)
 {
-    lookUp([&](EntryContext& c) { lookUpFunctions().exam(*grdInput, c, code); });
+    lookUp([&](EntryContext& c) { lookUpFunctions().exam(grid_, c, code); });
 }
 
-void RequestFormBase::Search_OtherRevenue(const QString& code)
+void ChargeGridController::Search_OtherRevenue(const QString& code)
 {
-    lookUp([&](EntryContext& c) { lookUpFunctions().otherRevenue(*grdInput, c, code); });
+    lookUp([&](EntryContext& c) { lookUpFunctions().otherRevenue(grid_, c, code); });
 }
 
 // The doctor list opens whatever was typed.
-void RequestFormBase::Search_ReaderFee(const QString&)
+void ChargeGridController::Search_ReaderFee(const QString&)
 {
-    lookUp([&](EntryContext& c) { lookUpFunctions().readerFee(*grdInput, c); });
+    lookUp([&](EntryContext& c) { lookUpFunctions().readerFee(grid_, c); });
 }
 
-void RequestFormBase::Search_Drug(const QString& code, const QString& location)
+void ChargeGridController::Search_Drug(const QString& code, const QString& location)
 {
-    lookUp([&](EntryContext& c) { lookUpFunctions().drug(*grdInput, c, code, location); });
+    lookUp([&](EntryContext& c) { lookUpFunctions().drug(grid_, c, code, location); });
 }
 
-void RequestFormBase::Search_Reader(const QString& code)
+void ChargeGridController::Search_Reader(const QString& code)
 {
-    lookUp([&](EntryContext& c) { lookUpFunctions().reader(*grdInput, c, code); });
-}
-
-// A markup pass that fails says so once: the timer stays stopped behind its message.
-void RequestFormBase::runMarkup(const std::function<void(EntryContext&)>& markup)
-{
-    const bool ticking = Timer1->isActive();
-    Timer1->stop();
-    EntryContext c = entryContext();
-    if (!platform::ui::guarded([&] { markup(c); }))
-        return;
-    applyContext(c);
-    if (ticking)
-        Timer1->start();
+    lookUp([&](EntryContext& c) { lookUpFunctions().reader(grid_, c, code); });
 }
 
 } // namespace requests

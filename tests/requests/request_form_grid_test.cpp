@@ -2,6 +2,7 @@
 // amount of a row, the price lock of fixed-rate exams and the total.
 #include "requests/request_form_fixture.h"
 
+#include <QLineEdit>
 #include <QTest>
 
 using requests::frmOutRequest;
@@ -198,6 +199,39 @@ TEST_P(GridTest, TheOutsideDoctorCodeOpensTheDoctorNameForTyping)
     EXPECT_FALSE(out.cmdDoctor->isEnabled());
     EXPECT_FALSE(out.txtDoctor->isReadOnly());
     EXPECT_TRUE(out.txtDoctor->text().isEmpty());
+}
+
+// A form without request entry's window (the late-charge form) lends the
+// controller its context and takes back the look-up's answers.
+TEST_P(GridTest, TheControllerRunsOnAGridOfAnotherForm)
+{
+    QWidget form;
+    auto* grid = new platform::ui::ChargeGrid(&form);
+    auto* gross = new QLineEdit(&form);
+    QString doctor = "D1";
+    int lookedUp = 0;
+    requests::lookUpFunctions().exam = [](platform::ui::ChargeGrid& g, requests::EntryContext& c, const QString&) {
+        g.setTextMatrix(g.Row(), col::Amount, QStringLiteral("75.00"));
+        c.doctorIdText = QStringLiteral("D2");
+    };
+    requests::ChargeGridController charges(
+        requests::EntryForm::OutPatient, *grid, *gross,
+        {[&] {
+             requests::EntryContext c;
+             c.doctorIdText = doctor;
+             return c;
+         },
+         [&](const requests::EntryContext& c) { doctor = c.doctorIdText; }, [&] { ++lookedUp; }, [] { return false; }},
+        &form);
+    charges.shape(1);
+    charges.setCell(1, col::DeptId, "HS");
+    charges.setCell(1, col::Code, "E1");
+    grid->setRow(1);
+    grid->setCol(col::Code);
+    QTest::keyClick(grid, Qt::Key_Return);
+    EXPECT_EQ(doctor, "D2");
+    EXPECT_EQ(lookedUp, 1);
+    EXPECT_EQ(gross->text(), "75.00");
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, GridTest, testing::ValuesIn(backends()), backendName);
