@@ -117,8 +117,6 @@ public:
 
     // Sends the statements that wait, so that work on the driver itself sees them.
     QSqlDatabase& raw();
-    // Sends the statements that wait (see execute); a no-op when none do.
-    void sendDeferred();
 
 private:
     friend class Affected;
@@ -135,6 +133,8 @@ private:
     explicit Connection(ConnectionSettings settings);
     Statement& prepared(const QString& sql);
     bool defers() const;
+    // Sends the statements that wait (see execute); a no-op when none do.
+    void sendDeferred();
     void dropDeferred() noexcept;
     Rows run(const QString& sql, const QVariantList& params, int* affected);
     void openSQLite();
