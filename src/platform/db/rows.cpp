@@ -27,7 +27,22 @@ const QStringList& Rows::columns() const
     return columns_ ? columns_->names : none;
 }
 
-int Rows::columnIndex(QStringView name) const { return columns_ ? columns_->index.value(name.toString().toLower(), -1) : -1; }
+// Most results are narrow: a scan finds the column without building a key.
+constexpr qsizetype kScannedColumns = 16;
+
+int Rows::columnIndex(QStringView name) const
+{
+    if (!columns_)
+        return -1;
+    const QStringList& names = columns_->names;
+    if (names.size() > kScannedColumns)
+        return columns_->index.value(name.toString().toLower(), -1);
+    // The last of two equal names wins, as in the table.
+    for (qsizetype i = names.size() - 1; i >= 0; --i)
+        if (QStringView(names[i]).compare(name, Qt::CaseInsensitive) == 0)
+            return int(i);
+    return -1;
+}
 
 QVariant Rows::value(int row, int column) const
 {
