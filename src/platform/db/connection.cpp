@@ -29,6 +29,10 @@ namespace {
 // distinct texts starts the cache afresh rather than growing without end.
 constexpr int kStatementCacheLimit = 500;
 
+// Writes waiting to be sent go in batches of at most this many: libpq in
+// blocking mode could stall on a batch whose answers outgrow the socket's buffers.
+constexpr size_t kDeferredLimit = 256;
+
 // A busy BEGIN or COMMIT is tried this many times, each after the busy time-out.
 constexpr int kBeginAttempts = 3;
 
@@ -125,6 +129,43 @@ std::pair<Oid, QByteArray> serverText(const QVariant& v)
         // A null of no known type still needs one for "? IS NULL".
         return {v.isNull() ? kText : Oid(0), v.toString().toUtf8()};
     }
+}
+
+// A statement's values in the form libpq takes them.
+struct ServerParams {
+    explicit ServerParams(const QVariantList& params)
+    {
+        for (const QVariant& v : params) {
+            auto [type, value] = serverText(v);
+            types.push_back(type);
+            values.push_back(std::move(value));
+        }
+        for (qsizetype i = 0; i < params.size(); ++i)
+            pointers.push_back(params[i].isNull() ? nullptr : values[size_t(i)].constData());
+    }
+    int size() const { return int(types.size()); }
+    std::vector<Oid> types;
+    std::vector<QByteArray> values;
+    std::vector<const char*> pointers;
+};
+
+PGconn* serverHandle(QSqlDatabase& db) { return *static_cast<PGconn* const*>(db.driver()->handle().data()); }
+
+// The failure of a statement sent through libpq; `result` is null where the sending itself failed.
+DbError serverError(PGconn* pg, const PGresult* result, const QString& sql)
+{
+    const QString message = QString::fromUtf8(result ? PQresultErrorMessage(result) : PQerrorMessage(pg)).trimmed();
+    if (PQstatus(pg) == CONNECTION_BAD)
+        return DbError(DbError::Kind::ConnectionLost, message.isEmpty() ? QStringLiteral("no connection to the server") : message, sql);
+    const char* state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
+    return DbError::fromSql(QSqlError(message, message, QSqlError::StatementError, QString::fromLatin1(state ? state : "")), sql);
+}
+
+// Schema changes alter what a prepared statement's result holds.
+bool changesSchema(const QString& sql)
+{
+    static const QRegularExpression re(QStringLiteral(R"(^\s*(CREATE|ALTER|DROP)\b)"), QRegularExpression::CaseInsensitiveOption);
+    return re.match(sql).hasMatch();
 }
 
 QVariant serverValue(Oid type, const char* text, bool null)
@@ -246,8 +287,18 @@ std::shared_ptr<Connection> Connection::findOpen(const QString& connectionString
     return nullptr;
 }
 
+Affected::operator int() const
+{
+    if (!slot_->sent && slot_->owner)
+        slot_->owner->sendDeferred();
+    if (!slot_->sent)
+        throw DbError(QStringLiteral("The statement was not run: its transaction ended before it was sent."));
+    return slot_->count;
+}
+
 Connection::~Connection()
 {
+    dropDeferred();
     statements_.clear();
     if (db_.isValid()) {
         if (depth_ > 0)
@@ -413,10 +464,10 @@ void Connection::setDefaultDatabase(const QString& database)
         executeDirect(QStringLiteral("SET search_path TO %1, public").arg(lower));
 }
 
-QSqlQuery& Connection::prepared(const QString& sql)
+Connection::Statement& Connection::prepared(const QString& sql)
 {
     if (auto it = statements_.find(sql); it != statements_.end())
-        return **it;
+        return *it;
     if (statements_.size() >= kStatementCacheLimit)
         statements_.clear();
     auto q = std::make_shared<QSqlQuery>(db_);
@@ -424,24 +475,24 @@ QSqlQuery& Connection::prepared(const QString& sql)
     q->setNumericalPrecisionPolicy(QSql::HighPrecision);
     if (!q->prepare(mapNames(sql, settings_.backend)))
         throw DbError::fromSql(q->lastError(), sql);
-    statements_.insert(sql, q);
-    return *q;
+    return *statements_.insert(sql, Statement{std::move(q), nullptr});
 }
 
 Rows Connection::run(const QString& sql, const QVariantList& params, int* affected)
 {
-    QSqlQuery* statement = nullptr;
+    sendDeferred();
+    Statement* statement = nullptr;
     for (int attempt = 1;; ++attempt) {
         try {
             if (!db_.isOpen())
                 throw DbError(DbError::Kind::ConnectionLost, QStringLiteral("no connection to the server"), sql);
             statement = &prepared(sql);
             for (int i = 0; i < params.size(); ++i)
-                statement->bindValue(i, bindable(params[i], settings_.backend));
-            if (statement->exec())
+                statement->query->bindValue(i, bindable(params[i], settings_.backend));
+            if (statement->query->exec())
                 break;
-            const DbError e = DbError::fromSql(statement->lastError(), sql);
-            statement->finish();
+            const DbError e = DbError::fromSql(statement->query->lastError(), sql);
+            statement->query->finish();
             throw e;
         } catch (const DbError& e) {
             if (!mayReopen(e, attempt)) {
@@ -451,21 +502,25 @@ Rows Connection::run(const QString& sql, const QVariantList& params, int* affect
         }
         reopen();
     }
-    QSqlQuery& q = *statement;
+    QSqlQuery& q = *statement->query;
     Rows rows;
     if (q.isSelect()) {
-        const QSqlRecord record = q.record();
-        QStringList columns;
-        for (int i = 0; i < record.count(); ++i)
-            columns << record.fieldName(i);
+        if (!statement->columns) {
+            const QSqlRecord record = q.record();
+            QStringList columns;
+            for (int i = 0; i < record.count(); ++i)
+                columns << record.fieldName(i);
+            statement->columns = std::make_shared<const ColumnTable>(std::move(columns));
+        }
+        const int width = int(statement->columns->names.size());
         QVector<QVector<QVariant>> data;
         while (q.next()) {
-            QVector<QVariant> row(record.count());
-            for (int i = 0; i < record.count(); ++i)
+            QVector<QVariant> row(width);
+            for (int i = 0; i < width; ++i)
                 row[i] = q.value(i);
             data.append(std::move(row));
         }
-        rows = Rows(std::move(columns), std::move(data));
+        rows = Rows(statement->columns, std::move(data));
     }
     if (affected)
         *affected = q.numRowsAffected();
@@ -475,11 +530,106 @@ Rows Connection::run(const QString& sql, const QVariantList& params, int* affect
 
 Rows Connection::query(const QString& sql, const QVariantList& params) { return run(sql, params, nullptr); }
 
-int Connection::execute(const QString& sql, const QVariantList& params)
+Affected Connection::execute(const QString& sql, const QVariantList& params)
 {
-    int affected = 0;
-    run(sql, params, &affected);
-    return affected;
+    auto slot = std::make_shared<Affected::Slot>();
+    if (defers()) {
+        slot->owner = this;
+        deferred_.push_back({sql, params, slot});
+        if (deferred_.size() >= kDeferredLimit)
+            sendDeferred();
+        return Affected(slot);
+    }
+    run(sql, params, &slot->count);
+    slot->sent = true;
+    return Affected(slot);
+}
+
+// Only the outermost level of a save waits: a failure there fails the whole
+// save wherever it shows, while inside a savepoint a caller may catch a
+// statement's own failure and go on.
+bool Connection::defers() const
+{
+    return settings_.backend == Backend::PostgreSQL && depth_ == 1 && readLevel_ == 0 && !aborted_ && !reopening_;
+}
+
+QSqlDatabase& Connection::raw()
+{
+    sendDeferred();
+    return db_;
+}
+
+void Connection::sendDeferred()
+{
+    if (deferred_.empty())
+        return;
+    std::vector<Deferred> batch;
+    batch.swap(deferred_);
+    const auto forget = qScopeGuard([&] {
+        for (const Deferred& d : batch)
+            d.slot->owner = nullptr;
+    });
+    if (!db_.isOpen()) {
+        noteFailure();
+        throw DbError(DbError::Kind::ConnectionLost, QStringLiteral("no connection to the server"), batch.front().sql);
+    }
+    PGconn* pg = serverHandle(db_);
+    // The driver leaves the end of its last answer unread; PQexec would discard it too.
+    while (PGresult* r = PQgetResult(pg))
+        PQclear(r);
+    if (PQenterPipelineMode(pg) != 1) {
+        noteFailure();
+        throw serverError(pg, nullptr, batch.front().sql);
+    }
+    std::optional<DbError> failure;
+    size_t sent = 0;
+    for (; sent < batch.size(); ++sent) {
+        const Deferred& d = batch[sent];
+        qsizetype count = 0;
+        const QByteArray text = numberedPlaceholders(mapNames(d.sql, settings_.backend), &count).toUtf8();
+        const ServerParams values(d.params);
+        if (PQsendQueryParams(pg, text.constData(), values.size(), values.types.data(), values.pointers.data(), nullptr, nullptr, 0) != 1) {
+            failure = serverError(pg, nullptr, d.sql);
+            break;
+        }
+    }
+    if (PQpipelineSync(pg) != 1 && !failure)
+        failure = serverError(pg, nullptr, batch.front().sql);
+    // Every answer up to the sync is read, so that the driver finds the connection idle again.
+    for (size_t i = 0; i < sent && PQstatus(pg) == CONNECTION_OK; ++i) {
+        while (PGresult* r = PQgetResult(pg)) {
+            const ExecStatusType status = PQresultStatus(r);
+            if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) {
+                batch[i].slot->count = QByteArray(PQcmdTuples(r)).toInt();
+                batch[i].slot->sent = true;
+            } else if (status != PGRES_PIPELINE_ABORTED && !failure)
+                failure = serverError(pg, r, batch[i].sql);
+            PQclear(r);
+        }
+    }
+    while (PQstatus(pg) == CONNECTION_OK) {
+        PGresult* r = PQgetResult(pg);
+        if (!r)
+            break;
+        const bool synced = PQresultStatus(r) == PGRES_PIPELINE_SYNC;
+        PQclear(r);
+        if (synced)
+            break;
+    }
+    PQexitPipelineMode(pg);
+    if (PQstatus(pg) != CONNECTION_OK && !failure)
+        failure = serverError(pg, nullptr, batch.front().sql);
+    if (failure) {
+        noteFailure();
+        throw *failure;
+    }
+}
+
+void Connection::dropDeferred() noexcept
+{
+    for (const Deferred& d : deferred_)
+        d.slot->owner = nullptr;
+    deferred_.clear();
 }
 
 Rows Connection::querySingle(const QString& sql, const QVariantList& params)
@@ -491,29 +641,19 @@ Rows Connection::querySingle(const QString& sql, const QVariantList& params)
     // would send the text as a simple query, which runs every command in it.
     if (!db_.isOpen())
         throw DbError(DbError::Kind::ConnectionLost, QStringLiteral("no connection to the server"), sql);
-    PGconn* pg = *static_cast<PGconn* const*>(db_.driver()->handle().data());
+    sendDeferred();
+    PGconn* pg = serverHandle(db_);
     qsizetype count = 0;
     const QByteArray text = numberedPlaceholders(mapNames(sql, settings_.backend), &count).toUtf8();
     if (count != params.size())
         throw DbError(DbError::Kind::Other, QStringLiteral("The statement has %1 placeholders for %2 values.").arg(count).arg(params.size()), sql);
-    std::vector<Oid> types;
-    std::vector<QByteArray> values;
-    std::vector<const char*> pointers;
-    for (const QVariant& v : params) {
-        auto [type, value] = serverText(v);
-        types.push_back(type);
-        values.push_back(std::move(value));
-    }
-    for (qsizetype i = 0; i < params.size(); ++i)
-        pointers.push_back(params[i].isNull() ? nullptr : values[size_t(i)].constData());
+    const ServerParams values(params);
     std::unique_ptr<PGresult, void (*)(PGresult*)> result(
-        PQexecParams(pg, text.constData(), int(params.size()), types.data(), pointers.data(), nullptr, nullptr, 0), PQclear);
+        PQexecParams(pg, text.constData(), values.size(), values.types.data(), values.pointers.data(), nullptr, nullptr, 0), PQclear);
     const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
     if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) {
-        const QString message = QString::fromUtf8(result ? PQresultErrorMessage(result.get()) : PQerrorMessage(pg)).trimmed();
-        const char* state = result ? PQresultErrorField(result.get(), PG_DIAG_SQLSTATE) : nullptr;
         noteFailure();
-        throw DbError::fromSql(QSqlError(message, message, QSqlError::StatementError, QString::fromLatin1(state ? state : "")), sql);
+        throw serverError(pg, result.get(), sql);
     }
     QStringList columns;
     const int width = PQnfields(result.get());
@@ -531,6 +671,10 @@ Rows Connection::querySingle(const QString& sql, const QVariantList& params)
 
 void Connection::executeDirect(const QString& sql)
 {
+    sendDeferred();
+    // A statement prepared before its table changed would read the old columns (the SQLite driver overruns them).
+    if (changesSchema(sql))
+        statements_.clear();
     for (int attempt = 1;; ++attempt) {
         QSqlQuery q(db_);
         if (db_.isOpen() && q.exec(mapNames(sql, settings_.backend)))
@@ -553,7 +697,7 @@ Rows Connection::call(const QString& procedure, const QVariantList& args)
     return (*p)(*this, args);
 }
 
-int Connection::updateRow(const QString& table, const QVariantMap& key, const QVariantMap& fields)
+Affected Connection::updateRow(const QString& table, const QVariantMap& key, const QVariantMap& fields)
 {
     if (!isTableName(table))
         throw DbError(QStringLiteral("Invalid object name '%1'.").arg(table));
@@ -578,7 +722,7 @@ int Connection::updateRow(const QString& table, const QVariantMap& key, const QV
                    params);
 }
 
-int Connection::updateRow(const Rows& rows, int row, const QVariantMap& fields)
+Affected Connection::updateRow(const Rows& rows, int row, const QVariantMap& fields)
 {
     if (rows.sourceTable().isEmpty() || rows.keyColumns().isEmpty())
         throw DbError(QStringLiteral("The rows cannot be updated: they name no table."));
@@ -685,6 +829,7 @@ void Connection::noteFailure()
 // What ends the outermost transaction, whether it committed or not.
 void Connection::endTransaction()
 {
+    dropDeferred();
     depth_ = 0;
     aborted_ = false;
     transactionNow_.reset();
@@ -694,6 +839,7 @@ void Connection::endTransaction()
 
 void Connection::abandonTransaction() noexcept
 {
+    dropDeferred();
     try {
         if (db_.isOpen())
             QSqlQuery(db_).exec(QStringLiteral("ROLLBACK"));
@@ -738,6 +884,8 @@ void Connection::rollbackTrans()
     if (depth_ == 0)
         throw DbError(QStringLiteral("The ROLLBACK TRANSACTION request has no corresponding BEGIN TRANSACTION."));
     if (depth_ == 1) {
+        // What waits to be sent is undone anyway; sending it could only fail the rollback.
+        dropDeferred();
         try {
             executeDirect(QStringLiteral("ROLLBACK"));
         } catch (const DbError&) {

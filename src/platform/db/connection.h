@@ -11,12 +11,32 @@
 #include <QVariantMap>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QSqlQuery;
 
 namespace platform::db {
 
 class DbError;
+class Connection;
+
+// The rows a statement changed. Inside a save on the server, a write whose
+// count nobody reads goes with the save's next batch of statements; reading
+// the count sends that batch first, so a caller sees the same number either way.
+class Affected {
+public:
+    operator int() const;
+
+private:
+    friend class Connection;
+    struct Slot {
+        int count = 0;
+        bool sent = false;
+        Connection* owner = nullptr; // while the statement waits to be sent
+    };
+    explicit Affected(std::shared_ptr<Slot> slot) : slot_(std::move(slot)) {}
+    std::shared_ptr<Slot> slot_;
+};
 
 struct ConnectionSettings {
     Backend backend = Backend::SQLite;
@@ -58,7 +78,12 @@ public:
 
     // Statements with "?" placeholders; every value is bound, never spliced.
     Rows query(const QString& sql, const QVariantList& params = {});
-    int execute(const QString& sql, const QVariantList& params = {});
+    // On the server, inside the outermost level of a write transaction, the
+    // statement waits and is sent with the others in one round trip before
+    // the next statement that reads, a savepoint, or the commit; a failure
+    // then fails that step with the DbError of the statement that failed.
+    // Inside a savepoint, and on SQLite, it runs at once.
+    Affected execute(const QString& sql, const QVariantList& params = {});
     // One statement that the database itself holds to a single command, for
     // text the program did not write (a report's query): a second statement
     // hidden in it is refused, never run.
@@ -69,9 +94,9 @@ public:
     Rows call(const QString& procedure, const QVariantList& args = {});
 
     // UPDATE table SET fields WHERE key; answers the rows changed.
-    int updateRow(const QString& table, const QVariantMap& key, const QVariantMap& fields);
+    Affected updateRow(const QString& table, const QVariantMap& key, const QVariantMap& fields);
     // Updates row `row` of a procedure's result through the table and key it names.
-    int updateRow(const Rows& rows, int row, const QVariantMap& fields);
+    Affected updateRow(const Rows& rows, int row, const QVariantMap& fields);
 
     // Draws the next value of a named counter; two sessions never draw the same one.
     qint64 nextCounter(const QString& name);
@@ -90,11 +115,27 @@ public:
     // Counts the outermost transactions begun, so a guard knows its own.
     quint64 transactionSerial() const { return serial_; }
 
-    QSqlDatabase& raw() { return db_; }
+    // Sends the statements that wait, so that work on the driver itself sees them.
+    QSqlDatabase& raw();
 
 private:
+    friend class Affected;
+    struct Statement {
+        std::shared_ptr<QSqlQuery> query;
+        // Its result's columns, read from the driver the first time it runs.
+        std::shared_ptr<const ColumnTable> columns;
+    };
+    struct Deferred {
+        QString sql;
+        QVariantList params;
+        std::shared_ptr<Affected::Slot> slot;
+    };
     explicit Connection(ConnectionSettings settings);
-    QSqlQuery& prepared(const QString& sql);
+    Statement& prepared(const QString& sql);
+    bool defers() const;
+    // Sends the statements that wait (see execute); a no-op when none do.
+    void sendDeferred();
+    void dropDeferred() noexcept;
     Rows run(const QString& sql, const QVariantList& params, int* affected);
     void openSQLite();
     void openSQLiteFiles();
@@ -112,7 +153,8 @@ private:
     QString name_;
     QSqlDatabase db_;
     QString defaultDatabase_ = QStringLiteral("CARDIO");
-    QHash<QString, std::shared_ptr<QSqlQuery>> statements_;
+    QHash<QString, Statement> statements_;
+    std::vector<Deferred> deferred_;
     int depth_ = 0;
     bool reopening_ = false;
     // PostgreSQL: a statement of the open transaction failed, so the server aborted it.

@@ -5,19 +5,50 @@
 
 namespace platform::db {
 
-Rows::Rows(QStringList columns, QVector<QVector<QVariant>> data) : columns_(std::move(columns)), data_(std::move(data))
+ColumnTable::ColumnTable(QStringList columnNames) : names(std::move(columnNames))
 {
-    for (int i = 0; i < columns_.size(); ++i)
-        index_.insert(columns_[i].toLower(), i);
+    for (int i = 0; i < names.size(); ++i)
+        index.insert(names[i].toLower(), i);
 }
 
-int Rows::columnIndex(QStringView name) const { return index_.value(name.toString().toLower(), -1); }
+Rows::Rows(QStringList columns, QVector<QVector<QVariant>> data)
+    : Rows(std::make_shared<const ColumnTable>(std::move(columns)), std::move(data))
+{
+}
+
+Rows::Rows(std::shared_ptr<const ColumnTable> columns, QVector<QVector<QVariant>> data)
+    : columns_(std::move(columns)), data_(std::move(data))
+{
+}
+
+const QStringList& Rows::columns() const
+{
+    static const QStringList none;
+    return columns_ ? columns_->names : none;
+}
+
+// Most results are narrow: a scan finds the column without building a key.
+constexpr qsizetype kScannedColumns = 16;
+
+int Rows::columnIndex(QStringView name) const
+{
+    if (!columns_)
+        return -1;
+    const QStringList& names = columns_->names;
+    if (names.size() > kScannedColumns)
+        return columns_->index.value(name.toString().toLower(), -1);
+    // The last of two equal names wins, as in the table.
+    for (qsizetype i = names.size() - 1; i >= 0; --i)
+        if (QStringView(names[i]).compare(name, Qt::CaseInsensitive) == 0)
+            return int(i);
+    return -1;
+}
 
 QVariant Rows::value(int row, int column) const
 {
     if (row < 0 || row >= data_.size())
         throw DbError(QStringLiteral("No current record (row %1 of %2).").arg(row).arg(data_.size()));
-    if (column < 0 || column >= columns_.size())
+    if (column < 0 || column >= columns().size())
         throw DbError(QStringLiteral("Item cannot be found in the collection (column %1).").arg(column));
     return data_[row][column];
 }

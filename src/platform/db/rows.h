@@ -8,9 +8,19 @@
 #include <QVariant>
 #include <QVector>
 
+#include <memory>
+
 namespace platform::db {
 
 class Rows;
+
+// A result's column names and their look-up by name; one statement's results
+// share one, built when the statement is first run.
+struct ColumnTable {
+    explicit ColumnTable(QStringList names);
+    QStringList names;
+    QHash<QString, int> index;
+};
 
 // One row of a Rows; null reads as empty text, 0, False or an invalid date as asked.
 class Row {
@@ -38,10 +48,11 @@ class Rows {
 public:
     Rows() = default;
     Rows(QStringList columns, QVector<QVector<QVariant>> data);
+    Rows(std::shared_ptr<const ColumnTable> columns, QVector<QVector<QVariant>> data);
 
     int size() const { return int(data_.size()); }
     bool empty() const { return data_.isEmpty(); }
-    const QStringList& columns() const { return columns_; }
+    const QStringList& columns() const;
     // -1 when the result has no such column.
     int columnIndex(QStringView name) const;
     QVariant value(int row, int column) const;
@@ -57,8 +68,7 @@ public:
     const QStringList& keyColumns() const { return keyColumns_; }
 
 private:
-    QStringList columns_;
-    QHash<QString, int> index_;
+    std::shared_ptr<const ColumnTable> columns_;
     QVector<QVector<QVariant>> data_;
     QString sourceTable_;
     QStringList keyColumns_;

@@ -113,6 +113,66 @@ TEST_P(ConnectionTest, NestedGuardRollsBackOnlyItsOwnWork)
     EXPECT_EQ(r.first().text(0), QStringLiteral("E1"));
 }
 
+// A save's writes may wait to be sent together; whenever they go, a failure
+// names its own statement and leaves nothing of the save.
+TEST_P(ConnectionTest, AFailedWriteInASaveNamesItsStatementAndLeavesNothing)
+{
+    TestDatabase db(GetParam());
+    auto c = db.connection();
+    const QString add = QStringLiteral("INSERT INTO Password..tbPasswordMain (EmployeeID) VALUES (?)");
+    const QString duplicate = QStringLiteral("INSERT INTO Password..tbPasswordMain (EmployeeID, LastName) VALUES (?, 'DUP')");
+    try {
+        Transaction tx(*c);
+        c->execute(QStringLiteral("INSERT INTO Cardio..tbHospitalInfo (Company) VALUES (?)"), {QStringLiteral("A")});
+        c->execute(add, {QStringLiteral("E1")});
+        c->execute(duplicate, {QStringLiteral("E1")});
+        c->execute(add, {QStringLiteral("E2")});
+        tx.commit();
+        FAIL() << "the duplicate key was accepted";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.kind(), DbError::Kind::Constraint) << e.description().toStdString();
+        EXPECT_EQ(e.statement(), duplicate);
+    }
+    EXPECT_EQ(c->transactionDepth(), 0);
+    EXPECT_TRUE(c->query(QStringLiteral("SELECT * FROM Cardio..tbHospitalInfo")).empty());
+    EXPECT_TRUE(c->query(QStringLiteral("SELECT * FROM Password..tbPasswordMain")).empty());
+}
+
+TEST_P(ConnectionTest, WritesOfASaveAreSeenByItsReadsAndSavedByItsCommit)
+{
+    TestDatabase db(GetParam(), {.files = true});
+    auto c = db.connection();
+    auto other = db.openAnother();
+    const QString add = QStringLiteral("INSERT INTO Password..tbPasswordMain (EmployeeID) VALUES (?)");
+    const QString count = QStringLiteral("SELECT COUNT(*) AS n FROM Password..tbPasswordMain");
+    Transaction tx(*c);
+    c->execute(add, {QStringLiteral("E1")});
+    c->execute(add, {QStringLiteral("E2")});
+    EXPECT_EQ(c->query(count).first().integer(u"n"), 2);
+    c->execute(add, {QStringLiteral("E3")});
+    // A count that is read is the statement's own, whether it waited or not.
+    const int changed = c->execute(QStringLiteral("UPDATE Password..tbPasswordMain SET LastName = 'X' WHERE EmployeeID <> ?"),
+                                   {QStringLiteral("E1")});
+    EXPECT_EQ(changed, 2);
+    c->execute(add, {QStringLiteral("E4")});
+    tx.commit();
+    EXPECT_EQ(other->query(count).first().integer(u"n"), 4);
+}
+
+TEST_P(ConnectionTest, AResultFollowsAChangeOfItsTable)
+{
+    TestDatabase db(GetParam());
+    auto c = db.connection();
+    const QString all = QStringLiteral("SELECT * FROM Station..tbShape");
+    c->executeDirect(QStringLiteral("CREATE TABLE Station..tbShape (Id VARCHAR(10))"));
+    c->execute(QStringLiteral("INSERT INTO Station..tbShape (Id) VALUES ('A')"));
+    ASSERT_EQ(c->query(all).columns().size(), 1);
+    c->executeDirect(QStringLiteral("ALTER TABLE Station..tbShape ADD COLUMN Note VARCHAR(10)"));
+    const Rows r = c->query(all);
+    ASSERT_TRUE(r.first().has(u"Note"));
+    EXPECT_TRUE(r.first().isNull(u"Note"));
+}
+
 TEST_P(ConnectionTest, ProceduresAnswerToEverySpelling)
 {
     TestDatabase db(GetParam());

@@ -89,13 +89,21 @@ TEST_P(TransactionTest, ACommitReportsSuccessOnlyWhenTheWorkIsSaved)
     addEmployee(*c, QStringLiteral("E1"));
     Transaction tx(*c);
     addEmployee(*c, QStringLiteral("E2"));
-    EXPECT_THROW(addEmployee(*c, QStringLiteral("E1")), DbError);
+    // SQLite reports the failure at once; the server's writes wait for the commit.
+    bool reported = false;
+    try {
+        addEmployee(*c, QStringLiteral("E1"));
+    } catch (const DbError&) {
+        reported = true;
+    }
     bool committed = true;
     try {
         tx.commit();
     } catch (const DbError&) {
         committed = false;
+        reported = true;
     }
+    EXPECT_TRUE(reported);
     EXPECT_EQ(count(*c, QStringLiteral("EmployeeID = 'E2'")), committed ? 1 : 0);
     EXPECT_EQ(c->transactionDepth(), 0);
     addEmployee(*c, QStringLiteral("E3"));
@@ -265,7 +273,12 @@ TEST(PostgresConnection, ADroppedConnectionIsReopenedOutsideASaveOnly)
         Transaction tx(*c);
         addEmployee(*c, QStringLiteral("E2"));
         drop();
-        EXPECT_EQ(errorOf([&] { addEmployee(*c, QStringLiteral("E3")); }).kind(), Kind::ConnectionLost);
+        // The write waits for the commit, which finds the connection gone.
+        EXPECT_EQ(errorOf([&] {
+                      addEmployee(*c, QStringLiteral("E3"));
+                      tx.commit();
+                  }).kind(),
+                  Kind::ConnectionLost);
     }
     EXPECT_EQ(c->transactionDepth(), 0);
     EXPECT_EQ(count(*c), 1) << "the save that lost its connection left nothing";
