@@ -39,9 +39,9 @@ Rows searchRevenue(Connection& c, const QVariantList& args)
 
 // The patients of one kind (1 walk-in, 3 open admission, 4 out-patient visit)
 // matching an exact hospital, admission or visit number, or a last name (or
-// "last, first") the text begins. Mode 1 lists at most 100 of them; mode 2
-// answers one patient only, so a name that several patients share never
-// picks one of them unasked.
+// "last, first") the text begins; a number found is answered alone. Mode 1
+// lists at most 100 of them; mode 2 answers one patient only, so a name that
+// several patients share never picks one of them unasked.
 Rows cashAssessmentInfo(Connection& c, const QVariantList& args)
 {
     requireArgumentCount(QStringLiteral("Cardio_CashAssessmentInfo"), args, {3});
@@ -62,23 +62,25 @@ Rows cashAssessmentInfo(Connection& c, const QVariantList& args)
                + (kind == QLatin1String("3") ? QStringLiteral("p.DischargeDate IS NULL AND ") : QString());
     else
         throw DbError(QStringLiteral("Cardio_CashAssessmentInfo knows no patient kind '%1'.").arg(kind));
-    const QString number = kind == QLatin1String("1") ? QStringLiteral("m.HospNum = ?") : QStringLiteral("(p.IdNum = ? OR m.HospNum = ?)");
-    const QVariantList numberArgs = kind == QLatin1String("1") ? QVariantList{text} : QVariantList{text, text};
     const int comma = text.indexOf(',');
-    const QString last = escapeLike((comma < 0 ? text : text.left(comma)).trimmed().toLower()) + '%';
+    const QVariantList last = prefixRange((comma < 0 ? text : text.left(comma)).trimmed());
     const QString first = escapeLike(comma < 0 ? QString() : text.mid(comma + 1).trimmed().toLower()) + '%';
-    const QString name = QStringLiteral("(lower(m.LastName) LIKE ? ESCAPE '\\' AND lower(COALESCE(m.FirstName, '')) LIKE ? ESCAPE '\\')");
+    // The last name as a range, so that the name index answers it.
+    const QString name = QStringLiteral("m.LastName >= ? AND m.LastName < ? AND lower(COALESCE(m.FirstName, '')) LIKE ? ESCAPE '\\'");
     const QString order = QStringLiteral(" ORDER BY m.LastName, m.FirstName, m.HospNum LIMIT 100");
-    if (mode == QLatin1String("1"))
-        return c.query(from + QStringLiteral("(") + number + QStringLiteral(" OR ") + name + QStringLiteral(")") + order,
-                       numberArgs + QVariantList{last, first});
-    if (mode != QLatin1String("2"))
+    if (mode != QLatin1String("1") && mode != QLatin1String("2"))
         throw DbError(QStringLiteral("Cardio_CashAssessmentInfo knows no mode '%1'.").arg(mode));
-    const Rows exact = c.query(from + number + order, numberArgs);
-    if (!exact.empty() || text.isEmpty())
-        return exact;
-    const Rows named = c.query(from + name + order, {last, first});
-    return named.size() == 1 ? named : Rows();
+    // Each number on its own index: an admission or visit, then a hospital number.
+    for (const QString& number : kind == QLatin1String("1") ? QStringList{QStringLiteral("m.HospNum = ?")}
+                                                            : QStringList{QStringLiteral("p.IdNum = ?"), QStringLiteral("m.HospNum = ?")}) {
+        const Rows exact = c.query(from + number + order, {text});
+        if (!exact.empty())
+            return exact;
+    }
+    if (mode == QLatin1String("2") && text.isEmpty())
+        return {};
+    const Rows named = c.query(from + name + order, last + QVariantList{first});
+    return mode == QLatin1String("1") || named.size() == 1 ? named : Rows();
 }
 
 // Whether an admission ('I') or visit ('O') may be assessed at the cash desk:
