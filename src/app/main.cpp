@@ -1,3 +1,4 @@
+#include "cashier/cashier_openers.h"
 #include "pharmacy/pharmacy_openers.h"
 #include "platform/ui/application.h"
 #include "requests/requests_openers.h"
@@ -12,5 +13,6 @@ int main(int argc, char** argv)
     requests::installRequestOpeners();
     results::installEcgForms();
     pharmacy::installPharmacyOpeners();
+    cashier::installCashierOpeners();
     return session::runProgram(app);
 }

@@ -15,6 +15,7 @@
 #include "session/list_window_helpers.h"
 #include "session/module_helpers.h"
 #include "session/session.h"
+#include "session/window_openers.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -120,8 +121,11 @@ frmListPatient::frmListPatient() : QWidget(nullptr, Qt::Window)
     cmdProcess = platform::ui::namedButton(this, "cmdProcess", QStringLiteral("&Process"));
     cmdClose = platform::ui::namedButton(this, "cmdClose", QStringLiteral("&Close"));
     cmdAddCashPatient = platform::ui::namedButton(this, "cmdAddCashPatient", QStringLiteral("&Add Cash Patient"));
-    // Walk-in registration belongs to the cash desk, which is not in the program yet.
-    cmdAddCashPatient->setEnabled(false);
+    // Walk-in registration is the cash desk's window, found by its name.
+    cmdAddCashPatient->setEnabled(session::windows().has(QStringLiteral("frmPatients")));
+    connect(cmdAddCashPatient, &QPushButton::clicked, this, [this] {
+        session::windows().open<void(const QString&, const QString&)>(QStringLiteral("frmPatients"), CashOrNum_, QString::number(CashPrice_, 'f', 2));
+    });
     cmdCashLink = platform::ui::namedButton(this, "cmdCashLink", QStringLiteral("C&ash Link"));
     cmdInPatientCash = platform::ui::namedButton(this, "cmdInPatientCash", QStringLiteral("&In-Patient Cash "));
 

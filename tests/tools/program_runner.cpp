@@ -10,6 +10,7 @@
 #include "hospital/accounts.h"
 #include "hospital/frm_first_administrator.h"
 #include "hospital/frm_login.h"
+#include "cashier/cashier_openers.h"
 #include "pharmacy/pharmacy_openers.h"
 #include "platform/ui/application.h"
 #include "platform/ui/modal.h"
@@ -97,5 +98,6 @@ int main(int argc, char** argv)
     requests::installRequestOpeners();
     results::installEcgForms();
     pharmacy::installPharmacyOpeners();
+    cashier::installCashierOpeners();
     return session::runProgram(app);
 }

@@ -1,0 +1,87 @@
+#include "cashier/assessment_save.h"
+
+#include "platform/core/date_text.h"
+#include "platform/db/connection.h"
+#include "platform/db/error.h"
+#include "requests/cls_function.h"
+#include "requests/cls_package.h"
+#include "session/session.h"
+
+namespace cashier {
+
+using platform::Money;
+
+namespace {
+
+const QString kPackageRevenue = QStringLiteral("HK");
+const QString kDepartment = QStringLiteral("HS");
+
+// "HS" and the counter's next value; a number already on file (written
+// before the counter existed) is passed over, never shared.
+QString draw(platform::db::Connection& c, const QString& counter, const QString& column)
+{
+    for (;;) {
+        const QString number = QStringLiteral("HS") + QString::number(c.nextCounter(counter));
+        if (c.query(QStringLiteral("SELECT 1 FROM Cardio..tbHrtCashAssessment WHERE %1 = ? LIMIT 1").arg(column), {number}).empty())
+            return number;
+    }
+}
+
+} // namespace
+
+std::optional<QString> assessmentRefusal(const AssessmentPatient& patient, const std::vector<AssessmentLine>& lines)
+{
+    if (patient.hospNum.trimmed().isEmpty())
+        return QStringLiteral("Please search patient first.");
+    if (lines.empty())
+        return QStringLiteral("There is nothing to save.");
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const auto& l = lines[i];
+        const QString row = QString::number(i + 1);
+        if (l.itemId.trimmed().isEmpty() || l.revenueId.trimmed().isEmpty())
+            return QStringLiteral("Line %1 has no code.").arg(row);
+        if (l.amount <= Money())
+            return QStringLiteral("Line %1 (%2) has no amount.").arg(row, l.itemId.trimmed());
+        const auto quantity = Money::parse(l.quantity.trimmed());
+        if (!quantity || *quantity < Money::fromInt(1) || *quantity > Money::fromInt(32767))
+            return QStringLiteral("Line %1 (%2): the quantity must be from 1 to 32767.").arg(row, l.itemId.trimmed());
+    }
+    return std::nullopt;
+}
+
+SavedAssessment saveAssessment(platform::db::Connection& c, const AssessmentPatient& p, const std::vector<AssessmentLine>& lines)
+{
+    if (const auto refusal = assessmentRefusal(p, lines))
+        throw platform::db::DbError(*refusal);
+    const QString hospNum = p.hospNum.trimmed();
+    const QString idNum = p.idNum.trimmed().compare(QLatin1String("CASH"), Qt::CaseInsensitive) == 0 ? hospNum : p.idNum.trimmed();
+    const QString name = p.lastName.trimmed() + QStringLiteral(", ") + p.firstName.trimmed() + QLatin1Char(' ') + p.middleName.trimmed();
+    const QString user = session::state().gCurrentUser->EmployeeCode();
+
+    platform::db::Transaction t(c);
+    SavedAssessment saved;
+    saved.assessNum = draw(c, QStringLiteral("AssessmentNum"), QStringLiteral("AssessNum"));
+    const QString stamp = platform::toMdyTime(c.serverNow());
+    requests::clsPackage package;
+    for (const auto& l : lines) {
+        const QString lineNum = draw(c, QStringLiteral("AssessmentLineNum"), QStringLiteral("RequestNum"));
+        c.call(QStringLiteral("Cardio..sp_addcashasses"),
+               {idNum, name, stamp, lineNum, l.itemId.trimmed(), requests::decimalText(l.amount), user, saved.assessNum, l.revenueId.trimmed(),
+                kDepartment, hospNum, l.quantity.trimmed(), p.doctorCode, p.outsideDoctor.trimmed()});
+        if (l.revenueId.trimmed().compare(kPackageRevenue, Qt::CaseInsensitive) == 0) {
+            // The items carry the same patient id as their package line.
+            package.setHospNum(hospNum);
+            package.setIdNum(idNum);
+            package.setOutsideDoctor(p.outsideDoctor);
+            package.setDoctorCode(p.doctorCode);
+            package.setPatientName(name);
+            package.setRoomID(QStringLiteral("OPD"));
+            package.Save_AssessPackage(c, saved.assessNum, lineNum, l.itemId);
+        }
+        saved.lineNums << lineNum;
+    }
+    t.commit();
+    return saved;
+}
+
+} // namespace cashier

@@ -1,0 +1,22 @@
+#include "cashier/cashier_openers.h"
+
+#include "cashier/frm_patients.h"
+#include "cashier/walk_in.h"
+#include "platform/ui/modal.h"
+#include "session/window_openers.h"
+
+#include <QApplication>
+
+namespace cashier {
+
+void installCashierOpeners()
+{
+    session::windows().add<WalkInOpener>(kWalkInWindow, [](const QString& orNum, const QString& amount) {
+        frmPatients form(QApplication::activeWindow());
+        form.setPatOrNum(orNum);
+        form.setPatAmount(amount);
+        platform::ui::showModal(&form);
+    });
+}
+
+} // namespace cashier
