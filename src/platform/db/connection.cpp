@@ -108,8 +108,27 @@ QString numberedPlaceholders(const QString& sql, qsizetype* count)
     return out;
 }
 
-// A value as the server's text, and the type it is sent as (0: the server infers it, as for a literal).
-std::pair<Oid, QByteArray> serverText(const QVariant& v)
+// Null as Qt's drivers take it: a null text or an invalid date is NULL too.
+bool isNullValue(const QVariant& v)
+{
+    switch (v.metaType().id()) {
+    case QMetaType::QString:
+        return v.toString().isNull();
+    case QMetaType::QByteArray:
+        return v.toByteArray().isNull();
+    case QMetaType::QDateTime:
+        return !v.toDateTime().isValid();
+    case QMetaType::QDate:
+        return !v.toDate().isValid();
+    default:
+        return v.isNull();
+    }
+}
+
+// A value as the server's text, and the type it is sent as (0: the server
+// infers it, as for a literal). A null is sent as text where a query may ask
+// "? IS NULL", and untyped where it goes into a column, as Qt's driver sends it.
+std::pair<Oid, QByteArray> serverText(const QVariant& v, Oid nullType)
 {
     switch (v.metaType().id()) {
     case QMetaType::QDateTime:
@@ -126,22 +145,21 @@ std::pair<Oid, QByteArray> serverText(const QVariant& v)
     case QMetaType::Double:
         return {kFloat8, v.toString().toUtf8()};
     default:
-        // A null of no known type still needs one for "? IS NULL".
-        return {v.isNull() ? kText : Oid(0), v.toString().toUtf8()};
+        return {isNullValue(v) ? nullType : Oid(0), v.toString().toUtf8()};
     }
 }
 
 // A statement's values in the form libpq takes them.
 struct ServerParams {
-    explicit ServerParams(const QVariantList& params)
+    ServerParams(const QVariantList& params, Oid nullType)
     {
         for (const QVariant& v : params) {
-            auto [type, value] = serverText(v);
+            auto [type, value] = serverText(v, nullType);
             types.push_back(type);
             values.push_back(std::move(value));
         }
         for (qsizetype i = 0; i < params.size(); ++i)
-            pointers.push_back(params[i].isNull() ? nullptr : values[size_t(i)].constData());
+            pointers.push_back(isNullValue(params[i]) ? nullptr : values[size_t(i)].constData());
     }
     int size() const { return int(types.size()); }
     std::vector<Oid> types;
@@ -587,7 +605,7 @@ void Connection::sendDeferred()
         const Deferred& d = batch[sent];
         qsizetype count = 0;
         const QByteArray text = numberedPlaceholders(mapNames(d.sql, settings_.backend), &count).toUtf8();
-        const ServerParams values(d.params);
+        const ServerParams values(d.params, Oid(0));
         if (PQsendQueryParams(pg, text.constData(), values.size(), values.types.data(), values.pointers.data(), nullptr, nullptr, 0) != 1) {
             failure = serverError(pg, nullptr, d.sql);
             break;
@@ -647,7 +665,7 @@ Rows Connection::querySingle(const QString& sql, const QVariantList& params)
     const QByteArray text = numberedPlaceholders(mapNames(sql, settings_.backend), &count).toUtf8();
     if (count != params.size())
         throw DbError(DbError::Kind::Other, QStringLiteral("The statement has %1 placeholders for %2 values.").arg(count).arg(params.size()), sql);
-    const ServerParams values(params);
+    const ServerParams values(params, kText);
     std::unique_ptr<PGresult, void (*)(PGresult*)> result(
         PQexecParams(pg, text.constData(), values.size(), values.types.data(), values.pointers.data(), nullptr, nullptr, 0), PQclear);
     const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;

@@ -159,6 +159,18 @@ TEST_P(ConnectionTest, WritesOfASaveAreSeenByItsReadsAndSavedByItsCommit)
     EXPECT_EQ(other->query(count).first().integer(u"n"), 4);
 }
 
+TEST_P(ConnectionTest, ANullOfAnyKindGoesIntoATypedColumnOfASave)
+{
+    TestDatabase db(GetParam());
+    auto c = db.connection();
+    c->executeDirect(QStringLiteral("CREATE TABLE Station..tbTyped (Id VARCHAR(10), Amount NUMERIC(19,4), Seen TIMESTAMP)"));
+    Transaction tx(*c);
+    c->execute(QStringLiteral("INSERT INTO Station..tbTyped (Id, Amount, Seen) VALUES (?, ?, ?)"), {QStringLiteral("A"), QString(), QString()});
+    c->execute(QStringLiteral("INSERT INTO Station..tbTyped (Id, Amount, Seen) VALUES (?, ?, ?)"), {QStringLiteral("B"), QVariant(), QDateTime()});
+    tx.commit();
+    EXPECT_EQ(c->query(QStringLiteral("SELECT COUNT(*) AS n FROM Station..tbTyped WHERE Amount IS NULL AND Seen IS NULL")).first().integer(u"n"), 2);
+}
+
 TEST_P(ConnectionTest, AResultFollowsAChangeOfItsTable)
 {
     TestDatabase db(GetParam());
