@@ -1,5 +1,6 @@
 #include "pharmacy/pharmacy_openers.h"
 #include "platform/ui/application.h"
+#include "billing/billing_openers.h"
 #include "requests/requests_openers.h"
 #include "results/ecg/frm_add_ecg.h"
 #include "session/session_openers.h"
@@ -10,6 +11,7 @@ int main(int argc, char** argv)
     platform::ui::Application app(argc, argv);
     session::installSessionOpeners();
     requests::installRequestOpeners();
+    billing::installBillingOpeners();
     results::installEcgForms();
     pharmacy::installPharmacyOpeners();
     return session::runProgram(app);

@@ -125,7 +125,7 @@ Rows cancelGetRequests(Connection& c, const QVariantList& args)
         QStringLiteral("SELECT m.ItemID AS Code, m.RevenueID AS Rev, COALESCE(e.HsExam, r.OtherRevenue, d.LastName, m.ItemID) AS Description, "
                        "m.Amount, m.RequestStatus AS Status, m.RequestNum, "
                        "CASE WHEN m.RequestStatus IN ('W', 'R') THEN m.RequestStatus "
-                       "WHEN m.RefNum LIKE 'OR%' THEN '1' WHEN m.ProfFeeFlag = '1' THEN 'P' ELSE 'X' END AS StatusCode, "
+                       "WHEN m.RefNum LIKE 'OR%' THEN '1' WHEN m.ProfFeeFlag = '1' OR m.RequestStatus = 'P' THEN 'P' ELSE 'X' END AS StatusCode, "
                        "CAST(m.Quantity AS INTEGER) AS Qty, CASE WHEN m.ProfFeeFlag = '1' THEN 'MD' ELSE 'HS' END AS RevenueCode "
                        "FROM Cardio..tbHrtMaster m LEFT JOIN Build_File..tbCoHsExam e ON e.HsExamID = m.ItemID "
                        "LEFT JOIN Build_File..tbCoOtherRevenue r ON r.RevenueID = m.RevenueID AND r.OtherRevenueID = m.ItemID "
