@@ -4,6 +4,7 @@
 #include "platform/core/date_text.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
+#include "platform/report/report_template.h"
 #include "platform/ui/form_layout.h"
 #include "platform/ui/handler_guard.h"
 #include "platform/ui/msg_box.h"
@@ -13,7 +14,6 @@
 #include "session/session.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QSet>
@@ -371,7 +371,7 @@ void frmCancellation::CancelRequests(bool specialRight)
 
 void frmCancellation::PrintCostCenterSlip()
 {
-    session::OpenReport(QCoreApplication::applicationDirPath() + QStringLiteral("/Reports/Chargeslip_New.rpt"),
+    session::OpenReport(platform::report::reportPath(QStringLiteral("Chargeslip_New.rpt")),
                         {txtAdmNum->text().trimmed(), txtCSNum->text().trimmed(), session::state().gCurrentUser->employeename()});
     session::ShowReport(false, QStringLiteral("COST CENTER SLIP"), false);
 }

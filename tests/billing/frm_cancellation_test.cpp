@@ -4,11 +4,15 @@
 #include "billing/billing_openers.h"
 #include "billing/frm_cancellation.h"
 #include "billing/slip_fixture.h"
+#include "platform/report/report.h"
+#include "platform/report/report_template.h"
+#include "session/report_service.h"
 #include "session/window_openers.h"
 #include "support/failing_procedure.h"
 #include "support/workstation.h"
 
 #include <QTest>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 namespace {
@@ -173,6 +177,22 @@ TEST_P(FrmCancellationTest, AFailedCancelCallSavesNothingAndSaysSo)
     EXPECT_EQ(accountNet(ws.db()), before);
     EXPECT_EQ(form.grdRequests->TextMatrix(rowOf("1"), 5), "Pending");
     EXPECT_NE(form.grdRequests->TextMatrix(rowOf("1"), 10), "Y") << "the slip is reloaded";
+}
+
+TEST_P(FrmCancellationTest, TheCostCentreSlipShowsTheSlipsLinesWithTheirReversalsAndTheNet)
+{
+    ws.db().call(QStringLiteral("Cardio..spHrt_Cancel_Requests"),
+                 {QStringLiteral("N"), QStringLiteral("1"), QStringLiteral("C100H"), QStringLiteral("1001"), QStringLiteral("HS"), QString()});
+    platform::report::setReportsFolder(QStringLiteral(QUELLIX_SOURCE_DIR "/Reports"));
+    session::OpenReport(platform::report::reportPath(QStringLiteral("Chargeslip_New.rpt")),
+                        {QStringLiteral("A1"), QStringLiteral("C100H"), QStringLiteral("DELA CRUZ, ANA M")});
+    QTextDocument doc;
+    doc.setHtml(ws.session().gReport->html());
+    const QString text = doc.toPlainText();
+    platform::report::setReportsFolder({});
+    EXPECT_EQ(text.count(QStringLiteral("CANCELLED")), 2);
+    EXPECT_TRUE(text.contains(QStringLiteral("NET\n1,200.00"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Printed by: DELA CRUZ, ANA M")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, FrmCancellationTest, ::testing::ValuesIn(support::backends()), support::backendName);

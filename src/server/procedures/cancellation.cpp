@@ -214,6 +214,16 @@ Rows getPatientInfo(Connection& c, const QVariantList& args)
     return out;
 }
 
+// The request line of the slip and item that the revoke reverses.
+Rows getCancelRequestNew(Connection& c, const QVariantList& args)
+{
+    requireArgumentCount(QStringLiteral("sp_HrtGetCancelRequest_New"), args, {2});
+    return c.query(QStringLiteral("SELECT TransDate, RefNum AS Refnum, ItemID AS itemid, CASE WHEN ProfFeeFlag = '1' THEN 1 ELSE 0 END AS readerfee, "
+                                  "Amount, COALESCE(NurseRequestNum, '') AS NurseRequestNum, Quantity AS quantity "
+                                  "FROM Cardio..tbHrtMaster WHERE RefNum = ? AND ItemID = ? ORDER BY RequestNum LIMIT 1"),
+                   {argTrimmed(args, 0), argTrimmed(args, 1)});
+}
+
 } // namespace
 
 QUELLIX_PROCEDURE("Cardio..spHrt_Cancel_Requests", cancelRequests);
@@ -223,5 +233,6 @@ QUELLIX_PROCEDURE("CARDIO..spHrt_Get_RefNum", getRefNum);
 QUELLIX_PROCEDURE("LABORATORY.DBO.fn_LabCanCancelBilled", canCancelBilled);
 QUELLIX_PROCEDURE("LABORATORY..Lab_CheckBillingDate", checkBillingDate);
 QUELLIX_PROCEDURE("LABORATORY..Lab_Get_PatientInfo", getPatientInfo);
+QUELLIX_PROCEDURE("Cardio..sp_HrtGetCancelRequest_New", getCancelRequestNew);
 
 } // namespace server
