@@ -18,6 +18,7 @@
 #include <QGroupBox>
 #include <QSet>
 #include <QVBoxLayout>
+#include <limits>
 
 namespace billing {
 
@@ -29,6 +30,18 @@ constexpr int kKey = 6;
 constexpr int kStatus = 7;
 constexpr int kRevenue = 9;
 constexpr int kTag = 10;
+constexpr int kQty = 8;
+constexpr int kCancelQty = 11;
+
+// A quantity as a whole number; an empty one counts as `empty`, one too long to hold as more than any quantity.
+qint64 wholeNumber(const QString& text, qint64 empty)
+{
+    if (text.trimmed().isEmpty())
+        return empty;
+    bool ok = false;
+    const qint64 n = text.trimmed().toLongLong(&ok);
+    return ok ? n : std::numeric_limits<qint64>::max();
+}
 
 platform::db::Connection& shared() { return *session::state().gConnection; }
 
@@ -97,6 +110,12 @@ frmCancellation::frmCancellation(QWidget* parent) : QDialog(parent)
     grdRequests->setFixedRows(1);
     grdRequests->setFixedCols(1);
     list->addWidget(grdRequests);
+    txtEntry = new QLineEdit(grdRequests->viewport());
+    txtEntry->setObjectName(QStringLiteral("txtEntry"));
+    txtEntry->setAccessibleName(QStringLiteral("Cancel Qty"));
+    txtEntry->setFocusPolicy(Qt::ClickFocus);
+    txtEntry->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), txtEntry));
+    txtEntry->hide();
     fraRequests->setEnabled(false);
     outer->addWidget(requests, 1);
 
@@ -134,6 +153,13 @@ frmCancellation::frmCancellation(QWidget* parent) : QDialog(parent)
         if (key == ' ')
             tagCurrent();
     });
+    connect(grdRequests, &FlexGrid::RowColChange, this, [this] { placeEditor(); });
+    connect(grdRequests, &FlexGrid::Scroll, this, [this] { placeEditor(); });
+    connect(txtEntry, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (txtEntry->isVisible())
+            grdRequests->setTextMatrix(grdRequests->Row(), kCancelQty, text);
+    });
+    connect(txtEntry, &QLineEdit::returnPressed, this, [this] { entryEnter(); });
     connect(chkSelectAll, &QCheckBox::clicked, this, [this] { selectAllClicked(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { guarded([this] { cancelPressed(); }); });
     connect(cmdPrint, &QPushButton::clicked, this, [this] { guarded([this] { PrintCostCenterSlip(); }); });
@@ -275,6 +301,49 @@ void frmCancellation::selectAllClicked()
     afterTagging();
 }
 
+// The quantity editor lies over the "Cancel Qty" cell of a tagged line charged more than once.
+void frmCancellation::placeEditor()
+{
+    const int row = grdRequests->Row();
+    const bool due = row >= grdRequests->FixedRows() && grdRequests->Cols() > kCancelQty
+        && grdRequests->TextMatrix(row, kTag) == QLatin1String("Y") && wholeNumber(grdRequests->TextMatrix(row, kQty), 1) > 1
+        && grdRequests->RowIsVisible(row) && grdRequests->ColIsVisible(kCancelQty);
+    if (!due) {
+        txtEntry->hide();
+        return;
+    }
+    if (grdRequests->Col() != kCancelQty) {
+        grdRequests->setCol(kCancelQty);
+        return;
+    }
+    txtEntry->setGeometry(grdRequests->cellRect(row, kCancelQty));
+    txtEntry->setText(grdRequests->TextMatrix(row, kCancelQty));
+    txtEntry->show();
+    txtEntry->selectAll();
+    txtEntry->setFocus();
+}
+
+void frmCancellation::entryEnter()
+{
+    const int row = grdRequests->Row();
+    if (wholeNumber(txtEntry->text(), 0) > wholeNumber(grdRequests->TextMatrix(row, kQty), 1)) {
+        msgBox(QStringLiteral("Quantity should be less than or equal to Original Quantity!"), vbCritical, QStringLiteral("Invalid Entry"));
+        txtEntry->clear();
+        return;
+    }
+    txtEntry->hide();
+}
+
+// The server cancels a request whole: a typed quantity below the charged one cannot be honoured.
+bool frmCancellation::partlyCancelled() const
+{
+    for (int r = grdRequests->FixedRows(); r < grdRequests->Rows(); ++r)
+        if (grdRequests->TextMatrix(r, kTag) == QLatin1String("Y") && !grdRequests->TextMatrix(r, kCancelQty).trimmed().isEmpty()
+            && wholeNumber(grdRequests->TextMatrix(r, kCancelQty), 0) < wholeNumber(grdRequests->TextMatrix(r, kQty), 1))
+            return true;
+    return false;
+}
+
 void frmCancellation::afterTagging()
 {
     grdRequests->setCol(1);
@@ -304,6 +373,10 @@ void frmCancellation::cancelPressed()
     const int rows = grdRequests->Rows() - grdRequests->FixedRows();
     if (!HasTaggedRequests() && rows != 1) {
         msgBox(QStringLiteral("You have to tag some requests first."), vbInformation, QStringLiteral("No tagged requests"));
+        return;
+    }
+    if (partlyCancelled()) {
+        msgBox(QStringLiteral("Only the whole quantity of a request can be cancelled."), vbInformation, QStringLiteral("Invalid Entry"));
         return;
     }
     if (txtReason->text().isEmpty()) {

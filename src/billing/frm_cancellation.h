@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 
 namespace billing {
 
@@ -22,6 +23,7 @@ public:
         *txtAccountNum, *txtCStatus, *txtReason;
     QWidget* fraRequests;
     platform::ui::FlexGrid* grdRequests;
+    QLineEdit* txtEntry;
     QCheckBox* chkSelectAll;
     QPushButton *cmdClose, *cmdCancel, *cmdPrint;
 
@@ -41,6 +43,9 @@ private:
     void selectAllClicked();
     void setTag(int row, bool on);
     void afterTagging();
+    void placeEditor();
+    void entryEnter();
+    bool partlyCancelled() const;
     void cancelPressed();
     void CancelRequests(bool specialRight);
     void PrintCostCenterSlip();

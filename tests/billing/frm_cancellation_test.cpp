@@ -112,6 +112,30 @@ TEST_P(FrmCancellationTest, OnlyAWaitingRequestCanBeTaggedAndAClickAgainUntagsIt
     EXPECT_FALSE(form.cmdCancel->isEnabled());
 }
 
+TEST_P(FrmCancellationTest, AQuantityToCancelIsTypedOverTheLineAndOnlyTheWholeQuantityIsCancelled)
+{
+    ws.db().execute(QStringLiteral("UPDATE Cardio..tbHrtMaster SET Quantity = 3 WHERE RequestNum = '1'"));
+    load();
+    click(QStringLiteral("4"));
+    EXPECT_FALSE(form.txtEntry->isVisible()) << "a line charged once has nothing to type";
+    click(QStringLiteral("1"));
+    ASSERT_TRUE(form.txtEntry->isVisible());
+    EXPECT_EQ(form.txtEntry->geometry(), form.grdRequests->cellRect(rowOf("1"), 11));
+    QTest::keyClicks(form.txtEntry, QStringLiteral("x4"));
+    EXPECT_EQ(form.grdRequests->TextMatrix(rowOf("1"), 11), "4") << "only digits reach the cell";
+    ws.clearMessages();
+    QTest::keyClick(form.txtEntry, Qt::Key_Return);
+    EXPECT_EQ(ws.messageTexts(), QStringList{"Quantity should be less than or equal to Original Quantity!"});
+    EXPECT_TRUE(form.grdRequests->TextMatrix(rowOf("1"), 11).isEmpty());
+    QTest::keyClicks(form.txtEntry, QStringLiteral("2"));
+    QTest::keyClick(form.txtEntry, Qt::Key_Return);
+    EXPECT_FALSE(form.txtEntry->isVisible());
+    QTest::keyClicks(form.txtReason, QStringLiteral("wrong patient"));
+    press();
+    EXPECT_EQ(ws.messageTexts(), QStringList{"Only the whole quantity of a request can be cancelled."});
+    EXPECT_EQ(status(ws.db(), QStringLiteral("1")), "X");
+}
+
 TEST_P(FrmCancellationTest, APressIsRefusedWithoutWritingAnything)
 {
     struct Case {
