@@ -136,6 +136,30 @@ TEST_P(FrmCancellationTest, AQuantityToCancelIsTypedOverTheLineAndOnlyTheWholeQu
     EXPECT_EQ(status(ws.db(), QStringLiteral("1")), "X");
 }
 
+TEST_P(FrmCancellationTest, SelectAllTagsOnlyWaitingLinesAndClosingWithTagsAsksFirst)
+{
+    ws.db().execute(QStringLiteral("UPDATE Cardio..tbHrtMaster SET RequestStatus = 'W' WHERE RequestNum = '3'"));
+    load();
+    QTest::mouseClick(form.chkSelectAll, Qt::LeftButton);
+    for (const char* request : {"1", "2", "4"})
+        EXPECT_EQ(form.grdRequests->TextMatrix(rowOf(request), 10), "Y") << request;
+    EXPECT_NE(form.grdRequests->TextMatrix(rowOf("3"), 10), "Y");
+    // A click while all are tagged leaves only that line's request tagged.
+    click(QStringLiteral("2"));
+    EXPECT_FALSE(form.chkSelectAll->isChecked());
+    EXPECT_EQ(form.grdRequests->TextMatrix(rowOf("2"), 10), "Y");
+    EXPECT_NE(form.grdRequests->TextMatrix(rowOf("1"), 10), "Y");
+
+    ws.clearMessages();
+    ws.answerMessages({platform::ui::vbNo});
+    QTest::keyClick(&form, Qt::Key_Escape);
+    EXPECT_EQ(ws.messageTexts(), QStringList{"Tagged Items Found.\nAre you sure want to close Request Cancellation?"});
+    EXPECT_TRUE(form.isVisible());
+    ws.answerMessages({platform::ui::vbYes});
+    QTest::mouseClick(form.cmdClose, Qt::LeftButton);
+    EXPECT_FALSE(form.isVisible());
+}
+
 TEST_P(FrmCancellationTest, APressIsRefusedWithoutWritingAnything)
 {
     struct Case {
