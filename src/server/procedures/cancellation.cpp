@@ -144,15 +144,26 @@ Rows getRefNum(Connection& c, const QVariantList& args)
     const QString value = argText(args, 1);
     if (kind == QLatin1String("4") || kind == QLatin1String("7") || kind == QLatin1String("8"))
         return c.query(QStringLiteral("SELECT RefNum FROM Cardio..tbHrtMaster WHERE RefNum = ? LIMIT 1"), {value.trimmed()});
-    QString pattern = value.trimmed();
+    // The name's range lets the look-up use the name index; the LIKE keeps it exact.
+    const QString prefix = value.trimmed();
+    QString pattern = prefix;
     pattern.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('%'), QLatin1String("\\%")).replace(QLatin1Char('_'), QLatin1String("\\_"));
+    QString above = prefix;
+    if (!above.isEmpty())
+        above.back() = QChar(above.back().unicode() + 1);
     const bool swapped = kind == QLatin1String("5") || kind == QLatin1String("6");
+    QVariantList params{prefix};
+    if (!above.isEmpty())
+        params << above;
+    params << pattern + QLatin1Char('%');
     const Rows rows = c.query(
         QStringLiteral("SELECT m.RefNum, MAX(p.LastName) AS LastName, MAX(p.FirstName) AS FirstName, MAX(p.MiddleName) AS MiddleName, "
                        "MAX(m.IdNum) AS IdNum, MAX(m.TransDate) AS TransDate, MAX(m.HospNum) AS HospNum "
                        "FROM Patient_Data..tbMaster p JOIN Cardio..tbHrtMaster m ON m.HospNum = p.HospNum "
-                       "WHERE p.LastName LIKE ? ESCAPE '\\' GROUP BY m.RefNum ORDER BY MAX(m.TransDate) DESC LIMIT 200"),
-        {pattern + QLatin1Char('%')});
+                       "WHERE p.LastName >= ? ")
+            + (above.isEmpty() ? QString() : QStringLiteral("AND p.LastName < ? "))
+            + QStringLiteral("AND p.LastName LIKE ? ESCAPE '\\' GROUP BY m.RefNum ORDER BY MAX(m.TransDate) DESC LIMIT 200"),
+        params);
     QVector<QVector<QVariant>> data;
     for (int i = 0; i < rows.size(); ++i) {
         const auto r = rows[i];
