@@ -60,6 +60,7 @@ frmCancel::frmCancel(QWidget* parent) : QDialog(parent)
         session::state().gCancelMode = false;
         close();
     });
+    resize(460, sizeHint().height());
 }
 
 void frmCancel::Form_Load()
