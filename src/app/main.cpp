@@ -1,6 +1,7 @@
 #include "cashier/cashier_openers.h"
 #include "pharmacy/pharmacy_openers.h"
 #include "platform/ui/application.h"
+#include "billing/billing_openers.h"
 #include "requests/requests_openers.h"
 #include "results/ecg/frm_add_ecg.h"
 #include "session/session_openers.h"
@@ -11,6 +12,7 @@ int main(int argc, char** argv)
     platform::ui::Application app(argc, argv);
     session::installSessionOpeners();
     requests::installRequestOpeners();
+    billing::installBillingOpeners();
     results::installEcgForms();
     pharmacy::installPharmacyOpeners();
     cashier::installCashierOpeners();

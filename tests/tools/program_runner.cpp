@@ -15,6 +15,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msg_box.h"
+#include "billing/billing_openers.h"
 #include "requests/requests_openers.h"
 #include "results/ecg/frm_add_ecg.h"
 #include "session/mdi_main_menu.h"
@@ -96,6 +97,7 @@ int main(int argc, char** argv)
 
     session::installSessionOpeners();
     requests::installRequestOpeners();
+    billing::installBillingOpeners();
     results::installEcgForms();
     pharmacy::installPharmacyOpeners();
     cashier::installCashierOpeners();

@@ -55,12 +55,13 @@ Rows addRequest(Connection& c, const QVariantList& args)
     return {};
 }
 
-// INSERT INTO Billing..tbBillCharges; the fourteenth value, when given and
-// not empty, names the package the line came from, and the fifteenth the
-// request the line charges.
+// INSERT INTO Billing..tbBillCharges; a revoke's reversing line gives only
+// the first eleven values. The fourteenth value, when given and not empty,
+// names the package the line came from, and the fifteenth the request the
+// line charges.
 Rows addBill(Connection& c, const QVariantList& args)
 {
-    requireArgumentCount(QStringLiteral("sp_addbill"), args, {13, 14, 15});
+    requireArgumentCount(QStringLiteral("sp_addbill"), args, {11, 13, 14, 15});
     const auto optional = [&](int i) { return args.size() > i && !argTrimmed(args, i).isEmpty() ? QVariant(argTrimmed(args, i)) : QVariant(); };
     c.execute(QStringLiteral("INSERT INTO Billing..tbBillCharges (PatientType, IdNum, TransDate, RefNum, ItemID, Amount, RevenueID, "
                              "UserID, Quantity, DepartmentID, BillKind, DoctorID, OutsideDoctor, PackageID, RequestNum) "

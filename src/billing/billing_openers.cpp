@@ -1,0 +1,59 @@
+#include "billing/billing_openers.h"
+
+#include "billing/frm_cancel.h"
+#include "billing/frm_cancellation.h"
+#include "billing/frm_ref_num_search.h"
+#include "platform/db/error.h"
+#include "platform/ui/handler_guard.h"
+#include "platform/ui/modal.h"
+#include "platform/ui/msg_box.h"
+#include "session/mdi_main_menu.h"
+#include "session/window_openers.h"
+
+#include <memory>
+
+namespace billing {
+
+void installBillingOpeners()
+{
+    auto& w = session::windows();
+    w.add<void()>(QStringLiteral("frmCancellation"), [] {
+        frmCancellation form;
+        platform::ui::showModal(&form);
+    });
+    // The result worklist's cancel hand-off: the chosen line's hospital and
+    // admission numbers, request number, item code, slip and revenue code.
+    w.add<void(const QString&, const QString&, const QString&, const QString&, const QString&, const QString&)>(
+        QStringLiteral("frmCancel"), [](const QString& hospNum, const QString& idNum, const QString& requestNum, const QString& itemId,
+                                        const QString& refNum, const QString& revenueId) {
+            auto* dialog = new frmCancel(session::mainMenu());
+            dialog->setAttribute(Qt::WA_DeleteOnClose);
+            dialog->PatHospNum = hospNum;
+            dialog->PatIdNum = idNum;
+            dialog->PatRequestNum = requestNum;
+            dialog->PatItemID = itemId;
+            dialog->PatRefnum = refNum;
+            dialog->txtRevenueID->setText(revenueId);
+            if (platform::ui::guarded([dialog] { dialog->Form_Load(); }))
+                dialog->show();
+            else
+                dialog->deleteLater();
+        });
+    // A search that answers while it loads is never shown; one that cannot
+    // reach its database says so, and its answer stays the search value.
+    w.add<QWidget*(const QString&, const QString&, const QString&)>(
+        QStringLiteral("frmRefNumSearch"), [](const QString& trans, const QString& value, const QString& section) -> QWidget* {
+            auto dialog = std::make_unique<frmRefNumSearch>(trans, value, section);
+            try {
+                if (!dialog->load())
+                    return nullptr;
+            } catch (const platform::db::DbError& e) {
+                platform::ui::showDbError(e);
+                return nullptr;
+            }
+            dialog->setAttribute(Qt::WA_DeleteOnClose);
+            return dialog.release();
+        });
+}
+
+} // namespace billing
