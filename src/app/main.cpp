@@ -1,7 +1,7 @@
+#include "billing/billing_openers.h"
 #include "cashier/cashier_openers.h"
 #include "pharmacy/pharmacy_openers.h"
 #include "platform/ui/application.h"
-#include "billing/billing_openers.h"
 #include "requests/requests_openers.h"
 #include "results/ecg/frm_add_ecg.h"
 #include "session/session_openers.h"
