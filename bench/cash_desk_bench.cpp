@@ -1,5 +1,5 @@
 // What a clerk waits on at the cash desk: the patient picker's search at
-// 200,000 patients, and a 20-line assessment save beside one bare commit.
+// 200,000 patients, and a 20-line assessment save (compare the charge save's BareCommit).
 #include "bench_data.h"
 #include "cashier/assessment_save.h"
 #include "platform/db/connection.h"
@@ -41,20 +41,6 @@ void PickerSearch(benchmark::State& state, Backend backend, int kind, QString te
         benchmark::DoNotOptimize(c.call(QStringLiteral("Cardio..Cardio_CashAssessmentInfo"), {QString::number(kind), QStringLiteral("1"), text}));
 }
 
-void BareCommit(benchmark::State& state, Backend backend)
-{
-    if (!bench::available(state, backend))
-        return;
-    TestDatabase db(backend, {.files = true});
-    auto& c = *db.connection();
-    int i = 0;
-    for (auto _ : state) {
-        platform::db::Transaction tx(c);
-        c.execute(QStringLiteral("INSERT INTO Cardio..tbCounters (CounterName, CounterValue) VALUES (?, 0)"), {QStringLiteral("bench%1").arg(i++)});
-        tx.commit();
-    }
-}
-
 void AssessmentSave20(benchmark::State& state, Backend backend)
 {
     if (!bench::available(state, backend))
@@ -78,7 +64,5 @@ BENCHMARK_CAPTURE(PickerSearch, OutPatientByNameSQLite, Backend::SQLite, 4, QStr
 BENCHMARK_CAPTURE(PickerSearch, OutPatientByVisitSQLite, Backend::SQLite, 4, QStringLiteral("V0150000"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PickerSearch, OutPatientByNamePostgreSQL, Backend::PostgreSQL, 4, QStringLiteral("CRUZ12"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PickerSearch, OutPatientByVisitPostgreSQL, Backend::PostgreSQL, 4, QStringLiteral("V0150000"))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BareCommit, SQLite, Backend::SQLite)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK_CAPTURE(AssessmentSave20, SQLite, Backend::SQLite)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(BareCommit, PostgreSQL, Backend::PostgreSQL)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK_CAPTURE(AssessmentSave20, PostgreSQL, Backend::PostgreSQL)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
