@@ -12,6 +12,7 @@
 #include <atomic>
 #include <barrier>
 #include <gtest/gtest.h>
+#include <mutex>
 #include <optional>
 #include <thread>
 
@@ -140,20 +141,35 @@ TEST_P(CancelRequestsTest, TwoWorkstationsCancellingTheSameRequestAtOnceReverseI
         addBill(main, request, QStringLiteral("D07"), QStringLiteral("100"), QStringLiteral("MD"));
         std::barrier start(2);
         std::atomic<int> cancelled = 0;
+        std::mutex failuresLock;
+        QStringList failures;
         auto workstation = [&] {
-            auto c = Connection::open(db.settings());
+            std::shared_ptr<Connection> c;
+            try {
+                c = Connection::open(db.settings());
+            } catch (const std::exception& e) {
+                const std::lock_guard lock(failuresLock);
+                failures << QString::fromUtf8(e.what());
+            }
             start.arrive_and_wait();
+            if (!c)
+                return;
             try {
                 Transaction tx(*c);
                 cancelled += static_cast<int>(cancel(*c, request));
                 tx.commit();
             } catch (const platform::db::DbError&) {
+                // The workstation that waited may fail; the rows below say whether the request was reversed once.
+            } catch (const std::exception& e) {
+                const std::lock_guard lock(failuresLock);
+                failures << QString::fromUtf8(e.what());
             }
         };
         std::thread a(workstation);
         std::thread b(workstation);
         a.join();
         b.join();
+        EXPECT_TRUE(failures.isEmpty()) << failures.join(QStringLiteral("; ")).toStdString();
         EXPECT_EQ(cancelled.load(), 1) << "round " << round;
         EXPECT_EQ(status(main, request), "R");
         EXPECT_EQ(count(main, QStringLiteral("SELECT COUNT(*) FROM Billing..tbBillCharges WHERE RequestNum = '%1' AND ReversesLine IS NOT NULL")
