@@ -149,13 +149,7 @@ void frmCancel::revoke()
                                   "If you have charges to adjust, pls. notify the billing for further instructions.");
         } else {
             const QDateTime now = c.serverNow();
-            // A request revoked once is never reversed again.
-            const auto master = c.query(QStringLiteral("SELECT RequestStatus FROM Cardio..tbHrtMaster WHERE RequestNum = ?"),
-                                        {PatRequestNum.trimmed()});
-            if (!master.empty() && master.first().text(u"RequestStatus") == QLatin1String("R"))
-                throw platform::db::DbError(QStringLiteral("The request was already revoked."));
-            c.execute(QStringLiteral("UPDATE Cardio..tbHrtMaster SET RequestStatus = 'R' WHERE RequestNum = ? AND RequestStatus <> 'R'"),
-                      {PatRequestNum.trimmed()});
+            c.call(QStringLiteral("Cardio..spHrt_RevokeRequest"), {PatRequestNum.trimmed()});
             const bool receipt = txtCslip->text().startsWith(QLatin1String("OR"));
             if (admitted) {
                 if (revenue_ == QLatin1String("HS")) {

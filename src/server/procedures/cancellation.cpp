@@ -1,10 +1,11 @@
 // Procedures of the request cancellation: the slip's header and requests,
 // the slip search, the account checks and the cancel itself, which reverses
-// a request's charges once and never deletes them.
+// a request's charges once and never deletes them, and the revoke.
 #include "platform/core/age.h"
 #include "platform/core/date_text.h"
 #include "platform/core/person_name.h"
 #include "platform/db/connection.h"
+#include "platform/db/error.h"
 #include "platform/db/procedures.h"
 
 namespace server {
@@ -235,8 +236,24 @@ Rows getCancelRequestNew(Connection& c, const QVariantList& args)
                    {argTrimmed(args, 0), argTrimmed(args, 1)});
 }
 
+// Marks a request revoked; a request revoked once is refused, never reversed again.
+Rows revokeRequest(Connection& c, const QVariantList& args)
+{
+    requireArgumentCount(QStringLiteral("spHrt_RevokeRequest"), args, {1});
+    const QString request = argTrimmed(args, 0);
+    const int changed = c.execute(QStringLiteral("UPDATE Cardio..tbHrtMaster SET RequestStatus = 'R' WHERE RequestNum = ? AND RequestStatus <> 'R'"),
+                                  {request});
+    if (changed == 0) {
+        const Rows master = c.query(QStringLiteral("SELECT RequestStatus FROM Cardio..tbHrtMaster WHERE RequestNum = ?"), {request});
+        if (!master.empty() && master.first().text(u"RequestStatus") == QLatin1String("R"))
+            throw DbError(QStringLiteral("The request was already revoked."));
+    }
+    return {};
+}
+
 } // namespace
 
+QUELLIX_PROCEDURE("Cardio..spHrt_RevokeRequest", revokeRequest);
 QUELLIX_PROCEDURE("Cardio..spHrt_Cancel_Requests", cancelRequests);
 QUELLIX_PROCEDURE("Cardio..spHrt_Cancel_GetRequestInfo", cancelGetRequestInfo);
 QUELLIX_PROCEDURE("Cardio..spHrt_Cancel_GetRequests", cancelGetRequests);
