@@ -4,7 +4,6 @@
 #include "support/failing_procedure.h"
 
 #include <QAction>
-#include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -445,16 +444,6 @@ TEST(MainMenuTest, SideExitAsksTwiceAndNoKeepsTheProgram)
     h.window->ToolbarButton5_Click();
     EXPECT_EQ(h.ws.messageTexts().size(), 1);
     EXPECT_TRUE(h.window->isVisible());
-}
-
-TEST(MainMenuTest, ScreenshotOfTheMainWindow)
-{
-    support::MainMenuHarness h;
-    h.window->resize(1024, 700);
-    h.window->show();
-    h.window->Timer1_Timer();
-    const QString path = QDir(QStringLiteral(QUELLIX_BINARY_DIR)).filePath(QStringLiteral("main_window.png"));
-    ASSERT_TRUE(h.window->grab().save(path));
 }
 
 } // namespace
