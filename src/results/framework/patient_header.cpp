@@ -88,6 +88,7 @@ PatientHeader loadPatientHeader(const QString& hospNum, const QString& idNum, co
     h.barangay = m.Address.Barangay;
     h.town = m.Address.Town;
     h.zipCode = m.Address.ZipCode;
+    h.occupation = m.Occupation;
     loadVisit(h, idNum);
     return h;
 }

@@ -46,11 +46,16 @@ QVariant dateArgument(const Writer& w, const QVariantList& args, int i)
 
 Rows write(const Writer& w, Connection& c, const QVariantList& args)
 {
-    requireArgumentCount(w.procedure, args, {int(w.args.size())});
+    const int first = w.modeFirst ? 1 : 0;
+    requireArgumentCount(w.procedure, args, {int(w.args.size()) + first});
+    if (w.modeFirst && argTrimmed(args, 0) != QLatin1String("0") && argTrimmed(args, 0) != QLatin1String("1"))
+        throw DbError(QStringLiteral("%1: unknown mode '%2'.").arg(w.procedure, argText(args, 0)));
     QStringList columns, marks, updates;
     QVariantList values;
-    for (int i = 0; i < w.args.size(); ++i) {
-        const Column* column = w.table->column(w.args[i]);
+    for (int i = first; i < args.size(); ++i) {
+        if (w.args[i - first].isEmpty())
+            continue;
+        const Column* column = w.table->column(w.args[i - first]);
         if (column->name == w.table->key) {
             values << argRequired(args, i, "RequestNum");
         } else {
@@ -71,7 +76,7 @@ Rows write(const Writer& w, Connection& c, const QVariantList& args)
 void registerWriter(const Writer& writer)
 {
     for (const QString& arg : writer.args)
-        if (!writer.table->column(arg))
+        if (!arg.isEmpty() && !writer.table->column(arg))
             throw std::logic_error((writer.procedure + QStringLiteral(": no column ") + arg).toStdString());
     writers().insert(writer.procedure.toLower(), &writer);
     registerProcedure(writer.procedure, [&writer](Connection& c, const QVariantList& args) { return write(writer, c, args); });

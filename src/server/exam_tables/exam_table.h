@@ -25,12 +25,16 @@ struct Table {
 struct Writer {
     QString procedure; // exact spelling: "Cardio..sp_HrtExamECG"
     const Table* table;
-    // The columns each argument fills, position 1 onwards.
+    // The columns each argument fills, position 1 onwards; an empty name is
+    // a value the table does not keep.
     QStringList args;
+    // A '0' (no row yet) or '1' comes before the values; either stores the row.
+    bool modeFirst = false;
 };
 
-// Registers the writer's procedure: it refuses any other number of arguments,
-// then inserts the request's row or replaces its values.
+// Registers the writer's procedure: it refuses any other number of arguments
+// (or a mode other than '0' or '1'), then inserts the request's row or
+// replaces its values, so two first saves at once still leave one row.
 void registerWriter(const Writer& writer);
 
 // The writer registered under that procedure name (any case); nullptr when none.

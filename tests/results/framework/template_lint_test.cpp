@@ -64,6 +64,9 @@ struct Printed {
 
 const Printed kTemplates[] = {
     {"resultecg.RPT", {"RequestNum"}}, // frmAddECG
+    {"ExamECG.rpt", {"RequestNum"}},   // frmECG
+    {"ECG_ZUN.rpt", {"RequestNum", "HospitalName", "HospitalAddress"}},  // frmECG_ZUNA
+    {"ECG_KELD.rpt", {"RequestNum", "HospitalName", "HospitalAddress"}}, // frmECG_KELD
 };
 
 class TemplateLint : public ::testing::TestWithParam<support::Backend> {};
