@@ -5,6 +5,10 @@
 #include "results/ecg/ecg_request.h"
 #include "results/framework/result_form.h"
 
+#include <initializer_list>
+
+class QPushButton;
+
 namespace results {
 
 class PatientPanel;
@@ -23,6 +27,8 @@ protected:
     std::optional<EcgRequest> loadHeader(PatientHeader& shown);
     // The log-book core and the ward step, with this form's own date and codes.
     ResultSaveContext context(const QVariant& resultDate, const QString& doctorCode, const QString& readerCode) const;
+    // The "..." buttons as wide as their caption.
+    static void narrowButtons(std::initializer_list<QPushButton*> buttons);
 
     QString examCode_, patientType_, formType_, wardRequestNum_;
 };

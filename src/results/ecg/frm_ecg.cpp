@@ -61,6 +61,7 @@ const StaffLookupRule kDoctorLookUp{StaffLookupRule::Key::CodeBox, NameStyle::Dr
 frmECG::frmECG(QWidget* parent) : EcgHeaderForm(QStringLiteral("frmECG"), examTraits(), parent)
 {
     setWindowTitle(QStringLiteral("ECG Report"));
+    setMinimumWidth(900);
 
     auto* clinical = new QGroupBox(this);
     clinical->setObjectName(QStringLiteral("fraClinical"));
@@ -74,7 +75,7 @@ frmECG::frmECG(QWidget* parent) : EcgHeaderForm(QStringLiteral("frmECG"), examTr
         auto* line = new QHBoxLayout;
         line->addWidget(code, 1);
         line->addWidget(button);
-        line->addWidget(name, 3);
+        line->addWidget(name, 4);
         grid->addLayout(line, r, 1);
     };
     row(3, QStringLiteral("Town/Prov."), zip->txtZipCode, zip->cmdZip, zip->txtTown);
@@ -82,6 +83,7 @@ frmECG::frmECG(QWidget* parent) : EcgHeaderForm(QStringLiteral("frmECG"), examTr
     row(4, QStringLiteral("Attending Doctor"), doctor->code, doctor->button, doctor->name);
     reader = new StaffRow(clinical, "txtReaderID", "cmdReader", "txtReaderName", kDoctorLookUp, kDoctorLookUp);
     row(5, QStringLiteral("Reader"), reader->code, reader->button, reader->name);
+    narrowButtons({zip->cmdZip, doctor->button, reader->button});
     for (QLineEdit* name : {doctor->name, reader->name}) {
         name->setReadOnly(true);
         name->setFocusPolicy(Qt::ClickFocus);

@@ -20,6 +20,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QStyle>
 
 namespace results {
 
@@ -74,6 +75,7 @@ frmECG_ZUNA::frmECG_ZUNA(const QString& objectName, Edition edition, QWidget* pa
     auto* grid = new QGridLayout(exam);
     txtExamName = platform::ui::labelledBox(exam, grid, 0, 1, "txtExamName", QStringLiteral("Exam Name"));
     txtExamName->setReadOnly(true);
+    txtExamName->setFocusPolicy(Qt::ClickFocus);
     txtResultDate = new platform::ui::DatePicker(exam);
     txtResultDate->setObjectName(QStringLiteral("txtResultDate"));
     grid->addWidget(platform::ui::captionLabel(exam, QStringLiteral("Result Date"), txtResultDate), 0, 2);
@@ -87,14 +89,17 @@ frmECG_ZUNA::frmECG_ZUNA(const QString& objectName, Edition edition, QWidget* pa
     staff(1, "txtDoctor", "cmdDoctor", QStringLiteral("Attending Doctor"), txtDoctor, cmdDoctor);
     staff(2, "txtReader", "cmdReader", QStringLiteral("Cardiologist"), txtReader, cmdReader);
     txtDoctor->setReadOnly(true);
+    narrowButtons({cmdDoctor, cmdReader});
     grid->setColumnStretch(1, 1);
 
+    setMinimumWidth(820);
     auto* result = new QGroupBox(this);
     result->setObjectName(QStringLiteral("fraResult"));
     resultLayout = new QVBoxLayout(result);
     cmdList = new platform::ui::ToolbarButton(result);
     cmdList->setObjectName(QStringLiteral("cmdList"));
     cmdList->setCaption(QStringLiteral("Coded"));
+    cmdList->setPicture(style()->standardPixmap(QStyle::SP_FileDialogContentsView));
     cmdList->setAccessibleName(QStringLiteral("Coded"));
     txtInterpretation = new platform::ui::TextEditor(result);
     txtInterpretation->setObjectName(QStringLiteral("txtInterpretation"));
