@@ -349,33 +349,47 @@ TEST_P(EcgFormsTest, ClientFormPicksAccumulateAndTheSaveClosesIt)
     EXPECT_EQ(one(ws.db(), "SELECT RequestStatus FROM Cardio..tbHrtMaster"), "X");
 }
 
-TEST_P(EcgFormsTest, ClientPrintSaveClosesThenPrintsAndAFailedCommitPrintsNothing)
+TEST_P(EcgFormsTest, ClientPrintSaveClosesThenPrintsAndAFailedSavePrintsNothing)
 {
+    using Kind = platform::db::DbError::Kind;
     letter("O");
     support::installCommitFault(ws.db());
     const platform::db::Procedure real = *platform::db::findProcedure("Cardio..sp_HrtExamECG_ZUNA");
-    platform::db::registerProcedure("Cardio..sp_HrtExamECG_ZUNA", [real](platform::db::Connection& c, const QVariantList& a) {
-        support::provokeCommitFault(c);
-        return real(c, a);
-    });
-    bool stillOpen = false;
-    QString typed;
-    open<frmECG_ZUNA>("frmECG_ZUNA", false, [&](frmECG_ZUNA& f) {
-        f.txtInterpretation->setFocus();
-        QTest::keyClicks(f.txtInterpretation, "Normal");
-        QTest::mouseClick(f.cmdSavePrint, Qt::LeftButton);
-        stillOpen = f.isVisible();
-        typed = f.txtInterpretation->Text();
-    });
-    platform::db::registerProcedure("Cardio..sp_HrtExamECG_ZUNA", real);
-    EXPECT_TRUE(stillOpen);
-    EXPECT_EQ(typed, "Normal");
-    EXPECT_EQ(ws.messageTexts(), QStringList{"Data Not Successfully Saved."});
-    EXPECT_EQ(ws.session().gReport, nullptr);
-    EXPECT_EQ(count(ws.db(), "Cardio..tbHrtLogBook"), 0);
-    EXPECT_EQ(one(ws.db(), "SELECT RequestStatus FROM Cardio..tbHrtMaster"), "X");
-
+    const std::pair<const char*, platform::db::Procedure> failures[] = {
+        {"commit", [real](platform::db::Connection& c, const QVariantList& a) {
+             support::provokeCommitFault(c);
+             return real(c, a);
+         }},
+        {"busy", [](platform::db::Connection&, const QVariantList&) -> platform::db::Rows {
+             throw platform::db::DbError(Kind::Busy, QStringLiteral("database is locked"));
+         }},
+        {"lost", [](platform::db::Connection&, const QVariantList&) -> platform::db::Rows {
+             throw platform::db::DbError(Kind::ConnectionLost, QStringLiteral("server closed the connection unexpectedly"));
+         }},
+    };
     watchViewer();
+    for (const auto& [name, failing] : failures) {
+        ws.clearMessages();
+        platform::db::registerProcedure("Cardio..sp_HrtExamECG_ZUNA", failing);
+        bool stillOpen = false;
+        QString typed;
+        open<frmECG_ZUNA>("frmECG_ZUNA", false, [&](frmECG_ZUNA& f) {
+            f.txtInterpretation->setFocus();
+            QTest::keyClicks(f.txtInterpretation, "Normal");
+            QTest::mouseClick(f.cmdSavePrint, Qt::LeftButton);
+            stillOpen = f.isVisible();
+            typed = f.txtInterpretation->Text();
+        });
+        platform::db::registerProcedure("Cardio..sp_HrtExamECG_ZUNA", real);
+        EXPECT_TRUE(stillOpen) << name;
+        EXPECT_EQ(typed, "Normal") << name;
+        EXPECT_EQ(ws.messageTexts(), QStringList{"Data Not Successfully Saved."}) << name;
+        EXPECT_EQ(caption, "") << name;
+        EXPECT_EQ(count(ws.db(), "Cardio..tbHrtLogBook"), 0) << name;
+        EXPECT_EQ(one(ws.db(), "SELECT RequestStatus FROM Cardio..tbHrtMaster"), "X") << name;
+    }
+
+    bool stillOpen = true;
     open<frmECG_ZUNA>("frmECG_ZUNA", false, [&](frmECG_ZUNA& f) {
         f.txtInterpretation->setFocus();
         QTest::keyClicks(f.txtInterpretation, "Normal ECG");
