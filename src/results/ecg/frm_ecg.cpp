@@ -34,13 +34,21 @@ struct Reading {
     const char* caption;
     const char* unit;
 };
-const Reading kReadings[13] = {{"Pwave", "sec."},         {"PR", "sec."},
-                               {"QRS", "sec."},           {"QT", "sec."},
-                               {"QTC", "sec."},           {"A Trial Rate", "(per minute)"},
-                               {"Venticular Rate", "(per  minute)"}, {"Rhythm", ""},
-                               {"Pwave", ""},             {"QRS Complex", ""},
-                               {"ST Segment", ""},        {"T/U Wave", ""},
-                               {"J", ""}};
+const Reading kReadings[13] = {
+    {"Pwave", "sec."},
+    {"PR", "sec."},
+    {"QRS", "sec."},
+    {"QT", "sec."},
+    {"QTC", "sec."},
+    {"A Trial Rate", "(per minute)"},
+    {"Venticular Rate", "(per  minute)"},
+    {"Rhythm", ""},
+    {"Pwave", ""}, // under "Morphology" from here
+    {"QRS Complex", ""},
+    {"ST Segment", ""},
+    {"T/U Wave", ""},
+    {"J", ""},
+};
 
 QPlainTextEdit* multiLineBox(QWidget* parent, const char* name, int lines)
 {

@@ -12,15 +12,19 @@ QVector<Column> textColumns(const QStringList& names)
     return columns;
 }
 
-const QStringList kReadings{QStringLiteral("Pwave"),     QStringLiteral("PR"),         QStringLiteral("QRS"),
-                            QStringLiteral("QT"),        QStringLiteral("QTC"),        QStringLiteral("ATrialRate"),
-                            QStringLiteral("VentricularRate"), QStringLiteral("Rhythm"), QStringLiteral("PwaveMorphology"),
-                            QStringLiteral("QRSComplex"), QStringLiteral("STSegment"), QStringLiteral("TUWave")};
+const QStringList kReadings{QStringLiteral("Pwave"),           QStringLiteral("PR"),
+                            QStringLiteral("QRS"),             QStringLiteral("QT"),
+                            QStringLiteral("QTC"),             QStringLiteral("ATrialRate"),
+                            QStringLiteral("VentricularRate"), QStringLiteral("Rhythm"),
+                            QStringLiteral("PwaveMorphology"), QStringLiteral("QRSComplex"),
+                            QStringLiteral("STSegment"),       QStringLiteral("TUWave")};
 
-const QStringList kExamAfterReadings{QStringLiteral("Interpretation"), QStringLiteral("BP"),     QStringLiteral("Height"),
-                                     QStringLiteral("Weight"),         QStringLiteral("EcgNum"), QStringLiteral("FormNum"),
-                                     QStringLiteral("J"),              QStringLiteral("QRSFrontal"), QStringLiteral("QRSHor"),
-                                     QStringLiteral("TFrontal"),       QStringLiteral("THor")};
+const QStringList kExamAfterReadings{QStringLiteral("Interpretation"), QStringLiteral("BP"),
+                                     QStringLiteral("Height"),         QStringLiteral("Weight"),
+                                     QStringLiteral("EcgNum"),         QStringLiteral("FormNum"),
+                                     QStringLiteral("J"),              QStringLiteral("QRSFrontal"),
+                                     QStringLiteral("QRSHor"),         QStringLiteral("TFrontal"),
+                                     QStringLiteral("THor")};
 
 const QStringList kKeldFields{QStringLiteral("ECG"), QStringLiteral("Clinical"), QStringLiteral("Ventrical"),
                               QStringLiteral("Atrial"), QStringLiteral("Rhythm"), QStringLiteral("PR"),
