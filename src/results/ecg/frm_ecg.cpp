@@ -62,7 +62,7 @@ QPlainTextEdit* multiLineBox(QWidget* parent, const char* name, int lines)
 
 void typedApostropheAsBacktick(QWidget& box) { mapTypedKeys(box, session::ReplaceApostrophe); }
 
-const StaffLookupRule kDoctorLookUp{StaffLookupRule::Key::CodeBox, NameStyle::DrLastCommaFirstMiddle, true};
+const StaffLookupRule kDoctorLookUp{StaffLookupRule::Key::CodeBox, NameStyle::DrLastCommaFirstMiddle, true, true};
 
 } // namespace
 

@@ -18,6 +18,7 @@
 #include "support/failing_procedure.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <map>
@@ -245,6 +246,13 @@ TEST_P(EcgFormsTest, ExamKeysEnterMovesOnAndCancelAsks)
         f.txtDurationRate[2]->setFocus();
         QTest::keyClick(f.txtDurationRate[2], Qt::Key_Return);
         EXPECT_TRUE(f.txtDurationRate[3]->hasFocus());
+        // A reader the search does not find changes nothing, and the focus still goes on.
+        ws.onModal("frmSearchList", [](QWidget*) { return int(QDialog::Rejected); });
+        f.reader->code->setFocus();
+        QTest::keyClicks(f.reader->code, "ZZ");
+        QTest::keyClick(f.reader->code, Qt::Key_Return);
+        EXPECT_EQ(f.reader->name->text(), "");
+        EXPECT_FALSE(f.reader->code->hasFocus());
         f.txtInfoDesired->setFocus();
         QTest::keyClicks(f.txtInfoDesired, "a");
         QTest::keyClick(f.txtInfoDesired, Qt::Key_Return);
