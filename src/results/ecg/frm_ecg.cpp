@@ -78,6 +78,7 @@ frmECG::frmECG(QWidget* parent) : EcgHeaderForm(QStringLiteral("frmECG"), examTr
     txtHouseStreet = platform::ui::labelledBox(clinical, grid, 1, 1, "txtHouseStreet", QStringLiteral("House / Street"));
     txtBarangay = platform::ui::labelledBox(clinical, grid, 2, 1, "txtBarangay", QStringLiteral("Barangay"));
     zip = new ZipRow(clinical);
+    zip->buttonListsAll = true;
     const auto row = [&](int r, const QString& caption, QWidget* code, QWidget* button, QWidget* name) {
         grid->addWidget(platform::ui::captionLabel(clinical, caption, code), r, 0);
         auto* line = new QHBoxLayout;

@@ -156,7 +156,7 @@ void ZipRow::check()
     if (txtZipCode->text().isEmpty() && !searched)
         return;
     ZipTown zip;
-    if (lookUpZip(txtZipCode->text(), zip)) {
+    if (lookUpZip(searched && buttonListsAll ? QString() : txtZipCode->text(), zip)) {
         txtZipCode->setText(zip.zipCode);
         txtTown->setText(zip.town);
     } else if (txtZipCode->isVisible()) {

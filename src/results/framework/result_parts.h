@@ -65,6 +65,8 @@ public:
     QLineEdit* txtZipCode;
     QPushButton* cmdZip;
     QLineEdit* txtTown;
+    // The button opens the whole list whatever the box holds.
+    bool buttonListsAll = false;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -242,10 +242,21 @@ TEST_P(EcgFormsTest, ExamPrintSaveStaysOpenAndAFailedOnePrintsNothing)
 TEST_P(EcgFormsTest, ExamKeysEnterMovesOnAndCancelAsks)
 {
     letter("D");
+    ws.db().execute("INSERT INTO Build_File..tbCoZipCode (ZipCode, Town, Province) VALUES ('6000', 'CEBU CITY', 'CEBU')");
     open<frmECG>("frmECG", false, [&](frmECG& f) {
         f.txtDurationRate[2]->setFocus();
         QTest::keyClick(f.txtDurationRate[2], Qt::Key_Return);
         EXPECT_TRUE(f.txtDurationRate[3]->hasFocus());
+        // The address button lists every zip code, whatever the box holds.
+        QString filter = "<not opened>";
+        ws.onModal("frmSearchList", [&filter](QWidget* w) {
+            filter = w->findChild<QLineEdit*>("txtSearch")->text();
+            return int(QDialog::Rejected);
+        });
+        f.zip->txtZipCode->setFocus();
+        QTest::keyClicks(f.zip->txtZipCode, "60");
+        QTest::mouseClick(f.zip->cmdZip, Qt::LeftButton);
+        EXPECT_EQ(filter, "");
         // A reader the search does not find changes nothing, and the focus still goes on.
         ws.onModal("frmSearchList", [](QWidget*) { return int(QDialog::Rejected); });
         f.reader->code->setFocus();
