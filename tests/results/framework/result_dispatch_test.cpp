@@ -1,15 +1,16 @@
 // Which form a request's letter opens, and how each opening ends: the form,
 // the no-form notice, a message, the package picker or the free-text form.
 #include "results/framework/result_dispatch.h"
+#include "results/framework/recorded_forms.h"
 #include "results/framework/result_fixture.h"
 #include "session/window_openers.h"
 
-#include <QDialog>
 #include <gtest/gtest.h>
 
 namespace {
 
 using namespace results;
+using results_test::RecordedForms;
 
 struct LetterCase {
     QString letter, client;
@@ -111,45 +112,6 @@ TEST(ResultDispatchTable, EveryPackageLetterChoosesItsForm)
     }
     EXPECT_EQ(rowsCovered(packageDispatchTable(), cases), int(packageDispatchTable().size()));
 }
-
-// A result form that records the members it was given and its show.
-class RecordingForm : public ResultFormInterface {
-public:
-    explicit RecordingForm(QStringList& log) : log_(log) { dialog_.setObjectName("frmRecording"); }
-    void setShowRecord(bool v) override { log_ << QStringLiteral("ShowRecord=%1").arg(v); }
-    bool ShowRecord() const override { return false; }
-    void setPatHospNum(const QString& v) override { log_ << "PatHospNum=" + v; }
-    void setPatIdNum(const QString& v) override { log_ << "PatIdNum=" + v; }
-    void setPatRequestNum(const QString& v) override { log_ << "PatRequestNum=" + v; }
-    void setPatExamID(const QString& v) override { log_ << "PatExamID=" + v; }
-    QWidget& window() override { return dialog_; }
-
-private:
-    QStringList& log_;
-    QDialog dialog_;
-};
-
-// Registers recording forms under the given names for one test.
-class RecordedForms {
-public:
-    explicit RecordedForms(QStringList names) : names_(std::move(names))
-    {
-        for (const QString& name : names_)
-            ResultForms::add(name, [this, name] {
-                log << "new " + name;
-                return std::make_unique<RecordingForm>(log);
-            });
-    }
-    ~RecordedForms()
-    {
-        for (const QString& name : names_)
-            ResultForms::remove(name);
-    }
-    QStringList log;
-
-private:
-    QStringList names_;
-};
 
 class ResultDispatchTest : public ::testing::TestWithParam<support::Backend> {
 protected:
