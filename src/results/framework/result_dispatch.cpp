@@ -98,8 +98,9 @@ public:
     QWidget& window() override { return *this; }
 };
 
-// Shows the form by the opening protocol; a form not built gives the notice.
-Dispatched show(std::unique_ptr<ResultFormInterface> form, const Opening& opening)
+} // namespace
+
+Dispatched openOrNotice(std::unique_ptr<ResultFormInterface> form, const Opening& opening)
 {
     const bool built = form != nullptr;
     if (!built)
@@ -110,7 +111,22 @@ Dispatched show(std::unique_ptr<ResultFormInterface> form, const Opening& openin
     return built ? Dispatched::Form : Dispatched::Notice;
 }
 
-} // namespace
+Dispatched openSharedOrNotice(ResultFormInterface* form, const Opening& opening)
+{
+    if (!form)
+        return openOrNotice(nullptr, opening);
+    openResultForm(*form, opening);
+    return Dispatched::Form;
+}
+
+Dispatched openFreeText(const QString& requestNum)
+{
+    const auto open = session::windows().find<void(const QString&, bool)>(QStringLiteral("frmEntry"));
+    if (!open)
+        return openOrNotice(nullptr, {});
+    open(requestNum, false);
+    return Dispatched::FreeText;
+}
 
 std::span<const DispatchRow> resultDispatchTable() { return kResultRows; }
 std::span<const DispatchRow> packageDispatchTable() { return kPackageRows; }
@@ -127,20 +143,14 @@ Dispatched openResultFormFor(const DispatchRequest& request)
     const Choice choice = chooseResultForm(ResultLetter(letter), session::state().gClientName);
     switch (choice.target) {
     case Target::Form:
-        return show(ResultForms::make(choice.form), opening);
+        return openOrNotice(ResultForms::make(choice.form), opening);
     case Target::EchoChoice: {
         const std::optional<QString> echo = request.chooseEchoForm ? request.chooseEchoForm() : std::nullopt;
-        return show(echo ? ResultForms::make(*echo) : nullptr, opening);
+        return openOrNotice(echo ? ResultForms::make(*echo) : nullptr, opening);
     }
     case Target::NothingChosen:
-        return show(nullptr, opening);
-    case Target::FreeText: {
-        const auto open = session::windows().find<void(const QString&, bool)>(QStringLiteral("frmEntry"));
-        if (!open)
-            return show(nullptr, opening);
-        open(opening.requestNum, false);
-        return Dispatched::FreeText;
-    }
+        return openOrNotice(nullptr, opening);
+    case Target::FreeText: return openFreeText(opening.requestNum);
     case Target::NotInTable:
         break;
     }
@@ -149,7 +159,7 @@ Dispatched openResultFormFor(const DispatchRequest& request)
         return Dispatched::NotAvailable;
     }
     opening.examId = request.examId.trimmed();
-    return show(ResultForms::make(QStringLiteral("frmExamPackages")), opening);
+    return openOrNotice(ResultForms::make(QStringLiteral("frmExamPackages")), opening);
 }
 
 Dispatched openNewResult(const QString& hospNum, const QString& idNum, const QString& requestNum,

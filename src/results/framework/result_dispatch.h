@@ -91,11 +91,20 @@ struct DispatchRequest {
     std::function<std::optional<QString>()> chooseEchoForm;
 };
 
+// Opens a result form by the opening protocol, or the no-form notice when
+// there is none (its form is not built): a new instance, which goes once it
+// has closed, or a form's shared instance.
+Dispatched openOrNotice(std::unique_ptr<ResultFormInterface> form, const Opening& opening);
+Dispatched openSharedOrNotice(ResultFormInterface* form, const Opening& opening);
+// The free-text result form for the request, opened its own way: "frmEntry"
+// in session::windows(), void(const QString& requestNumber, bool showRecord),
+// always with ShowRecord False; the no-form notice when it is not built.
+Dispatched openFreeText(const QString& requestNum);
+
 // Opens the result form of a request: the letter's form, or at a letter
 // outside the table the package picker ("frmExamPackages", PatExamID = the
-// trimmed examId) for a package request; at "R" the free-text
-// form ("frmEntry" in session::windows(), void(const QString& requestNumber,
-// bool showRecord), shown with ShowRecord False). The client is the session's.
+// trimmed examId) for a package request; at "R" the free-text form. The
+// client is the session's.
 Dispatched openResultFormFor(const DispatchRequest& request);
 
 // The worklist's Process: a new result for the request, which must still be

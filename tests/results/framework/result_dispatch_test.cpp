@@ -118,14 +118,6 @@ protected:
     ResultDispatchTest() : ws(support::onBackend(GetParam()))
     {
         results_test::seedRequest(ws.db());
-        ws.onModal("frmRecording", [this](QWidget*) {
-            forms.log << "shown";
-            return 0;
-        });
-        ws.onModal("frmExit", [this](QWidget*) {
-            forms.log << "notice";
-            return 0;
-        });
     }
     void letterIs(const QString& letter) { ws.db().execute("UPDATE Cardio..tbHrtMaster SET FormType = ? WHERE RequestNum = 'Q1'", {letter}); }
     Dispatched process(std::function<std::optional<QString>()> echo = {}) { return openNewResult(" H1", "V1 ", "Q1", echo); }

@@ -55,14 +55,6 @@ protected:
         request("Q4", "H4", "V4", " OR9", "X");
         request("Q5", "H5", "V5", "C5H", "W");
         request("Q6", "H5", "V5", "C6H", "R");
-        ws.onModal("frmRecording", [this](QWidget*) {
-            forms.log << "shown";
-            return 0;
-        });
-        ws.onModal("frmExit", [this](QWidget*) {
-            forms.log << "notice";
-            return 0;
-        });
     }
     ~WorklistTest() override { window().hide(); }
 
