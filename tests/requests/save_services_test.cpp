@@ -73,7 +73,11 @@ QString workerPath() { return QStringLiteral(QUELLIX_BINARY_DIR "/tests/quellix_
 
 class SaveServicesTest : public testing::TestWithParam<support::Backend> {
 protected:
-    SaveServicesTest() : ws(support::onBackend(GetParam(), true)) { db().pinServerClock(kSaveTime); }
+    SaveServicesTest() : ws(support::onBackend(GetParam(), true))
+    {
+        db().pinServerClock(kSaveTime);
+        db().execute("DELETE FROM Cardio..tbHrtMaster"); // the demo's waiting requests: these tests count their own
+    }
 
     Connection& db() { return ws.db(); }
     int count(const QString& sql, const QVariantList& params = {}) { return int(db().query(sql, params).first().integer(u"n")); }
