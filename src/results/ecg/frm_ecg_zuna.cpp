@@ -192,6 +192,8 @@ void frmECG_ZUNA::writeExamRow(platform::db::Connection& c) { c.call(edition_.pr
 
 void frmECG_ZUNA::print()
 {
+    // The form has gone by the time its report shows.
+    hide();
     auto& s = session::state();
     session::OpenReport(platform::report::reportPath(edition_.report), {requestNum_, s.gHospitalName, s.gHospitalAddress});
     session::ShowReport(false, QStringLiteral("ECG"), false);

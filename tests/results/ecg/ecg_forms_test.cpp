@@ -98,12 +98,16 @@ protected:
     {
         ws.onModal("frmReportViewer", [this](QWidget* w) {
             caption = w->windowTitle();
+            formShownUnder = false;
+            for (QWidget* top : QApplication::topLevelWidgets())
+                formShownUnder = formShownUnder || (top->objectName().startsWith("frmECG") && top->isVisible());
             html = ws.session().gReport ? ws.session().gReport->html() : QString();
             return 0;
         });
     }
     support::Workstation ws;
     QString caption, html;
+    bool formShownUnder = false; // a result form still showing under the viewer
 };
 
 // ---- The ECG examination form ----
@@ -234,6 +238,7 @@ TEST_P(EcgFormsTest, ExamPrintSaveStaysOpenAndAFailedOnePrintsNothing)
     EXPECT_EQ(ws.messageTexts(), (QStringList{"Data Not Successfully Saved.", "Data Successfully Saved."}));
     EXPECT_TRUE(stillOpen);
     EXPECT_EQ(caption, "ECG Report");
+    EXPECT_TRUE(formShownUnder);
     EXPECT_TRUE(html.contains("r5 per minute")) << html.toStdString();
     EXPECT_TRUE(html.contains("diag`s"));
     EXPECT_TRUE(html.contains("CRUZ"));
@@ -417,6 +422,7 @@ TEST_P(EcgFormsTest, ClientPrintSaveClosesThenPrintsAndAFailedSavePrintsNothing)
     });
     EXPECT_FALSE(stillOpen);
     EXPECT_EQ(caption, "ECG");
+    EXPECT_FALSE(formShownUnder);
     EXPECT_TRUE(html.contains("Normal ECG")) << html.toStdString();
     EXPECT_TRUE(html.contains("CRUZ"));
 }
