@@ -18,7 +18,6 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QStyle>
 
@@ -35,27 +34,6 @@ FormTraits clientTraits()
     t.afterPrintSave = AfterSave::Close;
     return t;
 }
-
-// Runs the handler when Enter is pressed in the box.
-class EnterRuns : public QObject {
-public:
-    EnterRuns(QWidget& box, std::function<void()> run) : QObject(&box), run_(std::move(run)) { box.installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key != Qt::Key_Return && key != Qt::Key_Enter)
-            return false;
-        platform::ui::guarded(run_);
-        return true;
-    }
-
-private:
-    std::function<void()> run_;
-};
 
 } // namespace
 
@@ -125,8 +103,8 @@ frmECG_ZUNA::frmECG_ZUNA(const QString& objectName, Edition edition, QWidget* pa
 
     for (QLineEdit* box : {txtDoctor, txtReader})
         mapTypedKeys(*box, [](int key) { return session::state().gKeyPress->AllUppers(key); });
-    new EnterRuns(*txtDoctor, [this] { pick(*txtDoctor, doctorCode_); });
-    new EnterRuns(*txtReader, [this] { pick(*txtReader, readerCode_); });
+    onEnter(*txtDoctor, [this] { pick(*txtDoctor, doctorCode_); });
+    onEnter(*txtReader, [this] { pick(*txtReader, readerCode_); });
     connect(cmdDoctor, &QPushButton::clicked, this, [this] { platform::ui::guarded([this] { pick(*txtDoctor, doctorCode_); }); });
     connect(cmdReader, &QPushButton::clicked, this, [this] { platform::ui::guarded([this] { pick(*txtReader, readerCode_); }); });
     connect(cmdList, &platform::ui::ToolbarButton::Click, this, [this] { platform::ui::guarded([this] { pickCoded(); }); });

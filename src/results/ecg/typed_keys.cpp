@@ -1,5 +1,7 @@
 #include "results/ecg/typed_keys.h"
 
+#include "platform/ui/handler_guard.h"
+
 #include <QCoreApplication>
 #include <QKeyEvent>
 
@@ -9,7 +11,11 @@ namespace {
 
 class KeyRule : public QObject {
 public:
-    KeyRule(QWidget& box, std::function<int(int)> map) : QObject(&box), map_(std::move(map)) { box.installEventFilter(this); }
+    KeyRule(QWidget& box, std::function<int(int)> map, std::function<void()> enter)
+        : QObject(&box), map_(std::move(map)), enter_(std::move(enter))
+    {
+        box.installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -17,11 +23,10 @@ protected:
         if (event->type() != QEvent::KeyPress)
             return false;
         auto* key = static_cast<QKeyEvent*>(event);
-        if (!map_) {
+        if (enter_) {
             if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) || key->modifiers() & ~Qt::KeypadModifier)
                 return false;
-            // The window moves the focus on, as it does for Enter in a one-line box.
-            QCoreApplication::sendEvent(static_cast<QWidget*>(watched)->window(), event);
+            platform::ui::guarded(enter_);
             return true;
         }
         const QString text = key->text();
@@ -38,12 +43,22 @@ protected:
 
 private:
     std::function<int(int)> map_;
+    std::function<void()> enter_;
 };
 
 } // namespace
 
-void mapTypedKeys(QWidget& box, std::function<int(int)> map) { new KeyRule(box, std::move(map)); }
+void mapTypedKeys(QWidget& box, std::function<int(int)> map) { new KeyRule(box, std::move(map), nullptr); }
 
-void enterMovesOn(QWidget& box) { new KeyRule(box, nullptr); }
+void onEnter(QWidget& box, std::function<void()> run) { new KeyRule(box, nullptr, std::move(run)); }
+
+void enterMovesOn(QWidget& box)
+{
+    // The window moves the focus on, as it does for Enter in a one-line box.
+    onEnter(box, [&box] {
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(box.window(), &enter);
+    });
+}
 
 } // namespace results

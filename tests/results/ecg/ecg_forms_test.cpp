@@ -371,6 +371,16 @@ TEST_P(EcgFormsTest, ClientFormPicksAccumulateAndTheSaveClosesIt)
     EXPECT_EQ(rec.texts("Cardio..sp_hrtaddlogbook")[0], "1");
     EXPECT_EQ(rec.calls["Cardio..sp_checknurselogbook"].size(), 1);
     EXPECT_EQ(one(ws.db(), "SELECT RequestStatus FROM Cardio..tbHrtMaster"), "X");
+
+    // A log-book row without its exam row: the log book's date, an empty editor, and a save stores the row anew.
+    ws.db().execute("DELETE FROM Cardio..tbhrt_ExamECG_ZUNA");
+    ws.db().execute("UPDATE Cardio..tbHrtLogBook SET ResultDate = ?", {QDateTime(QDate(2026, 12, 23), QTime(0, 0))});
+    open<frmECG_ZUNA>("frmECG_ZUNA", true, [&](frmECG_ZUNA& f) {
+        EXPECT_EQ(f.txtResultDate->date(), QDate(2026, 12, 23));
+        EXPECT_EQ(f.txtInterpretation->Text(), "");
+        QTest::mouseClick(f.cmdSave, Qt::LeftButton);
+    });
+    EXPECT_EQ(count(ws.db(), "Cardio..tbhrt_ExamECG_ZUNA"), 1);
 }
 
 TEST_P(EcgFormsTest, ClientPrintSaveClosesThenPrintsAndAFailedSavePrintsNothing)
