@@ -46,15 +46,19 @@ QVariant dateArgument(const Writer& w, const QVariantList& args, int i)
 
 Rows write(const Writer& w, Connection& c, const QVariantList& args)
 {
-    requireArgumentCount(w.procedure, args, {int(w.args.size())});
+    const int first = w.modeFirst ? 1 : 0;
+    requireArgumentCount(w.procedure, args, {int(w.args.size()) + first});
+    if (w.modeFirst && argTrimmed(args, 0) != QLatin1String("0") && argTrimmed(args, 0) != QLatin1String("1"))
+        throw DbError(QStringLiteral("%1: the mode must be '0' or '1', not '%2'.").arg(w.procedure, argText(args, 0)));
     QStringList columns, marks, updates;
     QVariantList values;
     for (int i = 0; i < w.args.size(); ++i) {
         const Column* column = w.table->column(w.args[i]);
+        const int at = i + first;
         if (column->name == w.table->key) {
-            values << argRequired(args, i, "RequestNum");
+            values << argRequired(args, at, "RequestNum");
         } else {
-            values << (column->type == ColumnType::DateTime ? dateArgument(w, args, i) : QVariant(argText(args, i)));
+            values << (column->type == ColumnType::DateTime ? dateArgument(w, args, at) : QVariant(argText(args, at)));
             updates << QStringLiteral("%1 = excluded.%1").arg(column->name);
         }
         columns << column->name;

@@ -25,8 +25,10 @@ struct Table {
 struct Writer {
     QString procedure; // exact spelling: "Cardio..sp_HrtExamECG"
     const Table* table;
-    // The columns each argument fills, position 1 onwards.
+    // The columns each argument fills, position 1 onwards (after the mode).
     QStringList args;
+    // A '0' (insert) or '1' (replace) comes first; the row is upserted either way.
+    bool modeFirst = false;
 };
 
 // Registers the writer's procedure: it refuses any other number of arguments,
