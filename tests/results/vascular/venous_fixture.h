@@ -51,10 +51,7 @@ inline void reveal(QWidget* box)
             stack->setCurrentWidget(w);
 }
 
-// Moves to the cell with the grid's own keys: the editor opens over it.
-inline void enterCell(results::GridDuplexForm& f, int row, int col) { f.flxNormal->setCurrentCell(row, col); }
-
-// A click on the cell, as the mouse does it.
+// A click on the cell, as the mouse does it: the editor opens over it.
 inline void clickCell(results::GridDuplexForm& f, int row, int col)
 {
     f.flxNormal->scrollTo(f.flxNormal->model()->index(row, col));

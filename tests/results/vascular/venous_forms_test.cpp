@@ -166,7 +166,7 @@ protected:
     void typeEverything(GridDuplexForm& f)
     {
         for (int r = 1; r <= c().rows; ++r) {
-            enterCell(f, r, 1);
+            clickCell(f, r, 1);
             for (int col = 1; col <= c().cols; ++col) {
                 ASSERT_EQ(f.flxNormal->Row(), r);
                 ASSERT_EQ(f.flxNormal->Col(), col);
@@ -282,7 +282,7 @@ TEST_P(VenousFormTest, PrintSaveConfirmsClosesThenPreviewsTheGrid)
     });
     open(false, [&](GridDuplexForm& f) {
         form = &f;
-        enterCell(f, c().rows, c().cols);
+        clickCell(f, c().rows, c().cols);
         QTest::keyClicks(f.txtEntry, "THROMBUS");
         QWidget* box = f.findChild<QWidget*>(QLatin1String(c().fields.back().box));
         reveal(box);

@@ -213,6 +213,7 @@ void GridDuplexForm::clearControls()
         box->setChecked(false);
     txtResultDate->setValue(QVariant());
     txtEntry->close();
+    txtEntry->clear();
     flxNormal->Clear();
     examCode_.clear();
     patientType_.clear();
