@@ -52,10 +52,11 @@ inline void reveal(QWidget* box)
 }
 
 // A click on the cell, as the mouse does it: the editor opens over it.
-inline void clickCell(results::GridDuplexForm& f, int row, int col)
+inline void clickCell(platform::ui::FlexGrid& grid, int row, int col)
 {
-    f.flxNormal->scrollTo(f.flxNormal->model()->index(row, col));
-    QTest::mouseClick(f.flxNormal->viewport(), Qt::LeftButton, {}, f.flxNormal->cellRect(row, col).center());
+    grid.scrollTo(grid.model()->index(row, col));
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.cellRect(row, col).center());
 }
+inline void clickCell(results::GridDuplexForm& f, int row, int col) { clickCell(*f.flxNormal, row, col); }
 
 } // namespace venous_test
