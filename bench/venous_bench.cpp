@@ -2,6 +2,7 @@
 // saving it again, over a log book of 200,000 results, every tenth a venous
 // lower study. An opening must take under 100 ms.
 #include "bench_data.h"
+#include "platform/ui/flex_grid.h"
 #include "results/vascular/venous_forms.h"
 #include "server/exam_tables/exam_venous.h"
 #include "support/workstation.h"
