@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace results {
@@ -36,7 +37,9 @@ frmVenousLowerNormal::frmVenousLowerNormal(QWidget* parent) : QDialog(parent)
     flxNormal->setColWidth(2, 4000);
     flxNormal->setTextMatrix(0, 1, QStringLiteral("Doppler Signal"));
     flxNormal->setTextMatrix(0, 2, QStringLiteral("Flow Characteristics"));
-    flxNormal->setMinimumSize(platform::ui::twipsToPixels(8490), platform::ui::twipsToPixels(4215));
+    // Wide enough for both caption columns beside the scroll bar that appended rows bring.
+    flxNormal->setMinimumSize(platform::ui::twipsToPixels(8490) + flxNormal->verticalScrollBar()->sizeHint().width(),
+                              platform::ui::twipsToPixels(4215));
 
     platform::ui::CellEditorPolicy policy;
     // Enter goes down its column; the captions of rows go on into a new row

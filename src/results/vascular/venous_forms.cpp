@@ -69,7 +69,7 @@ const char* const kInterpretations[12] = {"No evidence of Deep Venous Thrombosis
 
 GridDuplexSpec venousLowerSpec()
 {
-    return {"frmVenousLower", QStringLiteral("Venous Lower"), 7, 24, 900, 450, 2175, {}, {}, &server::exam::venousLowerWriter(),
+    return {"frmVenousLower", QStringLiteral("Venous Lower"), 7, 24, 900, 450, {}, {}, &server::exam::venousLowerWriter(),
             QStringLiteral("VenousLower.rpt"), QStringLiteral("Venous Duplex Exam Lower")};
 }
 
@@ -81,7 +81,6 @@ GridDuplexSpec venousCompressionSpec()
             16,
             1800,
             600,
-            1455,
             {QStringLiteral("Vein Compressibility")},
             {QStringLiteral("EI"), QStringLiteral("CF"), QStringLiteral("SF"), QStringLiteral("POP"), QStringLiteral("PT"),
              QStringLiteral("PERONEAL"), QStringLiteral("GSV"), QStringLiteral("LSV")},
@@ -238,7 +237,6 @@ const GridDuplexSpec& venousDuplexLowerSpec()
                                      14,
                                      900,
                                      750,
-                                     3855,
                                      {QStringLiteral("CFV"), QStringLiteral("SFJ/GSV"), QStringLiteral("DFV"), QStringLiteral("SFV P"),
                                       QStringLiteral("SFV M"), QStringLiteral("SFV D"), QStringLiteral("POP V"), QStringLiteral("SPJ/SSV"),
                                       QStringLiteral("PTV"), QStringLiteral("PERONEAL")},
@@ -257,7 +255,6 @@ const GridDuplexSpec& venousDuplexUpperSpec()
                                      14,
                                      900,
                                      750,
-                                     3855,
                                      {QStringLiteral("Internal Jugular Vein"), QStringLiteral("Innominate Vein"), QStringLiteral("Subclavian"),
                                       QStringLiteral("Axillary"), QStringLiteral("Cephalic"), QStringLiteral("Basilic"),
                                       QStringLiteral("Brachial")},
@@ -276,7 +273,6 @@ const GridDuplexSpec& cardiographySpec()
                                      4,
                                      1500,
                                      1500,
-                                     3855,
                                      {QStringLiteral("DEIV"), QStringLiteral("CFV"), QStringLiteral("GSV/SFJ"), QStringLiteral("DFV"),
                                       QStringLiteral("SFV P"), QStringLiteral("SFV M"), QStringLiteral("SFV D "), QStringLiteral("POP"),
                                       QStringLiteral("SSV/SPJ"), QStringLiteral("PTV D "), QStringLiteral("PERONEAL")},

@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -54,6 +55,21 @@ QLineEdit* lockedBox(QLineEdit* box)
     return box;
 }
 
+// The grid as large as its cells, so that the header grid's pairs stand
+// exactly over the findings columns and nothing scrolls.
+void fitToCells(FlexGrid& grid, int captionHeight)
+{
+    grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    int width = grid.verticalHeader()->width() + 2 * grid.frameWidth();
+    for (int c = 1; c < grid.Cols(); ++c)
+        width += grid.columnWidth(c);
+    int height = captionHeight + 2 * grid.frameWidth();
+    for (int r = 1; r < grid.Rows(); ++r)
+        height += grid.isRowHidden(r) ? 0 : grid.rowHeight(r);
+    grid.setFixedSize(width, height);
+}
+
 QString dateText(const QVariant& value)
 {
     const QDateTime moment = platform::fromDatabase(value);
@@ -67,8 +83,10 @@ GridDuplexForm::GridDuplexForm(GridDuplexSpec spec, QWidget* parent)
 {
     setWindowTitle(spec_.caption);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
     setAutoFillBackground(true);
-    setPalette(QPalette(Qt::black, Qt::white));
     using platform::ui::labelledBox;
 
     patient = new PatientPanel(this);
@@ -76,6 +94,8 @@ GridDuplexForm::GridDuplexForm(GridDuplexSpec spec, QWidget* parent)
 
     fraExam = new QGroupBox(this);
     fraExam->setObjectName(QStringLiteral("fraExam"));
+    // Every member is as wide as the department's form, whatever its grid.
+    fraExam->setMinimumWidth(platform::ui::twipsToPixels(11740));
     auto* halves = new QHBoxLayout(fraExam);
     examLeft = new QGridLayout;
     examRight = new QGridLayout;
@@ -118,7 +138,7 @@ GridDuplexForm::GridDuplexForm(GridDuplexSpec spec, QWidget* parent)
     flxDopplerSignal = new FlexGrid(grids);
     flxDopplerSignal->setObjectName(QStringLiteral("flxDopplerSignal"));
     flxDopplerSignal->setFocusPolicy(Qt::NoFocus);
-    flxDopplerSignal->setEnabled(false);
+    flxDopplerSignal->setAttribute(Qt::WA_TransparentForMouseEvents);
     flxNormal = new FlexGrid(grids);
     flxNormal->setObjectName(QStringLiteral("flxNormal"));
     stack->addWidget(flxDopplerSignal);
@@ -128,6 +148,7 @@ GridDuplexForm::GridDuplexForm(GridDuplexSpec spec, QWidget* parent)
     policy.next = [this](int r, int c) { return gridDuplexNextCell(r, c, spec_.dataRows, spec_.dataCols); };
     txtEntry = new platform::ui::GridCellEditor(flxNormal, policy);
     txtEntry->setObjectName(QStringLiteral("txtEntry"));
+    setupGrids();
 
     txtUserID = new QLineEdit(this);
     txtUserID->setObjectName(QStringLiteral("txtUserID"));
@@ -227,13 +248,9 @@ void GridDuplexForm::setupGrids()
     flxNormal->setRows(spec_.dataRows + 1);
     flxNormal->setCols(spec_.dataCols + 1);
     flxNormal->setColWidth(0, spec_.captionTwips);
-    for (int c = 1; c <= spec_.dataCols; ++c) {
+    for (int c = 1; c <= spec_.dataCols; ++c)
         flxNormal->setColWidth(c, spec_.cellTwips);
-        flxNormal->setTextMatrix(0, c, c % 2 ? QStringLiteral("R") : QStringLiteral("L"));
-    }
-    for (int r = 0; r < spec_.rowCaptions.size(); ++r)
-        flxNormal->setTextMatrix(r + 1, 0, spec_.rowCaptions[r]);
-    flxNormal->setFixedHeight(platform::ui::twipsToPixels(spec_.gridHeightTwips));
+    fitToCells(*flxNormal, flxNormal->horizontalHeader()->sizeHint().height());
 
     const int pairs = spec_.dataCols / 2;
     flxDopplerSignal->setRows(2);
@@ -243,9 +260,18 @@ void GridDuplexForm::setupGrids()
         flxDopplerSignal->setColWidth(k, 2 * spec_.cellTwips);
     flxDopplerSignal->setRowHeight(0, 400);
     flxDopplerSignal->setRowHeight(1, 0);
+    fitToCells(*flxDopplerSignal, platform::ui::twipsToPixels(400));
+}
+
+void GridDuplexForm::writeCaptions()
+{
+    for (int c = 1; c <= spec_.dataCols; ++c)
+        flxNormal->setTextMatrix(0, c, c % 2 ? QStringLiteral("R") : QStringLiteral("L"));
+    for (int r = 0; r < spec_.rowCaptions.size(); ++r)
+        flxNormal->setTextMatrix(r + 1, 0, spec_.rowCaptions[r]);
+    flxDopplerSignal->Clear();
     for (int k = 0; k < spec_.pairCaptions.size(); ++k)
         flxDopplerSignal->setTextMatrix(0, k + 1, spec_.pairCaptions[k]);
-    flxDopplerSignal->setFixedHeight(platform::ui::twipsToPixels(495));
 }
 
 void GridDuplexForm::Form_Load()
@@ -256,7 +282,7 @@ void GridDuplexForm::Form_Load()
     auto& s = session::state();
     txtUserName->setText(s.gCurrentUser->employeename());
     txtUserID->setText(s.gCurrentUser->EmployeeCode());
-    setupGrids();
+    writeCaptions();
     const PatientHeader h = loadPatientHeader(hospNum_, idNum_, traits().patient);
     patient->show(h);
     hospital->show(h);

@@ -35,7 +35,6 @@ struct GridDuplexSpec {
     QString caption;
     int dataRows, dataCols;
     int captionTwips, cellTwips; // widths of column 0 and of each findings column
-    int gridHeightTwips;
     // Fixed captions of rows 1 onwards and of column pairs 1 onwards; empty
     // when the form takes them from its settings row.
     QStringList rowCaptions, pairCaptions;
@@ -102,7 +101,9 @@ protected:
 
 private:
     void clearControls();
+    // The grids' shape, once; their captions at each opening.
     void setupGrids();
+    void writeCaptions();
     void openResultFromRequest();
     void openResultFromLogBook();
     void showDoctor(const QString& code, QLineEdit* codeBox, QLineEdit* nameBox);
