@@ -334,6 +334,24 @@ TEST_P(VenousFrameTest, AFailedSaveKeepsTheFormOpenWithWhatWasTypedAndPrintsNoth
     EXPECT_EQ(one(ws.db(), "SELECT RequestStatus FROM Cardio..tbHrtMaster"), "X");
 }
 
+TEST_P(VenousFrameTest, ARequestThatIsNotFoundIsNotSaved)
+{
+    ws.db().execute("DELETE FROM Cardio..tbHrtMaster");
+    bool stillOpen = false;
+    QString caption;
+    open("frmVenousLower", false, [&](GridDuplexForm& f) {
+        caption = f.windowTitle();
+        clickCell(f, 1, 1);
+        QTest::keyClicks(f.txtEntry, "typed");
+        QTest::mouseClick(f.cmdSave, Qt::LeftButton);
+        stillOpen = f.isVisible();
+    });
+    EXPECT_EQ(caption, "Venous Lower");
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(ws.messageTexts(), QStringList{"There is no request to save."});
+    EXPECT_EQ(count(ws.db(), "Cardio..tbHrtLogBook"), 0);
+}
+
 TEST_P(VenousFrameTest, AQuietSaveShowsNoMessageAndCloses)
 {
     bool open_ = true;

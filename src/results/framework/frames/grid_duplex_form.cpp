@@ -8,6 +8,7 @@
 #include "platform/ui/grid_cell_editor.h"
 #include "platform/ui/handler_guard.h"
 #include "platform/ui/modal.h"
+#include "platform/ui/msg_box.h"
 #include "results/framework/result_parts.h"
 #include "server/exam_tables/exam_venous.h"
 #include "session/module_helpers.h"
@@ -183,9 +184,14 @@ GridDuplexForm::GridDuplexForm(GridDuplexSpec spec, QWidget* parent)
 
 bool GridDuplexForm::Save_Heart(bool blnSaveResult)
 {
+    // A request that was not found loaded no request number to save under.
+    if (hospital->txtRequestNum->text().trimmed().isEmpty()) {
+        platform::ui::msgBox(QStringLiteral("There is no request to save."), platform::ui::vbExclamation, QStringLiteral("Message"));
+        return false;
+    }
     if (blnSaveResult)
         return runSave(SaveTrigger::Save);
-    if (requestNum_.trimmed().isEmpty() || !ResultSave::run(saveContext(), [this](platform::db::Connection& c) { writeExamRow(c); }))
+    if (!ResultSave::run(saveContext(), [this](platform::db::Connection& c) { writeExamRow(c); }))
         return false;
     accept();
     return true;
