@@ -64,5 +64,5 @@ CREATE TABLE Cardio..tbHrt_ExamStressTestResult (
   Recovery18 VARCHAR(100),
   Study VARCHAR(100),
   THR VARCHAR(100),
-  Protocol VARCHAR(1)
+  Protocol VARCHAR(10)
 );
