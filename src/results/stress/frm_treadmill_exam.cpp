@@ -34,6 +34,7 @@ FormTraits examTraits()
     FormTraits t;
     t.patient = {true, false};
     t.tail = {{TailValue::Letter, QStringLiteral("L")}, {TailValue::Empty}, {TailValue::Verifier}};
+    t.afterPrintSave = AfterSave::Close;
     return t;
 }
 
