@@ -15,6 +15,7 @@
 #include "session/report_service.h"
 #include "session/session.h"
 
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -40,6 +41,19 @@ bool isEnter(const QEvent* event)
         return false;
     const int key = static_cast<const QKeyEvent*>(event)->key();
     return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+// The set-up widths are too narrow for the captions in today's fonts; no
+// column is made narrower than it was set up.
+void widenToCaptions(platform::ui::GridEntry& grid)
+{
+    const QFontMetrics metrics(grid.font());
+    for (int c = 0; c < grid.Cols(); ++c) {
+        int width = grid.columnWidth(c);
+        for (int r = 0; r < grid.Rows(); ++r)
+            width = std::max(width, metrics.horizontalAdvance(grid.CellText(r, c).trimmed()) + 2 * metrics.averageCharWidth());
+        grid.setColumnWidth(c, width);
+    }
 }
 
 QString withDr(const QString& name) { return name.isEmpty() ? QString() : QStringLiteral("DR. ") + name; }
@@ -136,7 +150,7 @@ frmTreadMill::frmTreadMill(QWidget* parent) : ResultForm(QStringLiteral("frmTrea
     layout->addWidget(study);
     layout->addWidget(sstbScreen, 1);
     layout->addLayout(bottom);
-    resize(platform::ui::twipsToPixels(12000), platform::ui::twipsToPixels(10500));
+    resize(platform::ui::twipsToPixels(13500), platform::ui::twipsToPixels(11500));
 
     txtDoctorId->installEventFilter(this);
     txtReader->installEventFilter(this);
@@ -219,10 +233,12 @@ void frmTreadMill::SetupProtocolGrids()
     for (int i = 0; i < kTreadmillProtocols; ++i) {
         grdProtocol[i]->clearContents();
         setupProtocolGrid(*grdProtocol[i], i);
+        widenToCaptions(*grdProtocol[i]);
         sstbProtocol->setTabEnabled(i, true);
     }
     grdRecovery->clearContents();
     setupRecoveryGrid(*grdRecovery);
+    widenToCaptions(*grdRecovery);
 }
 
 void frmTreadMill::FillTreadmillRecord()

@@ -114,6 +114,7 @@ frmTreadmillExam::frmTreadmillExam(QWidget* parent) : ResultForm(QStringLiteral(
     staffGrid->addWidget(platform::ui::captionLabel(staff, QStringLiteral("Result Date"), txtResultDate), 0, 4);
     staffGrid->addWidget(txtResultDate, 0, 5);
     staffGrid->setColumnStretch(3, 1);
+    txtResultDate->setMinimumWidth(platform::ui::twipsToPixels(1800));
 
     auto* entries = new QGridLayout;
     txtReason = labelledBox(this, entries, 0, 1, "txtReason", QStringLiteral("Reason for Treadmill Request:"));
@@ -190,6 +191,8 @@ frmTreadmillExam::frmTreadmillExam(QWidget* parent) : ResultForm(QStringLiteral(
     txtMaximal = labelledBox(inter, g, 2, 2, "txtMaximal", QStringLiteral("Maximal double product"));
     txtSBP = labelledBox(inter, g, 2, 4, "txtSBP", QStringLiteral("Systolic BP"));
     txtSHR = labelledBox(inter, g, 2, 6, "txtSHR", QStringLiteral("HR"));
+    for (QLineEdit* box : {txtMaximal, txtSBP, txtSHR})
+        box->setMinimumWidth(platform::ui::twipsToPixels(1200));
     g->addWidget(new QLabel(QStringLiteral("Exercise Capacity            :"), inter), 3, 0);
     const char* const capacity[] = {"Diminished", "Satisfactory", "Good", "Very Good"};
     for (int i = 0; i < 4; ++i)

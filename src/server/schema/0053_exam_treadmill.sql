@@ -2,8 +2,8 @@
 -- The resting and exercise values stay in this order: they are read by position.
 CREATE TABLE Cardio..tbHrtTreadmill (
   RequestNum KEYTEXT PRIMARY KEY,
-  FileNum VARCHAR(50),
-  TapeNum VARCHAR(50),
+  FileNum KEYTEXT,
+  TapeNum KEYTEXT,
   Reason TEXT,
   ResultDate DATETIME,
   Resting1 VARCHAR(100),

@@ -1,7 +1,7 @@
 -- The stages of each treadmill protocol as its report prints them: the rows a
 -- stage grid takes values in, with their fixed speed, grade and METs.
 CREATE TABLE Cardio..tbHrtTreadmillStage (
-  Protocol VARCHAR(1) NOT NULL,
+  Protocol KEYTEXT NOT NULL,
   RowNo INTEGER NOT NULL,
   Stage VARCHAR(20),
   Speed VARCHAR(10),
