@@ -70,6 +70,7 @@ QCheckBox* checkBox(QWidget* parent, QGridLayout* grid, int row, int column, con
 {
     auto* box = new QCheckBox(parent);
     box->setObjectName(QLatin1String(name));
+    box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     grid->addWidget(platform::ui::captionLabel(parent, caption, box), row, column - 1, Qt::AlignRight);
     grid->addWidget(box, row, column);
     return box;
@@ -125,6 +126,7 @@ frmTreadmillExam::frmTreadmillExam(QWidget* parent) : ResultForm(QStringLiteral(
     for (int i = 0; i < 2; ++i) {
         chkProtocol[i] = new QCheckBox(this);
         chkProtocol[i]->setObjectName(QStringLiteral("chkProtocol_%1").arg(i));
+        chkProtocol[i]->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         protocolLine->addWidget(platform::ui::captionLabel(this, QLatin1String(protocolNames[i]), chkProtocol[i]));
         protocolLine->addWidget(chkProtocol[i]);
         connect(chkProtocol[i], &QCheckBox::clicked, this, [this] { protocolClicked(); });

@@ -28,7 +28,6 @@ class frmTreadmillExam : public ResultForm {
 public:
     explicit frmTreadmillExam(QWidget* parent = nullptr);
     void Save_Heart();
-    QString FormType;
 
     PatientPanel* patient;
     HospitalPanel* hospital;
