@@ -161,7 +161,7 @@ frmTreadMill::frmTreadMill(QWidget* parent) : ResultForm(QStringLiteral("frmTrea
     connect(cmdSave, &QPushButton::clicked, this, [this] { Save_Heart(); });
     connect(cmdPrintSave, &QPushButton::clicked, this, [this] {
         // The form closes with the save; the report of the protocol it saved follows.
-        if (runSave(SaveTrigger::Save))
+        if (saveHeart())
             platform::ui::guarded([this] { print(); });
     });
     connect(cmdPrintOnly, &QPushButton::clicked, this, [this] {
@@ -173,11 +173,18 @@ frmTreadMill::frmTreadMill(QWidget* parent) : ResultForm(QStringLiteral("frmTrea
     connect(cmdClose, &QPushButton::clicked, this, [this] { askCancel(); });
 }
 
-void frmTreadMill::Save_Heart()
+void frmTreadMill::Save_Heart() { saveHeart(); }
+
+bool frmTreadMill::saveHeart()
 {
     txtTechnician->showCurrentUser();
     txtUserID->setText(session::state().gCurrentUser->EmployeeCode());
-    runSave(SaveTrigger::Save);
+    if (runSave(SaveTrigger::Save))
+        return true;
+    // The save locked the other protocols; a save that failed leaves the choice open again.
+    for (int i = 0; i < kTreadmillProtocols; ++i)
+        sstbProtocol->setTabEnabled(i, true);
+    return false;
 }
 
 void frmTreadMill::Form_Load()

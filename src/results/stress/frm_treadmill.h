@@ -51,6 +51,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Save_Heart; true when the save went through.
+    bool saveHeart();
     void SetupProtocolGrids();
     void FillTreadmillRecord();
     void LoadTreadmillRecord();

@@ -396,6 +396,7 @@ TEST_P(TreadmillTest, AFailedSaveKeepsTheFormOpenWithItsEntriesAndPrintsNothing)
             platform::db::registerProcedure("sp_HrtExamStressTest", real);
             EXPECT_TRUE(form.isVisible());
             EXPECT_EQ(form.grdProtocol[0]->CellText(1, 4), "120/80");
+            EXPECT_TRUE(form.sstbProtocol->TabEnabled(3)) << "the protocol can still be changed";
         });
         EXPECT_EQ(ws.messageTexts(), QStringList{"Data Not Successfully Saved."});
         EXPECT_FALSE(viewerShown);
