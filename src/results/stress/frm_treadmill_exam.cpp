@@ -93,6 +93,7 @@ frmTreadmillExam::frmTreadmillExam(QWidget* parent) : ResultForm(QStringLiteral(
     patient = new PatientPanel(this);
     txtCS = labelledBox(patient, static_cast<QGridLayout*>(patient->layout()), 3, 3, "txtCS", QStringLiteral("Civil Status"));
     txtCS->setReadOnly(true);
+    txtCS->setFocusPolicy(Qt::ClickFocus);
     hospital = new HospitalPanel(this);
 
     auto* staff = new QGroupBox(this);
