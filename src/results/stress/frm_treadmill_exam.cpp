@@ -240,12 +240,31 @@ frmTreadmillExam::frmTreadmillExam(QWidget* parent) : ResultForm(QStringLiteral(
     layout->addLayout(bottom);
     resize(platform::ui::twipsToPixels(10200), platform::ui::twipsToPixels(9480));
 
+    txtRestingECG->installEventFilter(this);
+    rtfRemarks->installEventFilter(this);
     connect(cmdSave, &QPushButton::clicked, this, [this] { Save_Heart(); });
     connect(cmdPrint, &QPushButton::clicked, this, [this] { runSave(SaveTrigger::PrintSave); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { askCancel(); });
 }
 
 void frmTreadmillExam::Save_Heart() { runSave(SaveTrigger::Save); }
+
+bool frmTreadmillExam::eventFilter(QObject* watched, QEvent* event)
+{
+    // Enter moves on from every box; a box of many lines takes the line break first.
+    const bool multiLine = watched == txtRestingECG || watched == rtfRemarks;
+    if (multiLine && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            watched->removeEventFilter(this);
+            QCoreApplication::sendEvent(watched, event);
+            watched->installEventFilter(this);
+            focusNextChild();
+            return true;
+        }
+    }
+    return ResultForm::eventFilter(watched, event);
+}
 
 void frmTreadmillExam::Form_Load()
 {

@@ -55,6 +55,7 @@ protected:
     ResultSaveContext saveContext() const override;
     void writeExamRow(platform::db::Connection& c) override;
     void print() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void loadRequest();

@@ -167,6 +167,21 @@ TEST_P(TreadmillExamTest, SavesItsFortySevenValuesAndOpensThemAgainWhereTheyWere
     EXPECT_EQ(count(db, "Cardio..tbHrtTreadmill"), 1);
 }
 
+TEST_P(TreadmillExamTest, EnterMovesOnAndAManyLineBoxKeepsTheLineBreak)
+{
+    open(false, [&](frmTreadmillExam& form) {
+        typeInto(form.txtResting[3], "128");
+        QTest::keyClick(form.txtResting[3], Qt::Key_Return);
+        EXPECT_TRUE(form.txtRestingECG->hasFocus());
+        QTest::keyClicks(form.txtRestingECG, "sinus");
+        QTest::keyClick(form.txtRestingECG, Qt::Key_Return);
+        EXPECT_EQ(form.txtRestingECG->toPlainText(), "sinus\n");
+        EXPECT_FALSE(form.txtRestingECG->hasFocus());
+        EXPECT_TRUE(form.isVisible()) << "Enter saves nothing";
+    });
+    EXPECT_EQ(count(ws.db(), "Cardio..tbHrtLogBook"), 0);
+}
+
 TEST_P(TreadmillExamTest, OnlyOneProtocolIsTicked)
 {
     open(false, [&](frmTreadmillExam& form) {
