@@ -20,6 +20,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -195,7 +196,7 @@ void frmTreadMill::Form_Load()
     txtUserID->setText(session::state().gCurrentUser->EmployeeCode());
     protocol_ = 0;
     // The form's own choice of tab while it loads asks nothing.
-    loading_ = true;
+    const QScopedValueRollback<bool> quiet(loading_, true);
     sstbProtocol->setTab(0);
     sstbScreen->setTab(0);
     SetupProtocolGrids();
@@ -203,7 +204,6 @@ void frmTreadMill::Form_Load()
     patient->show(h);
     hospital->show(h);
     loadRequest();
-    loading_ = false;
     confirmProtocol_ = true;
 }
 
