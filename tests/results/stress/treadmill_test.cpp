@@ -4,9 +4,11 @@
 #include "platform/db/error.h"
 #include "platform/report/report.h"
 #include "platform/report/report_template.h"
+#include "platform/ui/flex_grid.h"
 #include "platform/ui/grid_entry.h"
 #include "platform/ui/msg_box.h"
 #include "platform/ui/tab_control.h"
+#include "results/framework/frm_result_entry.h"
 #include "results/framework/result_parts.h"
 #include "results/stress/cls_treadmill.h"
 #include "results/stress/frm_treadmill.h"
@@ -18,6 +20,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -484,6 +488,65 @@ TEST_P(TreadmillTest, TablesHaveExactlyTheirDeclaredColumns)
     for (const auto& column : server::exam::stressTestTable().columns)
         stored << column.name;
     EXPECT_EQ(stored, kStoredFields);
+}
+
+// A clerk picks the waiting request in the result worklist: its letter opens
+// the treadmill form ("P") or, at NORBA, the one-page form ("E"), whose
+// Print / Save stores the result and prints it.
+TEST_P(TreadmillTest, BothFormsOpenFromTheWorklistAndPrintTheirResult)
+{
+    struct Case {
+        const char* letter;
+        const char* form;
+        const char* button;
+        const char* caption;
+    };
+    const Case cases[] = {{"P", "frmTreadMill", "cmdPrintSave", "STRESS TEST - NEPTET"},
+                          {"E", "frmTreadmillExam", "cmdPrint", "Treadmill Exercise Test"}};
+    ws.session().gClientName = "NORBA";
+    QTemporaryDir folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.letter);
+        auto& db = ws.db();
+        db.execute("DELETE FROM Cardio..tbHrtLogBook");
+        db.execute("UPDATE Cardio..tbHrtMaster SET RequestStatus = 'X', FormType = ?", {QString::fromLatin1(c.letter)});
+        db.execute("UPDATE Build_File..tbCoHsExam SET FormType = ? WHERE HsExamID = 'TM01'", {QString::fromLatin1(c.letter)});
+        QString opened, caption, html;
+        ws.onModal(c.form, [&](QWidget* w) {
+            opened = w->objectName();
+            w->show();
+            QApplication::setActiveWindow(w);
+            auto* height = w->findChild<QLineEdit*>("txtHeight");
+            height->setFocus();
+            QTest::keyClicks(height, "168 cm");
+            QTest::mouseClick(w->findChild<QPushButton*>(c.button), Qt::LeftButton);
+            return 0;
+        });
+        const QString pdfPath = folder.filePath(QStringLiteral("%1.pdf").arg(QLatin1String(c.letter)));
+        ws.onModal("frmReportViewer", [&](QWidget* w) {
+            caption = w->windowTitle();
+            html = ws.session().gReport->html();
+            ws.session().gReport->savePdf(pdfPath);
+            return 0;
+        });
+        frmResultEntry& worklist = frmResultEntry::instance();
+        worklist.Form_Load();
+        worklist.show();
+        int row = 1;
+        while (row < worklist.mfgrdPatient->Rows() && worklist.mfgrdPatient->TextMatrix(row, 5) != "Q1")
+            ++row;
+        ASSERT_LT(row, worklist.mfgrdPatient->Rows());
+        worklist.mfgrdPatient->setCurrentCell(row, 0);
+        QTest::keyClick(worklist.mfgrdPatient, Qt::Key_Return);
+        worklist.hide();
+        EXPECT_EQ(opened, c.form);
+        EXPECT_EQ(caption, c.caption);
+        EXPECT_TRUE(html.contains("168 cm")) << html.toStdString();
+        EXPECT_EQ(one(db, "SELECT RequestStatus FROM Cardio..tbHrtMaster"), "W");
+        QFile pdf(pdfPath);
+        ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(pdf.read(5).startsWith("%PDF"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, TreadmillTest, ::testing::ValuesIn(support::backends()), support::backendName);
