@@ -6,6 +6,7 @@
 #include "results/ecg/frm_add_ecg.h"
 #include "results/framework/install.h"
 #include "results/vascular/venous_forms.h"
+#include "results/stress/stress_forms.h"
 #include "session/session_openers.h"
 #include "session/startup.h"
 
@@ -18,6 +19,7 @@ int main(int argc, char** argv)
     results::installEcgForms();
     results::installResultFramework();
     results::installVascularForms();
+    results::installStressForms();
     pharmacy::installPharmacyOpeners();
     cashier::installCashierOpeners();
     return session::runProgram(app);

@@ -64,6 +64,12 @@ struct Printed {
 
 const Printed kTemplates[] = {
     {"resultecg.RPT", {"RequestNum"}}, // frmAddECG
+    {"ExerciseTestingNeptet.rpt", {"RequestNum"}},    // frmTreadMill
+    {"ExerciseTestingKattus.rpt", {"RequestNum"}},    // frmTreadMill
+    {"ExerciseTestingNaughton.rpt", {"RequestNum"}},  // frmTreadMill
+    {"ExerciseTestingBruce.rpt", {"RequestNum"}},     // frmTreadMill
+    {"ExerciseTestingModeBruce.rpt", {"RequestNum"}}, // frmTreadMill
+    {"ExamTreadmill.rpt", {"HospitalName", "HospitalAddress", "RequestNum"}}, // frmTreadmillExam
 };
 
 class TemplateLint : public ::testing::TestWithParam<support::Backend> {};
