@@ -44,7 +44,9 @@ QVariant dateArgument(const Writer& w, const QVariantList& args, int i)
     return moment;
 }
 
-Rows write(const Writer& w, Connection& c, const QVariantList& args)
+} // namespace
+
+void writeRow(const Writer& w, Connection& c, const QVariantList& args)
 {
     requireArgumentCount(w.procedure, args, {int(w.args.size())});
     QStringList columns, marks, updates;
@@ -63,10 +65,7 @@ Rows write(const Writer& w, Connection& c, const QVariantList& args)
     c.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) ON CONFLICT (%4) DO UPDATE SET %5")
                   .arg(w.table->name, columns.join(u", "), marks.join(u", "), w.table->key, updates.join(u", ")),
               values);
-    return {};
 }
-
-} // namespace
 
 void registerWriter(const Writer& writer)
 {
@@ -74,7 +73,9 @@ void registerWriter(const Writer& writer)
         if (!writer.table->column(arg))
             throw std::logic_error((writer.procedure + QStringLiteral(": no column ") + arg).toStdString());
     writers().insert(writer.procedure.toLower(), &writer);
-    registerProcedure(writer.procedure, [&writer](Connection& c, const QVariantList& args) { return write(writer, c, args); });
+    registerProcedure(writer.procedure, [&writer](Connection& c, const QVariantList& args) { writeRow(writer, c, args);
+        return Rows{};
+    });
 }
 
 const Writer* findWriter(const QString& procedure) { return writers().value(procedure.toLower()); }

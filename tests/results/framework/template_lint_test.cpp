@@ -64,6 +64,8 @@ struct Printed {
 
 const Printed kTemplates[] = {
     {"resultecg.RPT", {"RequestNum"}}, // frmAddECG
+    {"echo_rep.rpt", {"HospitalName", "RequestNum"}},  // frmEchoCardio, format 1
+    {"echo2_rep.rpt", {"HospitalName", "RequestNum"}}, // frmEchoCardio, format 2
 };
 
 class TemplateLint : public ::testing::TestWithParam<support::Backend> {};
