@@ -6,8 +6,8 @@ namespace results {
 
 namespace {
 
-constexpr int kRow = 300; // the quantitative page's row pitch, twips
-constexpr int kBoxHeight = 285;
+constexpr int kRow = 285; // the quantitative page's row pitch, twips
+constexpr int kBoxHeight = 270;
 
 const char* const kMeasurement = "txtMeasurement";
 
@@ -23,21 +23,21 @@ struct MeasurementRow {
 void measurementTable(PageLayout& p, int left, int top, const char* heads[3], int first, std::initializer_list<MeasurementRow> rows,
                       const char* heading = nullptr)
 {
-    const int caption = left, value = left + 1850, range = left + 2800;
+    const int caption = left, value = left + 1850, range = left + 3100;
     if (heading) {
         p.captions.push_back({QLatin1String(heading), QRect(left, top, 4600, kRow)});
         top += kRow;
     }
-    p.captions.push_back({QLatin1String(heads[0]), QRect(caption, top, 1800, kRow)});
-    p.captions.push_back({QLatin1String(heads[1]), QRect(value - 100, top, 1100, kRow), true, Qt::AlignCenter});
-    p.captions.push_back({QLatin1String(heads[2]), QRect(range, top, 2000, kRow), true, Qt::AlignCenter});
+    p.captions.push_back({QLatin1String(heads[0]), QRect(caption, top, 1500, kRow)});
+    p.captions.push_back({QLatin1String(heads[1]), QRect(value - 300, top, 1500, kRow), true, Qt::AlignCenter});
+    p.captions.push_back({QLatin1String(heads[2]), QRect(range, top, 1900, kRow), true, Qt::AlignCenter});
     int i = first;
     int y = top + kRow;
     for (const MeasurementRow& r : rows) {
         p.captions.push_back({QLatin1String(r.caption), QRect(caption, y, 1800, kBoxHeight)});
         p.boxes.push_back({QLatin1String(kMeasurement), i, echoStudyFields()[i], QRect(value, y, 900, kBoxHeight)});
         if (r.range)
-            p.captions.push_back({QLatin1String(r.range), QRect(range, y, 2000, kBoxHeight), false, Qt::AlignCenter});
+            p.captions.push_back({QLatin1String(r.range), QRect(range, y, 1900, kBoxHeight), false, Qt::AlignCenter});
         else
             p.boxes.push_back({QStringLiteral("txtNorm"), r.norm, QStringLiteral("Norm%1").arg(r.norm + 1),
                                QRect(range + 150, y, 1700, kBoxHeight)});
@@ -67,7 +67,7 @@ PageLayout makeQuantitativePage()
                       {"Asc. Ao", nullptr, 2},
                       {"EPSS", ">10mm"}});
     const char* parameter[3] = {"PARAMETER", "MEASUREMENT", "NORMAL RANGE"};
-    measurementTable(p, 120, 4440, parameter, 12,
+    measurementTable(p, 120, 4200, parameter, 12,
                      {{"LVOT", "(14 - 26mm)"},
                       {"RVOT", "(35mm)"},
                       {"MPA", "(25 - 35mm)"},
@@ -86,7 +86,7 @@ PageLayout makeQuantitativePage()
                       {"LV MASS", "(gram)"},
                       {"LV MASS (C)", "(gram)"},
                       {"HR", nullptr, 5}});
-    measurementTable(p, 5700, 3540, volumes, 28,
+    measurementTable(p, 5700, 3300, volumes, 28,
                      {{"IVRT", "(>89m/sec)>40yrs)"},
                       {"DT", "(160 - 240m/sec)"},
                       {"PV(A)WAVE", "(<25/sec)"},
@@ -96,11 +96,11 @@ PageLayout makeQuantitativePage()
                       {"IVC (D)", nullptr, 7}},
                      "DIASTOLIC FUNCTION");
     // The colour-flow Doppler band: one row per valve.
-    const int band = 6900;
+    const int band = 6540;
     p.captions.push_back({QStringLiteral("COLOR FLOW DOPPLER STUDY"), QRect(120, band, 6000, kRow)});
     const int heads = band + kRow;
-    const int x[8] = {120, 1900, 2900, 4100, 5600, 6600, 7700, 8800};
-    const int w[8] = {1700, 950, 1150, 1450, 950, 1050, 1050, 1050};
+    const int x[8] = {120, 2050, 3000, 4500, 6250, 7150, 8250, 9350};
+    const int w[8] = {1900, 900, 1450, 1700, 850, 1050, 1050, 1050};
     p.captions.push_back({QStringLiteral("VALVE"), QRect(x[0], heads, w[0], 2 * kRow)});
     p.captions.push_back({QStringLiteral("Vmax"), QRect(x[1], heads, w[1], kRow), true, Qt::AlignCenter});
     p.captions.push_back({QStringLiteral("m/sec"), QRect(x[1], heads + kRow, w[1], kRow), false, Qt::AlignCenter});
@@ -114,7 +114,7 @@ PageLayout makeQuantitativePage()
     p.captions.push_back({QStringLiteral("VC (mm)"), QRect(x[7], heads + kRow, w[7], kRow), false, Qt::AlignCenter});
     const char* const valves[5] = {"TRICUSPID", "MITRAL", "AORTIC", "PULMONIC", "PAT=(NV>100ms)"};
     const char* const columns[4] = {"Max", "Peak", "Mean", "VTI"};
-    const int rows = heads + 2 * kRow + 60;
+    const int rows = heads + 2 * kRow + 40;
     for (int r = 0; r < 5; ++r)
         p.captions.push_back({QLatin1String(valves[r]), QRect(x[0], rows + r * kRow, w[0], kBoxHeight)});
     for (int c = 0; c < 4; ++c)
@@ -127,7 +127,7 @@ PageLayout makeQuantitativePage()
                            QRect(x[5 + c] + 50, rows + r * kRow, w[5 + c] - 100, kBoxHeight), 5,
                            i == 9 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter});
     }
-    p.okTwips = QRect(9600, 9060, 1200, 400);
+    p.okTwips = QRect(9650, 8980, 1200, 400);
 
     // OK copies the boxes array by array: measurements, the four valve
     // columns, regurgitation, then the normal values.

@@ -81,6 +81,9 @@ frmEchoCardio::frmEchoCardio(QWidget* parent) : ResultForm(QStringLiteral("frmEc
     patient = new PatientPanel(this);
     hospital = new HospitalPanel(this);
 
+    // A stored transaction date carries its time of day.
+    hospital->txtTransDate->setMinimumWidth(hospital->txtTransDate->fontMetrics().horizontalAdvance(QStringLiteral("12/31/2026 12:00:00 AM")) + 16);
+
     auto* details = new QGroupBox(this);
     details->setObjectName(QStringLiteral("fraDetails"));
     auto* grid = new QGridLayout(details);

@@ -41,6 +41,7 @@ MeasurementPage::MeasurementPage(const PageLayout& layout, QWidget* parent) : QD
         label->setGeometry(pixels(c.twips));
         label->setFont(fontOf(*label, c.bold, c.pointSize));
         label->setAlignment(c.alignment);
+        label->setWordWrap(true);
         if (c.framed)
             label->setFrameShape(QFrame::Box);
     }
