@@ -202,6 +202,8 @@ TEST_P(EchoTest, ANewResultIsSavedThenReopenedAndSavedAgain)
     // The stored row is what the inquiry reopens, whatever the catalogue says now.
     db.execute("UPDATE Build_File..tbCoDoctor SET LastName = 'REYES-ORTIZ' WHERE DoctorID = 'D1'");
     db.execute("UPDATE Cardio..tbHrtMaster SET RequestStatus = 'X'");
+    const QDateTime studied(QDate(2026, 12, 22), QTime(11, 15));
+    db.execute("UPDATE Cardio..tbHrtAddEcho SET StudyDate = ?", {studied});
     ws.clearMessages();
     Recorder logBook("Cardio..sp_hrtaddlogbook");
     EXPECT_FALSE(open(true, [&](frmEchoCardio& form) {
@@ -215,7 +217,7 @@ TEST_P(EchoTest, ANewResultIsSavedThenReopenedAndSavedAgain)
         EXPECT_EQ(form.txtReader->text(), "LIM,ROSA CRUZ");
         EXPECT_EQ(form.txtReaderID->text(), "R2");
         EXPECT_EQ(form.Reader(), "");
-        EXPECT_EQ(form.txtResultDate->Value().toDateTime().date(), db.serverNow().date());
+        EXPECT_EQ(form.txtResultDate->Value().toDateTime(), studied) << "the study's date, not the log book's";
         form.setStudyField("Lv_Ed", "5.0");
         QTest::mouseClick(form.cmdSave, Qt::LeftButton);
     }));
