@@ -13,8 +13,9 @@ class QPushButton;
 
 namespace results {
 
-// One box of a page: element `index` of the array `array`, the study field
-// it carries, where it stands (twips) and how many characters may be typed.
+// One box of a page: element `index` of the array `array` (the box is named
+// "array_index"), the study field it carries, where it stands (twips) and how
+// many characters may be typed.
 struct PageBox {
     QString array;
     int index;
@@ -22,7 +23,7 @@ struct PageBox {
     QRect twips;
     int maxLength = 5;
     Qt::Alignment alignment = Qt::AlignCenter;
-    int pointSize = 0; // 0: the window's own
+    int pointSize = 0; // hundredths of a point; 0: the window's own
 };
 
 // A fixed text of the page.
@@ -32,7 +33,7 @@ struct PageCaption {
     bool bold = true;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
     bool framed = false;
-    int pointSize = 0;
+    int pointSize = 0; // hundredths of a point; 0: the window's own
 };
 
 // A stop of the focus order: a box, or the OK button when the array is empty.
@@ -61,6 +62,7 @@ public:
 class MeasurementPage : public QDialog {
     Q_OBJECT
 public:
+    // The layout must outlive the page.
     explicit MeasurementPage(const PageLayout& layout, QWidget* parent = nullptr);
 
     // Element `index` of the array; nullptr when the page has no such box.
