@@ -19,6 +19,7 @@
 #include "requests/requests_openers.h"
 #include "results/ecg/frm_add_ecg.h"
 #include "results/echo/frm_echo_cardio.h"
+#include "results/framework/install.h"
 #include "session/mdi_main_menu.h"
 #include "session/session_openers.h"
 #include "session/startup.h"
@@ -101,6 +102,7 @@ int main(int argc, char** argv)
     billing::installBillingOpeners();
     results::installEcgForms();
     results::installEchoForms();
+    results::installResultFramework();
     pharmacy::installPharmacyOpeners();
     cashier::installCashierOpeners();
     return session::runProgram(app);
