@@ -4,11 +4,8 @@
 #include "platform/ui/application.h"
 #include "requests/requests_openers.h"
 #include "results/ecg/frm_add_ecg.h"
-<<<<<<< HEAD
 #include "results/echo/frm_echo_cardio.h"
-=======
 #include "results/framework/install.h"
->>>>>>> main
 #include "session/session_openers.h"
 #include "session/startup.h"
 
@@ -19,11 +16,8 @@ int main(int argc, char** argv)
     requests::installRequestOpeners();
     billing::installBillingOpeners();
     results::installEcgForms();
-<<<<<<< HEAD
     results::installEchoForms();
-=======
     results::installResultFramework();
->>>>>>> main
     pharmacy::installPharmacyOpeners();
     cashier::installCashierOpeners();
     return session::runProgram(app);
