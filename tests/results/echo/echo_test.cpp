@@ -7,9 +7,11 @@
 #include "platform/report/report.h"
 #include "platform/report/report_template.h"
 #include "platform/ui/date_picker.h"
+#include "platform/ui/flex_grid.h"
 #include "platform/ui/text_editor.h"
 #include "results/echo/echo_reader_formats.h"
 #include "results/echo/frm_echo_cardio.h"
+#include "results/framework/frm_result_entry.h"
 #include "results/framework/result_fixture.h"
 #include "results/framework/result_parts.h"
 #include "support/failing_procedure.h"
@@ -529,6 +531,66 @@ TEST_P(EchoTest, LookUpsInterpretationsAndClosing)
                                               "Changes will be ignored! Do you wish to ignore?"}));
     EXPECT_EQ(ws.messages().front().title, "Warning");
     EXPECT_EQ(count(ws.db(), "Cardio..tbHrtLogBook"), 0);
+}
+
+// A clerk picks the waiting echo in the worklist, types the study on the
+// quantitative page and prints it: the result is stored and the report is
+// the one a cardiologist signs.
+TEST_P(EchoTest, FromTheWorklistToThePrintedReport)
+{
+    auto& db = ws.db();
+    db.execute("UPDATE Cardio..tbHrtMaster SET RevenueID = 'HS'");
+    ws.session().gHospitalName = "ST. LUKE OF THE HILLS HOSPITAL";
+    ws.onModal("frmEchoCardio", [&](QWidget* w) {
+        auto& form = static_cast<frmEchoCardio&>(*w);
+        form.show();
+        QApplication::setActiveWindow(&form);
+        EXPECT_TRUE(form.txtStudNo->hasFocus());
+        QTest::keyClicks(form.txtStudNo, "S-12");
+        QTest::keyClick(form.txtStudNo, Qt::Key_Tab);
+        QTest::keyClicks(form.txtCfileNo, "T-3");
+        readerByEnter(form, "santos");
+        QTest::mouseClick(form.cmdNext, Qt::LeftButton);
+        form.txtRemark->setFocus();
+        QTest::keyClicks(form.txtRemark, "Normal LV size and function.");
+        QTest::mouseClick(form.cmdSavePrint, Qt::LeftButton);
+        return 0;
+    });
+    ws.onModal("frmEcho_Cardio", [](QWidget* w) {
+        auto& page = static_cast<MeasurementPage&>(*w);
+        page.show();
+        QApplication::setActiveWindow(&page);
+        for (const char* value : {"4.8", "3.1", "0.9"}) {
+            QTest::keyClicks(QApplication::focusWidget(), value);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }
+        QTest::keyClicks(page.findChild<QLineEdit*>("txtMax_0"), "2.4 m/s");
+        QTest::mouseClick(page.cmdOK, Qt::LeftButton);
+        return page.result();
+    });
+    QString html;
+    QTemporaryDir folder;
+    ws.onModal("frmReportViewer", [&](QWidget*) {
+        html = ws.session().gReport->html();
+        ws.session().gReport->savePdf(folder.filePath("echo.pdf"));
+        return 0;
+    });
+    frmResultEntry& worklist = frmResultEntry::instance();
+    worklist.Form_Load();
+    worklist.show();
+    worklist.mfgrdPatient->setCurrentCell(1, 0);
+    QTest::keyClick(worklist.mfgrdPatient, Qt::Key_Return);
+    worklist.hide();
+
+    EXPECT_EQ(ws.messageTexts(), QStringList{"Data has been successfully saved."});
+    EXPECT_EQ(one(db, "SELECT Result1 || '/' || Result2 || '/' || Result3 || '/' || Max1 FROM Cardio..tbHrtAddEcho"), "4.8/3.1/0.9/2.4 m/s");
+    EXPECT_EQ(one(db, "SELECT RequestStatus FROM Cardio..tbHrtMaster"), "W");
+    for (const char* printed : {"ADULT 2D ECHOCARDIOGRAPHY REPORT", "ST. LUKE OF THE HILLS HOSPITAL", "CRUZ, PEDRO LIM", "S-12", "4.8",
+                                "2.4 m/s", "Normal LV size and function.", "ANA  SANTOS, M.D."})
+        EXPECT_TRUE(html.contains(QLatin1String(printed))) << printed;
+    QFile pdf(folder.filePath("echo.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5).startsWith("%PDF"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, EchoTest, ::testing::ValuesIn(support::backends()), support::backendName);
