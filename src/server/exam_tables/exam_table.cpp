@@ -44,7 +44,9 @@ QVariant dateArgument(const Writer& w, const QVariantList& args, int i)
     return moment;
 }
 
-Rows write(const Writer& w, Connection& c, const QVariantList& args)
+} // namespace
+
+void writeRow(const Writer& w, Connection& c, const QVariantList& args)
 {
     const int first = w.modeFirst ? 1 : 0;
     requireArgumentCount(w.procedure, args, {int(w.args.size()) + first});
@@ -67,10 +69,7 @@ Rows write(const Writer& w, Connection& c, const QVariantList& args)
     c.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) ON CONFLICT (%4) DO UPDATE SET %5")
                   .arg(w.table->name, columns.join(u", "), marks.join(u", "), w.table->key, updates.join(u", ")),
               values);
-    return {};
 }
-
-} // namespace
 
 void registerWriter(const Writer& writer)
 {
@@ -78,7 +77,9 @@ void registerWriter(const Writer& writer)
         if (!writer.table->column(arg))
             throw std::logic_error((writer.procedure + QStringLiteral(": no column ") + arg).toStdString());
     writers().insert(writer.procedure.toLower(), &writer);
-    registerProcedure(writer.procedure, [&writer](Connection& c, const QVariantList& args) { return write(writer, c, args); });
+    registerProcedure(writer.procedure, [&writer](Connection& c, const QVariantList& args) { writeRow(writer, c, args);
+        return Rows{};
+    });
 }
 
 const Writer* findWriter(const QString& procedure) { return writers().value(procedure.toLower()); }
