@@ -199,6 +199,12 @@ TEST_P(EcgFormsTest, ExamReadsTheTwelveReadingsBackByPosition)
         values << QStringLiteral("v%1").arg(i);
     values << "" << "" << "" << "" << "" << "" << "" << "" << "" << "" << "" << "" << "j" << "" << "" << "" << "";
     ws.db().call("Cardio..sp_HrtECG", values);
+    // One value short, or a mode that is neither '0' nor '1', is refused.
+    QVariantList shortCall = values, badMode = values;
+    shortCall.removeLast();
+    badMode[0] = "2";
+    EXPECT_THROW(ws.db().call("Cardio..sp_HrtECG", shortCall), platform::db::DbError);
+    EXPECT_THROW(ws.db().call("Cardio..sp_HrtECG", badMode), platform::db::DbError);
     // Columns named otherwise, in the same places.
     const platform::db::Procedure real = *platform::db::findProcedure("Cardio..sp_hrtsearchresult");
     platform::db::registerProcedure("Cardio..sp_hrtsearchresult", [](platform::db::Connection& c, const QVariantList& a) {
