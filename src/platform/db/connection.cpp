@@ -16,6 +16,7 @@
 
 #include <libpq-fe.h>
 
+#include <mutex>
 #include <vector>
 
 #include <fcntl.h>
@@ -245,10 +246,17 @@ QString nextConnectionName()
     return QStringLiteral("quellix-%1").arg(counter.fetchAndAddRelaxed(1));
 }
 
-std::vector<std::weak_ptr<Connection>>& openConnections()
+// Connections may be opened on several threads (two workstations in one test
+// process), so the list is only reached under its lock.
+struct OpenConnections {
+    std::mutex lock;
+    std::vector<std::weak_ptr<Connection>> list;
+};
+
+OpenConnections& openConnections()
 {
-    static std::vector<std::weak_ptr<Connection>> list;
-    return list;
+    static OpenConnections open;
+    return open;
 }
 
 } // namespace
@@ -291,15 +299,18 @@ std::shared_ptr<Connection> Connection::open(const ConnectionSettings& settings)
         c->openSQLite();
     else
         c->openPostgres();
-    auto& list = openConnections();
-    std::erase_if(list, [](const std::weak_ptr<Connection>& w) { return w.expired(); });
-    list.push_back(c);
+    auto& open = openConnections();
+    const std::lock_guard guard(open.lock);
+    std::erase_if(open.list, [](const std::weak_ptr<Connection>& w) { return w.expired(); });
+    open.list.push_back(c);
     return c;
 }
 
 std::shared_ptr<Connection> Connection::findOpen(const QString& connectionString)
 {
-    for (const auto& w : openConnections())
+    auto& open = openConnections();
+    const std::lock_guard guard(open.lock);
+    for (const auto& w : open.list)
         if (auto c = w.lock(); c && c->connectionString() == connectionString)
             return c;
     return nullptr;
