@@ -4,6 +4,7 @@
 #include "platform/ui/application.h"
 #include "requests/requests_openers.h"
 #include "results/ecg/frm_add_ecg.h"
+#include "results/framework/result_inquiry_openers.h"
 #include "session/session_openers.h"
 #include "session/startup.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char** argv)
     requests::installRequestOpeners();
     billing::installBillingOpeners();
     results::installEcgForms();
+    results::installResultInquiry();
     pharmacy::installPharmacyOpeners();
     cashier::installCashierOpeners();
     return session::runProgram(app);

@@ -18,6 +18,7 @@
 #include "billing/billing_openers.h"
 #include "requests/requests_openers.h"
 #include "results/ecg/frm_add_ecg.h"
+#include "results/framework/result_inquiry_openers.h"
 #include "session/mdi_main_menu.h"
 #include "session/session_openers.h"
 #include "session/startup.h"
@@ -99,6 +100,7 @@ int main(int argc, char** argv)
     requests::installRequestOpeners();
     billing::installBillingOpeners();
     results::installEcgForms();
+    results::installResultInquiry();
     pharmacy::installPharmacyOpeners();
     cashier::installCashierOpeners();
     return session::runProgram(app);
