@@ -49,7 +49,8 @@ QVariant dateArgument(const QVariantList& args, int i)
 // ---- The inquiry's patient searches --------------------------------------
 
 // Mode "L" (last name, first name) or "H" (hospital number). A name search
-// runs on the name index; up to 500 patients are listed, by name.
+// walks the name index in its order, so the first 500 patients, the most it
+// lists, come without sorting every patient of the name.
 Rows patientSearch(Connection& c, const QVariantList& args, const QString& name, const QString& table, const QString& withResult)
 {
     requireArgumentCount(name, args, {4});
@@ -70,14 +71,16 @@ Rows patientSearch(Connection& c, const QVariantList& args, const QString& name,
     } else {
         throw DbError(QStringLiteral("%1: unknown mode '%2'.").arg(name, mode));
     }
-    const auto rows = c.query(QStringLiteral("SELECT p.HospNum, %1 FROM %2 p WHERE %3 AND %4 ORDER BY p.LastName, p.FirstName, p.HospNum "
+    const auto rows = c.query(QStringLiteral("SELECT p.HospNum, %1 FROM %2 p WHERE %3 AND %4 ORDER BY p.LastName, p.FirstName "
                                              "LIMIT 500")
                                   .arg(platform::personNameSql(u"p"), table, where, withResult),
                               params);
     return renamed(rows, {QStringLiteral("Hosp. No."), QStringLiteral("Patient Name")});
 }
 
-const QString kHasResult = QStringLiteral("EXISTS (SELECT 1 FROM Cardio..tbHrtLogBook l WHERE l.HospNum = p.HospNum)");
+// A probe of the log book's patient index per listed patient: written so that
+// no planner turns it into a join over the whole log book.
+const QString kHasResult = QStringLiteral("(SELECT 1 FROM Cardio..tbHrtLogBook l WHERE l.HospNum = p.HospNum LIMIT 1) IS NOT NULL");
 
 Rows patientsWithResult(Connection& c, const QVariantList& args)
 {
