@@ -4,6 +4,7 @@
 #include "platform/ui/application.h"
 #include "requests/requests_openers.h"
 #include "results/ecg/frm_add_ecg.h"
+#include "results/framework/install.h"
 #include "results/framework/result_inquiry_openers.h"
 #include "session/session_openers.h"
 #include "session/startup.h"
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
     requests::installRequestOpeners();
     billing::installBillingOpeners();
     results::installEcgForms();
+    results::installResultFramework();
     results::installResultInquiry();
     pharmacy::installPharmacyOpeners();
     cashier::installCashierOpeners();

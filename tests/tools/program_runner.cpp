@@ -18,6 +18,7 @@
 #include "billing/billing_openers.h"
 #include "requests/requests_openers.h"
 #include "results/ecg/frm_add_ecg.h"
+#include "results/framework/install.h"
 #include "results/framework/result_inquiry_openers.h"
 #include "session/mdi_main_menu.h"
 #include "session/session_openers.h"
@@ -100,6 +101,7 @@ int main(int argc, char** argv)
     requests::installRequestOpeners();
     billing::installBillingOpeners();
     results::installEcgForms();
+    results::installResultFramework();
     results::installResultInquiry();
     pharmacy::installPharmacyOpeners();
     cashier::installCashierOpeners();

@@ -5,7 +5,7 @@
 #include "platform/ui/modal.h"
 #include "platform/ui/msg_box.h"
 #include "results/framework/cls_heart_viewer.h"
-#include "results/framework/cls_log_book.h"
+#include "results/framework/result_dispatch.h"
 #include "session/list_window_helpers.h"
 #include "session/session.h"
 
@@ -93,7 +93,7 @@ frmResultInq::frmResultInq(QWidget* parent) : QDialog(parent)
     resize(twipsToPixels(12600), twipsToPixels(7200));
     FormatExamGrid(1);
 
-    connect(ssdbgrdExams, &FlexGrid::Click, this, [this] { pending_ = ResultForms::make(QStringLiteral("frmExit")); });
+    connect(ssdbgrdExams, &FlexGrid::Click, this, [this] { pendingEcho_.reset(); });
     connect(ssdbgrdExams, &FlexGrid::DblClick, this, [this] { guarded([this] { View(); }); });
     connect(tlbView, &QToolButton::clicked, this, [this] { guarded([this] { View(); }); });
     connect(tlbNextPatient, &QToolButton::clicked, this, &QDialog::reject);
@@ -123,7 +123,7 @@ bool frmResultInq::Load()
     move(0, 0);
     for (QAction* item : {mnuEchoAdult, mnuEchoPedia})
         item->setEnabled(true);
-    pending_.reset();
+    pendingEcho_.reset();
     auto& s = session::state();
     const auto rows = s.gConnection->call(QStringLiteral("Cardio..sp_hrtgetpatresult"), {cash_, hospNum_});
     if (rows.empty())
@@ -177,7 +177,13 @@ void frmResultInq::choose(QAction* other, const QString& formName)
 {
     // What this list holds for this patient stays disabled until it closes.
     other->setEnabled(false);
-    pending_ = ResultForms::make(formName);
+    pendingEcho_ = formName;
+}
+
+std::optional<QString> frmResultInq::popUpEchoFormat()
+{
+    mnuEchoFormat->exec(QCursor::pos());
+    return pendingEcho_;
 }
 
 void frmResultInq::View()
@@ -189,16 +195,15 @@ void frmResultInq::View()
         msgBox(QStringLiteral("No data found."), vbOKOnly, QStringLiteral("Message"));
         return;
     }
-    // The letter as stored: a trailing blank matches no form.
-    const QString letter = log.first().text(u"FormType");
-    if (letter == QLatin1String("R")) {
-        pending_.reset();
-        if (ResultFormInterface* entry = ResultForms::shared(QStringLiteral("frmEntry")))
-            openResultForm(*entry, {std::nullopt, false, QString(), QString(), requestNum});
-        return;
-    }
-    // The other letters open through the result form dispatch.
-    pending_.reset();
+    // The letter as stored: "B " is no letter of the table, and a stored
+    // result opens with ShowRecord True.
+    const auto row = log.first();
+    openResultFormFor({.letter = ResultLetter(row.text(u"FormType")),
+                       .trimLetter = false,
+                       .opening = {std::nullopt, true, hospNum_, row.text(u"IdNum"), requestNum},
+                       .examId = row.text(u"ItemID"),
+                       .chooseEchoForm = [this] { return popUpEchoFormat(); }});
+    pendingEcho_.reset();
 }
 
 } // namespace results

@@ -2,14 +2,13 @@
 // "List of Results": the stored results of one patient; View opens the
 // chosen result in its own form, the viewer prints it straight from the list.
 #include "platform/ui/flex_grid.h"
-#include "results/framework/result_form_interface.h"
 
 #include <QAction>
 #include <QDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QToolButton>
-#include <memory>
+#include <optional>
 
 namespace results {
 
@@ -36,11 +35,14 @@ private:
     void FormatExamGrid(int rows);
     void readEchoFormat();
     void choose(QAction* item, const QString& formName);
+    // The pop-up of "D" at ZUNA: the echo form chosen there, else the one the
+    // menu bar chose since the last click on the list.
+    std::optional<QString> popUpEchoFormat();
     // The request number of the row at the end of the selection, made current.
     QString selectedRequest();
 
     QString hospNum_, cash_;
-    std::unique_ptr<ResultFormInterface> pending_;
+    std::optional<QString> pendingEcho_;
 };
 
 // The list while it is open, for the result forms it opens (they may show it

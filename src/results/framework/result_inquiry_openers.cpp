@@ -14,6 +14,13 @@ void installResultInquiry()
 {
     ResultForms::add(QStringLiteral("frmEntry"), [] { return std::make_unique<frmEntry>(); });
     auto& w = session::windows();
+    // The one free-text form, opened by its request number, without an owner.
+    w.add<void(const QString&, bool)>(QStringLiteral("frmEntry"), [](const QString& requestNumber, bool showRecord) {
+        auto* form = static_cast<frmEntry*>(ResultForms::shared(QStringLiteral("frmEntry")));
+        form->setRequestNumber(requestNumber);
+        form->setShowRecord(showRecord);
+        platform::ui::showModal(form);
+    });
     w.add<void(const session::Placement&)>(QStringLiteral("frmResultInquiry"), &frmResultInquiry::open);
     w.add<void()>(QStringLiteral("frmSearchPrevious"), &showSearchPrevious);
     // The picker's selector, then its Interpretation once it has closed.

@@ -49,8 +49,9 @@ QVariant dateArgument(const QVariantList& args, int i)
 // ---- The inquiry's patient searches --------------------------------------
 
 // Mode "L" (last name, first name) or "H" (hospital number). A name search
-// walks the name index in its order, so the first 500 patients, the most it
-// lists, come without sorting every patient of the name.
+// walks the name index in its order and lists the first 200 patients by
+// name, so a common name answers without probing every patient who bears it;
+// a longer text narrows it.
 Rows patientSearch(Connection& c, const QVariantList& args, const QString& name, const QString& table, const QString& withResult)
 {
     requireArgumentCount(name, args, {4});
@@ -72,7 +73,7 @@ Rows patientSearch(Connection& c, const QVariantList& args, const QString& name,
         throw DbError(QStringLiteral("%1: unknown mode '%2'.").arg(name, mode));
     }
     const auto rows = c.query(QStringLiteral("SELECT p.HospNum, %1 FROM %2 p WHERE %3 AND %4 ORDER BY p.LastName, p.FirstName "
-                                             "LIMIT 500")
+                                             "LIMIT 200")
                                   .arg(platform::personNameSql(u"p"), table, where, withResult),
                               params);
     return renamed(rows, {QStringLiteral("Hosp. No."), QStringLiteral("Patient Name")});

@@ -9,6 +9,7 @@
 #include "results/framework/frm_entry.h"
 #include "results/framework/frm_result_inq.h"
 #include "results/framework/frm_result_inquiry.h"
+#include "results/framework/recorded_forms.h"
 #include "results/framework/result_fixture.h"
 #include "results/framework/result_inquiry_openers.h"
 #include "session/window_openers.h"
@@ -16,7 +17,9 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QMenu>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -203,6 +206,69 @@ TEST_P(ResultInquiryTest, ListShowsOneRowPerResultAndViewOpensTheFreeTextFormByI
         viewRow(list, 1);
     });
     EXPECT_EQ(ws.messageTexts(), QStringList{"No data found."});
+}
+
+TEST_P(ResultInquiryTest, ViewOpensTheStoredResultByItsLetterAsStored)
+{
+    auto& db = ws.db();
+    results_test::RecordedForms forms{{"frm2dEcho", "frmVenousLower", "frmExamPackages", "frmEchoPedia"}};
+    db.execute("INSERT INTO Build_File..tbCoHsExam (HsExamID, HSExam, FormType, isPackage) VALUES ('PK1', 'HEART PACKAGE', '', 1)");
+    db.execute("INSERT INTO Cardio..tbHrtMaster (RequestNum, HospNum, IdNum, ItemID, PatientType, RequestStatus, TransDate) "
+               "VALUES ('Q3', 'H1', 'V1', 'ECG01', 'O', 'W', ?)",
+               {QDateTime(QDate(2026, 12, 22), QTime(9, 0))});
+    struct Case {
+        const char* client;
+        const char* letter;
+        const char* exam;
+        QStringList log;
+        QStringList messages;
+    } cases[] = {
+        {"NORBA", "A", "ECG01", {"new frm2dEcho", "ShowRecord=1", "PatHospNum=H1", "PatIdNum=V1", "PatRequestNum=Q3", "shown"}, {}},
+        {"ZUNA", "A", "ECG01", {"notice"}, {}},
+        {"ZUNA", "B", "ECG01", {"new frmVenousLower", "ShowRecord=1", "PatHospNum=H1", "PatIdNum=V1", "PatRequestNum=Q3", "shown"}, {}},
+        // Stored with a trailing blank, the letter is no letter of the table.
+        {"ZUNA", "B ", "ECG01", {}, {"No form available for this result."}},
+        {"ZUNA", "B ", "PK1", {"new frmExamPackages", "PatExamID=PK1", "ShowRecord=1", "PatHospNum=H1", "PatIdNum=V1", "PatRequestNum=Q3", "shown"}, {}},
+    };
+    listOf(ws, "H1", "N", [&](frmResultInq& list) {
+        for (const Case& c : cases) {
+            ws.session().gClientName = c.client;
+            db.execute("UPDATE Cardio..tbHrtLogBook SET FormType = ? WHERE RequestNum = 'Q3'", {c.letter});
+            db.execute("UPDATE Cardio..tbHrtMaster SET ItemID = ? WHERE RequestNum = 'Q3'", {c.exam});
+            db.execute("UPDATE Cardio..tbHrtLogBook SET ItemID = ? WHERE RequestNum = 'Q3'", {c.exam});
+            forms.log.clear();
+            ws.clearMessages();
+            viewRow(list, 3);
+            EXPECT_EQ(forms.log, c.log) << c.client << " " << c.letter << " " << c.exam;
+            EXPECT_EQ(ws.messageTexts(), c.messages) << c.letter;
+        }
+    });
+}
+
+TEST_P(ResultInquiryTest, AnEchoAtZunaPopsUpTheMenuWithTheStoredFormatDisabled)
+{
+    results_test::RecordedForms forms{{"frmEchoPedia", "frmEchoCardiosonogram"}};
+    ws.session().gClientName = "ZUNA";
+    ws.db().execute("INSERT INTO Cardio..tbhrtEchoFormat (RequestNum, EchoFormat) VALUES ('Q4', '1')");
+    listOf(ws, "W1", "Y", [&](frmResultInq& list) {
+        bool adultEnabled = true;
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_EQ(menu, list.mnuEchoFormat);
+            adultEnabled = list.mnuEchoAdult->isEnabled();
+            menu->setActiveAction(list.mnuEchoPedia);
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        viewRow(list, 1);
+        EXPECT_FALSE(adultEnabled);
+        EXPECT_EQ(forms.log.mid(0, 3), (QStringList{"new frmEchoPedia", "ShowRecord=1", "PatHospNum=W1"}));
+        EXPECT_FALSE(list.mnuEchoAdult->isEnabled());
+        // Dismissed, the pop-up opens the notice.
+        forms.log.clear();
+        QTimer::singleShot(0, [] { QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape); });
+        viewRow(list, 1);
+        EXPECT_EQ(forms.log, QStringList{"notice"});
+    });
 }
 
 TEST_P(ResultInquiryTest, EchoFormatItemsAreDisabledByTheStoredFormatForTheRestOfTheList)
