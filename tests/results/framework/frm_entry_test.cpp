@@ -6,6 +6,7 @@
 #include "results/framework/frm_entry.h"
 #include "results/framework/result_fixture.h"
 #include "results/framework/result_inquiry_openers.h"
+#include "session/window_openers.h"
 #include "support/failing_procedure.h"
 
 #include <QApplication>
@@ -243,6 +244,25 @@ TEST_P(FrmEntryTest, AnInPatientShowsTheAdmittingDiagnosisAndSavesAsI)
         f.txtSname->clear();
     });
     EXPECT_EQ(one(db, "SELECT PatientType FROM Cardio..tbHrtLogBook"), "I");
+}
+
+TEST_P(FrmEntryTest, TheCodedListReplacesTheInterpretationOnlyWithAPick)
+{
+    std::optional<QString> answer = QStringLiteral("Normal sinus rhythm.");
+    const auto before = session::windows().find<std::optional<QString>()>("frmCodedValues");
+    session::windows().add<std::optional<QString>()>("frmCodedValues", [&] { return answer; });
+    open([&](frmEntry& f) {
+        QTest::mouseClick(f.cmdCoded, Qt::LeftButton);
+        EXPECT_EQ(f.txtInterpret->toPlainText(), "Normal sinus rhythm.");
+        answer.reset();
+        QTest::mouseClick(f.cmdCoded, Qt::LeftButton);
+        EXPECT_EQ(f.txtInterpret->toPlainText(), "Normal sinus rhythm.");
+        f.txtSname->clear();
+    });
+    if (before)
+        session::windows().add<std::optional<QString>()>("frmCodedValues", before);
+    else
+        session::windows().remove("frmCodedValues");
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, FrmEntryTest, ::testing::ValuesIn(support::backends()), support::backendName);
