@@ -367,6 +367,9 @@ TEST_P(InquiryReportsTest, EveryTemplateRendersItsStoredResult)
             QVariantList{"CRUZ, PEDRO LIM", "H1", "JOSE REYES", "CARDIAC CONSULTATION", "SINGLE", "46", "MALE", "V1", "Q1", "OPD",
                          QDate(2026, 12, 21), "No structural heart disease.", "ANA SANTOS, M.D.", "10 RIZAL STREET", "", "F1",
                          "0000000001", "1001", "", "For follow-up in one month."});
+    db.execute("INSERT INTO Cardio..tbHrt_VenousLower (RequestNum, FileNum, Result, Comments) VALUES ('Q1', 'V-7', 'Patent deep veins.', 'Compressible throughout.')");
+    db.execute("INSERT INTO Cardio..tbHrtTreadmill (RequestNum, Reason, Protocol, Resting1, Exercise1, score, Remarks) "
+               "VALUES ('Q1', 'Chest pain on exertion', 'BRUCE', 'HR 72 at rest', 'Stage 3 reached', '+5', 'Negative for ischemia.')");
     platform::report::setReportsFolder(QStringLiteral(QUELLIX_SOURCE_DIR "/Reports"));
     const QStringList patient{"CRUZ, PEDRO LIM", "RESTING ECG", "12/21/2026", "ANA  SANTOS, M.D.", "DELA CRUZ, ANA"};
     struct Case {
@@ -375,10 +378,10 @@ TEST_P(InquiryReportsTest, EveryTemplateRendersItsStoredResult)
         QStringList expected;
     } cases[] = {
         {"Result2DEcho_BRV.rpt", {"Q1"}, QStringList{"2-D ECHOCARDIOGRAM REPORT"} + patient},
-        {"ResultVenousLower_BRV.rpt", {"Q1"}, QStringList{"VENOUS DUPLEX STUDY OF THE LOWER EXTREMITIES"} + patient},
+        {"ResultVenousLower_BRV.rpt", {"Q1"}, QStringList{"VENOUS DUPLEX STUDY OF THE LOWER EXTREMITIES", "V-7", "Patent deep veins.", "Compressible throughout."} + patient},
         {"ResultECG_BRV.rpt", {"Q1"}, QStringList{"ECG REPORT"} + patient},
-        {"ResultTreadmill_InitialBRV.rpt", {"Q1"}, QStringList{"TREADMILL EXERCISE TEST - INITIAL REPORT"} + patient},
-        {"ResultTreadmill_FinalBRV.rpt", {"Q1"}, QStringList{"TREADMILL EXERCISE TEST - FINAL REPORT"} + patient},
+        {"ResultTreadmill_InitialBRV.rpt", {"Q1"}, QStringList{"TREADMILL EXERCISE TEST - INITIAL REPORT", "Chest pain on exertion", "BRUCE", "HR 72 at rest"} + patient},
+        {"ResultTreadmill_FinalBRV.rpt", {"Q1"}, QStringList{"TREADMILL EXERCISE TEST - FINAL REPORT", "Stage 3 reached", "+5", "Negative for ischemia."} + patient},
         {"ResultHolter_BRV.rpt", {"Q1"}, QStringList{"HOLTER MONITORING REPORT"} + patient},
         {"ResultArterialLower_BRV.rpt", {"Q1"}, QStringList{"ARTERIAL DUPLEX STUDY (LOWER EXTREMITY)"} + patient},
         {"ResultCarotid_BRV.rpt", {"Q1"}, QStringList{"CEREBROVASCULAR INVESTIGATION"} + patient},

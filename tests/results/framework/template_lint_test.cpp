@@ -64,6 +64,19 @@ struct Printed {
 
 const Printed kTemplates[] = {
     {"resultecg.RPT", {"RequestNum"}}, // frmAddECG
+    {"ExerciseTestingNeptet.rpt", {"RequestNum"}},    // frmTreadMill
+    {"ExerciseTestingKattus.rpt", {"RequestNum"}},    // frmTreadMill
+    {"ExerciseTestingNaughton.rpt", {"RequestNum"}},  // frmTreadMill
+    {"ExerciseTestingBruce.rpt", {"RequestNum"}},     // frmTreadMill
+    {"ExerciseTestingModeBruce.rpt", {"RequestNum"}}, // frmTreadMill
+    {"ExamTreadmill.rpt", {"HospitalName", "HospitalAddress", "RequestNum"}}, // frmTreadmillExam
+    {"echo_rep.rpt", {"HospitalName", "RequestNum"}},  // frmEchoCardio, format 1
+    {"echo2_rep.rpt", {"HospitalName", "RequestNum"}}, // frmEchoCardio, format 2
+    {"VenousLower.rpt", {"HospitalName", "HospitalAddress", "RequestNum"}},        // frmVenousLower
+    {"ExamVenousCompress.rpt", {"HospitalName", "HospitalAddress", "RequestNum"}}, // frmVenousCompression
+    {"VenousDuplexLower.rpt", {"HospitalName", "HospitalAddress", "RequestNum"}},  // frmVenousDuplexLower
+    {"VenousDuplexUpper.rpt", {"HospitalName", "HospitalAddress", "RequestNum"}},  // frmVenousDuplexUpper
+    {"Cardiography.rpt", {"HospitalName", "HospitalAddress", "RequestNum"}},       // frmCardiography
 };
 
 class TemplateLint : public ::testing::TestWithParam<support::Backend> {};
