@@ -6,6 +6,7 @@
 #include "results/ecg/frm_add_ecg.h"
 #include "results/echo/frm_echo_cardio.h"
 #include "results/framework/install.h"
+#include "results/framework/result_inquiry_openers.h"
 #include "results/stress/stress_forms.h"
 #include "results/vascular/venous_forms.h"
 #include "session/session_openers.h"
@@ -20,6 +21,7 @@ int main(int argc, char** argv)
     results::installEcgForms();
     results::installEchoForms();
     results::installResultFramework();
+    results::installResultInquiry();
     results::installVascularForms();
     results::installStressForms();
     pharmacy::installPharmacyOpeners();
