@@ -80,6 +80,20 @@ const Printed kTemplates[] = {
     {"VenousDuplexLower.rpt", {"HospitalName", "HospitalAddress", "RequestNum"}},  // frmVenousDuplexLower
     {"VenousDuplexUpper.rpt", {"HospitalName", "HospitalAddress", "RequestNum"}},  // frmVenousDuplexUpper
     {"Cardiography.rpt", {"HospitalName", "HospitalAddress", "RequestNum"}},       // frmCardiography
+    {"CardioResult.rpt",
+     {"Section", "HospitalName", "HospitalAddress", "UserID", "FileCaption", "UserInitial", "Spare", "ReaderTitle", "HospitalTitle",
+      "ResultCaption"}},                                  // frmEntry
+    {"Result2DEcho_BRV.rpt", {"RequestNum"}},             // clsHeartViewer
+    {"ResultArterialLower_BRV.rpt", {"RequestNum"}},      // clsHeartViewer
+    {"ResultCarotid_BRV.rpt", {"RequestNum"}},            // clsHeartViewer
+    {"ResultECG_BRV.rpt", {"RequestNum"}},                // clsHeartViewer
+    {"ResultHolter_BRV.rpt", {"RequestNum"}},             // clsHeartViewer
+    {"ResultVenousLower_BRV.rpt", {"RequestNum"}},        // clsHeartViewer
+    {"ResultTreadmill_InitialBRV.rpt", {"RequestNum"}},   // clsHeartViewer
+    {"ResultTreadmill_FinalBRV.rpt", {"RequestNum"}},     // clsHeartViewer
+    {"Old_EcgResult.rpt", {"RequestNum"}},                // frmSearchPrevious
+    {"Old_2DechoResult.rpt", {"RequestNum"}},             // frmSearchPrevious
+    {"Old_CarotidResult.rpt", {"RequestNum"}},            // frmSearchPrevious
 };
 
 class TemplateLint : public ::testing::TestWithParam<support::Backend> {};
