@@ -2,6 +2,8 @@
 
 #include "billing/frm_cancel.h"
 #include "billing/frm_cancellation.h"
+#include "billing/frm_re_printing.h"
+#include "billing/frm_receivable_search.h"
 #include "billing/frm_ref_num_search.h"
 #include "platform/db/error.h"
 #include "platform/ui/handler_guard.h"
@@ -10,6 +12,7 @@
 #include "session/mdi_main_menu.h"
 #include "session/window_openers.h"
 
+#include <QPointer>
 #include <memory>
 
 namespace billing {
@@ -20,6 +23,22 @@ void installBillingOpeners()
     w.add<void()>(QStringLiteral("frmCancellation"), [] {
         frmCancellation form;
         platform::ui::showModal(&form);
+    });
+    w.add<void()>(QStringLiteral("frmRePrinting"), [] {
+        frmRePrinting form(session::mainMenu());
+        form.move(0, 0);
+        platform::ui::showModal(&form);
+    });
+    // One billed-patient search at a time; opening it again brings it forward.
+    w.add<void()>(QStringLiteral("frmReceivableSearch"), [] {
+        static QPointer<frmReceivableSearch> search;
+        if (!search) {
+            search = new frmReceivableSearch(session::mainMenu());
+            search->setAttribute(Qt::WA_DeleteOnClose);
+        }
+        search->show();
+        search->raise();
+        search->activateWindow();
     });
     // The result worklist's cancel hand-off: the chosen line's hospital and
     // admission numbers, request number, item code, slip and revenue code.

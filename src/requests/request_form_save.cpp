@@ -70,7 +70,7 @@ bool save(RequestFormBase& form, const QString& admission, const QString& patien
     const bool inPatient = form.kind() == EntryForm::InPatient;
     clsPackage& package = inPatient ? inPatientPackage : outPatientPackage;
 
-    if (form.txtDoctor->text().isEmpty() || form.txtDoctorID->text().isEmpty()) {
+    if (form.txtDoctor->text().trimmed().isEmpty() || form.txtDoctorID->text().trimmed().isEmpty()) {
         msgBox(QStringLiteral("Pls. supply requesting doctor."), vbInformation, QStringLiteral("Message"));
         form.txtDoctorID->setFocus();
         return false;
@@ -108,7 +108,7 @@ bool save(RequestFormBase& form, const QString& admission, const QString& patien
         SavingScope saving(form);
         try {
             platform::db::Transaction t(c);
-            const QString slip = writeCharge(c, header, lines, formTypes, package, form.ChargeSlip());
+            const QString slip = form.writeCharge(c, header, lines, formTypes, package);
             t.commit();
             // A slip drawn by a save that did not commit was never handed out.
             form.setChargeSlip(slip);
@@ -137,6 +137,12 @@ bool saveRequestForm(RequestFormBase& form, const QString& admission, const QStr
     bool saved = false;
     guarded([&] { saved = save(form, admission, patientType); });
     return saved;
+}
+
+QString RequestFormBase::writeCharge(platform::db::Connection& c, const ChargeHeader& header, const QList<ChargeLine>& lines,
+                                     const QStringList& formTypes, clsPackage& package)
+{
+    return requests::writeCharge(c, header, lines, formTypes, package, ChargeSlip());
 }
 
 bool frmOutRequest::Save_Data() { return saveRequestForm(*this, Idnumber(), QString()); }
