@@ -4,7 +4,6 @@
 #include "platform/ui/charge_grid.h"
 #include "platform/ui/msg_box.h"
 #include "requests/charge_save.h"
-#include "requests/charge_slip.h"
 #include "requests/request_form_save.h"
 #include "session/module_helpers.h"
 #include "session/session.h"
@@ -62,14 +61,7 @@ void frmReceivableEntry::loadHeader()
         txtAdmDate->setText(platform::toMdy(admitted.date()));
     DoctorCode = row.text(u"DoctorID");
     PatientType = row.text(u"PatientType");
-    hospital::PatientMasterRecord& m = *s.gPatientMaster;
-    if (m.LoadPatient(row.text(u"HospNum"))) {
-        txtLname->setText(m.LastName);
-        txtFname->setText(m.FirstName);
-        txtMname->setText(m.MiddleName);
-        txtAge->setText(m.Age);
-        txtSex->setText(m.Sex);
-        txtBdate->setText(m.BirthDate);
+    if (loadPatientMaster(row.text(u"HospNum"))) {
         CompanyName = session::GetCompanyName(row.text(u"AccountNum"));
         txtCompany->setText(CompanyName);
     }
@@ -113,9 +105,7 @@ void frmReceivableEntry::cmdSavePrint_Click()
 {
     if (!Save_Data())
         return;
-    Print_ChargeSlip(EntryForm::OutPatient, {ChargeSlip(), txtLname->text(), txtFname->text(), txtMname->text(), CompanyName,
-                                            txtIdNum->text(), txtHospNum->text(), txtAge->text(), txtBdate->text(), txtSex->text(),
-                                            txtRoom->text(), txtDoctor->text()});
+    printChargeSlip();
     Saved = true;
     close();
 }

@@ -107,6 +107,9 @@ public:
     bool isVarsennePatient(const QString& idNum) const;
     bool Check_IfHMO(const QString& idNum) const;
 
+    // Prints the slip of the last save with the header as the boxes show it.
+    void printChargeSlip();
+
     // The look-ups' view of this form, and what they write back to it.
     virtual EntryContext entryContext() const;
     void applyContext(const EntryContext& context);

@@ -4,6 +4,7 @@
 #include "platform/ui/charge_grid.h"
 #include "platform/ui/handler_guard.h"
 #include "platform/ui/msg_box.h"
+#include "requests/charge_slip.h"
 #include "requests/cls_package.h"
 #include "requests/frm_out_request.h"
 #include "requests/frm_request.h"
@@ -137,6 +138,12 @@ bool saveRequestForm(RequestFormBase& form, const QString& admission, const QStr
     bool saved = false;
     guarded([&] { saved = save(form, admission, patientType); });
     return saved;
+}
+
+void RequestFormBase::printChargeSlip()
+{
+    Print_ChargeSlip(kind_, {ChargeSlip(), txtLname->text(), txtFname->text(), txtMname->text(), CompanyName, txtIdNum->text(),
+                             txtHospNum->text(), txtAge->text(), txtBdate->text(), txtSex->text(), txtRoom->text(), txtDoctor->text()});
 }
 
 QString RequestFormBase::writeCharge(platform::db::Connection& c, const ChargeHeader& header, const QList<ChargeLine>& lines,
