@@ -2,6 +2,7 @@
 
 #include "billing/frm_cancel.h"
 #include "billing/frm_cancellation.h"
+#include "billing/frm_patient_ledger.h"
 #include "billing/frm_re_printing.h"
 #include "billing/frm_receivable_search.h"
 #include "billing/frm_ref_num_search.h"
@@ -22,6 +23,11 @@ void installBillingOpeners()
     auto& w = session::windows();
     w.add<void()>(QStringLiteral("frmCancellation"), [] {
         frmCancellation form;
+        platform::ui::showModal(&form);
+    });
+    w.add<void(const session::Placement&)>(QStringLiteral("frmPatientLedger"), [](const session::Placement& at) {
+        frmPatientLedger form(session::mainMenu());
+        form.move(platform::ui::twipsToPixels(at.leftTwips.value_or(0)), platform::ui::twipsToPixels(at.topTwips.value_or(0)));
         platform::ui::showModal(&form);
     });
     w.add<void()>(QStringLiteral("frmRePrinting"), [] {
