@@ -1,7 +1,7 @@
-// Procedures of late charges and re-prints: the billed-patient search, the
-// age of a birth date, the account's late-charge book, which refuses an
-// account closed for late charges while the clerk was entering them, and an
-// admission's charge slips.
+// Procedures of the billing back office: the billed-patient search, the age
+// of a birth date, the account's late-charge book, which refuses an account
+// closed for late charges while the clerk was entering them, an admission's
+// charge slips, and the package definitions.
 #include "platform/core/age.h"
 #include "platform/core/money.h"
 #include "platform/core/date_text.h"
@@ -99,8 +99,78 @@ Rows getChargeSlips(Connection& c, const QVariantList& args)
                 data);
 }
 
+// The packages of the catalogue's package section: code, name and rate.
+Rows listPackages(Connection& c, const QVariantList& args)
+{
+    requireArgumentCount(QStringLiteral("spHrt_ListPackages"), args, {1});
+    return c.query(QStringLiteral("SELECT OtherRevenueID AS PackageID, OtherRevenue AS Package, RateA FROM Build_File..tbCoOtherRevenue "
+                                  "WHERE RevenueID = ? ORDER BY OtherRevenueID"),
+                   {argTrimmed(args, 0)});
+}
+
+// Empties a package's item list as the first statement of its save. The
+// package's row is locked first (created on its first save), so that a second
+// save of the same package waits for this one and never leaves a mixture.
+Rows deletePackage(Connection& c, const QVariantList& args)
+{
+    requireArgumentCount(QStringLiteral("spHrt_DeletePackage"), args, {1});
+    const QString package = argRequired(args, 0, "PackageID");
+    if (c.execute(QStringLiteral("UPDATE Cardio..tbHrtPackages SET Version = Version + 1, UpdatedDate = ? WHERE PackageID = ?"),
+                  {c.serverNow(), package})
+        == 0)
+        c.execute(QStringLiteral("INSERT INTO Cardio..tbHrtPackages (PackageID, Version, UpdatedDate) VALUES (?, 1, ?)"), {package, c.serverNow()});
+    c.execute(QStringLiteral("DELETE FROM Cardio..tbHrtPackageItems WHERE PackageID = ?"), {package});
+    return {};
+}
+
+// One item of a package: code, revenue, item, description, quantity, unit
+// price, amount, location, inventory code and the user.
+Rows savePackage(Connection& c, const QVariantList& args)
+{
+    requireArgumentCount(QStringLiteral("spHrt_SavePackage"), args, {10});
+    c.execute(QStringLiteral("INSERT INTO Cardio..tbHrtPackageItems (PackageID, RevenueID, ItemID, ItemDesc, Quantity, Price, Amount, LocationID, "
+                             "InvCode, UserID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+              {argRequired(args, 0, "PackageID"), argRequired(args, 1, "RevenueID"), argRequired(args, 2, "ItemID"), argText(args, 3),
+               argNumber(args, 4), argMoney(args, 5), argMoney(args, 6), argTrimmed(args, 7), argTrimmed(args, 8), argTrimmed(args, 9)});
+    c.execute(QStringLiteral("UPDATE Cardio..tbHrtPackages SET UpdatedBy = ? WHERE PackageID = ?"), {argTrimmed(args, 9), argTrimmed(args, 0)});
+    return {};
+}
+
+// The exams of a package exam: package, exam and the exam's name.
+Rows loadPackageExams(Connection& c, const QVariantList& args)
+{
+    requireArgumentCount(QStringLiteral("sp_Hrt_LoadPackageList"), args, {1});
+    return c.query(QStringLiteral("SELECT p.PackageID, p.ExamID, COALESCE(e.HSExam, '') AS Description FROM Cardio..tbHrtPackageExams p "
+                                  "LEFT JOIN Build_File..tbCoHsExam e ON e.HsExamID = p.ExamID WHERE p.PackageID = ? ORDER BY p.ExamID"),
+                   {argTrimmed(args, 0)});
+}
+
+// Adds (0) or removes (1) one exam of a package exam; a pair is kept once,
+// and neither code may be empty.
+Rows buildPackageExams(Connection& c, const QVariantList& args)
+{
+    requireArgumentCount(QStringLiteral("sp_Hrt_BuildPackageExams"), args, {3});
+    const QString package = argRequired(args, 0, "PackageID");
+    const QString exam = argRequired(args, 1, "ExamID");
+    const QString action = argTrimmed(args, 2);
+    if (action == QLatin1String("0"))
+        c.execute(QStringLiteral("INSERT INTO Cardio..tbHrtPackageExams (PackageID, ExamID) SELECT ?, ? WHERE NOT EXISTS "
+                                 "(SELECT 1 FROM Cardio..tbHrtPackageExams WHERE PackageID = ? AND ExamID = ?)"),
+                  {package, exam, package, exam});
+    else if (action == QLatin1String("1"))
+        c.execute(QStringLiteral("DELETE FROM Cardio..tbHrtPackageExams WHERE PackageID = ? AND ExamID = ?"), {package, exam});
+    else
+        throw DbError(QStringLiteral("sp_Hrt_BuildPackageExams knows no action '%1'.").arg(action));
+    return {};
+}
+
 } // namespace
 
+QUELLIX_PROCEDURE("CARDIO..spHrt_ListPackages", listPackages);
+QUELLIX_PROCEDURE("CARDIO..spHrt_DeletePackage", deletePackage);
+QUELLIX_PROCEDURE("CARDIO..spHrt_SavePackage", savePackage);
+QUELLIX_PROCEDURE("Cardio..sp_Hrt_LoadPackageList", loadPackageExams);
+QUELLIX_PROCEDURE("Cardio..sp_Hrt_BuildPackageExams", buildPackageExams);
 QUELLIX_PROCEDURE("Cardio..sp_hrt_getchargeslip", getChargeSlips);
 QUELLIX_PROCEDURE("LABORATORY..spGlobal_BilledPatients", billedPatients);
 QUELLIX_PROCEDURE("Laboratory..Lab_GetAge", getAge);
