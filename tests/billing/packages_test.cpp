@@ -1,10 +1,13 @@
 // Package definitions: two saves of one package at once leave one whole
 // item list, and the package exam builder as a clerk uses it.
+#include "billing/frm_add_package.h"
 #include "billing/frm_build_package.h"
 #include "platform/db/error.h"
+#include "support/failing_procedure.h"
 #include "support/test_database.h"
 #include "support/workstation.h"
 
+#include <QLineEdit>
 #include <QTest>
 #include <barrier>
 #include <gtest/gtest.h>
@@ -116,7 +119,107 @@ TEST_P(BuildPackageTest, ExamsAreAddedOnceAndRemovedFromThePackage)
     EXPECT_TRUE(form.txtCode1->text().isEmpty());
 }
 
+class AddPackageTest : public testing::TestWithParam<Backend> {
+protected:
+    AddPackageTest() : ws(support::onBackend(GetParam()))
+    {
+        auto& c = ws.db();
+        c.execute(QStringLiteral("INSERT INTO Build_File..tbCoRevenueCode (RevenueID, ItemName, HSActive) VALUES ('HS', 'HEART STATION', 'Y')"));
+        c.execute(QStringLiteral("INSERT INTO Build_File..tbCoOtherRevenue (RevenueID, OtherRevenueID, OtherRevenue, RateA) VALUES "
+                                 "('HK', 'PKG1', 'CARDIAC PACKAGE', 3000), ('HK', 'PKG2', 'EXECUTIVE PACKAGE', 5000)"));
+        c.execute(QStringLiteral("INSERT INTO Build_File..tbCoHsExam (HsExamID, HSExam, FormType, RateA) VALUES ('E1', 'ECG 12 LEADS', 'A', 100), "
+                                 "('E2', '2D ECHO', 'B', 1000)"));
+        for (const char* item : {"E1", "E2"})
+            c.call(QStringLiteral("CARDIO..spHrt_SavePackage"), {QStringLiteral("PKG1"), QStringLiteral("HS"), QString::fromLatin1(item),
+                                                                  QStringLiteral("EXAM"), 1, 100, 100, QString(), QString(), QStringLiteral("1001")});
+        form = std::make_unique<billing::frmAddPackage>();
+        form->show();
+    }
+
+    // Types into the grid's cell as the clerk does and presses Enter.
+    void typeCell(int row, int col, const QString& text)
+    {
+        auto& g = *form->grdInput;
+        g.setFocus();
+        g.setRow(row);
+        g.setCol(col);
+        const auto target = [&g]() -> QWidget* {
+            for (auto* box : g.viewport()->findChildren<QLineEdit*>())
+                if (box->isVisible())
+                    return box;
+            return &g;
+        };
+        for (const QChar ch : text)
+            QTest::keyClicks(target(), QString(ch));
+        QTest::keyClick(target(), Qt::Key_Return);
+    }
+
+    qint64 items(const char* package)
+    {
+        return ws.db().query(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtPackageItems WHERE PackageID = ?"), {QString::fromLatin1(package)})
+            .first()
+            .value(0)
+            .toLongLong();
+    }
+
+    support::Workstation ws;
+    std::unique_ptr<billing::frmAddPackage> form;
+};
+
+TEST_P(AddPackageTest, APackageIsEditedFromTheListWithItsStoredItems)
+{
+    EXPECT_EQ(form->grdPackages->TextMatrix(1, 1), "PKG1");
+    QTest::keyClicks(form->txtPackageID, QStringLiteral("PKG1"));
+    QTest::mouseClick(form->cmdEdit, Qt::LeftButton);
+    EXPECT_EQ(form->tabPackage->currentIndex(), 1);
+    EXPECT_EQ(form->txtPDesc->text(), "CARDIAC PACKAGE");
+    EXPECT_EQ(form->txtPackageAmount->text(), "3000");
+    EXPECT_EQ(form->grdInput->Rows(), 3);
+    EXPECT_EQ(form->grdInput->Row(), 2);
+    EXPECT_EQ(form->grdInput->TextMatrix(2, 2), "E2");
+    EXPECT_FALSE(form->cmdAdd->isEnabled());
+}
+
+TEST_P(AddPackageTest, ANewPackagesItemsArePricedAsTypedAndSavedWhole)
+{
+    QTest::mouseClick(form->cmdAdd, Qt::LeftButton);
+    QTest::keyClicks(form->txtPCode, QStringLiteral("PKG2"));
+    typeCell(1, 1, QStringLiteral("HS"));
+    EXPECT_EQ(form->grdInput->TextMatrix(1, 3), "HEART STATION");
+    typeCell(1, 2, QStringLiteral("E2"));
+    EXPECT_EQ(form->grdInput->TextMatrix(1, 4), "1000.00");
+    EXPECT_EQ(form->txtGross->text(), "1000.00");
+    typeCell(1, 5, QStringLiteral("2"));
+    EXPECT_EQ(form->grdInput->TextMatrix(1, 6), "2000.00");
+    EXPECT_EQ(form->txtGross->text(), "2000.00");
+    QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+    EXPECT_EQ(ws.messageTexts(), QStringList{"Package Successfully Saved."});
+    const auto saved = ws.db().query(QStringLiteral("SELECT ItemID, Quantity, Amount FROM Cardio..tbHrtPackageItems WHERE PackageID = 'PKG2'"));
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_EQ(saved.first().text(u"ItemID"), "E2");
+    EXPECT_EQ(saved.first().money(u"Amount"), platform::Money::fromInt(2000));
+}
+
+TEST_P(AddPackageTest, ABlankCodeOrAFailedSaveLeavesTheStoredItemsAsTheyWere)
+{
+    QTest::keyClicks(form->txtPackageID, QStringLiteral("PKG1"));
+    QTest::mouseClick(form->cmdEdit, Qt::LeftButton);
+    {
+        support::FailingProcedure lost(QStringLiteral("CARDIO..spHrt_SavePackage"));
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+    }
+    EXPECT_TRUE(ws.messageTexts().value(0).startsWith("Data Not Successfully Saved.")) << ws.messageTexts().join('|').toStdString();
+    EXPECT_EQ(items("PKG1"), 2);
+    ws.clearMessages();
+    form->txtPCode->setReadOnly(false);
+    form->txtPCode->clear();
+    QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+    EXPECT_EQ(ws.messageTexts(), QStringList{"Pls. supply the package code."});
+    EXPECT_EQ(items(""), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, PackagesTest, ::testing::ValuesIn(support::backends()), support::backendName);
+INSTANTIATE_TEST_SUITE_P(Backends, AddPackageTest, ::testing::ValuesIn(support::backends()), support::backendName);
 INSTANTIATE_TEST_SUITE_P(Backends, BuildPackageTest, ::testing::ValuesIn(support::backends()), support::backendName);
 
 } // namespace
