@@ -4,6 +4,7 @@
 #include "billing/frm_build_package.h"
 #include "platform/db/error.h"
 #include "support/failing_procedure.h"
+#include "support/grid_typing.h"
 #include "support/test_database.h"
 #include "support/workstation.h"
 
@@ -136,22 +137,9 @@ protected:
         form->show();
     }
 
-    // Types into the grid's cell as the clerk does and presses Enter.
     void typeCell(int row, int col, const QString& text)
     {
-        auto& g = *form->grdInput;
-        g.setFocus();
-        g.setRow(row);
-        g.setCol(col);
-        const auto target = [&g]() -> QWidget* {
-            for (auto* box : g.viewport()->findChildren<QLineEdit*>())
-                if (box->isVisible())
-                    return box;
-            return &g;
-        };
-        for (const QChar ch : text)
-            QTest::keyClicks(target(), QString(ch));
-        QTest::keyClick(target(), Qt::Key_Return);
+        QTest::keyClick(support::typeIntoCell(*form->grdInput, row, col, text), Qt::Key_Return);
     }
 
     qint64 items(const char* package)
