@@ -2,6 +2,7 @@
 
 #include "billing/frm_cancel.h"
 #include "billing/frm_cancellation.h"
+#include "billing/frm_display_out_patient.h"
 #include "billing/frm_patient_ledger.h"
 #include "billing/frm_re_printing.h"
 #include "billing/frm_receivable_search.h"
@@ -34,6 +35,13 @@ void installBillingOpeners()
         frmRePrinting form(session::mainMenu());
         form.move(0, 0);
         platform::ui::showModal(&form);
+    });
+    // The out-patient picker: one instance, which keeps its result after it closes for its opener to read.
+    w.add<QWidget*()>(QStringLiteral("frmDisplayOutPatient"), []() -> QWidget* {
+        static QPointer<frmDisplayOutPatient> picker;
+        if (!picker)
+            picker = new frmDisplayOutPatient(session::mainMenu());
+        return picker;
     });
     // One billed-patient search at a time; opening it again brings it forward.
     w.add<void()>(QStringLiteral("frmReceivableSearch"), [] {

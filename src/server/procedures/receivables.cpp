@@ -1,9 +1,11 @@
 // Procedures of the billing back office: the billed-patient search, the age
 // of a birth date, the account's late-charge book, which refuses an account
 // closed for late charges while the clerk was entering them, an admission's
-// charge slips, and the package definitions.
+// charge slips, the out-patient picker's searches and the package
+// definitions.
 #include "platform/core/age.h"
 #include "platform/core/money.h"
+#include "platform/core/person_name.h"
 #include "platform/core/date_text.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
@@ -164,8 +166,53 @@ Rows buildPackageExams(Connection& c, const QVariantList& args)
     return {};
 }
 
+// The out-patient visits, newest first, of a visit number or of the patients
+// whose last name begins with the text: name, visit (the key of the full
+// look-up), visit date and hospital number; at most 100.
+Rows searchSubRegisteredOpd(Connection& c, const QVariantList& args)
+{
+    requireArgumentCount(QStringLiteral("sp_Search_SubRegisteredOPD"), args, {1});
+    const QString text = argTrimmed(args, 0);
+    const QString select = QStringLiteral("SELECT ") + platform::personNameSql(u"m")
+        + QStringLiteral(" AS FullName, o.IdNum, o.AdmDate, o.HospNum FROM Patient_Data..tbOutPatient o "
+                         "JOIN Patient_Data..tbMaster m ON m.HospNum = o.HospNum WHERE ");
+    const QString order = QStringLiteral(" ORDER BY o.AdmDate DESC, o.IdNum LIMIT 100");
+    const Rows exact = c.query(select + QStringLiteral("o.IdNum = ?") + order, {text});
+    if (!exact.empty())
+        return exact;
+    return c.query(select + QStringLiteral("m.LastName >= ? AND m.LastName < ?") + order, prefixRange(text));
+}
+
+// One visit in full: visit, hospital number, visit and discharge dates.
+Rows searchFullRegisteredOpd(Connection& c, const QVariantList& args)
+{
+    requireArgumentCount(QStringLiteral("sp_Search_FullRegisteredOPD"), args, {1});
+    return c.query(QStringLiteral("SELECT IdNum, HospNum, AdmDate, DcrDate FROM Patient_Data..tbOutPatient WHERE IdNum = ?"), {argTrimmed(args, 0)});
+}
+
+// The walk-in patients whose last name begins with the text: name and hospital number.
+Rows searchCashPatient(Connection& c, const QVariantList& args)
+{
+    requireArgumentCount(QStringLiteral("sp_Search_CashPatient"), args, {1});
+    return c.query(QStringLiteral("SELECT ") + platform::personNameSql(u"w")
+                       + QStringLiteral(" AS FullName, w.HospNum FROM Patient_Data..tbCashPatient w WHERE w.LastName >= ? AND w.LastName < ? "
+                                        "ORDER BY w.LastName, w.FirstName LIMIT 100"),
+                   prefixRange(argTrimmed(args, 0)));
+}
+
+Rows searchFullCashPatient(Connection& c, const QVariantList& args)
+{
+    requireArgumentCount(QStringLiteral("sp_Search_FullCashPatient"), args, {1});
+    return c.query(QStringLiteral("SELECT HospNum, LastName, FirstName, MiddleName FROM Patient_Data..tbCashPatient WHERE HospNum = ?"),
+                   {argTrimmed(args, 0)});
+}
+
 } // namespace
 
+QUELLIX_PROCEDURE("Cardio..sp_Search_SubRegisteredOPD", searchSubRegisteredOpd);
+QUELLIX_PROCEDURE("Cardio..sp_Search_FullRegisteredOPD", searchFullRegisteredOpd);
+QUELLIX_PROCEDURE("Cardio..sp_Search_CashPatient", searchCashPatient);
+QUELLIX_PROCEDURE("Cardio..sp_Search_FullCashPatient", searchFullCashPatient);
 QUELLIX_PROCEDURE("CARDIO..spHrt_ListPackages", listPackages);
 QUELLIX_PROCEDURE("CARDIO..spHrt_DeletePackage", deletePackage);
 QUELLIX_PROCEDURE("CARDIO..spHrt_SavePackage", savePackage);
