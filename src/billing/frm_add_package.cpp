@@ -149,7 +149,8 @@ void frmAddPackage::ReInitialize_TableInput(int intRows)
 {
     grdInput->setCols(9);
     grdInput->setRows(intRows);
-    grdInput->setColWidths({100, 900, 900, 2500, 1000, 800, 1000, 0, 0});
+    // Wide enough for the captions: "Dept Code" and "Item Code" do not fit in 900 twips.
+    grdInput->setColWidths({100, 1100, 1100, 2500, 1000, 1000, 1000, 0, 0});
     static const char* captions[] = {"", "Dept Code", "Item Code", "Description", "Unit Cost", "Quantity", "Amount", "LocationID", "InvCode"};
     for (int c = 1; c < 9; ++c)
         grdInput->setTextMatrix(0, c, QString::fromLatin1(captions[c]));
