@@ -75,9 +75,14 @@ frmBuildPackage::frmBuildPackage(QWidget* parent) : QDialog(parent)
         txtDesc2->clear();
         txtCode1->setFocus();
     });
+    // The list is read again after a removal, so that it never shows an exam the package no longer has.
     connect(cmdDelete, &QPushButton::clicked, this, [this] {
         const int row = grdList->Row();
-        guarded([&] { AddRemove_Package(grdList->TextMatrix(row, 0), grdList->TextMatrix(row, 1), QStringLiteral("1")); });
+        const QString package = grdList->TextMatrix(row, 0);
+        guarded([&] {
+            AddRemove_Package(package, grdList->TextMatrix(row, 1), QStringLiteral("1"));
+            LoadPackageList(package.trimmed());
+        });
     });
     connect(cmdOk, &QPushButton::clicked, this, &QDialog::accept);
     resize(640, 420);

@@ -109,9 +109,7 @@ TEST_P(BuildPackageTest, ExamsAreAddedOnceAndRemovedFromThePackage)
 
     form.grdList->setRow(1);
     QTest::mouseClick(form.cmdDelete, Qt::LeftButton);
-    EXPECT_EQ(form.grdList->Rows(), 3) << "the list shows the removal at its next load";
-    enter(form.txtCode, QStringLiteral("PKG"));
-    ASSERT_EQ(form.grdList->Rows(), 2);
+    ASSERT_EQ(form.grdList->Rows(), 2) << "the list shows the removal at once";
     EXPECT_EQ(form.grdList->TextMatrix(1, 1), "E2");
 
     ws.clearMessages();
@@ -166,6 +164,10 @@ TEST_P(AddPackageTest, APackageIsEditedFromTheListWithItsStoredItems)
     EXPECT_EQ(form->grdInput->Row(), 2);
     EXPECT_EQ(form->grdInput->TextMatrix(2, 2), "E2");
     EXPECT_FALSE(form->cmdAdd->isEnabled());
+    // Entered again on its own row, an item is not "already entered", and its line stays.
+    typeCell(1, 2, QStringLiteral("E1"));
+    EXPECT_TRUE(ws.messageTexts().isEmpty()) << ws.messageTexts().join('|').toStdString();
+    EXPECT_EQ(form->grdInput->TextMatrix(1, 2), "E1");
 }
 
 TEST_P(AddPackageTest, ANewPackagesItemsArePricedAsTypedAndSavedWhole)

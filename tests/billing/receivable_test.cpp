@@ -119,6 +119,13 @@ TEST_P(ReceivableTest, TheSearchListsOnlyBilledAccountsAndRefusesOneClosedForLat
                                               "Credit/Collections for further instructions."});
     EXPECT_TRUE(form.isVisible());
 
+    // An account whose admission row went after it was listed is refused, not read.
+    search(form, QStringLiteral("dela"));
+    ws->db().execute(QStringLiteral("DELETE FROM Patient_Data..tbPatient WHERE IdNum = 'A001'"));
+    ws->clearMessages();
+    QTest::mouseClick(form.cmdSelect, Qt::LeftButton);
+    EXPECT_EQ(ws->messageTexts(), QStringList{"The admission or visit A001 is not on file."});
+
     search(form, QStringLiteral("zz"));
     EXPECT_FALSE(form.cmdSelect->isEnabled());
     EXPECT_TRUE(form.grdTable->TextMatrix(1, 2).isEmpty());
