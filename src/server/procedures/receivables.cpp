@@ -1,12 +1,10 @@
-// Procedures of the billing back office: the billed-patient search, the age
-// of a birth date, the account's late-charge book, which refuses an account
-// closed for late charges while the clerk was entering them, an admission's
-// charge slips, the out-patient picker's searches and the package
-// definitions.
-#include "platform/core/age.h"
+// Procedures of the billing back office: the billed-patient search, the
+// account's late-charge book, which refuses an account closed for late
+// charges while the clerk was entering them, an admission's charge slips,
+// the out-patient picker's searches and the package definitions.
+#include "platform/core/date_text.h"
 #include "platform/core/money.h"
 #include "platform/core/person_name.h"
-#include "platform/core/date_text.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
 #include "platform/db/procedures.h"
@@ -43,16 +41,6 @@ Rows billedPatients(Connection& c, const QVariantList& args)
     const QString byName = QStringLiteral("HospNum IN (SELECT HospNum FROM Patient_Data..tbMaster WHERE LastName >= ? AND LastName < ?)");
     const QVariantList range = prefixRange(text);
     return c.query(visits.arg(byName) + order, range + range);
-}
-
-// Completed years from a birth date to today; no row for a date it cannot read.
-Rows getAge(Connection& c, const QVariantList& args)
-{
-    requireArgumentCount(QStringLiteral("Lab_GetAge"), args, {1});
-    const QDate birth = argMoment(args, 0).date();
-    if (!birth.isValid())
-        return Rows({QStringLiteral("Age")}, {});
-    return Rows({QStringLiteral("Age")}, {{QString::number(platform::completedYears(birth, c.serverNow().date()))}});
 }
 
 // Books late charges on the account, as the last statement of their save: an
@@ -220,7 +208,6 @@ QUELLIX_PROCEDURE("Cardio..sp_Hrt_LoadPackageList", loadPackageExams);
 QUELLIX_PROCEDURE("Cardio..sp_Hrt_BuildPackageExams", buildPackageExams);
 QUELLIX_PROCEDURE("Cardio..sp_hrt_getchargeslip", getChargeSlips);
 QUELLIX_PROCEDURE("LABORATORY..spGlobal_BilledPatients", billedPatients);
-QUELLIX_PROCEDURE("Laboratory..Lab_GetAge", getAge);
 QUELLIX_PROCEDURE("Billing..sp_Pars_UpdateReceivableOtherInfo", updateReceivableOtherInfo);
 
 } // namespace server
