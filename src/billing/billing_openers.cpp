@@ -2,6 +2,10 @@
 
 #include "billing/frm_cancel.h"
 #include "billing/frm_cancellation.h"
+#include "billing/frm_display_out_patient.h"
+#include "billing/frm_patient_ledger.h"
+#include "billing/frm_re_printing.h"
+#include "billing/frm_receivable_search.h"
 #include "billing/frm_ref_num_search.h"
 #include "platform/db/error.h"
 #include "platform/ui/handler_guard.h"
@@ -10,6 +14,7 @@
 #include "session/mdi_main_menu.h"
 #include "session/window_openers.h"
 
+#include <QPointer>
 #include <memory>
 
 namespace billing {
@@ -20,6 +25,34 @@ void installBillingOpeners()
     w.add<void()>(QStringLiteral("frmCancellation"), [] {
         frmCancellation form;
         platform::ui::showModal(&form);
+    });
+    w.add<void(const session::Placement&)>(QStringLiteral("frmPatientLedger"), [](const session::Placement& at) {
+        frmPatientLedger form(session::mainMenu());
+        form.move(platform::ui::twipsToPixels(at.leftTwips.value_or(0)), platform::ui::twipsToPixels(at.topTwips.value_or(0)));
+        platform::ui::showModal(&form);
+    });
+    w.add<void()>(QStringLiteral("frmRePrinting"), [] {
+        frmRePrinting form(session::mainMenu());
+        form.move(0, 0);
+        platform::ui::showModal(&form);
+    });
+    // The out-patient picker: one instance, which keeps its result after it closes for its opener to read.
+    w.add<QWidget*()>(QStringLiteral("frmDisplayOutPatient"), []() -> QWidget* {
+        static QPointer<frmDisplayOutPatient> picker;
+        if (!picker)
+            picker = new frmDisplayOutPatient(session::mainMenu());
+        return picker;
+    });
+    // One billed-patient search at a time; opening it again brings it forward.
+    w.add<void()>(QStringLiteral("frmReceivableSearch"), [] {
+        static QPointer<frmReceivableSearch> search;
+        if (!search) {
+            search = new frmReceivableSearch(session::mainMenu());
+            search->setAttribute(Qt::WA_DeleteOnClose);
+        }
+        search->show();
+        search->raise();
+        search->activateWindow();
     });
     // The result worklist's cancel hand-off: the chosen line's hospital and
     // admission numbers, request number, item code, slip and revenue code.

@@ -13,7 +13,9 @@
 #include "session/report_service.h"
 #include "session/session.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QSet>
@@ -116,6 +118,8 @@ frmCancellation::frmCancellation(QWidget* parent) : QDialog(parent)
     txtEntry->setFocusPolicy(Qt::ClickFocus);
     txtEntry->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), txtEntry));
     txtEntry->hide();
+    txtEntry->installEventFilter(this);
+    grdRequests->installEventFilter(this);
     fraRequests->setEnabled(false);
     outer->addWidget(requests, 1);
 
@@ -157,7 +161,7 @@ frmCancellation::frmCancellation(QWidget* parent) : QDialog(parent)
     connect(grdRequests, &FlexGrid::Scroll, this, [this] { placeEditor(); });
     connect(txtEntry, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (txtEntry->isVisible())
-            grdRequests->setTextMatrix(grdRequests->Row(), kCancelQty, text);
+            grdRequests->setTextMatrix(editorRow_, kCancelQty, text);
     });
     connect(txtEntry, &QLineEdit::returnPressed, this, [this] { entryEnter(); });
     connect(chkSelectAll, &QCheckBox::clicked, this, [this] { selectAllClicked(); });
@@ -316,6 +320,7 @@ void frmCancellation::placeEditor()
         grdRequests->setCol(kCancelQty);
         return;
     }
+    editorRow_ = row;
     txtEntry->setGeometry(grdRequests->cellRect(row, kCancelQty));
     txtEntry->setText(grdRequests->TextMatrix(row, kCancelQty));
     txtEntry->show();
@@ -323,15 +328,50 @@ void frmCancellation::placeEditor()
     txtEntry->setFocus();
 }
 
+bool frmCancellation::entryTooLarge() const
+{
+    return wholeNumber(txtEntry->text(), 0) > wholeNumber(grdRequests->TextMatrix(editorRow_, kQty), 1);
+}
+
 void frmCancellation::entryEnter()
 {
-    const int row = grdRequests->Row();
-    if (wholeNumber(txtEntry->text(), 0) > wholeNumber(grdRequests->TextMatrix(row, kQty), 1)) {
+    if (entryTooLarge()) {
         msgBox(QStringLiteral("Quantity should be less than or equal to Original Quantity!"), vbCritical, QStringLiteral("Invalid Entry"));
         txtEntry->clear();
         return;
     }
     txtEntry->hide();
+}
+
+// The first tagged line charged more than once that has no quantity yet is opened for one.
+void frmCancellation::askMissingQuantity()
+{
+    if (grdRequests->Cols() <= kCancelQty)
+        return;
+    for (int r = grdRequests->FixedRows(); r < grdRequests->Rows(); ++r)
+        if (grdRequests->TextMatrix(r, kTag) == QLatin1String("Y") && wholeNumber(grdRequests->TextMatrix(r, kQty), 1) > 1
+            && grdRequests->TextMatrix(r, kCancelQty).trimmed().isEmpty()) {
+            msgBox(QStringLiteral("Pls. enter quantity to be cancelled."), vbInformation, QStringLiteral("Incomplete Data"));
+            grdRequests->setRow(r);
+            return;
+        }
+}
+
+bool frmCancellation::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::FocusOut)
+        return QDialog::eventFilter(watched, event);
+    // A message box or menu taking the focus is not the clerk leaving the box.
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+        return false;
+    if (watched == txtEntry && txtEntry->isVisible() && entryTooLarge()) {
+        msgBox(QStringLiteral("Cannot accept quantity greater than original quantity"), vbCritical, QStringLiteral("Invalid Entry"));
+        QMetaObject::invokeMethod(txtEntry, [this] { txtEntry->setFocus(); }, Qt::QueuedConnection);
+    } else if (watched == grdRequests && QApplication::focusWidget() != txtEntry) {
+        askMissingQuantity();
+    }
+    return false;
 }
 
 // The server cancels a request whole: a typed quantity below the charged one cannot be honoured.

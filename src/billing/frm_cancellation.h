@@ -34,6 +34,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool mayClose();
@@ -45,11 +46,15 @@ private:
     void afterTagging();
     void placeEditor();
     void entryEnter();
+    bool entryTooLarge() const;
+    void askMissingQuantity();
     bool partlyCancelled() const;
     void cancelPressed();
     void CancelRequests(bool specialRight);
     void PrintCostCenterSlip();
     QList<QLineEdit*> infoBoxes() const;
+
+    int editorRow_ = -1; // the line the quantity editor lies over
 };
 
 } // namespace billing

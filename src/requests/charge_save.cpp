@@ -67,7 +67,7 @@ class ChargeWriter {
 public:
     ChargeWriter(Connection& c, const ChargeHeader& h, clsPackage& package)
         : c_(c), h_(h), package_(package), inPatient_(h.form == EntryForm::InPatient),
-          type_(inPatient_ ? QStringLiteral("I") : QStringLiteral("O")), doctor_(h.doctorId.trimmed()),
+          type_(h.lateCharge ? h.patientType : inPatient_ ? QStringLiteral("I") : QStringLiteral("O")), doctor_(h.doctorId.trimmed()),
           outsideDoctor_(doctor_ == QLatin1String("0") ? h.doctorName : QString())
     {
     }
@@ -84,6 +84,9 @@ public:
             c_.call(QStringLiteral("Cardio..sp_hrtincrefnum"));
             slip_ = QStringLiteral("C%1H").arg(counter);
         }
+        // Late charges draw from request entry's counter under a letter of their own.
+        if (!h_.cashBasis && h_.lateCharge)
+            slip_.back() = QLatin1Char('V');
         if (lines.isEmpty())
             return slip_;
         // The numbers of every line are drawn at once, so the counter is
@@ -122,13 +125,16 @@ private:
         } else if (dept == QLatin1String("HK")) {
             request(l, slip_, l.requestNum);
             bill(l, QStringLiteral("HK"), QStringLiteral("HS"));
-            package_.setHospNum(h_.hospNum.trimmed());
-            package_.setIdNum(h_.idNum.trimmed());
-            package_.setOutsideDoctor(h_.doctorName);
-            package_.setDoctorCode(h_.doctorId);
-            package_.setPatientName(platform::personName(h_.lastName, h_.firstName, h_.middleName));
-            package_.setRoomID(h_.room);
-            package_.Save_ChargePackage(c_, type_, slip_, l.requestNum, cells.code);
+            // A late charge bills the package at its price only; its exams were not done under this slip.
+            if (!h_.lateCharge) {
+                package_.setHospNum(h_.hospNum.trimmed());
+                package_.setIdNum(h_.idNum.trimmed());
+                package_.setOutsideDoctor(h_.doctorName);
+                package_.setDoctorCode(h_.doctorId);
+                package_.setPatientName(platform::personName(h_.lastName, h_.firstName, h_.middleName));
+                package_.setRoomID(h_.room);
+                package_.Save_ChargePackage(c_, type_, slip_, l.requestNum, cells.code);
+            }
         } else if (isStock(dept)) {
             const bool drug = dept == QLatin1String("HM");
             const QString location = inPatient_ ? (drug ? QStringLiteral("160") : QStringLiteral("159"))
@@ -171,7 +177,7 @@ private:
 
         // The in-patient form files only the department's own exams with the wards.
         const bool filed = !inPatient_ || cells.revenue == QLatin1String("HS") || cells.revenue == QLatin1String("EL");
-        if (filed && !(h_.cashBasis && !inPatient_)) {
+        if (filed && !h_.lateCharge && !(h_.cashBasis && !inPatient_)) {
             WardCharge w{type_,   h_.hospNum, h_.admission, h_.idNum,      l.code,        cells.description.trimmed(),
                          l.amount, l.quantity, l.requestNum, wardRequest, h_.cashBasis ? QString() : slip_,
                          h_.employeeCode, time_};
@@ -216,7 +222,7 @@ private:
         c_.call(QStringLiteral("Cardio..sp_hrtaddrequest"),
                 {h_.hospNum.trimmed(), h_.idNum.trimmed(), l.requestNum, l.code, l.amountText, doctor_, type_, slip,
                  h_.employeeCode, wardSlot, l.formType, l.quantityText, l.fee ? QStringLiteral("1") : QStringLiteral("0"),
-                 readerCode, readerFee, outsideDoctor_, inPatient_ ? QString() : QStringLiteral("OPD"), QString(), QString(),
+                 readerCode, readerFee, outsideDoctor_, inPatient_ || h_.lateCharge ? QString() : QStringLiteral("OPD"), QString(), QString(),
                  cells.deptId, QStringLiteral("N")});
     }
 

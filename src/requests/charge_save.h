@@ -24,7 +24,7 @@ struct ChargeHeader {
     QString hospNum;      // txtHospNum as typed
     QString idNum;        // txtIdNum as typed
     QString admission;    // the form's PatIdNum or Idnumber
-    QString patientType;  // the in-patient form's PatientType
+    QString patientType;  // the in-patient form's PatientType; a late charge's account's "I" or "O"
     QString room;         // txtRoom
     QString doctorId;     // txtDoctorID as typed
     QString doctorName;   // txtDoctor
@@ -34,6 +34,9 @@ struct ChargeHeader {
     QString cashOrNum;
     QStringList nurseRequestNums; // by grid row
     QString employeeCode;
+    // A late charge on a billed account: slips end in "V", no ward files, a
+    // package is billed at its price without its exams.
+    bool lateCharge = false;
 };
 
 // One grid row with a code, as the cells read.

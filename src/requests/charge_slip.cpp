@@ -43,7 +43,7 @@ ChargeSlipStaging::~ChargeSlipStaging()
 void Print_ChargeSlip(EntryForm form, const ChargeSlipHeader& slip)
 {
     auto& s = session::state();
-    const QString patientName = platform::personName(slip.LastName, slip.FirstName, slip.MiddleName);
+    const QString patientName = slip.Reprint ? slip.LastName : platform::personName(slip.LastName, slip.FirstName, slip.MiddleName);
     try {
         Connection& c = session::userConnection();
         const Rows lines = c.call(QStringLiteral("Cardio..sp_hrt_getchargeslipbyrefnum"), {slip.ChargeSlip});
@@ -69,16 +69,16 @@ void Print_ChargeSlip(EntryForm form, const ChargeSlipHeader& slip)
                       form == EntryForm::InPatient ? first.text(u"Remarks") : QString(),
                       platform::toMdyTime(first.dateTime(u"trans. date")),
                       slip.HospNum.trimmed(),
-                      slip.Age.trimmed(),
-                      slip.BirthDate.trimmed(),
-                      slip.Sex.trimmed(),
+                      slip.Reprint ? first.text(u"Age") : slip.Age.trimmed(),
+                      slip.Reprint ? first.text(u"BirthDate") : slip.BirthDate.trimmed(),
+                      slip.Reprint ? first.text(u"gender") : slip.Sex.trimmed(),
                       slip.Room.trimmed(),
                       slip.Doctor.trimmed(),
                       s.gCurrentUser->employeename(),
                       first.text(u"TelNum"),
                       first.text(u"Address"),
                       first.text(u"chiefcomplaint"),
-                      QString()};
+                      slip.Reprint ? QStringLiteral("R") : QString()};
         }
         // The template reads the lines of this print alone.
         values << staging.printKey();

@@ -25,6 +25,9 @@ struct ChargeSlipHeader {
     QString Sex;         // txtSex
     QString Room;        // txtRoom
     QString Doctor;      // txtDoctor
+    // A re-print: marked "R", with the age, birth date and sex the slip holds;
+    // LastName then holds the whole name as the re-printing form shows it.
+    bool Reprint = false;
 };
 
 // Stages and prints the slip; a number the server has no lines for prints

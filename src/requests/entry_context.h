@@ -40,6 +40,7 @@ struct EntryContext {
     QString roomClass;     // frmRequest.RoomClass, as read at load
     bool seniorCitizen = false;   // frmOutRequest.SeniorCitizen
     bool nurseCommunication = false;
+    bool lateCharge = false;      // the late-charge form prices its exams by receivableExamRate
 
     // The hidden check boxes: read at entry only, never shown, so normally False.
     bool chkBedSide = false; // in-patient "Stat/Bedside"

@@ -85,6 +85,13 @@ Money outPatientExamRate(const hospital::HSExamEntry& exam, bool portable, const
     return exam.RateA;
 }
 
+Money receivableExamRate(const hospital::HSExamEntry& exam, bool portable, const std::function<bool()>& isHmoPatient)
+{
+    if (portable)
+        return exam.RateA + Money::fromInt(500);
+    return isHmoPatient() ? exam.RateB : exam.RateA;
+}
+
 void Search_Exam(ChargeGrid& grid, EntryContext& context, const QString& code)
 {
     auto& s = session::state();
@@ -125,6 +132,8 @@ void Search_Exam(ChargeGrid& grid, EntryContext& context, const QString& code)
     if (inPatient)
         price = inPatientExamRate(exam, context.patientType, s.gIsHMO, isHmoPatient, admissionRoomClass, context.chkBedSide,
                                   context.chkHoliday);
+    else if (context.lateCharge)
+        price = receivableExamRate(exam, context.chkPortable, isHmoPatient);
     else
         price = outPatientExamRate(exam, context.chkPortable, s.gClientName, isHmoPatient);
     if (s.gIsVarsenne && isVarsennePatient(context.form, context.idNumText.trimmed()))

@@ -32,6 +32,10 @@ std::optional<Money> inPatientExamRate(const hospital::HSExamEntry& exam, const 
 Money outPatientExamRate(const hospital::HSExamEntry& exam, bool portable, const QString& clientName,
                          const std::function<bool()>& isHmoPatient);
 
+// The late-charge rate of an exam: Portable the A rate and 500, an HMO
+// account the B rate, any other the A rate.
+Money receivableExamRate(const hospital::HSExamEntry& exam, bool portable, const std::function<bool()>& isHmoPatient);
+
 // Looks the typed code up among the exams and fills and prices the grid's
 // current row. On the out-patient form "MD" (or "md") makes the row a
 // reader's-fee row instead.

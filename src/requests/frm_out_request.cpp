@@ -3,7 +3,6 @@
 #include "platform/core/date_text.h"
 #include "platform/ui/charge_grid.h"
 #include "platform/ui/msg_box.h"
-#include "requests/charge_slip.h"
 #include "requests/frm_list_patient.h"
 #include "session/module_helpers.h"
 #include "session/session.h"
@@ -124,9 +123,7 @@ void frmOutRequest::cmdSavePrint_Click()
 {
     if (!Save_Data())
         return;
-    Print_ChargeSlip(EntryForm::OutPatient, {ChargeSlip(), txtLname->text(), txtFname->text(), txtMname->text(), CompanyName,
-                                            txtIdNum->text(), txtHospNum->text(), txtAge->text(), txtBdate->text(), txtSex->text(),
-                                            txtRoom->text(), txtDoctor->text()});
+    printChargeSlip();
     ClosingAfterSave = true;
     unload();
 }

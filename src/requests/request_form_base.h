@@ -29,6 +29,7 @@ class QPushButton;
 class QTimer;
 
 namespace platform::db {
+class Connection;
 class DbError;
 }
 namespace platform::ui {
@@ -36,6 +37,10 @@ class ChargeGrid;
 }
 
 namespace requests {
+
+class clsPackage;
+struct ChargeHeader;
+struct ChargeLine;
 
 class RequestFormBase : public QWidget, public RequestHeader {
     Q_OBJECT
@@ -102,9 +107,16 @@ public:
     bool isVarsennePatient(const QString& idNum) const;
     bool Check_IfHMO(const QString& idNum) const;
 
+    // Prints the slip of the last save with the header as the boxes show it.
+    void printChargeSlip();
+
     // The look-ups' view of this form, and what they write back to it.
     virtual EntryContext entryContext() const;
     void applyContext(const EntryContext& context);
+
+    // The charge's statements, inside the save's transaction; the slip number drawn.
+    virtual QString writeCharge(platform::db::Connection& c, const ChargeHeader& header, const QList<ChargeLine>& lines,
+                                const QStringList& formTypes, clsPackage& package);
 
     virtual void cmdSave_Click() = 0;
     virtual void cmdSavePrint_Click() = 0;

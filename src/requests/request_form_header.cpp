@@ -140,6 +140,20 @@ void RequestHeader::loadWalkInHeader(const QString& hospNum)
     txtRoom->setText(QStringLiteral("OPD"));
 }
 
+bool RequestHeader::loadPatientMaster(const QString& hospNum)
+{
+    hospital::PatientMasterRecord& m = *session::state().gPatientMaster;
+    if (!m.LoadPatient(hospNum))
+        return false;
+    txtLname->setText(m.LastName);
+    txtFname->setText(m.FirstName);
+    txtMname->setText(m.MiddleName);
+    txtAge->setText(m.Age);
+    txtSex->setText(m.Sex);
+    txtBdate->setText(m.BirthDate);
+    return true;
+}
+
 std::optional<RequestHeader::VisitHeader> RequestHeader::loadVisitHeader(const QString& idNum)
 {
     auto& s = session::state();
@@ -150,16 +164,7 @@ std::optional<RequestHeader::VisitHeader> RequestHeader::loadVisitHeader(const Q
     txtIdNum->setText(idNum);
     txtHospNum->setText(row.text(u"HospNum"));
     txtAdmDate->setText(platform::toMdy(row.dateTime(u"AdmDate").date()));
-    hospital::PatientMasterRecord& m = *s.gPatientMaster;
-    const bool loaded = m.LoadPatient(row.text(u"HospNum"));
-    if (loaded) {
-        txtLname->setText(m.LastName);
-        txtFname->setText(m.FirstName);
-        txtMname->setText(m.MiddleName);
-        txtAge->setText(m.Age);
-        txtSex->setText(m.Sex);
-        txtBdate->setText(m.BirthDate);
-    }
+    const bool loaded = loadPatientMaster(row.text(u"HospNum"));
     txtRoom->setText(QStringLiteral("OPD"));
     return VisitHeader{row.text(u"Doctor"), row.text(u"doctorid1"), row.text(u"AccountNum"), loaded};
 }

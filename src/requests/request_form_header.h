@@ -50,6 +50,9 @@ public:
     void clearHeader();
     // The header of a walk-in (cash) patient by hospital number.
     void loadWalkInHeader(const QString& hospNum);
+    // The patient's names, age, sex and birth date from the patient master;
+    // False (the boxes untouched) when the master does not know the patient.
+    bool loadPatientMaster(const QString& hospNum);
     // The header of an out-patient visit: the visit's requesting doctor's
     // name and code, its account and whether its patient master loaded, or
     // nothing when there is no such visit.

@@ -4,6 +4,7 @@
 #include "platform/ui/charge_grid.h"
 #include "platform/ui/handler_guard.h"
 #include "platform/ui/msg_box.h"
+#include "requests/charge_slip.h"
 #include "requests/cls_package.h"
 #include "requests/frm_out_request.h"
 #include "requests/frm_request.h"
@@ -70,7 +71,7 @@ bool save(RequestFormBase& form, const QString& admission, const QString& patien
     const bool inPatient = form.kind() == EntryForm::InPatient;
     clsPackage& package = inPatient ? inPatientPackage : outPatientPackage;
 
-    if (form.txtDoctor->text().isEmpty() || form.txtDoctorID->text().isEmpty()) {
+    if (form.txtDoctor->text().trimmed().isEmpty() || form.txtDoctorID->text().trimmed().isEmpty()) {
         msgBox(QStringLiteral("Pls. supply requesting doctor."), vbInformation, QStringLiteral("Message"));
         form.txtDoctorID->setFocus();
         return false;
@@ -108,7 +109,7 @@ bool save(RequestFormBase& form, const QString& admission, const QString& patien
         SavingScope saving(form);
         try {
             platform::db::Transaction t(c);
-            const QString slip = writeCharge(c, header, lines, formTypes, package, form.ChargeSlip());
+            const QString slip = form.writeCharge(c, header, lines, formTypes, package);
             t.commit();
             // A slip drawn by a save that did not commit was never handed out.
             form.setChargeSlip(slip);
@@ -137,6 +138,18 @@ bool saveRequestForm(RequestFormBase& form, const QString& admission, const QStr
     bool saved = false;
     guarded([&] { saved = save(form, admission, patientType); });
     return saved;
+}
+
+void RequestFormBase::printChargeSlip()
+{
+    Print_ChargeSlip(kind_, {ChargeSlip(), txtLname->text(), txtFname->text(), txtMname->text(), CompanyName, txtIdNum->text(),
+                             txtHospNum->text(), txtAge->text(), txtBdate->text(), txtSex->text(), txtRoom->text(), txtDoctor->text()});
+}
+
+QString RequestFormBase::writeCharge(platform::db::Connection& c, const ChargeHeader& header, const QList<ChargeLine>& lines,
+                                     const QStringList& formTypes, clsPackage& package)
+{
+    return requests::writeCharge(c, header, lines, formTypes, package, ChargeSlip());
 }
 
 bool frmOutRequest::Save_Data() { return saveRequestForm(*this, Idnumber(), QString()); }

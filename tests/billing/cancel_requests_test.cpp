@@ -142,10 +142,13 @@ TEST_P(CancelRequestsTest, TwoWorkstationsCancellingTheSameRequestAtOnceReverseI
         std::barrier start(2);
         std::atomic<int> cancelled = 0;
         std::mutex failuresLock;
+        std::mutex openLock;
         QStringList failures;
         auto workstation = [&] {
             std::shared_ptr<Connection> c;
             try {
+                // Opened one at a time, each in its own thread; only the cancellations run at once.
+                const std::lock_guard opening(openLock);
                 c = Connection::open(db.settings());
             } catch (const std::exception& e) {
                 const std::lock_guard lock(failuresLock);

@@ -11,6 +11,7 @@
 #include "support/failing_procedure.h"
 #include "support/workstation.h"
 
+#include <QScrollBar>
 #include <QTest>
 #include <QTextDocument>
 #include <gtest/gtest.h>
@@ -134,6 +135,49 @@ TEST_P(FrmCancellationTest, AQuantityToCancelIsTypedOverTheLineAndOnlyTheWholeQu
     press();
     EXPECT_EQ(ws.messageTexts(), QStringList{"Only the whole quantity of a request can be cancelled."});
     EXPECT_EQ(status(ws.db(), QStringLiteral("1")), "X");
+}
+
+TEST_P(FrmCancellationTest, TheQuantityEditorFollowsItsCellAndIsCheckedWhenTheFocusLeaves)
+{
+    auto& c = ws.db();
+    c.execute(QStringLiteral("UPDATE Cardio..tbHrtMaster SET Quantity = 3 WHERE RequestNum IN ('1', '2')"));
+    for (int i = 900; i < 930; ++i) {
+        addRequest(c, QString::number(i), QStringLiteral("ECG"));
+        addBill(c, QString::number(i), QStringLiteral("ECG"), QStringLiteral("300"), QStringLiteral("HS"));
+    }
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    load();
+    click(QStringLiteral("1"));
+    ASSERT_TRUE(form.txtEntry->isVisible());
+
+    auto* bar = form.grdRequests->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    EXPECT_FALSE(form.txtEntry->isVisible()) << "its cell has scrolled out of view";
+    bar->setValue(0);
+    ASSERT_TRUE(form.txtEntry->isVisible());
+    EXPECT_EQ(form.txtEntry->geometry(), form.grdRequests->cellRect(rowOf("1"), 11));
+
+    QTest::keyClicks(form.txtEntry, QStringLiteral("4"));
+    ws.clearMessages();
+    QTest::mouseClick(form.txtReason, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ws.messageTexts(), QStringList{"Cannot accept quantity greater than original quantity"});
+    EXPECT_TRUE(form.txtEntry->hasFocus());
+    QTest::keyClick(form.txtEntry, Qt::Key_Backspace);
+    QTest::keyClicks(form.txtEntry, QStringLiteral("3"));
+    QTest::keyClick(form.txtEntry, Qt::Key_Return);
+
+    // Line 2 is tagged but has no quantity when the clerk leaves the list.
+    click(QStringLiteral("2"));
+    click(QStringLiteral("4"));
+    ASSERT_TRUE(form.grdRequests->hasFocus());
+    ws.clearMessages();
+    QTest::mouseClick(form.txtReason, Qt::LeftButton);
+    EXPECT_EQ(ws.messageTexts(), QStringList{"Pls. enter quantity to be cancelled."});
+    EXPECT_EQ(form.grdRequests->Row(), rowOf("2"));
+    EXPECT_TRUE(form.txtEntry->isVisible());
+    EXPECT_TRUE(form.txtEntry->hasFocus());
 }
 
 TEST_P(FrmCancellationTest, SelectAllTagsOnlyWaitingLinesAndClosingWithTagsAsksFirst)

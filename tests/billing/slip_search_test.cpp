@@ -2,10 +2,12 @@
 // cannot reach its database, and the patient look-up of the cancellation.
 #include "billing/billing_openers.h"
 #include "billing/cls_get_patient_info.h"
+#include "billing/frm_ref_num_search.h"
 #include "billing/slip_fixture.h"
 #include "session/class_ref_num.h"
 #include "support/workstation.h"
 
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -59,6 +61,45 @@ TEST_P(SlipSearchTest, ASearchThatCannotReachItsDatabaseSaysSoAndAnswersTheSearc
         GTEST_SKIP() << "this machine has a workstation database";
     EXPECT_EQ(answer, "RIVERA") << "never the earlier search's slip";
     EXPECT_TRUE(ws.messageTexts().value(0).startsWith("ERROR : "));
+}
+
+// The clerk walks the found slips with the arrows from the name box or in the list, and Enter picks the highlighted one.
+TEST_P(SlipSearchTest, TheArrowsWalkTheFoundSlipsAndEnterPicksTheHighlightedOne)
+{
+    billing::frmRefNumSearch dialog(QStringLiteral("3"), QStringLiteral("RIVERA"), QString());
+    QVector<QStringList> found;
+    for (int i = 0; i < 40; ++i)
+        found << QStringList{QStringLiteral("C%1H").arg(100 + i), QStringLiteral("RIVERA, LINA %1").arg(i), QString(), QString(), QString()};
+    dialog.grdRefNum->setDataSource({QStringLiteral("RefNum"), QStringLiteral("Name"), QStringLiteral("A"), QStringLiteral("B"),
+                                     QStringLiteral("C")},
+                                    found);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    dialog.txtName->setFocus();
+
+    QTest::keyClick(dialog.txtName, Qt::Key_Up);
+    EXPECT_EQ(dialog.grdRefNum->Row(), 1) << "the first slip has none above it";
+    QTest::keyClick(dialog.txtName, Qt::Key_Down);
+    EXPECT_EQ(dialog.grdRefNum->Row(), 2);
+    EXPECT_EQ(dialog.txtName->text(), "RIVERA, LINA 1");
+    EXPECT_EQ(dialog.txtName->selectedText(), dialog.txtName->text());
+    for (int i = 0; i < 45; ++i)
+        QTest::keyClick(dialog.txtName, Qt::Key_Down);
+    EXPECT_EQ(dialog.grdRefNum->Row(), 40);
+    EXPECT_TRUE(dialog.grdRefNum->RowIsVisible(40)) << "the current slip is scrolled into view";
+    EXPECT_TRUE(dialog.txtName->hasFocus());
+
+    dialog.grdRefNum->setFocus();
+    QTest::keyClick(dialog.grdRefNum, Qt::Key_PageUp);
+    const int row = dialog.grdRefNum->Row();
+    EXPECT_LT(row, 40);
+    EXPECT_TRUE(dialog.grdRefNum->RowIsVisible(row));
+    EXPECT_EQ(dialog.txtName->text(), QStringLiteral("RIVERA, LINA %1").arg(row - 1));
+    dialog.txtName->setFocus();
+    QTest::keyClick(dialog.txtName, Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(ws.session().gSelectedRefNum, QStringLiteral("C%1H").arg(99 + row));
 }
 
 TEST_P(SlipSearchTest, APatientLookUpThatMissesLeavesNoEarlierPackageBehind)

@@ -7,6 +7,7 @@
 #include "requests/frm_out_request.h"
 #include "requests/frm_request.h"
 #include "requests/request_forms.h"
+#include "support/grid_typing.h"
 #include "support/workstation.h"
 
 #include <QCheckBox>
@@ -128,20 +129,7 @@ protected:
     // Types into the row's cell, as the clerk does, and leaves its box open.
     static QWidget* typeKeys(requests::RequestFormBase& form, int row, int col, const QString& text)
     {
-        auto& g = *form.grdInput;
-        g.setFocus();
-        g.setRow(row);
-        g.setCol(col);
-        // The first key opens the cell's box, which takes the rest.
-        const auto target = [&g]() -> QWidget* {
-            for (auto* box : g.viewport()->findChildren<QLineEdit*>())
-                if (box->isVisible())
-                    return box;
-            return &g;
-        };
-        for (const QChar ch : text)
-            QTest::keyClicks(target(), QString(ch));
-        return target();
+        return typeIntoCell(*form.grdInput, row, col, text);
     }
     // Types into the row's cell and presses Enter, as the clerk does.
     static void typeCell(requests::RequestFormBase& form, int row, int col, const QString& text)

@@ -1,9 +1,11 @@
 // Saves out-patient charges from a process of its own, for the test of two
 // workstations charging at once.
-//   request_worker <sqlite-folder|conninfo> <count> <patient> <outfile>
+//   request_worker <sqlite-folder|conninfo> <count> <patient> <outfile> [late]
+// "late" saves them as late charges on the patient's billed visit.
 // Each save charges two exams and a laboratory item to the patient, then
 // stages its slip as a print would and checks that the staged lines are its
 // own. One line per save: "<slip> ok" or "<slip> mixed".
+#include "billing/frm_receivable_entry.h"
 #include "locked_retry.h"
 #include "platform/db/connection.h"
 #include "worker_target.h"
@@ -22,8 +24,9 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList a = app.arguments();
-    if (a.size() != 5)
+    if (a.size() != 5 && !(a.size() == 6 && a[5] == QLatin1String("late")))
         return 2;
+    const bool late = a.size() == 6;
     auto c = openWorkerTarget(a[1]);
     QFile out(a[4]);
     if (!out.open(QIODevice::WriteOnly))
@@ -53,13 +56,19 @@ int main(int argc, char** argv)
     const QStringList formTypes = {QStringLiteral("A"), QStringLiteral("G"), QStringLiteral("G")};
     const QSet<QString> own = {QStringLiteral("HS001"), QStringLiteral("HS007"), QStringLiteral("LB01")};
     requests::clsPackage package;
+    if (late) {
+        h.patientType = QStringLiteral("O");
+        c->execute(QStringLiteral("INSERT INTO Patient_Data..tbOutPatient (IdNum, HospNum, AdmDate, BillingDate) VALUES (?, ?, ?, ?)"),
+                   {h.idNum, h.hospNum, c->serverNow(), c->serverNow()});
+    }
 
     const int count = a[2].toInt();
     for (int i = 0; i < count; ++i) {
         QString slip;
         retryWhileLocked([&] {
             platform::db::Transaction tx(*c);
-            slip = requests::writeCharge(*c, h, lines, formTypes, package, QString());
+            slip = late ? billing::writeLateCharge(*c, h, lines, formTypes, package, QString())
+                        : requests::writeCharge(*c, h, lines, formTypes, package, QString());
             tx.commit();
         });
         bool mine = false;

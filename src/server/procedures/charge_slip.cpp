@@ -1,6 +1,7 @@
 // Procedures of the charge slip and of the prepaid request list: the lines of
 // a slip, their staging for a print, and the prepaid requests with their
 // print mark.
+#include "platform/core/age.h"
 #include "platform/core/date_text.h"
 #include "platform/core/person_name.h"
 #include "platform/db/connection.h"
@@ -38,7 +39,8 @@ Rows getChargeSlipByRefNum(Connection& c, const QVariantList& args)
     requireArgumentCount(QStringLiteral("sp_hrt_getchargeslipbyrefnum"), args, {1});
     Rows out({QStringLiteral("trans. date"), QStringLiteral("charge slip no."), QStringLiteral("UserName"), QStringLiteral("Remarks"),
               QStringLiteral("TelNum"), QStringLiteral("Address"), QStringLiteral("chiefcomplaint"), QStringLiteral("Code"),
-              QStringLiteral("Examination"), QStringLiteral("quantity"), QStringLiteral("Amount")},
+              QStringLiteral("Examination"), QStringLiteral("quantity"), QStringLiteral("Amount"), QStringLiteral("Age"),
+              QStringLiteral("BirthDate"), QStringLiteral("gender")},
              {});
     const QString slip = argTrimmed(args, 0);
     if (slip.isEmpty())
@@ -70,14 +72,20 @@ Rows getChargeSlipByRefNum(Connection& c, const QVariantList& args)
     const QString idNum = first.text(u"IdNum").trimmed();
     const QString visits = first.text(u"PatientType") == QLatin1String("I") ? QStringLiteral("Patient_Data..tbPatient")
                                                                             : QStringLiteral("Patient_Data..tbOutPatient");
-    const Rows patient = c.query(QStringLiteral("SELECT m.TelNumber, m.HouseStreet, m.Barangay, m.Town, m.Province, h.AdmDiagnosis "
+    const Rows patient = c.query(QStringLiteral("SELECT m.TelNumber, m.HouseStreet, m.Barangay, m.Town, m.Province, h.AdmDiagnosis, m.BirthDate, m.Sex "
                                                 "FROM %1 v JOIN Patient_Data..tbMaster m ON m.HospNum = v.HospNum "
                                                 "LEFT JOIN Patient_Data..tbPatientHistory h ON h.IdNum = v.IdNum WHERE v.IdNum = ?")
                                      .arg(visits),
                                  {idNum});
-    QVariant telNum, address, complaint;
+    QVariant telNum, address, complaint, age, birthDate, sex;
     if (!patient.empty()) {
         const auto p = patient.first();
+        const QDate born = platform::fromDatabase(p.value(u"BirthDate")).date();
+        if (born.isValid()) {
+            age = QString::number(platform::completedYears(born, platform::fromDatabase(first.value(u"TransDate")).date()));
+            birthDate = platform::toMdy(born);
+        }
+        sex = p.value(u"Sex");
         telNum = p.value(u"TelNumber");
         address = joinedNonEmpty({p.text(u"HouseStreet"), p.text(u"Barangay"), p.text(u"Town"), p.text(u"Province")}, QStringLiteral(", "));
         complaint = p.value(u"AdmDiagnosis");
@@ -106,7 +114,7 @@ Rows getChargeSlipByRefNum(Connection& c, const QVariantList& args)
     for (int r = 0; r < lines.size(); ++r) {
         const auto line = lines[r];
         out.append({platform::fromDatabase(line.value(u"TransDate")), line.value(u"RefNum"), userName, remarks, telNum, address, complaint,
-                    line.value(u"ItemID"), line.value(u"Examination"), line.value(u"Quantity"), line.value(u"Amount")});
+                    line.value(u"ItemID"), line.value(u"Examination"), line.value(u"Quantity"), line.value(u"Amount"), age, birthDate, sex});
     }
     return out;
 }

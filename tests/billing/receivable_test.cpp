@@ -1,0 +1,313 @@
+// Late charges as a clerk makes them: the billed-patient search, the
+// late-charge form's prices, its save under a "V" slip with its failures,
+// and two processes saving late charges beside request entry.
+#include "billing/billing_openers.h"
+#include "billing/frm_receivable_entry.h"
+#include "billing/frm_receivable_search.h"
+#include "platform/db/error.h"
+#include "platform/db/procedures.h"
+#include "platform/report/report.h"
+#include "platform/report/report_template.h"
+#include "requests/request_form_fixture.h"
+#include "support/test_database.h"
+
+#include <QFile>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+
+namespace {
+
+using billing::frmReceivableEntry;
+using billing::frmReceivableSearch;
+using platform::db::Procedure;
+using support::Backend;
+
+class ReceivableTest : public support::RequestFormTest {
+protected:
+    void SetUp() override
+    {
+        RequestFormTest::SetUp();
+        auto& c = ws->db();
+        const QDateTime billed(QDate(2024, 3, 9), QTime(16, 0));
+        c.execute(QStringLiteral("UPDATE Patient_Data..tbPatient SET BillingDate = ? WHERE IdNum = 'A001'"), {billed});
+        c.execute(QStringLiteral("UPDATE Patient_Data..tbOutPatient SET BillingDate = ?, Latecharges = 0 WHERE IdNum = 'V001'"), {billed});
+        // An admission not billed yet takes its charges through request entry.
+        c.execute(QStringLiteral("INSERT INTO Patient_Data..tbPatient (IdNum, HospNum, AdmDate, RoomID) VALUES ('A002', 'H002', ?, 'R101')"),
+                  {billed});
+        platform::report::setReportsFolder(QStringLiteral(QUELLIX_SOURCE_DIR "/Reports"));
+        platform::report::setPrinterFactory([this] {
+            auto p = std::make_unique<QPrinter>();
+            p->setOutputFormat(QPrinter::PdfFormat);
+            p->setOutputFileName(dir_.filePath(QStringLiteral("slip.pdf")));
+            return p;
+        });
+        ws->onModal(QStringLiteral("frmReportViewer"), [this](QWidget*) {
+            printed_ << ws->session().gReport->name();
+            return 0;
+        });
+    }
+    void TearDown() override
+    {
+        platform::report::setReportsFolder({});
+        platform::report::setPrinterFactory(nullptr);
+        RequestFormTest::TearDown();
+    }
+
+    void search(frmReceivableSearch& form, const QString& typed)
+    {
+        form.txtSearch->clear();
+        QTest::keyClicks(form.txtSearch, typed);
+        QTest::keyClick(form.txtSearch, Qt::Key_Return);
+    }
+
+    // The late-charge form on the billed admission A001, shown as the search shows it.
+    void openEntry(frmReceivableEntry& form)
+    {
+        form.setIdnumber(QStringLiteral("A001"));
+        form.Form_Load();
+        form.show();
+    }
+
+    void doctor(frmReceivableEntry& form)
+    {
+        QTest::keyClicks(form.txtDoctorID, QStringLiteral("0"));
+        QTest::keyClick(form.txtDoctorID, Qt::Key_Return);
+        QTest::keyClicks(form.txtDoctor, QStringLiteral("lopez, ana"));
+    }
+
+    static void line(frmReceivableEntry& form, int row, const char* dept, const char* code, const char* amount)
+    {
+        auto& g = *form.grdInput;
+        if (g.Rows() <= row + 1)
+            g.setRows(row + 2);
+        const QStringList cells = {QString::fromLatin1(dept), QString::fromLatin1(code), QStringLiteral("ITEM"), QStringLiteral("STATION"),
+                                   QStringLiteral("1"), QString::fromLatin1(amount), QString::fromLatin1(amount), QString::fromLatin1(dept)};
+        for (int c = 0; c < cells.size(); ++c)
+            g.setTextMatrix(row, c + 1, cells[c]);
+    }
+
+    qint64 count(const QString& sql) { return ws->db().query(sql).first().value(0).toLongLong(); }
+
+    QTemporaryDir dir_;
+    QStringList printed_;
+};
+
+TEST_P(ReceivableTest, TheSearchListsOnlyBilledAccountsAndRefusesOneClosedForLateCharges)
+{
+    frmReceivableSearch form;
+    form.show();
+    search(form, QStringLiteral("dela"));
+    EXPECT_EQ(form.txtSearch->text(), "DELA");
+    ASSERT_EQ(form.grdTable->Rows(), 2);
+    EXPECT_EQ(form.grdTable->TextMatrix(1, 2), "A001");
+    EXPECT_EQ(form.grdTable->TextMatrix(1, 3), "DELA PENA");
+    EXPECT_EQ(form.grdTable->TextMatrix(0, 2), "Adm. #");
+    EXPECT_TRUE(form.cmdSelect->isEnabled());
+
+    search(form, QStringLiteral("a001"));
+    EXPECT_EQ(form.grdTable->TextMatrix(1, 2), "A001") << "a number finds its account";
+
+    // REYES has a billed visit closed for late charges and an admission not billed.
+    search(form, QStringLiteral("reyes"));
+    ASSERT_EQ(form.grdTable->Rows(), 2);
+    EXPECT_EQ(form.grdTable->TextMatrix(1, 2), "V001");
+    QTest::mouseClick(form.cmdSelect, Qt::LeftButton);
+    EXPECT_EQ(ws->messageTexts(), QStringList{"Patient`s account has already been closed.\r\nIf you have charges to make, pls. notify the "
+                                              "Credit/Collections for further instructions."});
+    EXPECT_TRUE(form.isVisible());
+
+    // An account whose admission row went after it was listed is refused, not read.
+    search(form, QStringLiteral("dela"));
+    ws->db().execute(QStringLiteral("DELETE FROM Patient_Data..tbPatient WHERE IdNum = 'A001'"));
+    ws->clearMessages();
+    QTest::mouseClick(form.cmdSelect, Qt::LeftButton);
+    EXPECT_EQ(ws->messageTexts(), QStringList{"The admission or visit A001 is not on file."});
+
+    search(form, QStringLiteral("zz"));
+    EXPECT_FALSE(form.cmdSelect->isEnabled());
+    EXPECT_TRUE(form.grdTable->TextMatrix(1, 2).isEmpty());
+}
+
+TEST_P(ReceivableTest, SelectingAnOpenAccountOpensTheLateChargeFormOnItAndTheSearchGoesWithIt)
+{
+    QStringList header;
+    ws->onModal(QStringLiteral("frmReceivableEntry"), [&header](QWidget* w) {
+        auto* entry = static_cast<frmReceivableEntry*>(w);
+        header << entry->txtIdNum->text() << entry->txtLname->text() << entry->txtRoom->text() << entry->txtCompany->text()
+               << entry->DoctorCode << entry->PatientType;
+        return 0;
+    });
+    frmReceivableSearch form;
+    form.show();
+    search(form, QStringLiteral("DELA"));
+    QTest::keyClick(form.txtSearch, Qt::Key_Down);
+    EXPECT_TRUE(form.grdTable->hasFocus() || !form.isActiveWindow());
+    QTest::mouseDClick(form.grdTable->viewport(), Qt::LeftButton, {}, form.grdTable->cellRect(1, 3).center());
+    EXPECT_EQ(header, (QStringList{"A001", "DELA PENA", "R101", "ACME CORP", "D01", "I"}));
+    EXPECT_FALSE(form.isVisible());
+}
+
+TEST_P(ReceivableTest, AnExamIsPricedByTheAccountsHmoClassAndPortable)
+{
+    struct Case {
+        bool hmo, portable;
+        const char* price;
+    };
+    // E2: rate A 1000, rate B 2000.
+    const Case cases[] = {{false, false, "1000.00"}, {true, false, "2000.00"}, {false, true, "1500.00"}, {true, true, "1500.00"}};
+    for (const Case& k : cases) {
+        ws->db().execute(QStringLiteral("DELETE FROM Build_File..tbCoAccountClass"));
+        if (k.hmo)
+            ws->db().execute(QStringLiteral("INSERT INTO Build_File..tbCoAccountClass (AccountNum, Class) VALUES ('ACC1', 'P')"));
+        frmReceivableEntry form;
+        openEntry(form);
+        if (k.portable)
+            QTest::mouseClick(form.chkPortable, Qt::LeftButton);
+        typeCode(form, 1, QStringLiteral("E2"));
+        EXPECT_EQ(form.grdInput->TextMatrix(1, requests::col::Amount), k.price) << k.hmo << k.portable;
+        EXPECT_EQ(form.grdInput->TextMatrix(1, requests::col::AmtItem), k.price) << k.hmo << k.portable;
+        EXPECT_TRUE(form.cmdSave->isEnabled());
+    }
+}
+
+TEST_P(ReceivableTest, SaveAndPrintWritesTheLinesUnderAVSlipBooksTheAccountAndPrintsTheSlip)
+{
+    frmReceivableEntry form;
+    openEntry(form);
+    typeCode(form, 1, QStringLiteral("E1"));
+    line(form, 2, "MD", "D02", "500.00");
+    line(form, 3, "HK", "PKG1", "3000.00");
+    line(form, 4, "LB", "LB01", "120.00");
+    doctor(form);
+    QTest::mouseClick(form.cmdSavePrint, Qt::LeftButton);
+    ASSERT_EQ(ws->messageTexts(), QStringList{"Data Successfully Saved!"});
+    const QString slip = form.ChargeSlip();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^C[0-9]+V$")).match(slip).hasMatch()) << slip.toStdString();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(printed_.size(), 1);
+
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtMaster WHERE RefNum = '%1' AND PatientType = 'I' "
+                                   "AND OutsideDoctor = 'LOPEZ, ANA'").arg(slip)),
+              4);
+    // Every line billed once, the package at its price without its exams, the other revenue too.
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Billing..tbBillCharges WHERE RefNum = '%1' AND PatientType = 'I'").arg(slip)), 4);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Billing..tbBillCharges WHERE PackageID IS NOT NULL")), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Station..tbNurseLogBook")), 0) << "a late charge files nothing with the wards";
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Billing..tbReceivableOtherInfo WHERE IdNum = 'A001' AND Flag = '0'")), 1);
+}
+
+TEST_P(ReceivableTest, ASaveThatFailsOrFindsTheAccountClosedWritesNothingAndKeepsTheForm)
+{
+    support::installCommitFault(ws->db());
+    const QString book = QStringLiteral("Billing..sp_Pars_UpdateReceivableOtherInfo");
+    const Procedure real = *platform::db::findProcedure(book);
+    struct Case {
+        const char* name;
+        Procedure procedure;
+        const char* setUp;
+    };
+    const Case cases[] = {
+        {"closed meanwhile", real, "UPDATE Patient_Data..tbPatient SET Latecharges = 0 WHERE IdNum = 'A001'"},
+        {"lost server",
+         [](platform::db::Connection&, const QVariantList&) -> platform::db::Rows {
+             throw platform::db::DbError(platform::db::DbError::Kind::ConnectionLost, QStringLiteral("server closed the connection unexpectedly"));
+         },
+         nullptr},
+        {"failed commit",
+         [real](platform::db::Connection& c, const QVariantList& a) {
+             support::provokeCommitFault(c);
+             return real(c, a);
+         },
+         nullptr},
+    };
+    for (const Case& k : cases) {
+        ws->clearMessages();
+        frmReceivableEntry form;
+        openEntry(form);
+        typeCode(form, 1, QStringLiteral("E1"));
+        doctor(form);
+        if (k.setUp)
+            ws->db().execute(QString::fromLatin1(k.setUp));
+        platform::db::registerProcedure(book, k.procedure);
+        QTest::mouseClick(form.cmdSave, Qt::LeftButton);
+        platform::db::registerProcedure(book, real);
+        EXPECT_TRUE(ws->messageTexts().value(0).startsWith("Data Not Successfully Saved.")) << k.name;
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtMaster")), 0) << k.name;
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Billing..tbBillCharges")), 0) << k.name;
+        EXPECT_TRUE(form.ChargeSlip().isEmpty()) << k.name << ": no slip of a save that did not commit";
+        EXPECT_TRUE(form.isVisible()) << k.name;
+        EXPECT_EQ(form.grdInput->TextMatrix(1, requests::col::Code), "E1") << k.name;
+        ws->db().execute(QStringLiteral("UPDATE Patient_Data..tbPatient SET Latecharges = NULL"));
+    }
+}
+
+TEST_P(ReceivableTest, ADoctorOfBlanksIsNoDoctor)
+{
+    frmReceivableEntry form;
+    openEntry(form);
+    typeCode(form, 1, QStringLiteral("E1"));
+    QTest::keyClicks(form.txtDoctorID, QStringLiteral("  "));
+    QTest::mouseClick(form.cmdSave, Qt::LeftButton);
+    EXPECT_EQ(ws->messageTexts(), QStringList{"Pls. supply requesting doctor."});
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtMaster")), 0);
+    ws->clearMessages();
+    ws->answerMessages({platform::ui::vbYes});
+    QTest::mouseClick(form.cmdClose, Qt::LeftButton);
+    EXPECT_EQ(ws->messageTexts(), QStringList{"Save changes?"});
+    EXPECT_TRUE(form.isVisible()) << "Yes keeps the lines to be saved";
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, ReceivableTest, ::testing::ValuesIn(support::backends()), support::backendName);
+
+// Two processes of late charges and one of request entry, 200 saves each at
+// once: no slip or request number twice, whatever the letter.
+class LateChargeConcurrencyTest : public ::testing::TestWithParam<Backend> {};
+
+TEST_P(LateChargeConcurrencyTest, LateChargesAndRequestEntryNeverShareANumber)
+{
+    support::TestDatabase db(GetParam(), {.files = true});
+    const QString target = GetParam() == Backend::SQLite ? db.settings().folder : db.settings().describe();
+    const QString worker = QStringLiteral(QUELLIX_BINARY_DIR "/tests/quellix_request_worker");
+    QTemporaryDir dir;
+    struct Run {
+        const char* patient;
+        bool late;
+        QProcess process{};
+    };
+    Run runs[3] = {{"LA", true}, {"LB", true}, {"RE", false}};
+    for (Run& r : runs) {
+        QStringList args{target, QStringLiteral("200"), QString::fromLatin1(r.patient), dir.filePath(QString::fromLatin1(r.patient))};
+        if (r.late)
+            args << QStringLiteral("late");
+        r.process.start(worker, args);
+    }
+    QSet<QString> counters;
+    int slips = 0;
+    for (Run& r : runs) {
+        ASSERT_TRUE(r.process.waitForFinished(300000));
+        ASSERT_EQ(r.process.exitCode(), 0) << r.process.readAllStandardError().toStdString();
+        QFile file(dir.filePath(QString::fromLatin1(r.patient)));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        for (const QByteArray& text : file.readAll().split('\n')) {
+            if (text.isEmpty())
+                continue;
+            const QString slip = QString::fromUtf8(text).section(QLatin1Char(' '), 0, 0);
+            EXPECT_TRUE(slip.endsWith(r.late ? QLatin1Char('V') : QLatin1Char('H'))) << slip.toStdString();
+            EXPECT_TRUE(text.endsWith(" ok")) << text.toStdString();
+            counters.insert(slip.mid(1, slip.size() - 2));
+            ++slips;
+        }
+    }
+    EXPECT_EQ(slips, 600);
+    EXPECT_EQ(counters.size(), 600) << "a number is drawn once, whichever letter it ends in";
+    auto& c = *db.connection();
+    EXPECT_EQ(c.query(QStringLiteral("SELECT COUNT(DISTINCT RequestNum) AS n FROM Cardio..tbHrtMaster")).first().integer(u"n"), 1800);
+    EXPECT_EQ(c.query(QStringLiteral("SELECT COUNT(*) AS n FROM Billing..tbReceivableOtherInfo")).first().integer(u"n"), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, LateChargeConcurrencyTest, ::testing::ValuesIn(support::backends()), support::backendName);
+
+} // namespace
