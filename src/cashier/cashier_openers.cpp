@@ -1,5 +1,6 @@
 #include "cashier/cashier_openers.h"
 
+#include "cashier/frm_assesment.h"
 #include "cashier/frm_patients.h"
 #include "cashier/walk_in.h"
 #include "platform/ui/modal.h"
@@ -15,6 +16,10 @@ void installCashierOpeners()
         frmPatients form(QApplication::activeWindow());
         form.setPatOrNum(orNum);
         form.setPatAmount(amount);
+        platform::ui::showModal(&form);
+    });
+    session::windows().add<void()>(QStringLiteral("frmAssesment"), [] {
+        frmAssesment form(QApplication::activeWindow());
         platform::ui::showModal(&form);
     });
 }
