@@ -281,8 +281,9 @@ void frmAssesment::Initialize_TableInput()
     g.Refresh();
     g.setRow(1);
     g.setCol(col::DeptId);
-    g.setColWidths({300, 800, 1000, 4000, 1500, 950, 1100, 1100, 0, 0, 0});
-    const QStringList headers{QStringLiteral("Dept. Code"), QStringLiteral("Item Code"), QStringLiteral("Description"),
+    // Wide enough for the headings to show whole.
+    g.setColWidths({250, 1200, 1200, 3000, 1500, 950, 1100, 1100, 0, 0, 0});
+    const QStringList headers{QStringLiteral("Dept Code"), QStringLiteral("Exam Code"), QStringLiteral("Examimantion Description"),
                               QStringLiteral("Type"),       QStringLiteral("Quantity"),  QStringLiteral("Unit Cost"),
                               QStringLiteral("Amount"),     QStringLiteral("LocationID"), QStringLiteral("InventoryCode"),
                               QStringLiteral("FixedAmount")};
@@ -598,8 +599,10 @@ bool frmAssesment::patientMissing()
 
 void frmAssesment::EditStart(bool& cancel)
 {
-    if (patientMissing())
-        cancel = true;
+    // The grid also opens a cell when the form sets its cursor; only the
+    // clerk's own typing is told to find the patient first.
+    if (txtHospNum_->text().trimmed().isEmpty())
+        cancel = !grdInput_->hasFocus() || patientMissing();
 }
 
 void frmAssesment::EnterCell()

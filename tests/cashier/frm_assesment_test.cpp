@@ -165,6 +165,7 @@ protected:
 TEST_P(FrmAssesmentTest, AWalkInIsAssessedSavedAndPrintedFromTheSavedLines)
 {
     open();
+    EXPECT_TRUE(ws->messages().empty()) << ws->messageTexts().join(" / ").toStdString();
     ASSERT_FALSE(button("cmdSave")->isEnabled());
     patient(QStringLiteral("uy"));
     EXPECT_EQ(box("txtHospNum")->text(), QStringLiteral("W0000003"));
