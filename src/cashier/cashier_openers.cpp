@@ -1,6 +1,7 @@
 #include "cashier/cashier_openers.h"
 
 #include "cashier/frm_assesment.h"
+#include "cashier/frm_list_assessment.h"
 #include "cashier/frm_patients.h"
 #include "cashier/walk_in.h"
 #include "platform/ui/modal.h"
@@ -22,6 +23,7 @@ void installCashierOpeners()
         frmAssesment form(QApplication::activeWindow());
         platform::ui::showModal(&form);
     });
+    session::windows().add<void(const session::Placement&)>(QStringLiteral("frmListAssessment"), showAssessmentList);
 }
 
 } // namespace cashier

@@ -255,6 +255,23 @@ TEST_P(PatientLists, CashLinkChargesOneWalkInPerReceipt)
     EXPECT_FALSE(frmOutRequest::instance().isOpen());
 }
 
+// A receipt paid for one walk-in is never charged to another.
+TEST_P(PatientLists, AReceiptIsChargedOnlyToThePatientItPaidFor)
+{
+    list().setCashOrNum(QStringLiteral("OR1001"));
+    list().cboPatientType->setCurrentIndex(2);
+    list().Show(false);
+    QCoreApplication::processEvents();
+    search(2, 0, QStringLiteral("TAN"));
+    ws.clearMessages();
+    process(QStringLiteral("W002"), 0);
+    ASSERT_EQ(ws.messageTexts().size(), 1);
+    EXPECT_TRUE(ws.messageTexts()[0].startsWith(QStringLiteral("Receipt OR1001 was paid for LOPEZ, RAFAEL GO (W001), not for TAN,")))
+        << ws.messageTexts()[0].toStdString();
+    EXPECT_TRUE(ws.messageTexts()[0].endsWith(QStringLiteral("(W002).")));
+    EXPECT_FALSE(frmOutRequest::instance().isOpen());
+}
+
 TEST_P(PatientLists, LeavingWalkInModeDropsTheReceipt)
 {
     list().setCashOrNum(QStringLiteral("OR1001"));
