@@ -74,7 +74,6 @@ frmListAssessment::frmListAssessment(QWidget* parent) : QWidget(parent)
     connect(cmdCancel, &QPushButton::clicked, this, [this] { session::frameOf(this)->close(); });
     connect(grid_, &platform::ui::FlexGrid::Click, this, [this] { rowChosen(); });
     connect(grid_, &platform::ui::FlexGrid::DblClick, this, [this] { platform::ui::guarded([this] { Revoke(); }); });
-    resize(platform::ui::twipsToPixels(13000), platform::ui::twipsToPixels(6500));
 }
 
 void frmListAssessment::showRows(const platform::db::Rows& rows)
@@ -171,8 +170,9 @@ void showAssessmentList(const session::Placement& placement)
         if (!platform::ui::guarded([&] { w->Refresh(); }))
             return;
     }
+    // One size, wide enough for the name, number and status columns.
     QWidget* frame = session::frameOf(w);
-    frame->setFixedSize(frame->sizeHint().expandedTo(frame->size()));
+    frame->setFixedSize(QSize(platform::ui::twipsToPixels(10500), platform::ui::twipsToPixels(6000)).expandedTo(frame->sizeHint()));
     if (placement.topTwips)
         frame->move(frame->x(), platform::ui::twipsToPixels(*placement.topTwips));
     if (placement.leftTwips)

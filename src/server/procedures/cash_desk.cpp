@@ -44,7 +44,7 @@ Rows assessmentList(Connection& c, const QString& where, const QVariantList& par
                              " LEFT JOIN Password..tbPasswordMain u ON u.EmployeeID = s.UserID"
                              " ORDER BY s.TransDate DESC, s.AssessNum DESC"),
         params);
-    Rows out({QStringLiteral("Patient Name"), QStringLiteral("Hospital No."), QStringLiteral("Items"), QStringLiteral("Assessment No."),
+    Rows out({QStringLiteral("Patient Name"), QStringLiteral("Items"), QStringLiteral("Hospital No."), QStringLiteral("Assessment No."),
               QStringLiteral("Time"), QStringLiteral("Status"), QStringLiteral("Patient No."), QStringLiteral("Assessed By"),
               QStringLiteral("Date"), QStringLiteral("Receipt"), QStringLiteral("Revoked"), QStringLiteral("Age"), QStringLiteral("Birth Date"),
               QStringLiteral("Sex"), QStringLiteral("Tel. No."), QStringLiteral("Address"), QStringLiteral("Doctor")},
@@ -55,7 +55,7 @@ Rows assessmentList(Connection& c, const QString& where, const QVariantList& par
         if (rows.value(r, 5).toInt() > 0)
             status = QStringLiteral("REVOKED");
         const QDateTime when = platform::fromDatabase(rows.value(r, 4));
-        out.append({rows.value(r, 0).toString(), rows.value(r, 1).toString(), rows.value(r, 2).toString(), rows.value(r, 3).toString(),
+        out.append({rows.value(r, 0).toString(), rows.value(r, 2).toString(), rows.value(r, 1).toString(), rows.value(r, 3).toString(),
                     when.time().toString(QStringLiteral("hh:mm AP")), status, rows.value(r, 8).toString(), rows.value(r, 9).toString(),
                     platform::toMdy(when.date()), orNum, rows.value(r, 5).toInt() > 0 ? QStringLiteral("Y") : QString(),
                     rows.value(r, 10).toString(), dateText(rows.value(r, 11)), rows.value(r, 12).toString(), rows.value(r, 13).toString(),
@@ -110,6 +110,15 @@ Rows receiptPatient(Connection& c, const QVariantList& args)
                    {argRequired(args, 0, "ORNum")});
 }
 
+// A quantity as a clerk writes it: "2", "2.5".
+QString quantity(const QVariant& v)
+{
+    QString t = Money::fromText(v.toString()).toText();
+    while (t.contains(QLatin1Char('.')) && (t.endsWith(QLatin1Char('0')) || t.endsWith(QLatin1Char('.'))))
+        t.chop(1);
+    return t;
+}
+
 // The paid lines of an assessment under its receipt, each with its credit
 // state: "0" open, "2" an advice waits at the cashier, "1" processed.
 Rows creditMemoDetails(Connection& c, const QVariantList& args)
@@ -134,7 +143,7 @@ Rows creditMemoDetails(Connection& c, const QVariantList& args)
     for (int r = 0; r < rows.size(); ++r) {
         const QString state = rows.value(r, 6).toString().trimmed();
         out.append({rows.value(r, 0).toString(), QString(), rows.value(r, 1).toString(), rows.value(r, 2).toString(), rows.value(r, 3).toString(),
-                    platform::Money::fromText(rows.value(r, 4).toString()).toText(), Money::fromText(rows.value(r, 5).toString()).format0_00(),
+                    quantity(rows.value(r, 4)), Money::fromText(rows.value(r, 5).toString()).format0_00(),
                     state.isEmpty() ? QStringLiteral("0") : state, QString(), rows.value(r, 7).toString()});
     }
     return out;
