@@ -20,6 +20,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace cashier {
@@ -141,6 +142,8 @@ frmCashCM::frmCashCM(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Framele
 void frmCashCM::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    if (const QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
     platform::ui::guarded([this] { LoadCreditMemoItems(); });
 }
 
