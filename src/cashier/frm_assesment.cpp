@@ -358,6 +358,12 @@ void frmAssesment::Find()
 
     auto& info = assessInfo();
     if (info.PatientInformationFound(k, 2, key)) {
+        // Found directly, the patient is held to the same cash basis as one picked from the list.
+        if (k != kWalkIn && !isOnCashBasis(k == kInPatient ? QStringLiteral("I") : QStringLiteral("O"), info.Idnumber)) {
+            platform::ui::msgBox(QStringLiteral("Patient is not Under Cash Basis. Contact Billing Department or Use Post Charges."),
+                                 platform::ui::vbInformation, QStringLiteral("Message Alert"));
+            return;
+        }
         fillFromRecord(info);
         txtPatName_->setReadOnly(true);
         fmeExams_->setEnabled(true);

@@ -264,6 +264,12 @@ TEST_P(FrmAssesmentTest, InPatientsTakeTheirRoomClassAndUnknownCodesAreNotSaved)
                                                          " JOIN Patient_Data..tbMaster m ON m.HospNum = p.HospNum"
                                                          " JOIN Build_File..tbCoRoom r ON r.RoomID = p.RoomID WHERE p.IdNum = 'I0000003'"));
     ASSERT_EQ(admission.size(), 1);
+    // An admission billing has cleared for charges is refused even when typed exactly.
+    ws->clearMessages();
+    typeInto("txtPatName", QStringLiteral("I0000001"));
+    EXPECT_EQ(ws->messageTexts(), QStringList{QStringLiteral("Patient is not Under Cash Basis. Contact Billing Department or Use Post Charges.")});
+    EXPECT_EQ(box("txtHospNum")->text(), QString());
+    QTest::mouseClick(button("cmdClear"), Qt::LeftButton);
     patient(admission.value(0, 0).toString());
     ASSERT_EQ(box("txtIdnumber")->text(), QStringLiteral("I0000003"));
     line(QStringLiteral("HS"), QStringLiteral("HS001"));
