@@ -426,4 +426,6 @@ bool installSchema(Connection& c, int lastStep) { return install(c, QLatin1Strin
 
 void installDemoData(Connection& c) { install(c, QLatin1String(kDemo), std::numeric_limits<int>::max()); }
 
+void installDemoData(Connection& c, int lastStep) { install(c, QLatin1String(kDemo), lastStep); }
+
 } // namespace server

@@ -24,6 +24,8 @@ bool installSchema(platform::db::Connection& connection);
 bool installSchema(platform::db::Connection& connection, int lastStep);
 // Loads the demo rows of every demo step not loaded yet, by the same rules.
 void installDemoData(platform::db::Connection& connection);
+// The same, with the demo steps numbered up to lastStep.
+void installDemoData(platform::db::Connection& connection, int lastStep);
 
 // Portable DDL: KEYTEXT (text compared ignoring case), MONEY, DATETIME, FLAG
 // and AUTOID become each backend's own types.

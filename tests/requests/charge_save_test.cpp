@@ -92,7 +92,10 @@ ChargeLine line(int row, const char* dept, const char* code, const char* qty, co
 
 class ChargeSaveTest : public ::testing::TestWithParam<Backend> {
 protected:
-    ChargeSaveTest() : ws_(support::onBackend(GetParam(), true)) {}
+    ChargeSaveTest() : ws_(support::onBackend(GetParam(), true))
+    {
+        ws_.db().execute("DELETE FROM Cardio..tbHrtMaster"); // the demo's waiting requests: these tests count their own
+    }
 
     ChargeHeader header(EntryForm form) const
     {

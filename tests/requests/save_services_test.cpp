@@ -73,7 +73,11 @@ QString workerPath() { return QStringLiteral(QUELLIX_BINARY_DIR "/tests/quellix_
 
 class SaveServicesTest : public testing::TestWithParam<support::Backend> {
 protected:
-    SaveServicesTest() : ws(support::onBackend(GetParam(), true)) { db().pinServerClock(kSaveTime); }
+    SaveServicesTest() : ws(support::onBackend(GetParam(), true))
+    {
+        db().pinServerClock(kSaveTime);
+        db().execute("DELETE FROM Cardio..tbHrtMaster"); // the demo's waiting requests: these tests count their own
+    }
 
     Connection& db() { return ws.db(); }
     int count(const QString& sql, const QVariantList& params = {}) { return int(db().query(sql, params).first().integer(u"n")); }
@@ -338,6 +342,10 @@ TEST_P(SaveServicesTest, CountersDrawANewNumberOnEveryGetAndRollBackWithTheSave)
     }
     EXPECT_EQ(draw("Cardio..sp_hrtgetrefnum", "Cardio..sp_hrtincrefnum", u"ChargeSlip"), slip + 2);
     EXPECT_EQ(draw("Cardio..sp_hrtgetrequestnum", "Cardio..sp_hrtincrequestnum", u"RequestNum"), request + 2);
+    // A save of three lines draws its three numbers at once.
+    EXPECT_EQ(db().call(QStringLiteral("Cardio..sp_hrtgetrequestnum"), {3}).first().integer(u"RequestNum"), request + 3);
+    EXPECT_EQ(draw("Cardio..sp_hrtgetrequestnum", "Cardio..sp_hrtincrequestnum", u"RequestNum"), request + 6);
+    EXPECT_THROW(db().call(QStringLiteral("Cardio..sp_hrtgetrequestnum"), {0}), DbError);
     EXPECT_THROW(db().call(QStringLiteral("Cardio..sp_hrtgetrefnum"), {1}), DbError);
 }
 

@@ -209,7 +209,7 @@ constexpr int kLastOldStep = 15;
 void fillOldDatabase(Connection& c)
 {
     server::installSchema(c, kLastOldStep);
-    server::installDemoData(c);
+    server::installDemoData(c, kLastOldStep);
     c.executeDirect("DELETE FROM Cardio..tbSchemaSteps");
     for (const char* name : kOldStepNames)
         c.execute("INSERT INTO Cardio..tbSchemaSteps (StepName, AppliedAt) VALUES (?, '2026-01-01 00:00:00')", {QString::fromLatin1(name)});
@@ -232,7 +232,9 @@ TEST_P(SchemaTest, UpgradedDatabaseEndsLikeANewOneAndKeepsItsRows)
     TestDatabase old(GetParam(), {.schema = false});
     auto& c = *old.connection();
     fillOldDatabase(c);
-    const QStringList before = describe(c, false);
+    QStringList before = describe(c, false);
+    // Indexes a later step replaced on purpose.
+    before.removeIf([](const QString& line) { return line.contains(QLatin1String(" index ixhrtcashassesswaiting "), Qt::CaseInsensitive); });
 
     EXPECT_FALSE(server::installSchema(c));
     server::installDemoData(c);
@@ -276,7 +278,7 @@ TEST_P(SchemaTest, AStepThisProgramDoesNotKnowIsRefused)
         std::function<void(Connection&)> install;
     } cases[] = {
         {"schema/0999_future.sql", [](Connection& c) { server::installSchema(c); }},
-        {"demo/0999_future.sql", server::installDemoData},
+        {"demo/0999_future.sql", [](Connection& c) { server::installDemoData(c); }},
     };
     for (const auto& k : cases) {
         TestDatabase db(GetParam(), {.demoData = true});

@@ -41,6 +41,8 @@ QHash<QString, ResultForms::Factory>& factories()
 
 void ResultForms::add(const QString& formName, Factory make) { factories().insert(formName, std::move(make)); }
 
+void ResultForms::remove(const QString& formName) { factories().remove(formName); }
+
 std::unique_ptr<ResultFormInterface> ResultForms::make(const QString& formName)
 {
     const auto it = factories().constFind(formName);

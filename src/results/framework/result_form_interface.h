@@ -42,6 +42,7 @@ class ResultForms {
 public:
     using Factory = std::function<std::unique_ptr<ResultFormInterface>()>;
     static void add(const QString& formName, Factory make);
+    static void remove(const QString& formName);
     // A new instance; nullptr when that form is not built.
     static std::unique_ptr<ResultFormInterface> make(const QString& formName);
     // The form's one instance for the run, made at its first use and loaded

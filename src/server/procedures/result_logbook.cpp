@@ -118,11 +118,12 @@ Rows addLogBook(Connection& c, const QVariantList& args)
     return {};
 }
 
-// The exams of a package, in the order they are charged.
+// The exams of a package, in the order they are charged; the form letter comes fourth.
 Rows examPackages(Connection& c, const QVariantList& args)
 {
     requireArgumentCount(QStringLiteral("AAHeart_ExamPackages"), args, {1});
-    return c.query(QStringLiteral("SELECT p.ItemID, p.ItemDesc, e.FormType FROM Cardio..tbHrtPackageItems p "
+    return c.query(QStringLiteral("SELECT p.PackageID AS \"PackageID\", p.ItemID AS \"ExamID\", p.ItemDesc AS \"Exam\", "
+                                  "e.FormType AS \"FormType\" FROM Cardio..tbHrtPackageItems p "
                                   "LEFT JOIN Build_File..tbCoHsExam e ON e.HsExamID = p.ItemID "
                                   "WHERE p.PackageID = ? AND p.RevenueID = 'HS' ORDER BY p.LineID"),
                    {argTrimmed(args, 0)});

@@ -64,6 +64,36 @@ struct Printed {
 
 const Printed kTemplates[] = {
     {"resultecg.RPT", {"RequestNum"}}, // frmAddECG
+    {"ExamECG.rpt", {"RequestNum"}},   // frmECG
+    {"ECG_ZUN.rpt", {"RequestNum", "HospitalName", "HospitalAddress"}},  // frmECG_ZUNA
+    {"ECG_KELD.rpt", {"RequestNum", "HospitalName", "HospitalAddress"}}, // frmECG_KELD
+    {"ExerciseTestingNeptet.rpt", {"RequestNum"}},    // frmTreadMill
+    {"ExerciseTestingKattus.rpt", {"RequestNum"}},    // frmTreadMill
+    {"ExerciseTestingNaughton.rpt", {"RequestNum"}},  // frmTreadMill
+    {"ExerciseTestingBruce.rpt", {"RequestNum"}},     // frmTreadMill
+    {"ExerciseTestingModeBruce.rpt", {"RequestNum"}}, // frmTreadMill
+    {"ExamTreadmill.rpt", {"HospitalName", "HospitalAddress", "RequestNum"}}, // frmTreadmillExam
+    {"echo_rep.rpt", {"HospitalName", "RequestNum"}},  // frmEchoCardio, format 1
+    {"echo2_rep.rpt", {"HospitalName", "RequestNum"}}, // frmEchoCardio, format 2
+    {"VenousLower.rpt", {"HospitalName", "HospitalAddress", "RequestNum"}},        // frmVenousLower
+    {"ExamVenousCompress.rpt", {"HospitalName", "HospitalAddress", "RequestNum"}}, // frmVenousCompression
+    {"VenousDuplexLower.rpt", {"HospitalName", "HospitalAddress", "RequestNum"}},  // frmVenousDuplexLower
+    {"VenousDuplexUpper.rpt", {"HospitalName", "HospitalAddress", "RequestNum"}},  // frmVenousDuplexUpper
+    {"Cardiography.rpt", {"HospitalName", "HospitalAddress", "RequestNum"}},       // frmCardiography
+    {"CardioResult.rpt",
+     {"Section", "HospitalName", "HospitalAddress", "UserID", "FileCaption", "UserInitial", "Spare", "ReaderTitle", "HospitalTitle",
+      "ResultCaption"}},                                  // frmEntry
+    {"Result2DEcho_BRV.rpt", {"RequestNum"}},             // clsHeartViewer
+    {"ResultArterialLower_BRV.rpt", {"RequestNum"}},      // clsHeartViewer
+    {"ResultCarotid_BRV.rpt", {"RequestNum"}},            // clsHeartViewer
+    {"ResultECG_BRV.rpt", {"RequestNum"}},                // clsHeartViewer
+    {"ResultHolter_BRV.rpt", {"RequestNum"}},             // clsHeartViewer
+    {"ResultVenousLower_BRV.rpt", {"RequestNum"}},        // clsHeartViewer
+    {"ResultTreadmill_InitialBRV.rpt", {"RequestNum"}},   // clsHeartViewer
+    {"ResultTreadmill_FinalBRV.rpt", {"RequestNum"}},     // clsHeartViewer
+    {"Old_EcgResult.rpt", {"RequestNum"}},                // frmSearchPrevious
+    {"Old_2DechoResult.rpt", {"RequestNum"}},             // frmSearchPrevious
+    {"Old_CarotidResult.rpt", {"RequestNum"}},            // frmSearchPrevious
 };
 
 class TemplateLint : public ::testing::TestWithParam<support::Backend> {};

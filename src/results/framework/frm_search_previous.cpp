@@ -1,0 +1,130 @@
+#include "results/framework/frm_search_previous.h"
+
+#include "platform/report/report_template.h"
+#include "platform/ui/form_layout.h"
+#include "platform/ui/handler_guard.h"
+#include "platform/ui/modal.h"
+#include "platform/ui/msg_box.h"
+#include "session/list_window_helpers.h"
+#include "session/mdi_main_menu.h"
+#include "session/report_service.h"
+#include "session/session.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace results {
+
+using namespace platform::ui;
+
+namespace {
+
+const QString kHeading = QStringLiteral(
+    "   |Hosp. #     |Adm. #         |Request #  |Patient Name                                   |Exam Name                  "
+    "                 |Result Date     |Form Type");
+
+// The earlier system's letters, which are not the result forms' letters.
+struct OldReport {
+    const char* letter;
+    const char* file;
+    const char* caption;
+};
+const OldReport kOldReports[] = {
+    {"E", "Old_EcgResult.rpt", "Result ECG"},
+    {"D", "Old_2DechoResult.rpt", "Result Echo"},
+    {"C", "Old_CarotidResult.rpt", "Result Carotid"},
+};
+
+} // namespace
+
+frmSearchPrevious::frmSearchPrevious(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmSearchPrevious"));
+    setWindowTitle(QStringLiteral("Previous Result Retrieval"));
+    auto* form = new QFormLayout;
+    cboSearchBy = labelledBox<QComboBox>(this, form, "cboSearchBy", QStringLiteral("Search By"));
+    cboSearchBy->addItems({QStringLiteral("Last Name"), QStringLiteral("Admission No."), QStringLiteral("Hospital No.")});
+    txtTextSearch = new QLineEdit(this);
+    txtTextSearch->setObjectName(QStringLiteral("txtTextSearch"));
+    cmdSearch = namedButton(this, "cmdSearch", QStringLiteral("..."));
+    cmdSearch->setAccessibleName(QStringLiteral("Search"));
+    auto* line = new QHBoxLayout;
+    line->addWidget(txtTextSearch, 1);
+    line->addWidget(cmdSearch);
+    form->addRow(captionLabel(this, QStringLiteral("Search Text"), txtTextSearch), line);
+    grdPatient = new FlexGrid(this);
+    grdPatient->setObjectName(QStringLiteral("grdPatient"));
+    grdPatient->setAccessibleName(QStringLiteral("Previous results"));
+    grdPatient->setFixedRows(1);
+    grdPatient->setFixedCols(1);
+    grdPatient->setCols(8);
+    grdPatient->setFormatString(kHeading);
+    cmdPrint = namedButton(this, "cmdPrint", QStringLiteral("&Print"));
+    cmdExit = namedButton(this, "cmdExit", QStringLiteral("E&xit"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(grdPatient, 1);
+    layout->addLayout(buttonRow({cmdPrint, cmdExit}));
+    resize(twipsToPixels(14400), twipsToPixels(6000));
+
+    txtTextSearch->installEventFilter(this);
+    connect(cmdSearch, &QPushButton::clicked, this, [this] { guarded([this] { search(); }); });
+    connect(cmdPrint, &QPushButton::clicked, this, [this] { guarded([this] { print(); }); });
+    connect(grdPatient, &FlexGrid::DblClick, this, [this] { guarded([this] { print(); }); });
+    connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
+}
+
+bool frmSearchPrevious::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == txtTextSearch && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            guarded([this] { search(); });
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmSearchPrevious::search() { SearchPatients(QString::number(cboSearchBy->currentIndex()), txtTextSearch->text()); }
+
+void frmSearchPrevious::SearchPatients(const QString& mode, const QString& text)
+{
+    grdPatient->setDataSource(session::userConnection().call(QStringLiteral("AAA_SearchOldPatients"), {mode, text}));
+    grdPatient->setFormatString(kHeading);
+}
+
+bool frmSearchPrevious::PrintResult(const QString& formType, const QString& requestNum)
+{
+    for (const OldReport& old : kOldReports) {
+        if (formType != QLatin1String(old.letter))
+            continue;
+        session::OpenReport(platform::report::reportPath(QLatin1String(old.file)), {requestNum});
+        session::ShowReport(false, QLatin1String(old.caption), false);
+        return true;
+    }
+    return false;
+}
+
+void frmSearchPrevious::print()
+{
+    const int row = grdPatient->Row();
+    if (!PrintResult(grdPatient->TextMatrix(row, 7), grdPatient->TextMatrix(row, 3)))
+        msgBox(QStringLiteral("No previous result found."), vbInformation, QStringLiteral("Message"));
+}
+
+void showSearchPrevious()
+{
+    static QPointer<frmSearchPrevious> window;
+    if (!window) {
+        window = new frmSearchPrevious;
+        session::adoptAsChild(window);
+    }
+    session::bringForward(window);
+}
+
+} // namespace results

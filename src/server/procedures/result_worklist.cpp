@@ -1,0 +1,130 @@
+// Procedures of the result worklist: the charged requests that wait for their
+// result, all of them or found by the patient's name or number, and the same
+// lists for cancelling a request. Every search narrows by an index (a prefix
+// range on the patient's name or on the request's admission or hospital
+// number) before anything is joined, and typed wildcards mean themselves.
+#include "platform/core/date_text.h"
+#include "platform/db/connection.h"
+#include "platform/db/procedures.h"
+#include "platform/db/text_match.h"
+
+namespace server {
+namespace {
+
+using namespace platform::db;
+
+// The grid's headings; the worklist reads the request number at 5, the
+// hospital and admission numbers at 7 and 8, the reference at 9 (cancel
+// lists: the exam code at 9, the reference at 10, the revenue at 11).
+const QStringList kWaitingColumns{QStringLiteral("Last Name"),   QStringLiteral("First Name"),   QStringLiteral("Middle Name"),
+                                  QStringLiteral("Exam"),        QStringLiteral("Trans. Date"),  QStringLiteral("Request No."),
+                                  QStringLiteral("Type"),        QStringLiteral("Hospital No."), QStringLiteral("Admission No."),
+                                  QStringLiteral("Reference")};
+const QStringList kCancelColumns = QStringList(kWaitingColumns.mid(0, 9))
+                                   << QStringLiteral("Exam Code") << QStringLiteral("Reference") << QStringLiteral("Revenue");
+constexpr int kTransDate = 4;
+
+enum class List { Waiting, Cancel };
+
+QString selectList(List list)
+{
+    const QString tail = list == List::Waiting ? QStringLiteral("r.RefNum") : QStringLiteral("r.ItemID, r.RefNum, r.RevenueID");
+    return QStringLiteral("SELECT COALESCE(p.LastName, c.LastName), COALESCE(p.FirstName, c.FirstName), COALESCE(p.MiddleName, c.MiddleName), "
+                          "COALESCE(e.HSExam, r.ItemID), r.TransDate, r.RequestNum, r.PatientType, r.HospNum, r.IdNum, %1 "
+                          "FROM Cardio..tbHrtMaster r "
+                          "LEFT JOIN Patient_Data..tbMaster p ON p.HospNum = r.HospNum "
+                          "LEFT JOIN Patient_Data..tbCashPatient c ON p.HospNum IS NULL AND c.HospNum = r.HospNum "
+                          "LEFT JOIN Build_File..tbCoHsExam e ON e.HsExamID = r.ItemID "
+                          "WHERE r.RequestStatus = 'X' ")
+        .arg(tail);
+}
+
+Rows listed(Connection& c, List list, const QString& where, const QVariantList& params)
+{
+    const Rows rows = c.query(selectList(list) + where + QStringLiteral(" ORDER BY r.TransDate, r.RequestNum"), params);
+    const QStringList& names = list == List::Waiting ? kWaitingColumns : kCancelColumns;
+    Rows out(names, {});
+    for (int r = 0; r < rows.size(); ++r) {
+        QVector<QVariant> cells(names.size());
+        for (int col = 0; col < names.size(); ++col)
+            cells[col] = rows.value(r, col);
+        if (!cells[kTransDate].isNull())
+            cells[kTransDate] = platform::fromDatabase(cells[kTransDate]);
+        out.append(std::move(cells));
+    }
+    return out;
+}
+
+QVariantList bounds(const QString& typed) { return prefixRange(typed.trimmed()); }
+
+// The patients of the name, on file or paid in cash: the last name by the
+// name index; a first name, which the worklist sends without blanks, matches
+// the stored one with its blanks taken out.
+Rows byName(Connection& c, List list, const QString& last, const std::optional<QString>& first)
+{
+    QString patients = QStringLiteral("SELECT HospNum FROM %1 WHERE LastName >= ? AND LastName < ?");
+    QVariantList one = bounds(last);
+    if (first) {
+        patients += QStringLiteral(" AND replace(lower(COALESCE(FirstName, '')), ' ', '') LIKE ? ESCAPE '\\'");
+        one << escapeLike(first->trimmed().toLower()) + '%';
+    }
+    return listed(c, list,
+                  QStringLiteral("AND r.HospNum IN (") + patients.arg(QStringLiteral("Patient_Data..tbMaster")) + QStringLiteral(" UNION ALL ") +
+                      patients.arg(QStringLiteral("Patient_Data..tbCashPatient")) + QStringLiteral(")"),
+                  one + one);
+}
+
+Rows byColumn(Connection& c, List list, const char* column, const QString& typed)
+{
+    return listed(c, list, QStringLiteral("AND r.%1 >= ? AND r.%1 < ?").arg(QLatin1String(column)), bounds(typed));
+}
+
+template <List list>
+Rows all(Connection& c, const QVariantList& args)
+{
+    requireArgumentCount(QStringLiteral("worklist"), args, {0});
+    return listed(c, list, QString(), {});
+}
+
+template <List list>
+Rows lastName(Connection& c, const QVariantList& args)
+{
+    requireArgumentCount(QStringLiteral("worklist by last name"), args, {1});
+    return byName(c, list, argText(args, 0), std::nullopt);
+}
+
+template <List list>
+Rows firstName(Connection& c, const QVariantList& args)
+{
+    requireArgumentCount(QStringLiteral("worklist by first name"), args, {2});
+    return byName(c, list, argText(args, 0), argText(args, 1));
+}
+
+template <List list>
+Rows idNum(Connection& c, const QVariantList& args)
+{
+    requireArgumentCount(QStringLiteral("worklist by admission"), args, {1});
+    return byColumn(c, list, "IdNum", argText(args, 0));
+}
+
+template <List list>
+Rows hospNum(Connection& c, const QVariantList& args)
+{
+    requireArgumentCount(QStringLiteral("worklist by hospital number"), args, {1});
+    return byColumn(c, list, "HospNum", argText(args, 0));
+}
+
+} // namespace
+
+QUELLIX_PROCEDURE("Cardio..sp_hrtgetresultsentry", all<List::Waiting>);
+QUELLIX_PROCEDURE("Cardio..sp_hrtgetpatientbylastname", lastName<List::Waiting>);
+QUELLIX_PROCEDURE("Cardio..sp_hrtgetpatientbyfirstname", firstName<List::Waiting>);
+QUELLIX_PROCEDURE("Cardio..sp_hrtgetpatientbyidnum", idNum<List::Waiting>);
+QUELLIX_PROCEDURE("Cardio..sp_hrtgetpatientbyhospnum", hospNum<List::Waiting>);
+QUELLIX_PROCEDURE("Cardio..sp_hrtgetcancelrequest", all<List::Cancel>);
+QUELLIX_PROCEDURE("Cardio..sp_hrtgetcancelbylastname", lastName<List::Cancel>);
+QUELLIX_PROCEDURE("Cardio..sp_hrtgetcancelbyfirstname", firstName<List::Cancel>);
+QUELLIX_PROCEDURE("Cardio..sp_hrtgetcancelbyidnum", idNum<List::Cancel>);
+QUELLIX_PROCEDURE("Cardio..sp_hrtgetcancelbyhospnum", hospNum<List::Cancel>);
+
+} // namespace server

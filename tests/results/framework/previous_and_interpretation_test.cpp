@@ -1,0 +1,169 @@
+// Previous results searched and reprinted by their old letters, and the
+// interpretation picker in each of its selector modes.
+#include "platform/db/procedures.h"
+#include "platform/report/report.h"
+#include "platform/report/report_template.h"
+#include "results/framework/frm_interpretation.h"
+#include "results/framework/frm_search_previous.h"
+#include "results/framework/result_inquiry_openers.h"
+#include "session/window_openers.h"
+#include "support/workstation.h"
+
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace results;
+
+class PreviousResultsTest : public ::testing::TestWithParam<support::Backend> {
+protected:
+    PreviousResultsTest() : ws(support::onBackend(GetParam()))
+    {
+        ws.db().execute("INSERT INTO Cardio..tbHrtOldResults (RequestNum, HospNum, IdNum, LastName, FirstName, ExamName, ResultDate, FormType) "
+                        "VALUES ('O1', 'H1', 'A1', 'CRUZ', 'PEDRO', 'ECHO', ?, 'D'), ('O2', 'H2', 'A2', 'CRUZADO', 'LIA', 'ECG', ?, 'X')",
+                        {QDateTime(QDate(2019, 5, 1), QTime(0, 0)), QDateTime(QDate(2019, 6, 1), QTime(0, 0))});
+        installResultInquiry();
+        platform::report::setReportsFolder(QStringLiteral(QUELLIX_SOURCE_DIR "/Reports"));
+        ws.onModal("frmReportViewer", [this](QWidget* w) {
+            previews << w->windowTitle() + " " + ws.session().gReport->name() + " " + ws.session().gReport->parameterValue(0).toString();
+            return 0;
+        });
+    }
+    ~PreviousResultsTest() override { platform::report::setReportsFolder({}); }
+
+    frmSearchPrevious& window()
+    {
+        session::windows().open<void()>("frmSearchPrevious");
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* found = qobject_cast<frmSearchPrevious*>(w))
+                return *found;
+        throw std::runtime_error("frmSearchPrevious did not open");
+    }
+
+    support::Workstation ws;
+    QStringList previews;
+};
+
+TEST_P(PreviousResultsTest, SearchesByTheChosenModeAndPrintsByTheOldLetter)
+{
+    frmSearchPrevious& w = window();
+    EXPECT_EQ(w.grdPatient->TextMatrix(0, 3), "Request #  ");
+    struct Case {
+        int mode;
+        const char* typed;
+        QStringList requests;
+    } cases[] = {{0, "CRUZ", {"O1", "O2"}}, {1, "A2", {"O2"}}, {2, "H1", {"O1"}}, {2, "H9", {""}}};
+    for (const Case& c : cases) {
+        w.cboSearchBy->setCurrentIndex(c.mode);
+        w.txtTextSearch->clear();
+        QTest::keyClicks(w.txtTextSearch, c.typed);
+        QTest::keyClick(w.txtTextSearch, Qt::Key_Return);
+        QStringList shown;
+        for (int r = 1; r < w.grdPatient->Rows(); ++r)
+            shown << w.grdPatient->TextMatrix(r, 3);
+        EXPECT_EQ(shown, c.requests) << c.typed;
+        EXPECT_EQ(w.grdPatient->TextMatrix(0, 7), "Form Type");
+    }
+    // Found nothing: printing the empty row says so.
+    QTest::mouseClick(w.cmdPrint, Qt::LeftButton);
+    w.cboSearchBy->setCurrentIndex(0);
+    w.txtTextSearch->clear();
+    QTest::keyClicks(w.txtTextSearch, "CRUZ");
+    QTest::mouseClick(w.cmdSearch, Qt::LeftButton);
+    w.grdPatient->setCurrentCell(1, 4);
+    QTest::mouseClick(w.cmdPrint, Qt::LeftButton);
+    w.grdPatient->setCurrentCell(2, 4);
+    QTest::mouseClick(w.cmdPrint, Qt::LeftButton);
+    EXPECT_EQ(previews, QStringList{"Result Echo Old_2DechoResult.rpt O1"});
+    EXPECT_EQ(ws.messageTexts(), (QStringList{"No previous result found.", "No previous result found."}));
+    w.close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, PreviousResultsTest, ::testing::ValuesIn(support::backends()), support::backendName);
+
+class InterpretationPickerTest : public ::testing::TestWithParam<support::Backend> {
+protected:
+    InterpretationPickerTest() : ws(support::onBackend(GetParam()))
+    {
+        ws.db().execute("DELETE FROM Build_File..tbcoHSNormalValues");
+        ws.db().execute("INSERT INTO Build_File..tbcoHSNormalValues (Code, Description, Interpretation) VALUES "
+                        "('N1', 'NORMAL ECHO', 'Normal study.'), ('L1', 'LVH', 'Left ventricular hypertrophy.')");
+        installResultInquiry();
+    }
+
+    // Opens the picker through the registry with the selector, runs `use` on it, and answers its Interpretation.
+    QString pick(const QString& ecgExam, std::function<void(frmInterpretation&)> use)
+    {
+        ws.onModal("frmInterpretation", [use](QWidget* w) {
+            auto& picker = static_cast<frmInterpretation&>(*w);
+            picker.show();
+            use(picker);
+            const int result = picker.result();
+            picker.hide();
+            return result;
+        });
+        return session::windows().open<QString(const QString&)>("frmInterpretation", ecgExam);
+    }
+
+    support::Workstation ws;
+};
+
+TEST_P(InterpretationPickerTest, EachSelectorShowsItsListAndHandsBackOnlyWhereItSays)
+{
+    int searches = 0;
+    const platform::db::Procedure real = *platform::db::findProcedure("Cardio..sp_hrtsearchinterpretation");
+    platform::db::registerProcedure("Cardio..sp_hrtsearchinterpretation", [&](platform::db::Connection& c, const QVariantList& a) {
+        ++searches;
+        return real(c, a);
+    });
+    sharedInterpretation().setInterpretation("earlier");
+    // Mode "3": a search hides the fourth column; the pick is column 2 of the row.
+    EXPECT_EQ(pick("3",
+                   [](frmInterpretation& p) {
+                       EXPECT_EQ(p.mfgrdPatient->ColWidth(2), 0);
+                       QTest::keyClicks(p.txtSearch, "lv");
+                       EXPECT_EQ(p.txtSearch->text(), "LV");
+                       QTest::keyClick(p.txtSearch, Qt::Key_Return);
+                       EXPECT_EQ(p.mfgrdPatient->Rows(), 2);
+                       EXPECT_EQ(p.mfgrdPatient->ColWidth(3), 0);
+                       p.mfgrdPatient->setCurrentCell(1, 0);
+                       QTest::mouseClick(p.cmdOK, Qt::LeftButton);
+                   }),
+              "Left ventricular hypertrophy.");
+    // Cancel, and a mode that hands nothing back, keep the last pick.
+    EXPECT_EQ(pick("3", [](frmInterpretation& p) { QTest::mouseClick(p.cmdCancel, Qt::LeftButton); }), "Left ventricular hypertrophy.");
+    EXPECT_EQ(pick("2",
+                   [](frmInterpretation& p) {
+                       EXPECT_EQ(p.mfgrdPatient->Cols(), 2);
+                       p.mfgrdPatient->setCurrentCell(2, 0);
+                       QTest::mouseClick(p.cmdOK, Qt::LeftButton);
+                       EXPECT_EQ(p.result(), QDialog::Accepted);
+                   }),
+              "Left ventricular hypertrophy.");
+    // The caller's "True": the full list with its third column hidden, and no search.
+    const int before = searches;
+    EXPECT_EQ(pick("True",
+                   [](frmInterpretation& p) {
+                       EXPECT_EQ(p.mfgrdPatient->Cols(), 3);
+                       EXPECT_EQ(p.mfgrdPatient->ColWidth(2), 0);
+                       QTest::mouseClick(p.tlbSearch, Qt::LeftButton);
+                       QTest::keyClick(p.txtSearch, Qt::Key_Escape);
+                       EXPECT_EQ(p.result(), QDialog::Rejected);
+                   }),
+              "Left ventricular hypertrophy.");
+    EXPECT_EQ(searches, before);
+    // A search without rows leaves the list as it was.
+    pick("2", [](frmInterpretation& p) {
+        QTest::keyClicks(p.txtSearch, "zz");
+        QTest::keyClick(p.txtSearch, Qt::Key_Return);
+        EXPECT_EQ(p.mfgrdPatient->Rows(), 3);
+        QTest::mouseClick(p.cmdCancel, Qt::LeftButton);
+    });
+    platform::db::registerProcedure("Cardio..sp_hrtsearchinterpretation", real);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, InterpretationPickerTest, ::testing::ValuesIn(support::backends()), support::backendName);
+
+} // namespace
