@@ -64,6 +64,9 @@ SavedAssessment saveAssessment(platform::db::Connection& c, const AssessmentPati
     const QString stamp = platform::toMdyTime(c.serverNow());
     requests::clsPackage package;
     for (const auto& l : lines) {
+        // A line the grid let through twice is refused whole rather than dropped unseen.
+        if (!c.call(QStringLiteral("Cardio..sp_checkcashasses"), {l.revenueId, l.itemId, saved.assessNum}).empty())
+            throw platform::db::DbError(QStringLiteral("%1 %2 is entered twice.").arg(l.revenueId.trimmed(), l.itemId.trimmed()));
         const QString lineNum = draw(c, QStringLiteral("AssessmentLineNum"), QStringLiteral("RequestNum"));
         c.call(QStringLiteral("Cardio..sp_addcashasses"),
                {idNum, name, stamp, lineNum, l.itemId.trimmed(), requests::decimalText(l.amount), user, saved.assessNum, l.revenueId.trimmed(),

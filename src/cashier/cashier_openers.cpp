@@ -1,5 +1,7 @@
 #include "cashier/cashier_openers.h"
 
+#include "cashier/frm_assesment.h"
+#include "cashier/frm_list_assessment.h"
 #include "cashier/frm_patients.h"
 #include "cashier/walk_in.h"
 #include "platform/ui/modal.h"
@@ -17,6 +19,11 @@ void installCashierOpeners()
         form.setPatAmount(amount);
         platform::ui::showModal(&form);
     });
+    session::windows().add<void()>(QStringLiteral("frmAssesment"), [] {
+        frmAssesment form(QApplication::activeWindow());
+        platform::ui::showModal(&form);
+    });
+    session::windows().add<void(const session::Placement&)>(QStringLiteral("frmListAssessment"), showAssessmentList);
 }
 
 } // namespace cashier

@@ -229,6 +229,14 @@ bool frmPatients::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
+void frmPatients::reject()
+{
+    if (!closing_)
+        close();
+    else
+        QDialog::reject();
+}
+
 void frmPatients::closeEvent(QCloseEvent* event)
 {
     if (dirty_ && platform::ui::msgBox(QStringLiteral("Are you sure?"), platform::ui::vbYesNo, QStringLiteral("Message")) != platform::ui::vbYes) {

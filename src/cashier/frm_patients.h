@@ -28,6 +28,8 @@ protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Esc asks as closing does.
+    void reject() override;
 
 private:
     void Form_Load();

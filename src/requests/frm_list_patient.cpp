@@ -440,6 +440,16 @@ void frmListPatient::processWalkIn(int row)
         msgBox(kNotFound, vbOKOnly, kMessage);
         return;
     }
+    // A receipt is charged to the patient it paid for, never to another.
+    const platform::db::Rows paidFor = state().gConnection->call(QStringLiteral("Cardio..sp_hrtcashreceiptpatient"), {CashOrNum_});
+    if (!paidFor.empty() && paidFor.first().text(u"HospNum").trimmed().compare(hospNum, Qt::CaseInsensitive) != 0) {
+        const auto& chosen = rows.first();
+        msgBox(QStringLiteral("Receipt %1 was paid for %2 (%3), not for %4, %5 (%6).")
+                   .arg(CashOrNum_.trimmed(), paidFor.first().text(u"PatientName").trimmed(), paidFor.first().text(u"HospNum").trimmed(),
+                        chosen.text(u"LastName").trimmed(), chosen.text(u"FirstName").trimmed(), hospNum),
+               vbInformation, kMessage);
+        return;
+    }
     RequestInputs inputs;
     inputs.Idnumber = rows.first().text(u"HospNum");
     inputs.CashBasis = true;

@@ -10,6 +10,9 @@
 namespace platform::report {
 class Report;
 }
+namespace hospital {
+class LoginThrottle;
+}
 
 namespace session {
 
@@ -64,6 +67,8 @@ struct Session {
     QString gCMIdNum;
     QString gCMORNumber;
     QString gCMPatient;
+    // Wrong access codes at the department sign-in, per user, for this session.
+    std::shared_ptr<hospital::LoginThrottle> signInThrottle;
     bool gSeniorInPatientPrice = false;
     int gSearchByGeneric = 0;
 };

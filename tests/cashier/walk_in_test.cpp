@@ -141,6 +141,24 @@ TEST_P(WalkInTest, TheLastEditDecidesWhetherThereIsSomethingToSave)
     EXPECT_TRUE(ws->messages().empty());
 }
 
+// Esc with unsaved changes asks as closing does; No keeps the form.
+TEST_P(WalkInTest, EscAsksBeforeDroppingWhatWasTyped)
+{
+    cashier::frmPatients form;
+    type(form, QStringLiteral("lim"), QString());
+    auto* last = form.findChild<QLineEdit*>(QStringLiteral("txtLastName"));
+    last->setFocus();
+    ws->answerMessages({platform::ui::vbNo});
+    QTest::keyClick(last, Qt::Key_Escape);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(last->text(), QStringLiteral("LIM"));
+    ws->answerMessages({platform::ui::vbYes});
+    QTest::keyClick(last, Qt::Key_Escape);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(ws->messageTexts(), (QStringList{QStringLiteral("Are you sure?"), QStringLiteral("Are you sure?")}));
+    EXPECT_EQ(patients(), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, WalkInTest, ::testing::ValuesIn(support::backends()), support::backendName);
 
 } // namespace

@@ -300,6 +300,10 @@ TEST_P(ChargeSaveTest, CashBasisMarksTheAssessmentInsteadOfBilling)
         h.cashBasis = true;
         h.nurseCommunication = true;
         h.cashOrNum = QStringLiteral("OR-5");
+        // The paid line the receipt brings, waiting for its request.
+        ws_.db().execute(QStringLiteral("INSERT INTO Cardio..tbHrtCashAssessment (AssessNum, RequestNum, PatientName, TransDate, ItemID, RevenueID, ORNum)"
+                                        " VALUES ('HS9', 'HS9', 'CRUZ, ANA', ?, 'HS001', 'HS', 'OR-5')"),
+                         {QDateTime(QDate(2026, 1, 2), QTime(8, 0))});
         const QString slip = save(h, {line(1, "HS", "HS001", "1", "800", "HS")});
         EXPECT_EQ(slip, "") << "cash basis draws no charge slip";
         EXPECT_TRUE(log.named("sp_hrtgetrefnum").isEmpty());

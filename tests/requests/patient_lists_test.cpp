@@ -253,6 +253,16 @@ TEST_P(PatientLists, CashLinkChargesOneWalkInPerReceipt)
     process(QStringLiteral("W002"), 0);
     EXPECT_EQ(ws.messageTexts(), QStringList{"Please choose the patient's paid assessment in Cash Link first."});
     EXPECT_FALSE(frmOutRequest::instance().isOpen());
+
+    // A receipt paid for one walk-in is never charged to another.
+    list().setCashOrNum(QStringLiteral("OR1001"));
+    ws.clearMessages();
+    process(QStringLiteral("W002"), 0);
+    ASSERT_EQ(ws.messageTexts().size(), 1);
+    EXPECT_TRUE(ws.messageTexts()[0].startsWith(QStringLiteral("Receipt OR1001 was paid for LOPEZ, RAFAEL GO (W001), not for TAN,")))
+        << ws.messageTexts()[0].toStdString();
+    EXPECT_TRUE(ws.messageTexts()[0].endsWith(QStringLiteral("(W002).")));
+    EXPECT_FALSE(frmOutRequest::instance().isOpen());
 }
 
 TEST_P(PatientLists, LeavingWalkInModeDropsTheReceipt)

@@ -5,6 +5,7 @@
 #include "platform/report/report.h"
 #include "platform/report/report_template.h"
 #include "request_form_fixture.h"
+#include "support/save_faults.h"
 #include "support/test_database.h"
 
 #include <QApplication>
@@ -209,30 +210,10 @@ TEST_P(RequestFormSaveTest, AFailedSaveRollsBackAndPrintsNothing)
 // no slip number, says why on a second line, and the next save goes through.
 TEST_P(RequestFormSaveTest, AFailedCommitKeepsNoSlipAndSaysWhy)
 {
-    using Kind = platform::db::DbError::Kind;
     support::installCommitFault(ws->db());
     const platform::db::Procedure real = *platform::db::findProcedure(QStringLiteral("Cardio..sp_addbill"));
-    struct Case {
-        const char* name;
-        platform::db::Procedure procedure;
-        const char* why;
-    };
-    const Case cases[] = {
-        {"commit", [real](platform::db::Connection& c, const QVariantList& a) {
-             support::provokeCommitFault(c);
-             return real(c, a);
-         },
-         "The entry conflicts with a record already on file."},
-        {"busy", [](platform::db::Connection&, const QVariantList&) -> platform::db::Rows {
-             throw platform::db::DbError(Kind::Busy, QStringLiteral("database is locked"));
-         },
-         "The database is busy on another workstation; try again."},
-        {"lost", [](platform::db::Connection&, const QVariantList&) -> platform::db::Rows {
-             throw platform::db::DbError(Kind::ConnectionLost, QStringLiteral("server closed the connection unexpectedly"));
-         },
-         "The connection to the database server was lost; try again."},
-    };
-    for (const Case& c : cases) {
+    const auto cases = support::saveFaults(real);
+    for (const auto& c : cases) {
         ws->clearMessages();
         RequestFormBase& form = open(false);
         charge(form, 1, "E2", "2000.00");

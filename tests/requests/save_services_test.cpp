@@ -228,8 +228,11 @@ TEST_P(SaveServicesTest, UpdateCashMarksThePaidLineWithFourOrFiveValues)
     db().call(QStringLiteral("Cardio..sp_updatecash"),
               {QStringLiteral("OR1"), QStringLiteral("HS002"), QStringLiteral("HS"), QString(), QString()});
     EXPECT_EQ(count(charged, {QStringLiteral("OR1"), QStringLiteral("HS002")}), 1);
+    // A line charged already, or one the receipt never paid, is not charged again.
     for (const QVariantList& wrong : {QVariantList{QStringLiteral("OR2"), QStringLiteral("HS001"), QStringLiteral("HS")},
-                                      QVariantList{QStringLiteral("OR2"), QStringLiteral("HS001"), QStringLiteral("HS"), QString(), QString(), QString()}})
+                                      QVariantList{QStringLiteral("OR2"), QStringLiteral("HS001"), QStringLiteral("HS"), QString(), QString(), QString()},
+                                      QVariantList{QStringLiteral("OR1"), QStringLiteral("HS001"), QStringLiteral("HS"), QString()},
+                                      QVariantList{QStringLiteral("OR9"), QStringLiteral("HS001"), QStringLiteral("HS"), QString()}})
         EXPECT_THROW(db().call(QStringLiteral("Cardio..sp_updatecash"), wrong), DbError);
     EXPECT_EQ(count(charged, {QStringLiteral("OR2"), QStringLiteral("HS001")}), 0);
 }

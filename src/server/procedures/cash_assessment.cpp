@@ -149,8 +149,19 @@ Rows addCashAssessment(Connection& c, const QVariantList& args)
     return {};
 }
 
+// A row when the assessment already holds an assessed line of that revenue
+// and item.
+Rows checkCashAssessment(Connection& c, const QVariantList& args)
+{
+    requireArgumentCount(QStringLiteral("sp_checkcashasses"), args, {3});
+    return c.query(QStringLiteral("SELECT RequestNum FROM Cardio..tbHrtCashAssessment WHERE RevenueID = ? AND ItemID = ? AND AssessNum = ?"
+                                  " AND PackageID IS NULL LIMIT 1"),
+                   {argTrimmed(args, 0), argTrimmed(args, 1), argTrimmed(args, 2)});
+}
+
 } // namespace
 
+QUELLIX_PROCEDURE("Cardio..sp_checkcashasses", checkCashAssessment);
 QUELLIX_PROCEDURE("Cardio..sp_addcashasses", addCashAssessment);
 QUELLIX_PROCEDURE("Cardio..sp_addcashpatient", addCashPatient);
 QUELLIX_PROCEDURE("Cardio..Cardio_CashBasis", cashBasis);

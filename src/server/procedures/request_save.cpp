@@ -76,14 +76,20 @@ Rows addBill(Connection& c, const QVariantList& args)
 }
 
 // Marks the paid assessment lines of the receipt and item as turned into a
-// request, so that a paid line is charged once. The request saves pass the
-// department's code third and one or two empty values after it.
+// request, so that a paid line is charged once; with no such line waiting
+// (charged already, or never paid) the save fails rather than charge twice.
+// The request saves pass the department's code third and one or two empty
+// values after it.
 Rows updateCash(Connection& c, const QVariantList& args)
 {
     requireArgumentCount(QStringLiteral("sp_updatecash"), args, {4, 5});
-    c.execute(QStringLiteral("UPDATE Cardio..tbHrtCashAssessment SET ChargedDate = ? WHERE ORNum = ? AND ItemID = ? "
-                             "AND ChargedDate IS NULL AND RecordStatus = 'A' AND COALESCE(PackageID, '') = ''"),
-              {c.serverNow(), argRequired(args, 0, "ORNum"), argTrimmed(args, 1)});
+    const QString orNum = argRequired(args, 0, "ORNum");
+    const QString item = argTrimmed(args, 1);
+    if (c.execute(QStringLiteral("UPDATE Cardio..tbHrtCashAssessment SET ChargedDate = ? WHERE ORNum = ? AND ItemID = ? "
+                                 "AND ChargedDate IS NULL AND RecordStatus = 'A' AND COALESCE(PackageID, '') = ''"),
+                  {c.serverNow(), orNum, item})
+        == 0)
+        throw DbError(QStringLiteral("Receipt %1 has no paid %2 waiting to be charged: it was charged already or never paid.").arg(orNum, item));
     return {};
 }
 

@@ -1,0 +1,48 @@
+#pragma once
+// "List of Assessment Entries": every cash assessment with its status, to
+// find one, re-print its slip, revoke it while unpaid, or credit its paid
+// items.
+#include <QWidget>
+
+class QLineEdit;
+class QPushButton;
+
+namespace platform::db {
+class Rows;
+}
+namespace platform::ui {
+class FlexGrid;
+}
+namespace session {
+struct Placement;
+}
+
+namespace cashier {
+
+class frmListAssessment : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmListAssessment(QWidget* parent = nullptr);
+
+    void Refresh();
+    void Search();
+    void Revoke();
+    void ReprintAssessmentSlip();
+    void CashCreditMemo();
+    platform::ui::FlexGrid* mfgrdPatient() const { return grid_; }
+
+private:
+    void showRows(const platform::db::Rows& rows);
+    void rowChosen();
+    QString cell(int col) const;
+
+    QLineEdit* txtAssesNo_;
+    platform::ui::FlexGrid* grid_;
+    QPushButton* cmdRevoke_;
+    QPushButton* cmdCM_;
+};
+
+// The main window's entry: the one list, placed and brought forward.
+void showAssessmentList(const session::Placement& placement);
+
+} // namespace cashier

@@ -1,0 +1,203 @@
+// Procedures of the cash desk after the assessment: its status list and
+// revoke, the patient a receipt was paid for, the cash credit memo, and the
+// department sign-in.
+#include "platform/core/date_text.h"
+#include "platform/core/money.h"
+#include "platform/core/person_name.h"
+#include "platform/db/connection.h"
+#include "platform/db/error.h"
+#include "platform/db/procedures.h"
+#include "platform/db/text_match.h"
+
+namespace server {
+namespace {
+
+using platform::Money;
+using namespace platform::db;
+
+QString dateText(const QVariant& v)
+{
+    const QDateTime moment = platform::fromDatabase(v);
+    return moment.isValid() ? platform::toMdy(moment.date()) : QString();
+}
+
+// One row per assessment, newest first, in the columns the status list
+// reads by position. The status is "REVOKED", "PENDING" (no receipt yet),
+// the receipt number while a paid line waits for its request, or "PAID".
+Rows assessmentList(Connection& c, const QString& where, const QVariantList& params)
+{
+    const Rows rows = c.query(
+        QStringLiteral("SELECT s.PatientName, s.HospNum, s.Items, s.AssessNum, s.TransDate, s.Revoked, s.ORNum, s.Waiting, s.IdNum, ")
+            + platform::personNameSql(u"u") + QStringLiteral(", c.Age, COALESCE(c.BirthDate, m.BirthDate), COALESCE(c.Sex, m.Sex),"
+                                              " m.TelNumber, COALESCE(c.Barangay, m.Barangay), COALESCE(s.OutsideDoctor, ")
+            + platform::personNameSql(u"d", true) + QStringLiteral(") FROM ("
+              "SELECT a.AssessNum, MIN(a.PatientName) AS PatientName, MIN(a.HospNum) AS HospNum, MIN(a.IdNum) AS IdNum,"
+              " MIN(a.TransDate) AS TransDate, MIN(a.UserID) AS UserID, MIN(a.DoctorID) AS DoctorID, MIN(a.OutsideDoctor) AS OutsideDoctor,"
+              " COUNT(*) AS Items, SUM(CASE WHEN a.RecordStatus = 'R' THEN 1 ELSE 0 END) AS Revoked, MAX(a.ORNum) AS ORNum,"
+              " SUM(CASE WHEN a.ORNum IS NOT NULL AND a.ChargedDate IS NULL THEN 1 ELSE 0 END) AS Waiting"
+              " FROM Cardio..tbHrtCashAssessment a WHERE a.PackageID IS NULL ")
+            + where
+            + QStringLiteral(" GROUP BY a.AssessNum) s"
+                             " LEFT JOIN Patient_Data..tbCashPatient c ON c.HospNum = s.HospNum"
+                             " LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = s.HospNum"
+                             " LEFT JOIN Build_File..tbCoDoctor d ON d.DoctorID = s.DoctorID"
+                             " LEFT JOIN Password..tbPasswordMain u ON u.EmployeeID = s.UserID"
+                             " ORDER BY s.TransDate DESC, s.AssessNum DESC"),
+        params);
+    Rows out({QStringLiteral("Patient Name"), QStringLiteral("Items"), QStringLiteral("Hospital No."), QStringLiteral("Assessment No."),
+              QStringLiteral("Time"), QStringLiteral("Status"), QStringLiteral("Patient No."), QStringLiteral("Assessed By"),
+              QStringLiteral("Date"), QStringLiteral("Receipt"), QStringLiteral("Revoked"), QStringLiteral("Age"), QStringLiteral("Birth Date"),
+              QStringLiteral("Sex"), QStringLiteral("Tel. No."), QStringLiteral("Address"), QStringLiteral("Doctor")},
+             {});
+    for (int r = 0; r < rows.size(); ++r) {
+        const QString orNum = rows.value(r, 6).toString().trimmed();
+        QString status = orNum.isEmpty() ? QStringLiteral("PENDING") : rows.value(r, 7).toInt() > 0 ? orNum : QStringLiteral("PAID");
+        if (rows.value(r, 5).toInt() > 0)
+            status = QStringLiteral("REVOKED");
+        const QDateTime when = platform::fromDatabase(rows.value(r, 4));
+        out.append({rows.value(r, 0).toString(), rows.value(r, 2).toString(), rows.value(r, 1).toString(), rows.value(r, 3).toString(),
+                    when.time().toString(QStringLiteral("hh:mm AP")), status, rows.value(r, 8).toString(), rows.value(r, 9).toString(),
+                    platform::toMdy(when.date()), orNum, rows.value(r, 5).toInt() > 0 ? QStringLiteral("Y") : QString(),
+                    rows.value(r, 10).toString(), dateText(rows.value(r, 11)), rows.value(r, 12).toString(), rows.value(r, 13).toString(),
+                    rows.value(r, 14).toString(), rows.value(r, 15).toString().trimmed()});
+    }
+    return out;
+}
+
+Rows listAssessments(Connection& c, const QVariantList& args)
+{
+    requireArgumentCount(QStringLiteral("sp_hrtassessment"), args, {0});
+    return assessmentList(c, QString(), {});
+}
+
+// The assessments whose patient's name ("LAST, FIRST MIDDLE") begins with the text.
+Rows listAssessmentsByName(Connection& c, const QVariantList& args)
+{
+    requireArgumentCount(QStringLiteral("sp_hrtassessmentbyname"), args, {1});
+    const QString text = argText(args, 0).trimmed();
+    return assessmentList(c, QStringLiteral("AND a.PatientName >= ? AND a.PatientName < ?"), prefixRange(text.isEmpty() ? QStringLiteral("") : text));
+}
+
+// Revokes an assessment nobody has paid, charged or revoked yet, in one
+// conditional statement so that a receipt stamped meanwhile wins; answers
+// Revoked 1, or 0 with the status that stopped it.
+Rows revokeAssessment(Connection& c, const QVariantList& args)
+{
+    requireArgumentCount(QStringLiteral("sp_hrtassessmentbyassessnum"), args, {1});
+    const QString assessNum = argRequired(args, 0, "AssessNum");
+    const int changed = c.execute(QStringLiteral("UPDATE Cardio..tbHrtCashAssessment SET RecordStatus = 'R', RevokedDate = ?"
+                                                 " WHERE AssessNum = ? AND NOT EXISTS (SELECT 1 FROM Cardio..tbHrtCashAssessment p WHERE p.AssessNum = ?"
+                                                 " AND (p.ORNum IS NOT NULL OR p.ChargedDate IS NOT NULL OR p.RecordStatus <> 'A'))"),
+                                  {c.serverNow(), assessNum, assessNum});
+    QString status;
+    if (changed == 0) {
+        const Rows why = c.query(QStringLiteral("SELECT MAX(ORNum), SUM(CASE WHEN RecordStatus = 'R' THEN 1 ELSE 0 END), COUNT(*)"
+                                                " FROM Cardio..tbHrtCashAssessment WHERE AssessNum = ?"),
+                                 {assessNum});
+        if (why.value(0, 2).toInt() == 0)
+            throw DbError(QStringLiteral("Assessment %1 is not on file.").arg(assessNum));
+        status = why.value(0, 1).toInt() > 0 ? QStringLiteral("REVOKED") : QStringLiteral("PAID");
+    }
+    return Rows({QStringLiteral("Revoked"), QStringLiteral("Status")}, {{QVariant(changed > 0 ? 1 : 0), QVariant(status)}});
+}
+
+// The patient an official receipt paid an assessment for.
+Rows receiptPatient(Connection& c, const QVariantList& args)
+{
+    requireArgumentCount(QStringLiteral("sp_hrtcashreceiptpatient"), args, {1});
+    return c.query(QStringLiteral("SELECT HospNum, PatientName FROM Cardio..tbHrtCashAssessment WHERE ORNum = ? AND PackageID IS NULL"
+                                  " ORDER BY LineID LIMIT 1"),
+                   {argRequired(args, 0, "ORNum")});
+}
+
+// A quantity as a clerk writes it: "2", "2.5".
+QString quantity(const QVariant& v)
+{
+    QString t = Money::fromText(v.toString()).toText();
+    while (t.contains(QLatin1Char('.')) && (t.endsWith(QLatin1Char('0')) || t.endsWith(QLatin1Char('.'))))
+        t.chop(1);
+    return t;
+}
+
+// The paid lines of an assessment under its receipt, each with its credit
+// state: "0" open, "2" an advice waits at the cashier, "1" processed.
+Rows creditMemoDetails(Connection& c, const QVariantList& args)
+{
+    requireArgumentCount(QStringLiteral("sp_AOPD_Get_CreditMemo_Details"), args, {3});
+    const Rows rows = c.query(
+        QStringLiteral("SELECT a.LineID, a.RequestNum, a.ItemID,"
+                       " COALESCE(CAST(e.HSExam AS TEXT), CAST(o.OtherRevenue AS TEXT), CAST(i.ItemName AS TEXT), ")
+            + platform::personNameSql(u"d") + QStringLiteral(", ''), a.Quantity, a.Amount, x.Status, x.CMNumber"
+                                                             " FROM Cardio..tbHrtCashAssessment a"
+                                                             " LEFT JOIN Build_File..tbCoHsExam e ON e.HsExamID = a.ItemID AND a.RevenueID = 'HS'"
+                                                             " LEFT JOIN Build_File..tbCoOtherRevenue o ON o.RevenueID = a.RevenueID AND o.OtherRevenueID = a.ItemID"
+                                                             " LEFT JOIN Build_File..tbCoDoctor d ON d.DoctorID = a.ItemID AND a.RevenueID = 'MD'"
+                                                             " LEFT JOIN Inventory..tbInvMaster i ON i.ItemID = a.ItemID AND a.RevenueID NOT IN ('HS', 'HK', 'MD')"
+                                                             " LEFT JOIN Billing..tbCashCMAdvise x ON x.ORNum = a.ORNum AND x.AssessLineNum = a.RequestNum AND x.ItemID = a.ItemID"
+                                                             " WHERE a.AssessNum = ? AND a.DepartmentID = ? AND a.ORNum = ? AND a.PackageID IS NULL"
+                                                             " AND a.RecordStatus = 'A' ORDER BY a.LineID"),
+        {argTrimmed(args, 0), argTrimmed(args, 1), argTrimmed(args, 2)});
+    Rows out({QStringLiteral("LineID"), QString(), QStringLiteral("Line No."), QStringLiteral("Item"), QStringLiteral("Description"),
+              QStringLiteral("Qty"), QStringLiteral("Amount"), QStringLiteral("State"), QStringLiteral("Selected"), QStringLiteral("CM No.")},
+             {});
+    for (int r = 0; r < rows.size(); ++r) {
+        const QString state = rows.value(r, 6).toString().trimmed();
+        out.append({rows.value(r, 0).toString(), QString(), rows.value(r, 1).toString(), rows.value(r, 2).toString(), rows.value(r, 3).toString(),
+                    quantity(rows.value(r, 4)), Money::fromText(rows.value(r, 5).toString()).format0_00(),
+                    state.isEmpty() ? QStringLiteral("0") : state, QString(), rows.value(r, 7).toString()});
+    }
+    return out;
+}
+
+// One advice line for the cashier; a line credited already is refused by
+// the table's unique key, so two desks never credit one line twice.
+Rows saveCMAdvise(Connection& c, const QVariantList& args)
+{
+    requireArgumentCount(QStringLiteral("spCash_SaveCMAdvise"), args, {9});
+    c.execute(QStringLiteral("INSERT INTO Billing..tbCashCMAdvise (AssessLineNum, CMNumber, ORNum, PatientName, ItemID, UnitPrice, Quantity,"
+                             " Amount, ValidatedBy, CMDate, Status) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '2')"),
+              {argRequired(args, 0, "AssessLineNum"), argRequired(args, 1, "CMNumber"), argRequired(args, 2, "ORNum"), argText(args, 3),
+               argRequired(args, 4, "ItemID"), argMoney(args, 5), argNumber(args, 6), argMoney(args, 7), argRequired(args, 8, "ValidatedBy"),
+               c.serverNow()});
+    return {};
+}
+
+// Whether two texts are equal, taking the same time wherever they differ.
+bool sameInConstantTime(const QByteArray& a, const QByteArray& b)
+{
+    unsigned char diff = a.size() == b.size() ? 0 : 1;
+    const qsizetype n = std::max(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i)
+        diff |= static_cast<unsigned char>((i < a.size() ? a[i] : 0) ^ (i < b.size() ? b[i] : 0));
+    return diff == 0;
+}
+
+// The user's name when the user may act for the department with that
+// (enciphered) access code; no row otherwise.
+Rows checkDepartmentAccess(Connection& c, const QVariantList& args)
+{
+    requireArgumentCount(QStringLiteral("sp_Check_User_Department_Access"), args, {3});
+    const Rows rows = c.query(QStringLiteral("SELECT a.AccessCode, p.LastName, p.FirstName, p.MiddleName FROM Station..tbUserDepartmentAccess a"
+                                             " JOIN Password..tbPasswordMain p ON p.EmployeeID = a.EmployeeID"
+                                             " WHERE a.EmployeeID = ? AND a.DepartmentID = ? AND a.Status = 'A'"),
+                              {argTrimmed(args, 0), argTrimmed(args, 2)});
+    const QByteArray given = argTrimmed(args, 1).toLatin1();
+    // Compared whether or not the user exists, so the time tells nothing.
+    const bool match = sameInConstantTime(rows.empty() ? QByteArray(given.size() + 1, '\0') : rows.value(0, 0).toString().trimmed().toLatin1(), given);
+    Rows out({QStringLiteral("LastName"), QStringLiteral("FirstName"), QStringLiteral("MiddleName")}, {});
+    if (!rows.empty() && match)
+        out.append({rows.value(0, 1), rows.value(0, 2), rows.value(0, 3)});
+    return out;
+}
+
+} // namespace
+
+QUELLIX_PROCEDURE("Cardio..sp_hrtassessment", listAssessments);
+QUELLIX_PROCEDURE("Cardio..sp_hrtassessmentbyname", listAssessmentsByName);
+QUELLIX_PROCEDURE("Cardio..sp_hrtassessmentbyassessnum", revokeAssessment);
+QUELLIX_PROCEDURE("Cardio..sp_hrtcashreceiptpatient", receiptPatient);
+QUELLIX_PROCEDURE("PATIENT_DATA..sp_AOPD_Get_CreditMemo_Details", creditMemoDetails);
+QUELLIX_PROCEDURE("BILLING..spCash_SaveCMAdvise", saveCMAdvise);
+QUELLIX_PROCEDURE("Station..sp_Check_User_Department_Access", checkDepartmentAccess);
+
+} // namespace server
