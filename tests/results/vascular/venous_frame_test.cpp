@@ -91,6 +91,44 @@ TEST_P(VenousFrameTest, TheCellEditorWalksAsEachGridSays)
     }
 }
 
+TEST_P(VenousFrameTest, TabGoesDownTheExamFieldsThenToTheGridAndTheButtons)
+{
+    const QStringList address{"txtHouseStreet", "txtBarangay", "txtZipCode", "txtTown", "txtReaderId", "cmdReader"};
+    const struct {
+        const char* form;
+        QStringList order;
+    } cases[] = {
+        {"frmVenousLower", QStringList{"txtFileNum", "txtResultDate", "txtReason", "txtResult"} + address + QStringList{"txtTechnologist", "flxNormal"}},
+        {"frmVenousCompression", QStringList{"txtFileNum", "txtResultDate", "txtReason"} + address + QStringList{"txtTechnologist", "flxNormal"}},
+        {"frmVenousDuplexLower", QStringList{"txtStudyNum", "txtResultDate"} + address + QStringList{"SSTab1", "flxNormal"}},
+        {"frmCardiography", QStringList{"txtStudyNum", "txtResultDate"} + address + QStringList{"SSTab1", "flxNormal"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
+        open(QLatin1String(c.form), false, [&](GridDuplexForm& f) {
+            QApplication::processEvents();
+            // Each Tab as a person presses it; the date takes a Tab for each of its parts.
+            const auto walk = [&](int stops) {
+                QStringList seen;
+                for (int presses = 0; seen.size() < stops && presses < 40; ++presses) {
+                    QWidget* at = QApplication::focusWidget();
+                    for (QWidget* w = at; w; w = w->parentWidget())
+                        if (!w->objectName().isEmpty() && !w->objectName().startsWith("qt_")) {
+                            if (seen.isEmpty() || seen.last() != w->objectName())
+                                seen << w->objectName();
+                            break;
+                        }
+                    QTest::keyClick(at, Qt::Key_Tab);
+                }
+                return seen.join(", ");
+            };
+            EXPECT_EQ(walk(c.order.size()), c.order.join(", "));
+            f.txtUserID->setFocus();
+            EXPECT_EQ(walk(4), "txtUserID, cmdPrintSave, cmdSave, cmdClose");
+        });
+    }
+}
+
 TEST_P(VenousFrameTest, EscapeHidesTheEditorKeepingWhatWasTypedAndAClickOpensItAgain)
 {
     open("frmVenousLower", false, [&](GridDuplexForm& f) {

@@ -197,6 +197,16 @@ bool GridDuplexForm::Save_Heart(bool blnSaveResult)
     return true;
 }
 
+void GridDuplexForm::orderFocus(const QList<QWidget*>& left, const QList<QWidget*>& right, const QList<QWidget*>& below)
+{
+    QList<QWidget*> chain = left;
+    chain << txtHouseStreet << txtBarangay << txtZipCode << txtTown << reader->code << reader->button;
+    chain << right << below;
+    chain << txtUserID << cmdPrintSave << cmdSave << cmdClose;
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
+}
+
 QStringList GridDuplexForm::cells() const
 {
     QStringList out;
