@@ -372,6 +372,22 @@ TEST_P(VenousFrameTest, AFailedSaveKeepsTheFormOpenWithWhatWasTypedAndPrintsNoth
     EXPECT_EQ(one(ws.db(), "SELECT RequestStatus FROM Cardio..tbHrtMaster"), "X");
 }
 
+TEST_P(VenousFrameTest, AResultThatFailedToLoadClosesAfterTheErrorAndSavesNothing)
+{
+    auto& db = ws.db();
+    db.executeDirect("ALTER TABLE tbHrt_VenousLower RENAME TO tbHrtVenousAway");
+    bool stayedOpen = true;
+    open("frmVenousLower", false, [&](GridDuplexForm& f) {
+        db.executeDirect("ALTER TABLE tbHrtVenousAway RENAME TO tbHrt_VenousLower");
+        QApplication::processEvents();
+        stayedOpen = f.isVisible();
+    });
+    EXPECT_FALSE(stayedOpen);
+    ASSERT_EQ(ws.messageTexts().size(), 1);
+    EXPECT_TRUE(ws.messageTexts().first().startsWith("ERROR : "));
+    EXPECT_EQ(one(db, "SELECT RequestStatus FROM Cardio..tbHrtMaster"), "X");
+}
+
 TEST_P(VenousFrameTest, ARequestThatIsNotFoundIsNotSaved)
 {
     ws.db().execute("DELETE FROM Cardio..tbHrtMaster");
