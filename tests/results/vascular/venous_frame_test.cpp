@@ -9,6 +9,7 @@
 #include "venous_fixture.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <gtest/gtest.h>
 
 namespace {
@@ -125,6 +126,21 @@ TEST_P(VenousFrameTest, TabGoesDownTheExamFieldsThenToTheGridAndTheButtons)
             EXPECT_EQ(walk(c.order.size()), c.order.join(", "));
             f.txtUserID->setFocus();
             EXPECT_EQ(walk(4), "txtUserID, cmdPrintSave, cmdSave, cmdClose");
+        });
+    }
+}
+
+TEST_P(VenousFrameTest, EveryFixedVeinCaptionShowsWholeAndThePairsStayOverTheirColumns)
+{
+    for (const char* name : {"frmVenousCompression", "frmVenousDuplexLower", "frmVenousDuplexUpper", "frmCardiography"}) {
+        SCOPED_TRACE(name);
+        open(QLatin1String(name), false, [&](GridDuplexForm& f) {
+            QHeaderView& captions = *f.flxNormal->verticalHeader();
+            for (int r = 1; r < f.flxNormal->Rows(); ++r) {
+                const QString caption = f.flxNormal->TextMatrix(r, 0);
+                EXPECT_LE(captions.fontMetrics().horizontalAdvance(caption), captions.width() - 6) << caption.toStdString();
+            }
+            EXPECT_EQ(f.flxDopplerSignal->verticalHeader()->width(), captions.width());
         });
     }
 }

@@ -17,6 +17,7 @@
 #include "session/session.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -262,9 +263,14 @@ void GridDuplexForm::clearControls()
 
 void GridDuplexForm::setupGrids()
 {
+    // The caption column widens to the longest fixed vein, so that none is cut short.
+    const QFontMetrics metrics(flxNormal->verticalHeader()->font());
+    int captionTwips = spec_.captionTwips;
+    for (const QString& caption : spec_.rowCaptions)
+        captionTwips = std::max(captionTwips, platform::ui::pixelsToTwips(metrics.horizontalAdvance(caption) + 8));
     flxNormal->setRows(spec_.dataRows + 1);
     flxNormal->setCols(spec_.dataCols + 1);
-    flxNormal->setColWidth(0, spec_.captionTwips);
+    flxNormal->setColWidth(0, captionTwips);
     for (int c = 1; c <= spec_.dataCols; ++c)
         flxNormal->setColWidth(c, spec_.cellTwips);
     fitToCells(*flxNormal, flxNormal->horizontalHeader()->sizeHint().height());
@@ -272,7 +278,7 @@ void GridDuplexForm::setupGrids()
     const int pairs = spec_.dataCols / 2;
     flxDopplerSignal->setRows(2);
     flxDopplerSignal->setCols(pairs + 1);
-    flxDopplerSignal->setColWidth(0, spec_.captionTwips);
+    flxDopplerSignal->setColWidth(0, captionTwips);
     for (int k = 1; k <= pairs; ++k)
         flxDopplerSignal->setColWidth(k, 2 * spec_.cellTwips);
     flxDopplerSignal->setRowHeight(0, 400);
