@@ -135,6 +135,11 @@ TEST_P(VenousFrameTest, EveryFixedVeinCaptionShowsWholeAndThePairsStayOverTheirC
     for (const char* name : {"frmVenousCompression", "frmVenousDuplexLower", "frmVenousDuplexUpper", "frmCardiography"}) {
         SCOPED_TRACE(name);
         open(QLatin1String(name), false, [&](GridDuplexForm& f) {
+            // Whatever room the screen gives the page below the grids.
+            f.resize(f.width(), f.height() + 200);
+            QApplication::processEvents();
+            EXPECT_EQ(f.flxDopplerSignal->mapTo(&f, QPoint(0, f.flxDopplerSignal->height())), f.flxNormal->mapTo(&f, QPoint(0, 0)))
+                << "the header grid lies directly on the findings grid";
             QHeaderView& captions = *f.flxNormal->verticalHeader();
             for (int r = 1; r < f.flxNormal->Rows(); ++r) {
                 const QString caption = f.flxNormal->TextMatrix(r, 0);

@@ -146,6 +146,8 @@ GridDuplexForm::GridDuplexForm(GridDuplexSpec spec, QWidget* parent)
     flxNormal->setObjectName(QStringLiteral("flxNormal"));
     stack->addWidget(flxDopplerSignal);
     stack->addWidget(flxNormal);
+    // A page taller than the grids leaves its room below them, not between them.
+    stack->addStretch(1);
     platform::ui::CellEditorPolicy policy;
     policy.escape = platform::ui::EscapeAction::Hide;
     policy.next = [this](int r, int c) { return gridDuplexNextCell(r, c, spec_.dataRows, spec_.dataCols); };
