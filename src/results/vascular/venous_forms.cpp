@@ -115,6 +115,10 @@ frmVenousLower::frmVenousLower(QWidget* parent) : GridDuplexForm(venousLowerSpec
     sstbInterpretation->addTab(page, QStringLiteral("Interpretation"));
     body->addWidget(grids);
     body->addWidget(sstbInterpretation, 1);
+    QList<QWidget*> below{flxNormal, sstbInterpretation, txtComments};
+    for (QCheckBox* box : chkInter)
+        below << box;
+    orderFocus({txtFileNum, txtResultDate, txtReason, txtResult}, {txtTechnologist}, below);
 }
 
 void frmVenousLower::LoadExamRecord()
@@ -164,6 +168,7 @@ frmVenousCompression::frmVenousCompression(QWidget* parent) : GridDuplexForm(ven
     txtInterpretation = editorPage(sstbInterpretation, "txtInterpretation", QStringLiteral("Interpretation"));
     body->addWidget(grids);
     body->addWidget(sstbInterpretation, 1);
+    orderFocus({txtFileNum, txtResultDate, txtReason}, {txtTechnologist}, {flxNormal, sstbInterpretation, txtFindings, txtInterpretation});
 }
 
 void frmVenousCompression::LoadExamRecord()
@@ -209,6 +214,7 @@ frmVenousStudy::frmVenousStudy(GridDuplexSpec spec, QWidget* parent) : GridDuple
     rtfConclusion = page("rtfConclusion", QStringLiteral("Conclusion"));
     SSTab1->addTab(sstbInterpretation, QStringLiteral("Screen 2"));
     body->addWidget(SSTab1, 1);
+    orderFocus({txtStudyNum, txtResultDate}, {}, {SSTab1, flxNormal, sstbInterpretation, rtfRemarks, rtfConclusion});
 }
 
 void frmVenousStudy::LoadExamRecord()

@@ -244,6 +244,30 @@ TEST_P(EchoTest, AStoredResultWithoutItsStudyRowKeepsTheLogBookHeader)
     });
 }
 
+// A stored result whose study could not be read is not saved over it.
+TEST_P(EchoTest, AStoredResultThatFailedToLoadIsNotSavedOverTheStoredStudy)
+{
+    auto& db = ws.db();
+    EXPECT_FALSE(open(false, [&](frmEchoCardio& form) {
+        form.setStudyField("Lv_Ed", "4.8");
+        QTest::keyClicks(form.txtStudNo, "S-1");
+        QTest::mouseClick(form.cmdSave, Qt::LeftButton);
+    }));
+    ws.clearMessages();
+    db.executeDirect("ALTER TABLE Cardio..tbHrtAddEcho RENAME TO tbHrtAddEchoAway");
+    bool stayedOpen = open(true, [&](frmEchoCardio& form) {
+        db.executeDirect("ALTER TABLE Cardio..tbHrtAddEchoAway RENAME TO tbHrtAddEcho");
+        QApplication::processEvents();
+        if (form.isVisible())
+            QTest::mouseClick(form.cmdSave, Qt::LeftButton);
+    });
+    EXPECT_FALSE(stayedOpen);
+    ASSERT_FALSE(ws.messageTexts().isEmpty());
+    EXPECT_TRUE(ws.messageTexts().first().startsWith("ERROR : ")) << ws.messageTexts().join("|").toStdString();
+    EXPECT_EQ(one(db, "SELECT studno FROM Cardio..tbHrtAddEcho"), "S-1");
+    EXPECT_EQ(one(db, "SELECT Result1 FROM Cardio..tbHrtAddEcho"), "4.8");
+}
+
 // A save that fails anywhere, its COMMIT or a busy or lost server included,
 // leaves nothing behind, keeps the form open with what was typed and prints nothing.
 TEST_P(EchoTest, AFailedSaveKeepsTheFormOpenAndPrintsNothing)

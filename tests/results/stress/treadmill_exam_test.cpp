@@ -167,6 +167,30 @@ TEST_P(TreadmillExamTest, SavesItsFortySevenValuesAndOpensThemAgainWhereTheyWere
     EXPECT_EQ(count(db, "Cardio..tbHrtTreadmill"), 1);
 }
 
+// A stored result whose row could not be read is not saved over it.
+TEST_P(TreadmillExamTest, AStoredResultThatFailedToLoadClosesWithoutSavingOverIt)
+{
+    auto& db = ws.db();
+    open(false, [](frmTreadmillExam& form) {
+        typeInto(form.txtFileNum, "F-7");
+        QTest::mouseClick(form.cmdSave, Qt::LeftButton);
+    });
+    ws.clearMessages();
+    db.executeDirect("ALTER TABLE Cardio..tbHrtTreadmill RENAME TO tbHrtTreadmillAway");
+    bool stayedOpen = true;
+    open(true, [&](frmTreadmillExam& form) {
+        db.executeDirect("ALTER TABLE Cardio..tbHrtTreadmillAway RENAME TO tbHrtTreadmill");
+        QApplication::processEvents();
+        stayedOpen = form.isVisible();
+        if (stayedOpen)
+            QTest::mouseClick(form.cmdSave, Qt::LeftButton);
+    });
+    EXPECT_FALSE(stayedOpen);
+    ASSERT_FALSE(ws.messageTexts().isEmpty());
+    EXPECT_TRUE(ws.messageTexts().first().startsWith("ERROR : "));
+    EXPECT_EQ(one(db, "SELECT FileNum FROM Cardio..tbHrtTreadmill"), "F-7");
+}
+
 TEST_P(TreadmillExamTest, EnterMovesOnAndAManyLineBoxKeepsTheLineBreak)
 {
     open(false, [&](frmTreadmillExam& form) {

@@ -368,6 +368,32 @@ TEST_P(TreadmillTest, SavesANewResultWithTheTwelveLogBookValuesThenAStoredOne)
     EXPECT_EQ(count(db, "Cardio..tbHrt_ExamStressTestResult"), 1);
 }
 
+// A stored result whose record could not be read is not saved over it.
+TEST_P(TreadmillTest, AStoredResultThatFailedToLoadClosesWithoutSavingOverIt)
+{
+    auto& db = ws.db();
+    open(false, [](frmTreadMill& form) {
+        form.txtHeight->setFocus();
+        QTest::keyClicks(form.txtHeight, "170");
+        QTest::mouseClick(form.cmdSave, Qt::LeftButton);
+    });
+    ws.clearMessages();
+    db.executeDirect("ALTER TABLE Cardio..tbHrt_ExamStressTestResult RENAME TO tbHrtStressAway");
+    bool stayedOpen = true;
+    open(true, [&](frmTreadMill& form) {
+        db.executeDirect("ALTER TABLE Cardio..tbHrtStressAway RENAME TO tbHrt_ExamStressTestResult");
+        QApplication::processEvents();
+        stayedOpen = form.isVisible();
+        if (stayedOpen)
+            QTest::mouseClick(form.cmdSave, Qt::LeftButton);
+    });
+    EXPECT_FALSE(stayedOpen);
+    ASSERT_FALSE(ws.messageTexts().isEmpty());
+    EXPECT_TRUE(ws.messageTexts().first().startsWith("ERROR : "));
+    EXPECT_EQ(count(db, "Cardio..tbHrtLogBook"), 1) << "no log book row under an empty request number";
+    EXPECT_EQ(one(db, "SELECT Height FROM Cardio..tbHrt_ExamStressTestResult"), "170");
+}
+
 TEST_P(TreadmillTest, AFailedSaveKeepsTheFormOpenWithItsEntriesAndPrintsNothing)
 {
     using Kind = platform::db::DbError::Kind;

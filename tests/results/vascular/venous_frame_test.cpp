@@ -9,6 +9,7 @@
 #include "venous_fixture.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <gtest/gtest.h>
 
 namespace {
@@ -87,6 +88,64 @@ TEST_P(VenousFrameTest, TheCellEditorWalksAsEachGridSays)
             EXPECT_EQ(f.flxNormal->Col(), w.toCol);
             EXPECT_TRUE(f.txtEntry->isVisible());
             EXPECT_EQ(f.txtEntry->geometry(), f.flxNormal->cellRect(w.toRow, w.toCol));
+        });
+    }
+}
+
+TEST_P(VenousFrameTest, TabGoesDownTheExamFieldsThenToTheGridAndTheButtons)
+{
+    const QStringList address{"txtHouseStreet", "txtBarangay", "txtZipCode", "txtTown", "txtReaderId", "cmdReader"};
+    const struct {
+        const char* form;
+        QStringList order;
+    } cases[] = {
+        {"frmVenousLower", QStringList{"txtFileNum", "txtResultDate", "txtReason", "txtResult"} + address + QStringList{"txtTechnologist", "flxNormal"}},
+        {"frmVenousCompression", QStringList{"txtFileNum", "txtResultDate", "txtReason"} + address + QStringList{"txtTechnologist", "flxNormal"}},
+        {"frmVenousDuplexLower", QStringList{"txtStudyNum", "txtResultDate"} + address + QStringList{"SSTab1", "flxNormal"}},
+        {"frmCardiography", QStringList{"txtStudyNum", "txtResultDate"} + address + QStringList{"SSTab1", "flxNormal"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
+        open(QLatin1String(c.form), false, [&](GridDuplexForm& f) {
+            QApplication::processEvents();
+            // Each Tab as a person presses it; the date takes a Tab for each of its parts.
+            const auto walk = [&](int stops) {
+                QStringList seen;
+                for (int presses = 0; seen.size() < stops && presses < 40; ++presses) {
+                    QWidget* at = QApplication::focusWidget();
+                    for (QWidget* w = at; w; w = w->parentWidget())
+                        if (!w->objectName().isEmpty() && !w->objectName().startsWith("qt_")) {
+                            if (seen.isEmpty() || seen.last() != w->objectName())
+                                seen << w->objectName();
+                            break;
+                        }
+                    QTest::keyClick(at, Qt::Key_Tab);
+                }
+                return seen.join(", ");
+            };
+            EXPECT_EQ(walk(c.order.size()), c.order.join(", "));
+            f.txtUserID->setFocus();
+            EXPECT_EQ(walk(4), "txtUserID, cmdPrintSave, cmdSave, cmdClose");
+        });
+    }
+}
+
+TEST_P(VenousFrameTest, EveryFixedVeinCaptionShowsWholeAndThePairsStayOverTheirColumns)
+{
+    for (const char* name : {"frmVenousCompression", "frmVenousDuplexLower", "frmVenousDuplexUpper", "frmCardiography"}) {
+        SCOPED_TRACE(name);
+        open(QLatin1String(name), false, [&](GridDuplexForm& f) {
+            // Whatever room the screen gives the page below the grids.
+            f.resize(f.width(), f.height() + 200);
+            QApplication::processEvents();
+            EXPECT_EQ(f.flxDopplerSignal->mapTo(&f, QPoint(0, f.flxDopplerSignal->height())), f.flxNormal->mapTo(&f, QPoint(0, 0)))
+                << "the header grid lies directly on the findings grid";
+            QHeaderView& captions = *f.flxNormal->verticalHeader();
+            for (int r = 1; r < f.flxNormal->Rows(); ++r) {
+                const QString caption = f.flxNormal->TextMatrix(r, 0);
+                EXPECT_LE(captions.fontMetrics().horizontalAdvance(caption), captions.width() - 6) << caption.toStdString();
+            }
+            EXPECT_EQ(f.flxDopplerSignal->verticalHeader()->width(), captions.width());
         });
     }
 }
@@ -332,6 +391,22 @@ TEST_P(VenousFrameTest, AFailedSaveKeepsTheFormOpenWithWhatWasTypedAndPrintsNoth
     EXPECT_EQ(count(ws.db(), "Cardio..tbHrtLogBook"), 0);
     EXPECT_EQ(count(ws.db(), "tbHrt_VenousLower"), 0);
     EXPECT_EQ(one(ws.db(), "SELECT RequestStatus FROM Cardio..tbHrtMaster"), "X");
+}
+
+TEST_P(VenousFrameTest, AResultThatFailedToLoadClosesAfterTheErrorAndSavesNothing)
+{
+    auto& db = ws.db();
+    db.executeDirect("ALTER TABLE tbHrt_VenousLower RENAME TO tbHrtVenousAway");
+    bool stayedOpen = true;
+    open("frmVenousLower", false, [&](GridDuplexForm& f) {
+        db.executeDirect("ALTER TABLE tbHrtVenousAway RENAME TO tbHrt_VenousLower");
+        QApplication::processEvents();
+        stayedOpen = f.isVisible();
+    });
+    EXPECT_FALSE(stayedOpen);
+    ASSERT_EQ(ws.messageTexts().size(), 1);
+    EXPECT_TRUE(ws.messageTexts().first().startsWith("ERROR : "));
+    EXPECT_EQ(one(db, "SELECT RequestStatus FROM Cardio..tbHrtMaster"), "X");
 }
 
 TEST_P(VenousFrameTest, ARequestThatIsNotFoundIsNotSaved)

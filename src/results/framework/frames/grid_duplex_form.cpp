@@ -9,6 +9,7 @@
 #include "platform/ui/handler_guard.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msg_box.h"
+#include "results/framework/frames/whole_load.h"
 #include "results/framework/result_parts.h"
 #include "server/exam_tables/exam_venous.h"
 #include "session/module_helpers.h"
@@ -16,6 +17,7 @@
 #include "session/session.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -144,6 +146,8 @@ GridDuplexForm::GridDuplexForm(GridDuplexSpec spec, QWidget* parent)
     flxNormal->setObjectName(QStringLiteral("flxNormal"));
     stack->addWidget(flxDopplerSignal);
     stack->addWidget(flxNormal);
+    // A page taller than the grids leaves its room below them, not between them.
+    stack->addStretch(1);
     platform::ui::CellEditorPolicy policy;
     policy.escape = platform::ui::EscapeAction::Hide;
     policy.next = [this](int r, int c) { return gridDuplexNextCell(r, c, spec_.dataRows, spec_.dataCols); };
@@ -195,6 +199,16 @@ bool GridDuplexForm::Save_Heart(bool blnSaveResult)
         return false;
     accept();
     return true;
+}
+
+void GridDuplexForm::orderFocus(const QList<QWidget*>& left, const QList<QWidget*>& right, const QList<QWidget*>& below)
+{
+    QList<QWidget*> chain = left;
+    chain << txtHouseStreet << txtBarangay << txtZipCode << txtTown << reader->code << reader->button;
+    chain << right << below;
+    chain << txtUserID << cmdPrintSave << cmdSave << cmdClose;
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
 }
 
 QStringList GridDuplexForm::cells() const
@@ -251,9 +265,14 @@ void GridDuplexForm::clearControls()
 
 void GridDuplexForm::setupGrids()
 {
+    // The caption column widens to the longest fixed vein, so that none is cut short.
+    const QFontMetrics metrics(flxNormal->verticalHeader()->font());
+    int captionTwips = spec_.captionTwips;
+    for (const QString& caption : spec_.rowCaptions)
+        captionTwips = std::max(captionTwips, platform::ui::pixelsToTwips(metrics.horizontalAdvance(caption) + 8));
     flxNormal->setRows(spec_.dataRows + 1);
     flxNormal->setCols(spec_.dataCols + 1);
-    flxNormal->setColWidth(0, spec_.captionTwips);
+    flxNormal->setColWidth(0, captionTwips);
     for (int c = 1; c <= spec_.dataCols; ++c)
         flxNormal->setColWidth(c, spec_.cellTwips);
     fitToCells(*flxNormal, flxNormal->horizontalHeader()->sizeHint().height());
@@ -261,7 +280,7 @@ void GridDuplexForm::setupGrids()
     const int pairs = spec_.dataCols / 2;
     flxDopplerSignal->setRows(2);
     flxDopplerSignal->setCols(pairs + 1);
-    flxDopplerSignal->setColWidth(0, spec_.captionTwips);
+    flxDopplerSignal->setColWidth(0, captionTwips);
     for (int k = 1; k <= pairs; ++k)
         flxDopplerSignal->setColWidth(k, 2 * spec_.cellTwips);
     flxDopplerSignal->setRowHeight(0, 400);
@@ -282,26 +301,28 @@ void GridDuplexForm::writeCaptions()
 
 void GridDuplexForm::Form_Load()
 {
-    clearControls();
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().topLeft());
-    auto& s = session::state();
-    txtUserName->setText(s.gCurrentUser->employeename());
-    txtUserID->setText(s.gCurrentUser->EmployeeCode());
-    writeCaptions();
-    const PatientHeader h = loadPatientHeader(hospNum_, idNum_, traits().patient);
-    patient->show(h);
-    hospital->show(h);
-    txtHouseStreet->setText(h.houseStreet);
-    txtBarangay->setText(h.barangay);
-    txtTown->setText(h.town);
-    txtZipCode->setText(h.zipCode);
-    LoadExamRecord();
-    const hospital::ExactLookups exact(*s.gCodeSearch);
-    if (showRecord_)
-        openResultFromLogBook();
-    else
-        openResultFromRequest();
+    loadWhole(*this, [this] {
+        clearControls();
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            move(screen->availableGeometry().topLeft());
+        auto& s = session::state();
+        txtUserName->setText(s.gCurrentUser->employeename());
+        txtUserID->setText(s.gCurrentUser->EmployeeCode());
+        writeCaptions();
+        const PatientHeader h = loadPatientHeader(hospNum_, idNum_, traits().patient);
+        patient->show(h);
+        hospital->show(h);
+        txtHouseStreet->setText(h.houseStreet);
+        txtBarangay->setText(h.barangay);
+        txtTown->setText(h.town);
+        txtZipCode->setText(h.zipCode);
+        LoadExamRecord();
+        const hospital::ExactLookups exact(*s.gCodeSearch);
+        if (showRecord_)
+            openResultFromLogBook();
+        else
+            openResultFromRequest();
+    });
 }
 
 void GridDuplexForm::showDoctor(const QString& code, QLineEdit* codeBox, QLineEdit* nameBox)

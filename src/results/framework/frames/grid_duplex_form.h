@@ -91,6 +91,10 @@ protected:
     QVBoxLayout* body;
     // The header grid over the findings grid, for the member to place.
     QWidget* grids;
+    // The focus order, once the member has placed its own fields: down the
+    // exam frame's left half, then its right half after the reader, then
+    // what stands below the frame, then the user's box and the buttons.
+    void orderFocus(const QList<QWidget*>& left, const QList<QWidget*>& right, const QList<QWidget*>& below);
 
     void Form_Load() override;
     ResultSaveContext saveContext() const override;
