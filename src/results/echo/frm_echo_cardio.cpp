@@ -10,7 +10,6 @@
 #include "results/echo/echo_pages.h"
 #include "results/echo/echo_reader_formats.h"
 #include "results/echo/echo_study.h"
-#include "results/framework/frames/whole_load.h"
 #include "results/framework/interpretation_pick.h"
 #include "results/framework/name_style.h"
 #include "results/framework/result_parts.h"
@@ -190,19 +189,18 @@ void frmEchoCardio::setStudyField(const QString& name, const QString& value)
 
 void frmEchoCardio::Form_Load()
 {
-    loadWhole(*this, [this] {
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            move(screen->availableGeometry().topLeft());
-        const PatientHeader h = loadPatientHeader(hospNum_, idNum_, traits().patient);
-        patient->show(h);
-        hospital->show(h);
-        reader_.clear();
-        if (showRecord_)
-            loadStoredResult();
-        else
-            loadNewResult();
-        txtStudNo->setFocus(Qt::OtherFocusReason);
-    });
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().topLeft());
+    const PatientHeader h = loadPatientHeader(hospNum_, idNum_, traits().patient);
+    patient->show(h);
+    hospital->show(h);
+    reader_.clear();
+    if (showRecord_)
+        loadStoredResult();
+    else
+        loadNewResult();
+    txtStudNo->setFocus(Qt::OtherFocusReason);
+
 }
 
 void frmEchoCardio::loadNewResult()

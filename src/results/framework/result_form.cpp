@@ -28,8 +28,11 @@ void ResultForm::showEvent(QShowEvent* event)
     }
     // Each opening loads the form from its members; a shared instance is
     // opened many times, and a window restored by the system is not opened.
-    if (!event->spontaneous())
-        platform::ui::guarded([this] { Form_Load(); });
+    // A form whose load failed part way closes once the error is shown: it
+    // holds only part of the stored result, and a save would write the part
+    // it missed back as empty.
+    if (!event->spontaneous() && !platform::ui::guarded([this] { Form_Load(); }))
+        QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
 }
 
 void ResultForm::keyPressEvent(QKeyEvent* event)

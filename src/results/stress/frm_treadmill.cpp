@@ -9,7 +9,6 @@
 #include "platform/ui/msg_box.h"
 #include "platform/ui/tab_control.h"
 #include "results/framework/cls_log_book.h"
-#include "results/framework/frames/whole_load.h"
 #include "results/framework/result_parts.h"
 #include "results/stress/cls_treadmill.h"
 #include "results/stress/treadmill_grids.h"
@@ -191,23 +190,22 @@ bool frmTreadMill::saveHeart()
 
 void frmTreadMill::Form_Load()
 {
-    loadWhole(*this, [this] {
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            move(screen->availableGeometry().topLeft());
-        txtTechnician->showCurrentUser();
-        txtUserID->setText(session::state().gCurrentUser->EmployeeCode());
-        protocol_ = 0;
-        // The form's own choice of tab while it loads asks nothing.
-        const QScopedValueRollback<bool> quiet(loading_, true);
-        sstbProtocol->setTab(0);
-        sstbScreen->setTab(0);
-        SetupProtocolGrids();
-        const PatientHeader h = loadPatientHeader(hospNum_, idNum_, traits().patient);
-        patient->show(h);
-        hospital->show(h);
-        loadRequest();
-        confirmProtocol_ = true;
-    });
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().topLeft());
+    txtTechnician->showCurrentUser();
+    txtUserID->setText(session::state().gCurrentUser->EmployeeCode());
+    protocol_ = 0;
+    // The form's own choice of tab while it loads asks nothing.
+    const QScopedValueRollback<bool> quiet(loading_, true);
+    sstbProtocol->setTab(0);
+    sstbScreen->setTab(0);
+    SetupProtocolGrids();
+    const PatientHeader h = loadPatientHeader(hospNum_, idNum_, traits().patient);
+    patient->show(h);
+    hospital->show(h);
+    loadRequest();
+    confirmProtocol_ = true;
+
 }
 
 void frmTreadMill::loadRequest()

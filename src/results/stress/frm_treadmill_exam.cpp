@@ -9,7 +9,6 @@
 #include "platform/ui/rtf.h"
 #include "platform/ui/tab_control.h"
 #include "results/framework/cls_log_book.h"
-#include "results/framework/frames/whole_load.h"
 #include "results/framework/result_parts.h"
 #include "server/exam_tables/exam_stress.h"
 #include "session/report_service.h"
@@ -269,17 +268,16 @@ bool frmTreadmillExam::eventFilter(QObject* watched, QEvent* event)
 
 void frmTreadmillExam::Form_Load()
 {
-    loadWhole(*this, [this] {
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            move(screen->availableGeometry().topLeft());
-        txtTechnician->showCurrentUser();
-        const PatientHeader h = loadPatientHeader(hospNum_, idNum_, traits().patient);
-        patient->show(h);
-        hospital->show(h);
-        txtCS->setText(h.source == PatientHeader::Source::None ? QString() : civilStatusWord(h.civilStatus));
-        loadRequest();
-        loadStoredRow();
-    });
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().topLeft());
+    txtTechnician->showCurrentUser();
+    const PatientHeader h = loadPatientHeader(hospNum_, idNum_, traits().patient);
+    patient->show(h);
+    hospital->show(h);
+    txtCS->setText(h.source == PatientHeader::Source::None ? QString() : civilStatusWord(h.civilStatus));
+    loadRequest();
+    loadStoredRow();
+
 }
 
 void frmTreadmillExam::loadRequest()

@@ -9,7 +9,6 @@
 #include "platform/ui/handler_guard.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msg_box.h"
-#include "results/framework/frames/whole_load.h"
 #include "results/framework/result_parts.h"
 #include "server/exam_tables/exam_venous.h"
 #include "session/module_helpers.h"
@@ -301,28 +300,27 @@ void GridDuplexForm::writeCaptions()
 
 void GridDuplexForm::Form_Load()
 {
-    loadWhole(*this, [this] {
-        clearControls();
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            move(screen->availableGeometry().topLeft());
-        auto& s = session::state();
-        txtUserName->setText(s.gCurrentUser->employeename());
-        txtUserID->setText(s.gCurrentUser->EmployeeCode());
-        writeCaptions();
-        const PatientHeader h = loadPatientHeader(hospNum_, idNum_, traits().patient);
-        patient->show(h);
-        hospital->show(h);
-        txtHouseStreet->setText(h.houseStreet);
-        txtBarangay->setText(h.barangay);
-        txtTown->setText(h.town);
-        txtZipCode->setText(h.zipCode);
-        LoadExamRecord();
-        const hospital::ExactLookups exact(*s.gCodeSearch);
-        if (showRecord_)
-            openResultFromLogBook();
-        else
-            openResultFromRequest();
-    });
+    clearControls();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().topLeft());
+    auto& s = session::state();
+    txtUserName->setText(s.gCurrentUser->employeename());
+    txtUserID->setText(s.gCurrentUser->EmployeeCode());
+    writeCaptions();
+    const PatientHeader h = loadPatientHeader(hospNum_, idNum_, traits().patient);
+    patient->show(h);
+    hospital->show(h);
+    txtHouseStreet->setText(h.houseStreet);
+    txtBarangay->setText(h.barangay);
+    txtTown->setText(h.town);
+    txtZipCode->setText(h.zipCode);
+    LoadExamRecord();
+    const hospital::ExactLookups exact(*s.gCodeSearch);
+    if (showRecord_)
+        openResultFromLogBook();
+    else
+        openResultFromRequest();
+
 }
 
 void GridDuplexForm::showDoctor(const QString& code, QLineEdit* codeBox, QLineEdit* nameBox)
