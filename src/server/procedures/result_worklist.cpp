@@ -3,8 +3,10 @@
 // lists for cancelling a request. Every search narrows by an index (a prefix
 // range on the patient's name or on the request's admission or hospital
 // number) before anything is joined, and typed wildcards mean themselves.
+// Also the keeping of the coded interpretations that result forms pick from.
 #include "platform/core/date_text.h"
 #include "platform/db/connection.h"
+#include "platform/db/error.h"
 #include "platform/db/procedures.h"
 #include "platform/db/text_match.h"
 
@@ -114,8 +116,41 @@ Rows hospNum(Connection& c, const QVariantList& args)
     return byColumn(c, list, "HospNum", argText(args, 0));
 }
 
+// Code "NEW" adds an entry under the next free code ("006" after "005");
+// any other code replaces that entry's texts, and a code no entry has is
+// refused rather than saving nothing.
+Rows saveNormalValues(Connection& c, const QVariantList& args)
+{
+    requireArgumentCount(QStringLiteral("spHrt_SaveNormalValues"), args, {3});
+    QString code = argTrimmed(args, 0);
+    const QString description = argTrimmed(args, 1);
+    const QString interpretation = argText(args, 2);
+    if (code != QLatin1String("NEW")) {
+        if (c.execute(QStringLiteral("UPDATE Build_File..tbcoHSNormalValues SET Description = ?, Interpretation = ? WHERE Code = ?"),
+                      {description, interpretation, code}) == 0)
+            throw DbError(QStringLiteral("spHrt_SaveNormalValues: no coded interpretation has the code '%1'.").arg(code));
+        return {};
+    }
+    // Drawn from a counter, so that two workstations adding at once get two codes.
+    do
+        code = QStringLiteral("%1").arg(c.nextCounter(QStringLiteral("NormalValuesCode")), 3, 10, QLatin1Char('0'));
+    while (!c.query(QStringLiteral("SELECT Code FROM Build_File..tbcoHSNormalValues WHERE Code = ?"), {code}).empty());
+    c.execute(QStringLiteral("INSERT INTO Build_File..tbcoHSNormalValues (Code, Description, Interpretation) VALUES (?, ?, ?)"),
+              {code, description, interpretation});
+    return {};
+}
+
+Rows deleteNormalValues(Connection& c, const QVariantList& args)
+{
+    requireArgumentCount(QStringLiteral("spHrt_DeleteNormalValues"), args, {1});
+    c.execute(QStringLiteral("DELETE FROM Build_File..tbcoHSNormalValues WHERE Code = ?"), {argTrimmed(args, 0)});
+    return {};
+}
+
 } // namespace
 
+QUELLIX_PROCEDURE("Build_File..spHrt_SaveNormalValues", saveNormalValues);
+QUELLIX_PROCEDURE("Build_File..spHrt_DeleteNormalValues", deleteNormalValues);
 QUELLIX_PROCEDURE("Cardio..sp_hrtgetresultsentry", all<List::Waiting>);
 QUELLIX_PROCEDURE("Cardio..sp_hrtgetpatientbylastname", lastName<List::Waiting>);
 QUELLIX_PROCEDURE("Cardio..sp_hrtgetpatientbyfirstname", firstName<List::Waiting>);
