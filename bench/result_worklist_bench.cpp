@@ -67,18 +67,20 @@ void Call(benchmark::State& state, Backend backend, const char* procedure, QVari
     BENCHMARK_CAPTURE(Call, worklist_##name##_PostgreSQL, Backend::PostgreSQL, procedure, QVariantList{__VA_ARGS__})      \
         ->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true)
 
+// The texts name patients with waiting requests: request 14021 is REYES1402's
+// (first name "JUAN 21", visit O0007010), request 34051 a cash patient's (CASH681).
 WORKLIST_BENCH(all, "Cardio..sp_hrtgetresultsentry");
-WORKLIST_BENCH(last_name, "Cardio..sp_hrtgetpatientbylastname", "REYES400");
-WORKLIST_BENCH(last_name_common, "Cardio..sp_hrtgetpatientbylastname", "REYES4");
-WORKLIST_BENCH(last_name_cash, "Cardio..sp_hrtgetpatientbylastname", "CASH40");
-WORKLIST_BENCH(last_first, "Cardio..sp_hrtgetpatientbyfirstname", "REYES400", "JUAN");
-WORKLIST_BENCH(admission, "Cardio..sp_hrtgetpatientbyidnum", "O00012");
-WORKLIST_BENCH(hospital_no, "Cardio..sp_hrtgetpatientbyhospnum", "P00400");
+WORKLIST_BENCH(last_name, "Cardio..sp_hrtgetpatientbylastname", "REYES1402");
+WORKLIST_BENCH(last_name_common, "Cardio..sp_hrtgetpatientbylastname", "REYES1");
+WORKLIST_BENCH(last_name_cash, "Cardio..sp_hrtgetpatientbylastname", "CASH681");
+WORKLIST_BENCH(last_first, "Cardio..sp_hrtgetpatientbyfirstname", "REYES1402", "JUAN2");
+WORKLIST_BENCH(admission, "Cardio..sp_hrtgetpatientbyidnum", "O000701");
+WORKLIST_BENCH(hospital_no, "Cardio..sp_hrtgetpatientbyhospnum", "P0014021");
 WORKLIST_BENCH(hostile_text, "Cardio..sp_hrtgetpatientbylastname", "%_' OR 1=1");
 WORKLIST_BENCH(cancel_all, "Cardio..sp_hrtgetcancelrequest");
-WORKLIST_BENCH(cancel_last_name, "Cardio..sp_hrtgetcancelbylastname", "REYES400");
-WORKLIST_BENCH(cancel_last_first, "Cardio..sp_hrtgetcancelbyfirstname", "REYES400", "JUAN");
-WORKLIST_BENCH(cancel_admission, "Cardio..sp_hrtgetcancelbyidnum", "O00012");
-WORKLIST_BENCH(cancel_hospital_no, "Cardio..sp_hrtgetcancelbyhospnum", "P00400");
+WORKLIST_BENCH(cancel_last_name, "Cardio..sp_hrtgetcancelbylastname", "REYES1402");
+WORKLIST_BENCH(cancel_last_first, "Cardio..sp_hrtgetcancelbyfirstname", "REYES1402", "JUAN2");
+WORKLIST_BENCH(cancel_admission, "Cardio..sp_hrtgetcancelbyidnum", "O000701");
+WORKLIST_BENCH(cancel_hospital_no, "Cardio..sp_hrtgetcancelbyhospnum", "P0014021");
 
 } // namespace

@@ -134,7 +134,7 @@ frmResultEntry::frmResultEntry() : QDialog(nullptr)
     layout->addWidget(mfgrdPatient, 1);
     layout->addLayout(bottom);
     // Wide enough for the columns at their set widths.
-    resize(twipsToPixels(17600), twipsToPixels(6500));
+    resize(twipsToPixels(19200), twipsToPixels(6500));
 
     txtTextSearch->installEventFilter(this);
     connect(tlbbtnSearch, &ToolbarButton::Click, this, &frmResultEntry::Search);

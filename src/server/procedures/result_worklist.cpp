@@ -28,17 +28,23 @@ constexpr int kTransDate = 4;
 
 enum class List { Waiting, Cancel };
 
+// A cash patient's name is read only for the few requests that have no
+// patient-master row, one key look-up each, never by joining every cash patient.
+QString patientName(const char* column)
+{
+    return QStringLiteral("COALESCE(p.%1, (SELECT c.%1 FROM Patient_Data..tbCashPatient c WHERE c.HospNum = r.HospNum))")
+        .arg(QLatin1String(column));
+}
+
 QString selectList(List list)
 {
     const QString tail = list == List::Waiting ? QStringLiteral("r.RefNum") : QStringLiteral("r.ItemID, r.RefNum, r.RevenueID");
-    return QStringLiteral("SELECT COALESCE(p.LastName, c.LastName), COALESCE(p.FirstName, c.FirstName), COALESCE(p.MiddleName, c.MiddleName), "
-                          "COALESCE(e.HSExam, r.ItemID), r.TransDate, r.RequestNum, r.PatientType, r.HospNum, r.IdNum, %1 "
+    return QStringLiteral("SELECT %1, %2, %3, COALESCE(e.HSExam, r.ItemID), r.TransDate, r.RequestNum, r.PatientType, r.HospNum, r.IdNum, %4 "
                           "FROM Cardio..tbHrtMaster r "
                           "LEFT JOIN Patient_Data..tbMaster p ON p.HospNum = r.HospNum "
-                          "LEFT JOIN Patient_Data..tbCashPatient c ON p.HospNum IS NULL AND c.HospNum = r.HospNum "
                           "LEFT JOIN Build_File..tbCoHsExam e ON e.HsExamID = r.ItemID "
                           "WHERE r.RequestStatus = 'X' ")
-        .arg(tail);
+        .arg(patientName("LastName"), patientName("FirstName"), patientName("MiddleName"), tail);
 }
 
 Rows listed(Connection& c, List list, const QString& where, const QVariantList& params)
