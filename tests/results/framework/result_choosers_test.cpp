@@ -121,7 +121,7 @@ TEST_P(PackagePickerTest, EnterMovesOnAndPressesAButton)
 {
     picker.gridPackage->setFocus();
     QTest::keyClick(picker.gridPackage, Qt::Key_Return);
-    EXPECT_NE(QApplication::focusWidget(), picker.gridPackage);
+    EXPECT_NE(picker.focusWidget(), picker.gridPackage);
     picker.cmdCancel->setFocus();
     QTest::keyClick(picker.cmdCancel, Qt::Key_Return);
     EXPECT_FALSE(picker.isVisible());

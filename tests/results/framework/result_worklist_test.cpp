@@ -178,6 +178,18 @@ TEST_P(WorklistTest, TypedSearchesNarrowTheListAndAMissKeepsIt)
     EXPECT_EQ(listed(), QStringList{"Q2"});
 }
 
+TEST_P(WorklistTest, TheSearchTextsKeysMoveToTheListOrClose)
+{
+    frmResultEntry& w = opened();
+    w.activateWindow();
+    w.txtTextSearch->setFocus();
+    QTest::keyClick(w.txtTextSearch, Qt::Key_Down);
+    EXPECT_EQ(w.focusWidget(), w.mfgrdPatient);
+    EXPECT_TRUE(w.txtTextSearch->text().isEmpty());
+    QTest::keyClick(w.txtTextSearch, Qt::Key_Escape);
+    EXPECT_FALSE(w.isVisible());
+}
+
 TEST_P(WorklistTest, ReceiptsStandOutAtGalvAfterLoadAndSearchNotAfterRefresh)
 {
     ws.session().gClientName = "GALV";
