@@ -117,6 +117,18 @@ TEST_P(PackagePickerTest, ARequestNeitherStoredNorWaitingGivesNoDataFound)
     EXPECT_TRUE(forms.log.isEmpty());
 }
 
+TEST_P(PackagePickerTest, APackageWithoutExamsHasNothingToSelect)
+{
+    ws.db().execute("DELETE FROM Cardio..tbHrtPackageItems");
+    frmExamPackages empty;
+    empty.setPatExamID("PKG");
+    empty.setPatRequestNum("Q1");
+    empty.show();
+    QTest::mouseClick(empty.cmdSelect, Qt::LeftButton);
+    EXPECT_TRUE(ws.messages().empty());
+    EXPECT_TRUE(forms.log.isEmpty());
+}
+
 TEST_P(PackagePickerTest, EnterMovesOnAndPressesAButton)
 {
     picker.gridPackage->setFocus();
