@@ -3,6 +3,7 @@
 // answer through the indexes, well inside a keystroke.
 #include "bench_data.h"
 #include "hospital/code_search.h"
+#include "hospital/frm_search_list.h"
 #include "hospital/patient.h"
 #include "hospital/section_search.h"
 #include "support/test_database.h"
@@ -68,7 +69,8 @@ void ExamByCode(benchmark::State& state, Backend backend)
     }
 }
 
-// What the pick list shows for what the clerk typed: a code or a name prefix.
+// What the pick list reads when it opens for what the clerk typed (a code or
+// a name prefix, or nothing): its first page.
 void ExamsByPrefix(benchmark::State& state, Backend backend, const char* typed)
 {
     Hospital* h = hospitalOn(state, backend);
@@ -76,7 +78,7 @@ void ExamsByPrefix(benchmark::State& state, Backend backend, const char* typed)
         return;
     std::int64_t rows = 0;
     for (auto _ : state)
-        rows = h->codes.listing(17, QString::fromUtf8(typed)).size();
+        rows = h->codes.listing(17, QString::fromUtf8(typed), hospital::SearchListModel::kPageRows, 0).size();
     state.counters["rows"] = double(rows);
 }
 

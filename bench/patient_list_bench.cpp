@@ -1,7 +1,8 @@
 // The patient lists of charging, Cash Link and the previous-patient picker
 // over a hospital-sized file: 200,000 patients, each with an out-patient
 // visit, 50,000 admissions of which 500 are open (the beds), 20,000 walk-ins and
-// 20,000 cash assessment lines. Every search must answer in under 20 ms.
+// 200,000 cash assessment lines of which 10,000 are paid and waiting. Every
+// search must answer in under 20 ms.
 #include "bench_data.h"
 #include "support/test_database.h"
 
@@ -18,7 +19,7 @@ constexpr int kPatients = 200000;
 constexpr int kAdmissions = 50000;
 constexpr int kOpenEvery = 100; // one admission in 100 is open: 500 beds
 constexpr int kWalkIns = 20000;
-constexpr int kAssessmentLines = 20000;
+constexpr int kAssessmentLines = 200000;
 
 const char* const kLastNames[] = {"SANTOS", "REYES", "CRUZ", "BAUTISTA", "OCAMPO", "GARCIA", "MENDOZA", "TORRES", "FLORES", "RAMOS"};
 

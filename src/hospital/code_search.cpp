@@ -120,7 +120,7 @@ bool CodeSearch::findExact(int mode, const QString& key)
     }
 }
 
-Rows CodeSearch::listing(int mode, const QString& filter)
+Rows CodeSearch::listing(int mode, const QString& filter, int limit, int offset)
 {
     const Catalogue* c = catalogue(mode);
     if (!c)
@@ -137,10 +137,16 @@ Rows CodeSearch::listing(int mode, const QString& filter)
         return std::pair{select + (where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "))), params};
     };
     const QString range = QStringLiteral("%1 >= ? AND %1 < ?");
+    // The code breaks ties of the name, so that pages neither repeat nor skip a row.
+    const auto ordered = [&](const QString& sql, QVariantList params) {
+        if (limit <= 0)
+            return Connection->query(sql + QStringLiteral(" ORDER BY 2, 1"), params);
+        return Connection->query(sql + QStringLiteral(" ORDER BY 2, 1 LIMIT ? OFFSET ?"), params << limit << offset);
+    };
 
     if (filter.isEmpty()) {
         const auto [sql, params] = branch({}, {});
-        return Connection->query(sql + QStringLiteral(" ORDER BY 2"), params);
+        return ordered(sql, params);
     }
     // A doctor is also typed as "Last, First": the last name narrows by index,
     // the first name then filters what is left.
@@ -156,7 +162,7 @@ Rows CodeSearch::listing(int mode, const QString& filter)
     nameParams = prefixRange(namePrefix) + nameParams;
     const auto [byCode, codeParams] = branch({range.arg(code)}, prefixRange(filter));
     const auto [byName, byNameParams] = branch(nameWhere, nameParams);
-    return Connection->query(byCode + QStringLiteral(" UNION ") + byName + QStringLiteral(" ORDER BY 2"), codeParams + byNameParams);
+    return ordered(byCode + QStringLiteral(" UNION ") + byName, codeParams + byNameParams);
 }
 
 bool CodeSearch::SearchListing(const QString& key, int mode)
@@ -169,7 +175,8 @@ bool CodeSearch::SearchListing(const QString& key, int mode)
     if (!c || !mayOpenList(*this, Connection))
         return false;
 
-    frmSearchList list(QString::fromLatin1(c->title), c->headings, [this, mode](const QString& f) { return listing(mode, f); }, typed);
+    frmSearchList list(QString::fromLatin1(c->title), c->headings,
+                       [this, mode](const QString& f, int limit, int offset) { return listing(mode, f, limit, offset); }, typed);
     // Nothing begins with what was typed: an unknown key, not a cancelled list.
     if (list.rowCount() == 0)
         return false;

@@ -12,7 +12,8 @@ public:
 
     // The mode's entries whose code or name begins with the text (all of them
     // for an empty text), as its pick list shows them: code first.
-    platform::db::Rows listing(int mode, const QString& filter);
+    // The rows of the list for what was typed; `limit` 0 answers them all.
+    platform::db::Rows listing(int mode, const QString& filter, int limit = 0, int offset = 0);
 
 private:
     bool findExact(int mode, const QString& key);

@@ -14,13 +14,38 @@
 
 namespace hospital {
 
-SearchListModel::SearchListModel(QStringList headings, QObject* parent) : QAbstractTableModel(parent), headings_(std::move(headings)) {}
+SearchListModel::SearchListModel(QStringList headings, PageFetch fetch, QObject* parent)
+    : QAbstractTableModel(parent), headings_(std::move(headings)), fetch_(std::move(fetch))
+{
+}
 
-void SearchListModel::setRows(platform::db::Rows rows)
+void SearchListModel::reset(const QString& filter)
 {
     beginResetModel();
-    rows_ = std::move(rows);
+    filter_ = filter;
+    rows_ = fetch_(filter_, kPageRows, 0);
+    more_ = rows_.size() == kPageRows;
     endResetModel();
+}
+
+bool SearchListModel::canFetchMore(const QModelIndex& parent) const { return !parent.isValid() && more_; }
+
+void SearchListModel::fetchMore(const QModelIndex& parent)
+{
+    if (!canFetchMore(parent))
+        return;
+    const platform::db::Rows next = fetch_(filter_, kPageRows, rows_.size());
+    more_ = next.size() == kPageRows;
+    if (next.empty())
+        return;
+    beginInsertRows({}, rows_.size(), rows_.size() + next.size() - 1);
+    for (int r = 0; r < next.size(); ++r) {
+        QVector<QVariant> row(next.columns().size());
+        for (int c = 0; c < row.size(); ++c)
+            row[c] = next.value(r, c);
+        rows_.append(std::move(row));
+    }
+    endInsertRows();
 }
 
 int SearchListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_.size(); }
@@ -42,7 +67,15 @@ QVariant SearchListModel::headerData(int section, Qt::Orientation orientation, i
 }
 
 frmSearchList::frmSearchList(const QString& title, const QStringList& headings, Fetch fetch, const QString& filter, QWidget* parent)
-    : QDialog(parent), fetch_(std::move(fetch)), model_(new SearchListModel(headings, this)), proxy_(new QSortFilterProxyModel(this)),
+    : frmSearchList(
+          title, headings,
+          [fetch = std::move(fetch)](const QString& f, int, int offset) { return offset == 0 ? fetch(f) : platform::db::Rows(); },
+          filter, parent)
+{
+}
+
+frmSearchList::frmSearchList(const QString& title, const QStringList& headings, PageFetch fetch, const QString& filter, QWidget* parent)
+    : QDialog(parent), model_(new SearchListModel(headings, std::move(fetch), this)), proxy_(new QSortFilterProxyModel(this)),
       search_(new QLineEdit(this)), grid_(new QTableView(this))
 {
     setObjectName(QStringLiteral("frmSearchList"));
@@ -66,6 +99,11 @@ frmSearchList::frmSearchList(const QString& title, const QStringList& headings, 
     grid_->horizontalHeader()->setStretchLastSection(true);
     // Rows keep the search's own order until a heading is clicked.
     grid_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    // A sorted list is sorted whole: the rest is read before the sort.
+    connect(grid_->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this, [this](int section) {
+        while (section >= 0 && model_->canFetchMore({}))
+            model_->fetchMore({});
+    });
     grid_->setSortingEnabled(true);
     grid_->installEventFilter(this);
     connect(grid_, &QTableView::doubleClicked, this, &frmSearchList::pick);
@@ -93,7 +131,7 @@ int frmSearchList::rowCount() const { return proxy_->rowCount(); }
 
 void frmSearchList::refresh()
 {
-    model_->setRows(fetch_(search_->text().trimmed()));
+    model_->reset(search_->text().trimmed());
     // No description wraps behind a wide code or form column.
     grid_->resizeColumnsToContents();
     if (proxy_->rowCount() > 0)
@@ -105,7 +143,7 @@ void frmSearchList::pick()
     const QModelIndex current = grid_->currentIndex();
     if (!current.isValid())
         return;
-    picked_ = model_->rows().value(proxy_->mapToSource(current).row(), 0).toString();
+    picked_ = model_->key(proxy_->mapToSource(current).row());
     accept();
 }
 

@@ -84,8 +84,15 @@ public:
             c_.call(QStringLiteral("Cardio..sp_hrtincrefnum"));
             slip_ = QStringLiteral("C%1H").arg(counter);
         }
+        if (lines.isEmpty())
+            return slip_;
+        // The numbers of every line are drawn at once, so the counter is
+        // asked once a save, not once a line.
+        const QVariantList count{int(lines.size())};
+        const qint64 first = c_.call(QStringLiteral("Cardio..sp_hrtgetrequestnum"), count).first().integer(QStringLiteral("RequestNum"));
+        c_.call(QStringLiteral("Cardio..sp_hrtincrequestnum"), count);
         for (qsizetype i = 0; i < lines.size(); ++i)
-            writeLine(lines.at(i), formTypes.value(i));
+            writeLine(lines.at(i), formTypes.value(i), QString::number(first + i));
         return slip_;
     }
 
@@ -98,16 +105,13 @@ private:
         bool fee = false;
     };
 
-    void writeLine(const ChargeLine& cells, const QString& formType)
+    void writeLine(const ChargeLine& cells, const QString& formType, const QString& requestNum)
     {
-        Line l{&cells, cells.code.trimmed(), {}, formType, {}, {}, amountOf(cells), quantityOf(cells), false};
+        Line l{&cells, cells.code.trimmed(), requestNum, formType, {}, {}, amountOf(cells), quantityOf(cells), false};
         l.amountText = decimalText(l.amount);
         l.quantityText = decimalText(l.quantity);
         // The in-patient grid says a fee by its revenue, the out-patient grid by its Dept.ID.
         l.fee = (inPatient_ ? cells.revenue : cells.deptId) == QLatin1String("MD");
-        const qint64 n = c_.call(QStringLiteral("Cardio..sp_hrtgetrequestnum")).first().integer(QStringLiteral("RequestNum"));
-        c_.call(QStringLiteral("Cardio..sp_hrtincrequestnum"));
-        l.requestNum = QString::number(n);
 
         const QString& dept = cells.deptId;
         if (isExam(cells))

@@ -3,6 +3,7 @@
 #include "support/workstation.h"
 
 #include <QLineEdit>
+#include <QSet>
 #include <QTableView>
 #include <QTest>
 
@@ -147,6 +148,37 @@ TEST_P(CodeSearchTest, EmptyKeyOpensTheWholeListAndAPickFillsTheRecord)
     EXPECT_FALSE(search->Cancelled);
     EXPECT_EQ(search->HSExamRecord.ResultCode, "HS002");
     EXPECT_EQ(search->HSExamRecord.FormType, "C");
+}
+
+// A catalogue too long to read at once opens with its first page and reads
+// on as the clerk walks down; names that tie keep one place each.
+TEST_P(CodeSearchTest, TheWholeListIsReadAPageAtATimeAsTheClerkWalksDown)
+{
+    {
+        platform::db::Transaction tx(ws.db());
+        for (int i = 1; i <= 247; ++i)
+            ws.db().execute(QStringLiteral("INSERT INTO Build_File..tbCoHsExam (HsExamID, HSExam) VALUES (?, 'HOLTER')"),
+                            {QStringLiteral("X%1").arg(i, 3, 10, QLatin1Char('0'))});
+        tx.commit();
+    }
+    QStringList seen;
+    answerList([&](hospital::frmSearchList& list) {
+        list.show();
+        auto* box = list.findChild<QLineEdit*>("txtSearch");
+        auto* grid = list.findChild<QTableView*>("grdList");
+        for (int i = 0; i < 400 && grid->currentIndex().row() + 1 < list.rowCount(); ++i)
+            QTest::keyClick(box, Qt::Key_PageDown);
+        for (int r = 0; r < list.rowCount(); ++r)
+            seen << grid->model()->index(r, 0).data().toString();
+        QTest::keyClick(box, Qt::Key_Return);
+        return list.result();
+    });
+    ASSERT_TRUE(search->SearchListing("", clsTalvo::HSExam));
+    EXPECT_EQ(shownRows, std::vector<int>{hospital::SearchListModel::kPageRows});
+    ASSERT_EQ(seen.size(), 250);
+    EXPECT_EQ(QSet<QString>(seen.begin(), seen.end()).size(), 250);
+    EXPECT_EQ(seen.front(), "HS003");
+    EXPECT_EQ(search->HSExamRecord.ResultCode, "X247");
 }
 
 TEST_P(CodeSearchTest, TypedTextOpensTheListFilteredLiterally)

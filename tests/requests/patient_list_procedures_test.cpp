@@ -159,6 +159,26 @@ TEST_P(PatientListProcedures, CashLinkListsPaidAssessmentsWaitingForTheirRequest
     EXPECT_EQ(column(c().call(QStringLiteral("Cardio..sp_hrtcashlink")), 4), QStringList{"OR1004"});
 }
 
+// A long list shows its first receipts in name order; a typed name reaches the rest.
+TEST_P(PatientListProcedures, CashLinkShowsTheFirstReceiptsAndANameFindsTheOthers)
+{
+    {
+        platform::db::Transaction tx(c());
+        for (int i = 0; i < 205; ++i)
+            c().execute(QStringLiteral("INSERT INTO Cardio..tbHrtCashAssessment (AssessNum, RequestNum, IdNum, HospNum, PatientName, TransDate, "
+                                       "ItemID, RevenueID, Amount, ORNum) VALUES (?, ?, 'W9', 'W9', ?, ?, 'HS001', 'HS', 100, ?)"),
+                        {QStringLiteral("HSA%1").arg(i), QStringLiteral("HSA%1").arg(i), QStringLiteral("AQUINO%1, ANA").arg(i, 3, 10, QLatin1Char('0')),
+                         QDateTime::currentDateTime(), QStringLiteral("ORA%1").arg(i, 3, 10, QLatin1Char('0'))});
+        tx.commit();
+    }
+    const Rows all = c().call(QStringLiteral("Cardio..sp_hrtsearchcashlink"), {QString()});
+    ASSERT_EQ(all.size(), 200);
+    EXPECT_EQ(all.value(0, 4).toString(), "ORA000");
+    EXPECT_EQ(all.value(199, 4).toString(), "ORA199");
+    EXPECT_EQ(column(c().call(QStringLiteral("Cardio..sp_hrtsearchcashlink"), {QStringLiteral("aquino204")}), 4), QStringList{"ORA204"});
+    EXPECT_EQ(column(c().call(QStringLiteral("Cardio..sp_hrtsearchcashlink"), {QStringLiteral("santos")}), 4), QStringList{"OR1004"});
+}
+
 TEST_P(PatientListProcedures, PreviousPatientByNumberOrName)
 {
     const QString proc = QStringLiteral("Cardio.dbo.spHrt_SearchPreviousPatient");

@@ -339,6 +339,10 @@ TEST_P(SaveServicesTest, CountersDrawANewNumberOnEveryGetAndRollBackWithTheSave)
     }
     EXPECT_EQ(draw("Cardio..sp_hrtgetrefnum", "Cardio..sp_hrtincrefnum", u"ChargeSlip"), slip + 2);
     EXPECT_EQ(draw("Cardio..sp_hrtgetrequestnum", "Cardio..sp_hrtincrequestnum", u"RequestNum"), request + 2);
+    // A save of three lines draws its three numbers at once.
+    EXPECT_EQ(db().call(QStringLiteral("Cardio..sp_hrtgetrequestnum"), {3}).first().integer(u"RequestNum"), request + 3);
+    EXPECT_EQ(draw("Cardio..sp_hrtgetrequestnum", "Cardio..sp_hrtincrequestnum", u"RequestNum"), request + 6);
+    EXPECT_THROW(db().call(QStringLiteral("Cardio..sp_hrtgetrequestnum"), {0}), DbError);
     EXPECT_THROW(db().call(QStringLiteral("Cardio..sp_hrtgetrefnum"), {1}), DbError);
 }
 

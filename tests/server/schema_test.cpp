@@ -232,7 +232,9 @@ TEST_P(SchemaTest, UpgradedDatabaseEndsLikeANewOneAndKeepsItsRows)
     TestDatabase old(GetParam(), {.schema = false});
     auto& c = *old.connection();
     fillOldDatabase(c);
-    const QStringList before = describe(c, false);
+    QStringList before = describe(c, false);
+    // Indexes a later step replaced on purpose.
+    before.removeIf([](const QString& line) { return line.contains(QLatin1String(" index ixhrtcashassesswaiting "), Qt::CaseInsensitive); });
 
     EXPECT_FALSE(server::installSchema(c));
     server::installDemoData(c);

@@ -18,7 +18,10 @@
 #include "billing/billing_openers.h"
 #include "requests/requests_openers.h"
 #include "results/ecg/frm_add_ecg.h"
+#include "results/echo/frm_echo_cardio.h"
 #include "results/framework/install.h"
+#include "results/stress/stress_forms.h"
+#include "results/vascular/venous_forms.h"
 #include "session/mdi_main_menu.h"
 #include "session/session_openers.h"
 #include "session/startup.h"
@@ -100,7 +103,10 @@ int main(int argc, char** argv)
     requests::installRequestOpeners();
     billing::installBillingOpeners();
     results::installEcgForms();
+    results::installEchoForms();
     results::installResultFramework();
+    results::installVascularForms();
+    results::installStressForms();
     pharmacy::installPharmacyOpeners();
     cashier::installCashierOpeners();
     return session::runProgram(app);

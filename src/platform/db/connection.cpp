@@ -453,6 +453,7 @@ void Connection::reopen()
     reopening_ = true;
     const auto done = qScopeGuard([this] { reopening_ = false; });
     statements_.clear();
+    pipelined_.clear();
     db_.close();
     if (!db_.open()) {
         const DbError e = DbError::fromSql(db_.lastError());
@@ -600,30 +601,60 @@ void Connection::sendDeferred()
         throw serverError(pg, nullptr, batch.front().sql);
     }
     std::optional<DbError> failure;
+    // The answers to come, in order: a statement's, or the preparing of a
+    // text first seen (the same save writes the same few texts many times,
+    // and the server then parses each once).
+    struct Answer {
+        size_t statement;
+        QByteArray prepared; // the key of a text being prepared
+    };
+    std::vector<Answer> answers;
     size_t sent = 0;
     for (; sent < batch.size(); ++sent) {
         const Deferred& d = batch[sent];
         qsizetype count = 0;
         const QByteArray text = numberedPlaceholders(mapNames(d.sql, settings_.backend), &count).toUtf8();
         const ServerParams values(d.params, Oid(0));
-        if (PQsendQueryParams(pg, text.constData(), values.size(), values.types.data(), values.pointers.data(), nullptr, nullptr, 0) != 1) {
+        QByteArray key = text;
+        key.append('\0').append(reinterpret_cast<const char*>(values.types.data()), qsizetype(values.types.size() * sizeof(Oid)));
+        QByteArray name = pipelined_.value(key);
+        if (name.isEmpty() && pipelined_.size() < kStatementCacheLimit) {
+            name = "quellix_w" + QByteArray::number(++pipelineNames_);
+            if (PQsendPrepare(pg, name.constData(), text.constData(), values.size(), values.types.data()) != 1) {
+                failure = serverError(pg, nullptr, d.sql);
+                break;
+            }
+            pipelined_.insert(key, name);
+            answers.push_back({sent, key});
+        }
+        const int ok = name.isEmpty()
+            ? PQsendQueryParams(pg, text.constData(), values.size(), values.types.data(), values.pointers.data(), nullptr, nullptr, 0)
+            : PQsendQueryPrepared(pg, name.constData(), values.size(), values.pointers.data(), nullptr, nullptr, 0);
+        if (ok != 1) {
             failure = serverError(pg, nullptr, d.sql);
             break;
         }
+        answers.push_back({sent, {}});
     }
     if (PQpipelineSync(pg) != 1 && !failure)
         failure = serverError(pg, nullptr, batch.front().sql);
     // Every answer up to the sync is read, so that the driver finds the connection idle again.
-    for (size_t i = 0; i < sent && PQstatus(pg) == CONNECTION_OK; ++i) {
+    for (const Answer& a : answers) {
+        if (PQstatus(pg) != CONNECTION_OK)
+            break;
+        bool done = false;
         while (PGresult* r = PQgetResult(pg)) {
             const ExecStatusType status = PQresultStatus(r);
-            if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) {
-                batch[i].slot->count = QByteArray(PQcmdTuples(r)).toInt();
-                batch[i].slot->sent = true;
-            } else if (status != PGRES_PIPELINE_ABORTED && !failure)
-                failure = serverError(pg, r, batch[i].sql);
+            done = done || status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
+            if (done && a.prepared.isEmpty()) {
+                batch[a.statement].slot->count = QByteArray(PQcmdTuples(r)).toInt();
+                batch[a.statement].slot->sent = true;
+            } else if (status != PGRES_PIPELINE_ABORTED && !done && !failure)
+                failure = serverError(pg, r, batch[a.statement].sql);
             PQclear(r);
         }
+        if (!done && !a.prepared.isEmpty())
+            pipelined_.remove(a.prepared);
     }
     while (PQstatus(pg) == CONNECTION_OK) {
         PGresult* r = PQgetResult(pg);
@@ -750,20 +781,22 @@ Affected Connection::updateRow(const Rows& rows, int row, const QVariantMap& fie
     return updateRow(rows.sourceTable(), key, fields);
 }
 
-qint64 Connection::nextCounter(const QString& name)
+qint64 Connection::nextCounter(const QString& name, int count)
 {
+    if (count < 1)
+        throw DbError(QStringLiteral("The counter %1 cannot draw %2 values.").arg(name).arg(count));
     static const QString draw = QStringLiteral(
-        "UPDATE Cardio..tbCounters SET CounterValue = CounterValue + 1 WHERE CounterName = ? RETURNING CounterValue");
-    Rows r = query(draw, {name});
+        "UPDATE Cardio..tbCounters SET CounterValue = CounterValue + ? WHERE CounterName = ? RETURNING CounterValue");
+    Rows r = query(draw, {count, name});
     if (r.empty()) {
         execute(QStringLiteral("INSERT INTO Cardio..tbCounters (CounterName, CounterValue) VALUES (?, 0) "
                                "ON CONFLICT (CounterName) DO NOTHING"),
                 {name});
-        r = query(draw, {name});
+        r = query(draw, {count, name});
     }
     if (r.empty())
         throw DbError(QStringLiteral("The counter %1 could not be drawn.").arg(name));
-    return r.first().integer(u"CounterValue");
+    return r.first().integer(u"CounterValue") - count + 1;
 }
 
 QDateTime Connection::serverNow()

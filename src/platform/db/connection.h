@@ -98,8 +98,9 @@ public:
     // Updates row `row` of a procedure's result through the table and key it names.
     Affected updateRow(const Rows& rows, int row, const QVariantMap& fields);
 
-    // Draws the next value of a named counter; two sessions never draw the same one.
-    qint64 nextCounter(const QString& name);
+    // Draws the next `count` values of a named counter in one statement and
+    // answers the first; two sessions never draw the same one.
+    qint64 nextCounter(const QString& name, int count = 1);
     // The server's clock (local time), unless a test pinned it.
     QDateTime serverNow();
     void pinServerClock(std::optional<QDateTime> moment) { pinnedNow_ = std::move(moment); }
@@ -155,6 +156,10 @@ private:
     QString defaultDatabase_ = QStringLiteral("CARDIO");
     QHash<QString, Statement> statements_;
     std::vector<Deferred> deferred_;
+    // PostgreSQL: the server's names of the statements the pipeline prepared,
+    // by text and value types; they live as long as the server's session.
+    QHash<QByteArray, QByteArray> pipelined_;
+    quint64 pipelineNames_ = 0;
     int depth_ = 0;
     bool reopening_ = false;
     // PostgreSQL: a statement of the open transaction failed, so the server aborted it.

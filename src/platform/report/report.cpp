@@ -7,6 +7,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
 #include "platform/report/report_error.h"
+#include "platform/ui/rtf.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
@@ -91,8 +92,15 @@ QString formatted(const QVariant& v, std::optional<ColumnFormat> format)
         return toMdy(fromDatabase(v).date());
     case ColumnFormat::DateTime:
         return toMdyTime(fromDatabase(v));
-    case ColumnFormat::Markup:
-        return QTextDocumentFragment::fromHtml(v.toString()).toPlainText();
+    case ColumnFormat::Markup: {
+        // Rich text is kept as HTML by some forms and as RTF by others.
+        const QString markup = v.toString();
+        if (!markup.startsWith(QLatin1String("{\\rtf")))
+            return QTextDocumentFragment::fromHtml(markup).toPlainText();
+        QTextDocument document;
+        platform::ui::readRtf(markup, document);
+        return document.toPlainText();
+    }
     }
     return textOf(v);
 }

@@ -5,6 +5,8 @@
 #include "platform/ui/form_layout.h"
 #include "platform/ui/handler_guard.h"
 #include "results/ecg/cls_ecg.h"
+#include "results/ecg/frm_ecg.h"
+#include "results/ecg/frm_ecg_keld.h"
 #include "results/framework/cls_log_book.h"
 #include "results/framework/exam_record.h"
 #include "results/framework/result_parts.h"
@@ -225,6 +227,9 @@ void frmAddECG::print()
 void installEcgForms()
 {
     ResultForms::add(QStringLiteral("frmAddECG"), [] { return std::make_unique<frmAddECG>(); });
+    ResultForms::add(QStringLiteral("frmECG"), [] { return std::make_unique<frmECG>(); });
+    ResultForms::add(QStringLiteral("frmECG_ZUNA"), [] { return std::make_unique<frmECG_ZUNA>(); });
+    ResultForms::add(QStringLiteral("frmECG_KELD"), [] { return std::make_unique<frmECG_KELD>(); });
 }
 
 } // namespace results

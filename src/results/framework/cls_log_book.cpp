@@ -18,7 +18,8 @@ QString mdy(const platform::db::Row& row, QStringView column)
     return moment.isValid() ? platform::toMdy(moment.date()) : QString();
 }
 
-// The doctor of that code as the code search has it, when it has one.
+} // namespace
+
 std::optional<hospital::DoctorEntry> findDoctor(const QString& code)
 {
     if (code.isEmpty())
@@ -29,8 +30,6 @@ std::optional<hospital::DoctorEntry> findDoctor(const QString& code)
         return std::nullopt;
     return search.DoctorRecord;
 }
-
-} // namespace
 
 void clsLogBook::clearDerived()
 {

@@ -3,6 +3,7 @@
 // (a stored result) or its master row (a new one), the package tests and the
 // already-charged warning. Each search first empties every property it
 // derives from a row, so nothing of an earlier request carries over.
+#include "hospital/outside_objects.h"
 #include "platform/db/rows.h"
 
 #include <QString>
@@ -55,5 +56,8 @@ private:
 
 // The program's one shared instance.
 clsLogBook& sharedLogBook();
+
+// The doctor of that code as the code search has it, by the exact code only.
+std::optional<hospital::DoctorEntry> findDoctor(const QString& code);
 
 } // namespace results

@@ -57,6 +57,7 @@ void loadCash(PatientHeader& h, const QString& hospNum, const QString& idNum, co
     h.room = QStringLiteral("OPD");
     h.admissionDate = platform::toMdy(QDate::currentDate());
     h.zipCode = row.text(u"ZipCode");
+    h.civilStatus = row.text(u"CivilStatusId");
     ZipTown zip;
     if (rules.cashZipLookUp && !h.zipCode.isEmpty() && lookUpZip(h.zipCode, zip)) {
         h.zipCode = zip.zipCode;
@@ -88,6 +89,8 @@ PatientHeader loadPatientHeader(const QString& hospNum, const QString& idNum, co
     h.barangay = m.Address.Barangay;
     h.town = m.Address.Town;
     h.zipCode = m.Address.ZipCode;
+    h.occupation = m.Occupation;
+    h.civilStatus = m.CivilStatus;
     loadVisit(h, idNum);
     return h;
 }

@@ -18,6 +18,9 @@ struct PatientHeader {
     QString hospNum, lastName, firstName, middleName, birthDate, age, sex;
     QString idNum, room, admissionDate;
     QString houseStreet, barangay, town, zipCode;
+    QString occupation; // the patient master's; a cash patient has none on file
+    // The civil status code as the patient's record keeps it.
+    QString civilStatus;
 };
 
 // The town text of a zip code ("Town, Province"), when the code search knows it.

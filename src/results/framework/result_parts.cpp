@@ -109,11 +109,12 @@ void StaffRow::lookUp(const StaffLookupRule& rule)
     hospital::clsTalvo& search = *session::state().gCodeSearch;
     search.SearchMode = true;
     const QString key = rule.key == StaffLookupRule::Key::NameBox ? name->text() : code->text();
-    if (!search.SearchListing(key, hospital::clsTalvo::Doctor))
-        return;
-    name->setText(doctorName(search.DoctorRecord, rule.style));
-    code->setText(search.DoctorRecord.ResultCode);
-    if (rule.moveOn)
+    const bool found = search.SearchListing(key, hospital::clsTalvo::Doctor);
+    if (found) {
+        name->setText(doctorName(search.DoctorRecord, rule.style));
+        code->setText(search.DoctorRecord.ResultCode);
+    }
+    if (found ? rule.moveOn : rule.moveOnMiss)
         code->nextInFocusChain()->setFocus(Qt::TabFocusReason);
 }
 
@@ -155,7 +156,7 @@ void ZipRow::check()
     if (txtZipCode->text().isEmpty() && !searched)
         return;
     ZipTown zip;
-    if (lookUpZip(txtZipCode->text(), zip)) {
+    if (lookUpZip(searched && buttonListsAll ? QString() : txtZipCode->text(), zip)) {
         txtZipCode->setText(zip.zipCode);
         txtTown->setText(zip.town);
     } else if (txtZipCode->isVisible()) {

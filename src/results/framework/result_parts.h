@@ -32,7 +32,8 @@ public:
 struct StaffLookupRule {
     enum class Key { NameBox, CodeBox } key;
     NameStyle style;
-    bool moveOn = false; // the focus goes on after a hit
+    bool moveOn = false;     // the focus goes on after a hit
+    bool moveOnMiss = false; // and after a miss
 };
 
 // A code box, its "..." button and a name box. The button and Enter in the
@@ -64,6 +65,8 @@ public:
     QLineEdit* txtZipCode;
     QPushButton* cmdZip;
     QLineEdit* txtTown;
+    // The button opens the whole list whatever the box holds.
+    bool buttonListsAll = false;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

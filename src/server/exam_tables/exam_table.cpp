@@ -44,17 +44,25 @@ QVariant dateArgument(const Writer& w, const QVariantList& args, int i)
     return moment;
 }
 
-Rows write(const Writer& w, Connection& c, const QVariantList& args)
+} // namespace
+
+void writeRow(const Writer& w, Connection& c, const QVariantList& args)
 {
-    requireArgumentCount(w.procedure, args, {int(w.args.size())});
+    const int first = w.modeFirst ? 1 : 0;
+    requireArgumentCount(w.procedure, args, {int(w.args.size()) + first});
+    if (w.modeFirst && argTrimmed(args, 0) != QLatin1String("0") && argTrimmed(args, 0) != QLatin1String("1"))
+        throw DbError(QStringLiteral("%1: the mode must be '0' or '1', not '%2'.").arg(w.procedure, argText(args, 0)));
     QStringList columns, marks, updates;
     QVariantList values;
     for (int i = 0; i < w.args.size(); ++i) {
+        if (w.args[i].isEmpty())
+            continue;
         const Column* column = w.table->column(w.args[i]);
+        const int at = i + first;
         if (column->name == w.table->key) {
-            values << argRequired(args, i, "RequestNum");
+            values << argRequired(args, at, "RequestNum");
         } else {
-            values << (column->type == ColumnType::DateTime ? dateArgument(w, args, i) : QVariant(argText(args, i)));
+            values << (column->type == ColumnType::DateTime ? dateArgument(w, args, at) : QVariant(argText(args, at)));
             updates << QStringLiteral("%1 = excluded.%1").arg(column->name);
         }
         columns << column->name;
@@ -63,18 +71,17 @@ Rows write(const Writer& w, Connection& c, const QVariantList& args)
     c.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) ON CONFLICT (%4) DO UPDATE SET %5")
                   .arg(w.table->name, columns.join(u", "), marks.join(u", "), w.table->key, updates.join(u", ")),
               values);
-    return {};
 }
-
-} // namespace
 
 void registerWriter(const Writer& writer)
 {
     for (const QString& arg : writer.args)
-        if (!writer.table->column(arg))
+        if (!arg.isEmpty() && !writer.table->column(arg))
             throw std::logic_error((writer.procedure + QStringLiteral(": no column ") + arg).toStdString());
     writers().insert(writer.procedure.toLower(), &writer);
-    registerProcedure(writer.procedure, [&writer](Connection& c, const QVariantList& args) { return write(writer, c, args); });
+    registerProcedure(writer.procedure, [&writer](Connection& c, const QVariantList& args) { writeRow(writer, c, args);
+        return Rows{};
+    });
 }
 
 const Writer* findWriter(const QString& procedure) { return writers().value(procedure.toLower()); }

@@ -4,7 +4,12 @@
 // exam declares its table and writer once; the writer is served generically.
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <QVector>
+
+namespace platform::db {
+class Connection;
+}
 
 namespace server::exam {
 
@@ -25,13 +30,20 @@ struct Table {
 struct Writer {
     QString procedure; // exact spelling: "Cardio..sp_HrtExamECG"
     const Table* table;
-    // The columns each argument fills, position 1 onwards.
+    // The columns each argument fills, position 1 onwards (after the mode);
+    // an empty name is a value the table does not keep.
     QStringList args;
+    // A '0' (insert) or '1' (replace) comes first; the row is upserted either way.
+    bool modeFirst = false;
 };
 
 // Registers the writer's procedure: it refuses any other number of arguments,
 // then inserts the request's row or replaces its values.
 void registerWriter(const Writer& writer);
+
+// What a registered writer does with a call, for a procedure that does more
+// around it.
+void writeRow(const Writer& writer, platform::db::Connection& c, const QVariantList& args);
 
 // The writer registered under that procedure name (any case); nullptr when none.
 const Writer* findWriter(const QString& procedure);

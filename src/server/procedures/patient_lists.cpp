@@ -272,6 +272,10 @@ Rows searchCashPatient(Connection& c, const QVariantList& args)
 
 // ---- Cash Link ------------------------------------------------------------
 
+// Receipts one Cash Link list shows: the first in name order; a name typed
+// finds the others.
+constexpr int kCashLinkReceipts = 200;
+
 // Paid assessments (an official receipt on them) with a line still waiting
 // for its request, one row per receipt; the amount is what the receipt paid
 // for the assessed lines (the items of a package are inside its line).
@@ -282,11 +286,11 @@ Rows cashLinkList(Connection& c, const QString& name)
                        "a.TransDate, a.ORNum, a.Amount, a.AssessNum FROM ("
                        "SELECT w.ORNum, w.PatientName FROM Cardio..tbHrtCashAssessment w WHERE w.ChargedDate IS NULL AND w.ORNum IS NOT NULL "
                        "AND w.RecordStatus = 'A' AND w.PackageID IS NULL AND w.PatientName >= ? AND w.PatientName < ? "
-                       "GROUP BY w.PatientName, w.ORNum) s "
+                       "GROUP BY w.PatientName, w.ORNum ORDER BY w.PatientName, w.ORNum LIMIT ?) s "
                        "JOIN Cardio..tbHrtCashAssessment a ON a.ORNum = s.ORNum "
                        "LEFT JOIN Build_File..tbCoDoctor d ON d.DoctorID = a.DoctorID "
                        "WHERE a.RecordStatus = 'A' AND a.PackageID IS NULL ORDER BY s.PatientName, a.ORNum, a.LineID"),
-        prefixBounds(name));
+        prefixBounds(name) << kCashLinkReceipts);
     Rows out({QStringLiteral("HospNum"), QStringLiteral("PatientName"), QStringLiteral("Doctor"), QStringLiteral("AssessDate"),
               QStringLiteral("ORNum"), QStringLiteral("Amount"), QStringLiteral("AssessNum")},
              {});

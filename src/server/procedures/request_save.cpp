@@ -27,15 +27,18 @@ Rows incRefNum(Connection&, const QVariantList& args)
     return {};
 }
 
+// A save that knows how many requests it writes passes that count and gets
+// the first of as many consecutive numbers.
 Rows getRequestNum(Connection& c, const QVariantList& args)
 {
-    requireArgumentCount(QStringLiteral("sp_hrtgetrequestnum"), args, {0});
-    return Rows({QStringLiteral("RequestNum")}, {{c.nextCounter(QStringLiteral("RequestNum"))}});
+    requireArgumentCount(QStringLiteral("sp_hrtgetrequestnum"), args, {0, 1});
+    const int count = args.isEmpty() ? 1 : args.first().toInt();
+    return Rows({QStringLiteral("RequestNum")}, {{c.nextCounter(QStringLiteral("RequestNum"), count)}});
 }
 
 Rows incRequestNum(Connection&, const QVariantList& args)
 {
-    requireArgumentCount(QStringLiteral("sp_hrtincrequestnum"), args, {0});
+    requireArgumentCount(QStringLiteral("sp_hrtincrequestnum"), args, {0, 1});
     return {};
 }
 

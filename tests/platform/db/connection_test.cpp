@@ -121,12 +121,14 @@ TEST_P(ConnectionTest, AFailedWriteInASaveNamesItsStatementAndLeavesNothing)
     auto c = db.connection();
     const QString add = QStringLiteral("INSERT INTO Password..tbPasswordMain (EmployeeID) VALUES (?)");
     const QString duplicate = QStringLiteral("INSERT INTO Password..tbPasswordMain (EmployeeID, LastName) VALUES (?, 'DUP')");
+    const QString later = QStringLiteral("INSERT INTO Password..tbPasswordMain (EmployeeID, LastName) VALUES (?, 'LATER')");
     try {
         Transaction tx(*c);
         c->execute(QStringLiteral("INSERT INTO Cardio..tbHospitalInfo (Company) VALUES (?)"), {QStringLiteral("A")});
         c->execute(add, {QStringLiteral("E1")});
         c->execute(duplicate, {QStringLiteral("E1")});
         c->execute(add, {QStringLiteral("E2")});
+        c->execute(later, {QStringLiteral("E3")});
         tx.commit();
         FAIL() << "the duplicate key was accepted";
     } catch (const DbError& e) {
@@ -136,6 +138,12 @@ TEST_P(ConnectionTest, AFailedWriteInASaveNamesItsStatementAndLeavesNothing)
     EXPECT_EQ(c->transactionDepth(), 0);
     EXPECT_TRUE(c->query(QStringLiteral("SELECT * FROM Cardio..tbHospitalInfo")).empty());
     EXPECT_TRUE(c->query(QStringLiteral("SELECT * FROM Password..tbPasswordMain")).empty());
+    // The same texts serve the next save, the one never reached as well.
+    Transaction tx(*c);
+    c->execute(add, {QStringLiteral("E1")});
+    c->execute(later, {QStringLiteral("E3")});
+    tx.commit();
+    EXPECT_EQ(c->query(QStringLiteral("SELECT COUNT(*) AS n FROM Password..tbPasswordMain")).first().integer(u"n"), 2);
 }
 
 TEST_P(ConnectionTest, WritesOfASaveAreSeenByItsReadsAndSavedByItsCommit)

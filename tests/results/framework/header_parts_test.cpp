@@ -3,6 +3,7 @@
 #include "results/framework/name_style.h"
 #include "results/framework/patient_header.h"
 #include "server/exam_tables/exam_ecg.h"
+#include "server/exam_tables/exam_ecg_forms.h"
 #include "platform/core/age.h"
 #include "platform/core/date_text.h"
 #include "results/framework/result_fixture.h"
@@ -88,7 +89,8 @@ TEST_P(PatientHeaderTest, EachSourceOfThePatientAndVisit)
 
 TEST_P(PatientHeaderTest, ExamTablesHaveExactlyTheirDeclaredColumns)
 {
-    for (const server::exam::Table* table : {&server::exam::ecgTable()}) {
+    for (const server::exam::Table* table : {&server::exam::ecgTable(), &server::exam::ecgExamTable(), &server::exam::ecgZunaTable(),
+                                             &server::exam::ecgKeldTable()}) {
         const auto rows = ws.db().query(QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(table->name));
         QStringList declared;
         for (const auto& column : table->columns)

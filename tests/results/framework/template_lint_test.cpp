@@ -64,6 +64,22 @@ struct Printed {
 
 const Printed kTemplates[] = {
     {"resultecg.RPT", {"RequestNum"}}, // frmAddECG
+    {"ExamECG.rpt", {"RequestNum"}},   // frmECG
+    {"ECG_ZUN.rpt", {"RequestNum", "HospitalName", "HospitalAddress"}},  // frmECG_ZUNA
+    {"ECG_KELD.rpt", {"RequestNum", "HospitalName", "HospitalAddress"}}, // frmECG_KELD
+    {"ExerciseTestingNeptet.rpt", {"RequestNum"}},    // frmTreadMill
+    {"ExerciseTestingKattus.rpt", {"RequestNum"}},    // frmTreadMill
+    {"ExerciseTestingNaughton.rpt", {"RequestNum"}},  // frmTreadMill
+    {"ExerciseTestingBruce.rpt", {"RequestNum"}},     // frmTreadMill
+    {"ExerciseTestingModeBruce.rpt", {"RequestNum"}}, // frmTreadMill
+    {"ExamTreadmill.rpt", {"HospitalName", "HospitalAddress", "RequestNum"}}, // frmTreadmillExam
+    {"echo_rep.rpt", {"HospitalName", "RequestNum"}},  // frmEchoCardio, format 1
+    {"echo2_rep.rpt", {"HospitalName", "RequestNum"}}, // frmEchoCardio, format 2
+    {"VenousLower.rpt", {"HospitalName", "HospitalAddress", "RequestNum"}},        // frmVenousLower
+    {"ExamVenousCompress.rpt", {"HospitalName", "HospitalAddress", "RequestNum"}}, // frmVenousCompression
+    {"VenousDuplexLower.rpt", {"HospitalName", "HospitalAddress", "RequestNum"}},  // frmVenousDuplexLower
+    {"VenousDuplexUpper.rpt", {"HospitalName", "HospitalAddress", "RequestNum"}},  // frmVenousDuplexUpper
+    {"Cardiography.rpt", {"HospitalName", "HospitalAddress", "RequestNum"}},       // frmCardiography
 };
 
 class TemplateLint : public ::testing::TestWithParam<support::Backend> {};

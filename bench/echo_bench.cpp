@@ -1,0 +1,143 @@
+// Opening a stored adult echo result, showing its first measurement page and
+// saving it, over a log book of 200,000 results (every tenth with its echo
+// study). An opening and a page must each take under 100 ms; compare the
+// save with the charge save's BareCommit of the same run.
+#include "bench_data.h"
+#include "platform/ui/modal.h"
+#include "results/echo/frm_echo_cardio.h"
+#include "support/workstation.h"
+
+#include <QLineEdit>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using bench::insertMany;
+using bench::number;
+using platform::db::Backend;
+
+constexpr int kResults = 200000;
+const QString kMeasured = QStringLiteral("100000");
+
+struct EchoBook {
+    explicit EchoBook(Backend backend) : ws(support::onBackend(backend))
+    {
+        auto& c = ws.db();
+        const QDateTime day(QDate(2026, 1, 1), QTime(8, 0));
+        platform::db::Transaction tx(c);
+        c.execute(QStringLiteral("INSERT INTO Build_File..tbCoHsExam (HsExamID, HSExam, FormType) VALUES ('EC01', 'ADULT ECHO', 'C')"));
+        insertMany(c, QStringLiteral("Build_File..tbCoDoctor"), {"DoctorID", "LastName", "FirstName"}, 500,
+                   [](int i) { return QVariantList{number('D', i), QStringLiteral("DOCTOR%1").arg(i), QStringLiteral("FIRST")}; });
+        c.execute(QStringLiteral("INSERT INTO Cardio..tbHrtEchoReaderFormat (FormName, ReaderCode, Format) VALUES ('frmEchoCardio', ?, 1)"),
+                  {number('D', 1)});
+        insertMany(c, QStringLiteral("Patient_Data..tbMaster"), {"HospNum", "LastName", "FirstName", "BirthDate", "Sex"}, 100000, [](int i) {
+            return QVariantList{number('P', i), QStringLiteral("LAST%1").arg(i), QStringLiteral("FIRST"), QDateTime(QDate(1960, 1, 1), QTime(0, 0)),
+                                QStringLiteral("F")};
+        });
+        insertMany(c, QStringLiteral("Patient_Data..tbOutPatient"), {"IdNum", "HospNum", "AdmDate"}, 100000,
+                   [&](int i) { return QVariantList{number('O', i), number('P', i), day}; });
+        insertMany(c, QStringLiteral("Cardio..tbHrtMaster"),
+                   {"RequestNum", "HospNum", "IdNum", "ItemID", "DoctorID", "PatientType", "RequestStatus", "TransDate"}, kResults, [&](int i) {
+                       return QVariantList{QString::number(i), number('P', i % 100000), number('O', i % 100000), QStringLiteral("EC01"),
+                                           number('D', i % 500), QStringLiteral("O"), QStringLiteral("W"), day.addSecs(i)};
+                   });
+        insertMany(c, QStringLiteral("Cardio..tbHrtLogBook"),
+                   {"RequestNum", "HospNum", "IdNum", "ItemID", "TransDate", "ResultDate", "PatientType", "UserID", "DoctorID", "FormType",
+                    "CardioID"},
+                   kResults, [&](int i) {
+                       return QVariantList{QString::number(i), number('P', i % 100000), number('O', i % 100000), QStringLiteral("EC01"),
+                                           day.addSecs(i), day.addSecs(i + 3600), QStringLiteral("O"), QStringLiteral("1001"),
+                                           number('D', i % 500), QStringLiteral("C"), number('D', 1)};
+                   });
+        insertMany(c, QStringLiteral("Cardio..tbHrtAddEcho"), {"RequestNum", "Result1", "Value1", "ReaderID", "Interpretation", "StudyDate"},
+                   kResults / 10, [&](int i) {
+                       return QVariantList{QString::number(i * 10), QStringLiteral("4.8"), QStringLiteral("4.1"), number('D', 1),
+                                           QStringLiteral("Normal study."), day.addSecs(i)};
+                   });
+        tx.commit();
+        if (backend == Backend::PostgreSQL)
+            c.executeDirect(QStringLiteral("ANALYZE"));
+        // The page is shown and handed back at once, as an OK would.
+        platform::ui::setModalScript(QStringLiteral("frmEcho_Cardio"), [this](QWidget* w) {
+            w->show();
+            pageFilled = w->findChild<QLineEdit*>(QStringLiteral("txtMeasurement_0"))->text() == QLatin1String("4.8");
+            return int(QDialog::Rejected);
+        });
+    }
+    support::Workstation ws;
+    bool pageFilled = false;
+};
+
+// The form of the measured result, loaded as its opening loads it.
+std::unique_ptr<results::frmEchoCardio> openStored()
+{
+    auto form = std::make_unique<results::frmEchoCardio>();
+    form->setShowRecord(true);
+    form->setPatHospNum(number('P', kMeasured.toInt() % 100000));
+    form->setPatIdNum(number('O', kMeasured.toInt() % 100000));
+    form->setPatRequestNum(kMeasured);
+    form->show();
+    return form;
+}
+
+void EchoOpenStored(benchmark::State& state, Backend backend)
+{
+    if (!bench::filledOneAtATime<EchoBook>(state, backend))
+        return;
+    for (auto _ : state) {
+        auto form = openStored();
+        if (form->studyField(QStringLiteral("Lv_Ed")) != QLatin1String("4.8"))
+            return state.SkipWithError("the stored result did not load");
+        state.PauseTiming();
+        form.reset();
+        state.ResumeTiming();
+    }
+}
+
+void EchoShowFirstPage(benchmark::State& state, Backend backend)
+{
+    EchoBook* book = bench::filledOneAtATime<EchoBook>(state, backend);
+    if (!book)
+        return;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto form = openStored();
+        book->pageFilled = false;
+        state.ResumeTiming();
+        form->cmdNext->click();
+        state.PauseTiming();
+        if (!book->pageFilled)
+            return state.SkipWithError("the page was not filled from the study");
+        form.reset();
+        state.ResumeTiming();
+    }
+}
+
+void EchoSaveStored(benchmark::State& state, Backend backend)
+{
+    EchoBook* book = bench::filledOneAtATime<EchoBook>(state, backend);
+    if (!book)
+        return;
+    book->ws.clearMessages();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto form = openStored();
+        state.ResumeTiming();
+        form->cmdSave_Click();
+    }
+    for (const QString& text : book->ws.messageTexts())
+        if (text != QLatin1String("Data has been successfully saved."))
+            return state.SkipWithError("a save failed");
+}
+
+#define ECHO_BENCH(fn, backend) \
+    BENCHMARK_CAPTURE(fn, backend, Backend::backend)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true)
+
+ECHO_BENCH(EchoOpenStored, SQLite);
+ECHO_BENCH(EchoShowFirstPage, SQLite);
+ECHO_BENCH(EchoSaveStored, SQLite);
+ECHO_BENCH(EchoOpenStored, PostgreSQL);
+ECHO_BENCH(EchoShowFirstPage, PostgreSQL);
+ECHO_BENCH(EchoSaveStored, PostgreSQL);
+
+} // namespace

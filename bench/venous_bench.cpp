@@ -1,0 +1,115 @@
+// Opening a stored venous lower result (its 168 cells and twenty fields) and
+// saving it again, over a log book of 200,000 results, every tenth a venous
+// lower study. An opening must take under 100 ms.
+#include "bench_data.h"
+#include "platform/ui/flex_grid.h"
+#include "results/vascular/venous_forms.h"
+#include "server/exam_tables/exam_venous.h"
+#include "support/workstation.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using bench::insertMany;
+using bench::number;
+using platform::db::Backend;
+
+constexpr int kResults = 200000;
+const QString kMeasured = QStringLiteral("100000");
+
+struct VenousBook {
+    explicit VenousBook(Backend backend) : ws(support::onBackend(backend))
+    {
+        auto& c = ws.db();
+        const QDateTime day(QDate(2026, 1, 1), QTime(8, 0));
+        platform::db::Transaction tx(c);
+        c.execute(QStringLiteral("INSERT INTO Build_File..tbCoHsExam (HsExamID, HSExam, FormType) VALUES ('VL01', 'VENOUS DUPLEX LOWER', 'B')"));
+        insertMany(c, QStringLiteral("Build_File..tbCoDoctor"), {"DoctorID", "LastName", "FirstName"}, 500,
+                   [](int i) { return QVariantList{number('D', i), QStringLiteral("DOCTOR%1").arg(i), QStringLiteral("FIRST")}; });
+        insertMany(c, QStringLiteral("Patient_Data..tbMaster"), {"HospNum", "LastName", "FirstName", "BirthDate", "Sex"}, 50000, [](int i) {
+            return QVariantList{number('P', i), QStringLiteral("LAST%1").arg(i), QStringLiteral("FIRST"), QDateTime(QDate(1960, 1, 1), QTime(0, 0)),
+                                QStringLiteral("F")};
+        });
+        insertMany(c, QStringLiteral("Patient_Data..tbOutPatient"), {"IdNum", "HospNum", "AdmDate"}, 50000,
+                   [&](int i) { return QVariantList{number('O', i), number('P', i), day}; });
+        insertMany(c, QStringLiteral("Cardio..tbHrtMaster"),
+                   {"RequestNum", "HospNum", "IdNum", "ItemID", "DoctorID", "PatientType", "RequestStatus", "TransDate"}, kResults, [&](int i) {
+                       return QVariantList{QString::number(i), number('P', i % 50000), number('O', i % 50000), QStringLiteral("VL01"),
+                                           number('D', i % 500), QStringLiteral("O"), QStringLiteral("W"), day.addSecs(i)};
+                   });
+        insertMany(c, QStringLiteral("Cardio..tbHrtLogBook"),
+                   {"RequestNum", "HospNum", "IdNum", "ItemID", "TransDate", "ResultDate", "PatientType", "UserID", "DoctorID", "FormType",
+                    "CardioID"},
+                   kResults, [&](int i) {
+                       return QVariantList{QString::number(i), number('P', i % 50000), number('O', i % 50000), QStringLiteral("VL01"),
+                                           day.addSecs(i), day.addSecs(i + 3600), QStringLiteral("O"), QStringLiteral("1001"),
+                                           number('D', i % 500), QStringLiteral("B"), number('D', (i + 1) % 500)};
+                   });
+        QStringList columns{QStringLiteral("RequestNum"), QStringLiteral("ResultDate"), QStringLiteral("Comments")};
+        for (int n = 1; n <= 168; ++n)
+            columns << server::exam::cellColumn(n);
+        insertMany(c, QStringLiteral("tbHrt_VenousLower"), columns, kResults / 10, [&](int i) {
+            QVariantList row{QString::number(i * 10), day.addSecs(i), QStringLiteral("No thrombus seen.")};
+            for (int n = 1; n <= 168; ++n)
+                row << QStringLiteral("+%1").arg(n % 7);
+            return row;
+        });
+        tx.commit();
+        if (backend == Backend::PostgreSQL)
+            c.executeDirect(QStringLiteral("ANALYZE"));
+    }
+    support::Workstation ws;
+};
+
+std::unique_ptr<results::frmVenousLower> openStored()
+{
+    auto form = std::make_unique<results::frmVenousLower>();
+    form->setShowRecord(true);
+    form->setPatHospNum(number('P', kMeasured.toInt() % 50000));
+    form->setPatIdNum(number('O', kMeasured.toInt() % 50000));
+    form->setPatRequestNum(kMeasured);
+    form->show();
+    return form;
+}
+
+void OpenStoredVenous(benchmark::State& state, Backend backend)
+{
+    if (!bench::filledOneAtATime<VenousBook>(state, backend))
+        return;
+    for (auto _ : state) {
+        auto form = openStored();
+        if (form->flxNormal->TextMatrix(7, 24) != QLatin1String("+0"))
+            return state.SkipWithError("the stored result did not load");
+        state.PauseTiming();
+        form.reset();
+        state.ResumeTiming();
+    }
+}
+
+void SaveStoredVenous(benchmark::State& state, Backend backend)
+{
+    VenousBook* book = bench::filledOneAtATime<VenousBook>(state, backend);
+    if (!book)
+        return;
+    book->ws.clearMessages();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto form = openStored();
+        state.ResumeTiming();
+        form->Save_Heart(true);
+    }
+    for (const QString& text : book->ws.messageTexts())
+        if (text != QLatin1String("Data Successfully Saved."))
+            return state.SkipWithError("a save failed");
+}
+
+#define VENOUS_BENCH(fn, backend) \
+    BENCHMARK_CAPTURE(fn, backend, Backend::backend)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true)
+
+VENOUS_BENCH(OpenStoredVenous, SQLite);
+VENOUS_BENCH(SaveStoredVenous, SQLite);
+VENOUS_BENCH(OpenStoredVenous, PostgreSQL);
+VENOUS_BENCH(SaveStoredVenous, PostgreSQL);
+
+} // namespace

@@ -1,0 +1,62 @@
+#include "results/ecg/ecg_header_form.h"
+
+#include "results/framework/result_parts.h"
+#include "session/session.h"
+
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+namespace results {
+
+EcgHeaderForm::EcgHeaderForm(const QString& objectName, FormTraits traits, QWidget* parent)
+    : ResultForm(objectName, std::move(traits), parent), patient(new PatientPanel(this)), hospital(new HospitalPanel(this))
+{
+    // Wide enough for a name or a date of the header.
+    const int width = fontMetrics().horizontalAdvance(QStringLiteral("12/31/2026 XX"));
+    for (QWidget* panel : {static_cast<QWidget*>(patient), static_cast<QWidget*>(hospital)})
+        for (QLineEdit* box : panel->findChildren<QLineEdit*>())
+            box->setMinimumWidth(width);
+}
+
+void EcgHeaderForm::narrowButtons(std::initializer_list<QPushButton*> buttons)
+{
+    for (QPushButton* button : buttons)
+        button->setFixedWidth(button->fontMetrics().horizontalAdvance(button->text()) + 16);
+}
+
+std::optional<EcgRequest> EcgHeaderForm::loadHeader(PatientHeader& shown)
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().topLeft());
+    shown = loadPatientHeader(hospNum_, idNum_, traits().patient);
+    patient->show(shown);
+    hospital->show(shown);
+    std::optional<EcgRequest> found = readEcgRequest(requestNum_, showRecord_);
+    if (!found)
+        return found;
+    hospital->txtRequestNum->setText(requestNum_);
+    hospital->txtTransDate->setText(transDateText(found->transDate));
+    examCode_ = found->examCode;
+    patientType_ = found->patientType;
+    formType_ = found->formType;
+    if (!showRecord_)
+        wardRequestNum_ = found->nurseRequestNum;
+    return found;
+}
+
+ResultSaveContext EcgHeaderForm::context(const QVariant& resultDate, const QString& doctorCode, const QString& readerCode) const
+{
+    const QString user = session::state().gCurrentUser->EmployeeCode();
+    ResultSaveContext c;
+    c.core = {hospital->txtHospNum->text(), hospital->txtIdNum->text(), hospital->txtRequestNum->text(), examCode_,
+              hospital->txtTransDate->text(), resultDate, patientType_, user, doctorCode, formType_, readerCode};
+    c.tail = tailValues(traits().tail, {});
+    c.showRecord = showRecord_;
+    c.ward = {patientType_, traits().wardDepartment, examCode_.trimmed(), idNum_, hospital->txtIdNum->text(), wardRequestNum_,
+              resultDate, user};
+    return c;
+}
+
+} // namespace results

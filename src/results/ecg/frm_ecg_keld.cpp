@@ -1,0 +1,69 @@
+#include "results/ecg/frm_ecg_keld.h"
+
+#include "platform/db/rows.h"
+#include "platform/ui/form_layout.h"
+#include "platform/ui/tab_control.h"
+#include "platform/ui/text_editor.h"
+
+#include <QGridLayout>
+#include <QLabel>
+
+namespace results {
+
+frmECG_KELD::frmECG_KELD(QWidget* parent)
+    : frmECG_ZUNA(QStringLiteral("frmECG_KELD"),
+                  {QStringLiteral("CARDIO..tbhrt_ExamECG_KELD"), QStringLiteral("Cardio..sp_HrtExamECG_KELD"), QStringLiteral("ECG_KELD.rpt")},
+                  parent)
+{
+    QWidget* frame = resultLayout->parentWidget();
+    auto* head = new QGridLayout;
+    txtECG = platform::ui::labelledBox(frame, head, 0, 1, "txtECG", QStringLiteral("ECG No."));
+    txtClinical = platform::ui::labelledBox<QPlainTextEdit>(frame, head, 1, 1, "txtClinical", QStringLiteral("Clinical Diagnosis"));
+    txtClinical->setTabChangesFocus(true);
+    txtClinical->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtClinical->setFixedHeight(txtClinical->fontMetrics().lineSpacing() * 3 + 12);
+    resultLayout->insertLayout(0, head);
+
+    SSTab1 = new platform::ui::TabControl(frame);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    auto* screen1 = new QWidget;
+    auto* fields = new QGridLayout(screen1);
+    txtVentrical = platform::ui::labelledBox(screen1, fields, 0, 1, "txtVentrical", QStringLiteral("Ventricular Rate"));
+    txtAtrial = platform::ui::labelledBox(screen1, fields, 1, 1, "txtAtrial", QStringLiteral("Atrial Rate"));
+    txtRhythm = platform::ui::labelledBox(screen1, fields, 2, 1, "txtRhythm", QStringLiteral("Rhythm"));
+    txtPR = platform::ui::labelledBox(screen1, fields, 0, 3, "txtPR", QStringLiteral("PR Interval"));
+    txtQRS = platform::ui::labelledBox(screen1, fields, 1, 3, "txtQRS", QStringLiteral("QRS Interval"));
+    txtQT = platform::ui::labelledBox(screen1, fields, 2, 3, "txtQT", QStringLiteral("Qt Interval"));
+    txtORS = platform::ui::labelledBox(screen1, fields, 3, 3, "txtORS", QStringLiteral("ORS - Axis"));
+    fields->setRowStretch(4, 1);
+    SSTab1->addTab(screen1, QStringLiteral("Screen 1"));
+    // The interpretation moves onto the second screen.
+    resultLayout->removeWidget(txtInterpretation);
+    auto* screen2 = new QWidget;
+    auto* editor = new QVBoxLayout(screen2);
+    editor->addWidget(txtInterpretation);
+    SSTab1->addTab(screen2, QStringLiteral("Screen 2"));
+    resultLayout->addWidget(SSTab1, 1);
+}
+
+void frmECG_KELD::showStoredRow(const platform::db::Row& row)
+{
+    frmECG_ZUNA::showStoredRow(row);
+    txtECG->setText(row.text(u"ECG"));
+    txtClinical->setPlainText(row.text(u"Clinical"));
+    txtVentrical->setText(row.text(u"Ventrical"));
+    txtAtrial->setText(row.text(u"Atrial"));
+    txtRhythm->setText(row.text(u"Rhythm"));
+    txtPR->setText(row.text(u"PR"));
+    txtQRS->setText(row.text(u"QRS"));
+    txtQT->setText(row.text(u"QT"));
+    txtORS->setText(row.text(u"ORS"));
+}
+
+QVariantList frmECG_KELD::examValues() const
+{
+    return frmECG_ZUNA::examValues() << txtECG->text() << txtClinical->toPlainText() << txtVentrical->text() << txtAtrial->text()
+                                     << txtRhythm->text() << txtPR->text() << txtQRS->text() << txtQT->text() << txtORS->text();
+}
+
+} // namespace results

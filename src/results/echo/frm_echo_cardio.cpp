@@ -1,0 +1,374 @@
+#include "results/echo/frm_echo_cardio.h"
+
+#include "platform/core/date_text.h"
+#include "platform/report/report_template.h"
+#include "platform/ui/date_picker.h"
+#include "platform/ui/form_layout.h"
+#include "platform/ui/handler_guard.h"
+#include "platform/ui/msg_box.h"
+#include "platform/ui/text_editor.h"
+#include "results/echo/echo_pages.h"
+#include "results/echo/echo_reader_formats.h"
+#include "results/echo/echo_study.h"
+#include "results/framework/interpretation_pick.h"
+#include "results/framework/name_style.h"
+#include "results/framework/result_parts.h"
+#include "session/report_service.h"
+#include "session/session.h"
+
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <stdexcept>
+
+namespace results {
+
+namespace {
+
+FormTraits echoTraits()
+{
+    FormTraits t;
+    t.header = HeaderSource::DirectRows;
+    t.patient.unknownBirthDate1900 = false;
+    t.patient.cashZipLookUp = false;
+    t.savedText = QStringLiteral("Data has been successfully saved.");
+    return t;
+}
+
+QLineEdit* readOnly(QLineEdit* box)
+{
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::ClickFocus);
+    return box;
+}
+
+// The doctor of that code as the code search has it, without its list.
+std::optional<hospital::DoctorEntry> findDoctor(const QString& code)
+{
+    hospital::clsTalvo& search = *session::state().gCodeSearch;
+    const hospital::ExactLookups exact(search);
+    if (code.isEmpty() || !search.SearchListing(code, hospital::clsTalvo::Doctor))
+        return std::nullopt;
+    return search.DoctorRecord;
+}
+
+// The exam's name and letter in the catalogue; nothing when it is not there.
+std::optional<hospital::HSExamEntry> findExam(const QString& code)
+{
+    hospital::clsTalvo& search = *session::state().gCodeSearch;
+    const hospital::ExactLookups exact(search);
+    if (code.isEmpty() || !search.SearchListing(code, hospital::clsTalvo::HSExam))
+        return std::nullopt;
+    return search.HSExamRecord;
+}
+
+QString asStored(const QVariant& value)
+{
+    const QDateTime moment = platform::fromDatabase(value);
+    return moment.isValid() ? platform::toGeneralDate(moment) : QString();
+}
+
+} // namespace
+
+frmEchoCardio::frmEchoCardio(QWidget* parent) : ResultForm(QStringLiteral("frmEchoCardio"), echoTraits(), parent)
+{
+    setWindowTitle(QString());
+    for (const QString& field : echoStudyFields())
+        study_.insert(field, QString());
+    patient = new PatientPanel(this);
+    hospital = new HospitalPanel(this);
+
+    // A stored transaction date carries its time of day.
+    hospital->txtTransDate->setMinimumWidth(hospital->txtTransDate->fontMetrics().horizontalAdvance(QStringLiteral("12/31/2026 12:00:00 AM")) + 16);
+
+    auto* details = new QGroupBox(this);
+    details->setObjectName(QStringLiteral("fraDetails"));
+    auto* grid = new QGridLayout(details);
+    txtExamName = readOnly(platform::ui::labelledBox(details, grid, 0, 1, "txtExamName", QStringLiteral("Exam Name")));
+    grid->removeWidget(txtExamName);
+    grid->addWidget(txtExamName, 0, 1, 1, 3);
+    txtResultDate = new platform::ui::DatePicker(details);
+    txtResultDate->setObjectName(QStringLiteral("txtResultDate"));
+    grid->addWidget(platform::ui::captionLabel(details, QStringLiteral("Result Date"), txtResultDate), 0, 4);
+    grid->addWidget(txtResultDate, 0, 5);
+    const auto staffRow = [&](int row, const QString& caption, const char* code, const char* button, const char* name,
+                              QLineEdit*& codeBox, QPushButton*& buttonBox, QLineEdit*& nameBox) {
+        codeBox = readOnly(new QLineEdit(details));
+        codeBox->setObjectName(QLatin1String(code));
+        buttonBox = platform::ui::namedButton(details, button, QStringLiteral("..."));
+        nameBox = new QLineEdit(details);
+        nameBox->setObjectName(QLatin1String(name));
+        nameBox->setAccessibleName(caption);
+        nameBox->installEventFilter(this);
+        grid->addWidget(platform::ui::captionLabel(details, caption, nameBox), row, 0);
+        auto* line = new QHBoxLayout;
+        line->addWidget(codeBox, 1);
+        line->addWidget(buttonBox);
+        line->addWidget(nameBox, 4);
+        grid->addLayout(line, row, 1, 1, 5);
+    };
+    staffRow(1, QStringLiteral("Attending Doctor"), "txtDoctorID", "cmdDoctor", "txtDoctor", txtDoctorID, cmdDoctor, txtDoctor);
+    staffRow(2, QStringLiteral("Cardiologist"), "txtReaderID", "cmdReader", "txtReader", txtReaderID, cmdReader, txtReader);
+    txtStudNo = platform::ui::labelledBox(details, grid, 3, 1, "txtStudNo", QStringLiteral("Study No."));
+    txtCfileNo = platform::ui::labelledBox(details, grid, 3, 3, "txtCfileNo", QStringLiteral("File/Tape No"));
+    txtHeight = platform::ui::labelledBox(details, grid, 4, 1, "txtHeight", QStringLiteral("Height"));
+    txtWeight = platform::ui::labelledBox(details, grid, 4, 3, "txtWeight", QStringLiteral("Weight"));
+    mskDateDone = new QLineEdit(this);
+    mskDateDone->setObjectName(QStringLiteral("mskDateDone"));
+    mskDateDone->hide();
+
+    auto* remark = new QGroupBox(this);
+    remark->setObjectName(QStringLiteral("fraRemark"));
+    auto* remarkLayout = new QVBoxLayout(remark);
+    txtRemark = new platform::ui::TextEditor(remark);
+    txtRemark->setObjectName(QStringLiteral("txtRemark"));
+    cmdList = platform::ui::namedButton(remark, "cmdList", QStringLiteral("List Interpretations"));
+    auto* remarkTop = new QHBoxLayout;
+    remarkTop->addWidget(platform::ui::captionLabel(remark, QStringLiteral("Interpretation"), txtRemark));
+    remarkTop->addStretch(1);
+    remarkTop->addWidget(cmdList);
+    remarkLayout->addLayout(remarkTop);
+    remarkLayout->addWidget(txtRemark, 1);
+
+    cmdNext = platform::ui::namedButton(this, "cmdNext", QStringLiteral("&Next Form"));
+    cmdSavePrint = platform::ui::namedButton(this, "cmdSavePrint", QStringLiteral("Save and &Print"));
+    cmdSave = platform::ui::namedButton(this, "cmdSave", QStringLiteral("&Save"));
+    cmdIgnore = platform::ui::namedButton(this, "cmdIgnore", QStringLiteral("&Ignore"));
+    cmdExit = platform::ui::namedButton(this, "cmdExit", QStringLiteral("&Exit"));
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(patient);
+    top->addWidget(hospital);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(details);
+    layout->addWidget(remark, 1);
+    layout->addLayout(platform::ui::buttonRow({cmdNext, cmdSavePrint, cmdSave, cmdIgnore, cmdExit}));
+    resize(900, 680);
+
+    QWidget* order[] = {txtStudNo, txtCfileNo, txtHeight, txtWeight, cmdList, cmdNext, cmdSavePrint, cmdSave, cmdIgnore, cmdExit,
+                        txtResultDate, txtDoctor, cmdDoctor, txtReader, cmdReader, txtRemark};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
+    connect(cmdDoctor, &QPushButton::clicked, this, [this] { platform::ui::guarded([this] { lookUp(txtDoctor, txtDoctorID, false); }); });
+    connect(cmdReader, &QPushButton::clicked, this, [this] { platform::ui::guarded([this] { lookUp(txtReader, txtReaderID, false); }); });
+    connect(cmdList, &QPushButton::clicked, this, [this] {
+        platform::ui::guarded([this] {
+            session::state().gSectionSearch->SectionID = QStringLiteral("HS");
+            if (const std::optional<QString> pick = pickSectionList())
+                txtRemark->setInsertionText(txtRemark->InsertionText() + *pick);
+        });
+    });
+    connect(cmdNext, &QPushButton::clicked, this, [this] { platform::ui::guarded([this] { nextForm(); }); });
+    connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
+    connect(cmdSavePrint, &QPushButton::clicked, this, [this] { platform::ui::guarded([this] { savePrint(); }); });
+    connect(cmdIgnore, &QPushButton::clicked, this,
+            [this] { askToClose(QStringLiteral("Changes will be ignored! Do you wish to ignore?")); });
+    connect(cmdExit, &QPushButton::clicked, this, [this] { askCancel(); });
+}
+
+QString frmEchoCardio::studyField(const QString& name) const
+{
+    const auto it = study_.find(name);
+    if (it == study_.end())
+        throw std::logic_error(("frmEchoCardio has no study field " + name).toStdString());
+    return *it;
+}
+
+void frmEchoCardio::setStudyField(const QString& name, const QString& value)
+{
+    const auto it = study_.find(name);
+    if (it == study_.end())
+        throw std::logic_error(("frmEchoCardio has no study field " + name).toStdString());
+    *it = value;
+}
+
+void frmEchoCardio::Form_Load()
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().topLeft());
+    const PatientHeader h = loadPatientHeader(hospNum_, idNum_, traits().patient);
+    patient->show(h);
+    hospital->show(h);
+    reader_.clear();
+    if (showRecord_)
+        loadStoredResult();
+    else
+        loadNewResult();
+    txtStudNo->setFocus(Qt::OtherFocusReason);
+}
+
+void frmEchoCardio::loadNewResult()
+{
+    platform::db::Connection& c = *session::state().gConnection;
+    const auto rows = c.query(QStringLiteral("SELECT TransDate, ItemID, DoctorID, PatientType, NurseRequestNum "
+                                             "FROM Cardio..tbHrtMaster WHERE RequestNum = ?"),
+                              {requestNum_.trimmed()});
+    if (rows.empty())
+        return;
+    const auto row = rows.first();
+    hospital->txtRequestNum->setText(requestNum_);
+    hospital->txtTransDate->setText(asStored(row.value(u"TransDate")));
+    examCode_ = row.text(u"ItemID");
+    if (const auto exam = findExam(examCode_)) {
+        txtExamName->setText(exam->HSExam);
+        formType_ = exam->FormType;
+    }
+    if (const auto doctor = findDoctor(row.text(u"DoctorID"))) {
+        txtDoctor->setText(doctorName(*doctor, NameStyle::LastCommaBlankFirstMiddle));
+        txtDoctorID->setText(doctor->ResultCode);
+    }
+    patientType_ = row.text(u"PatientType");
+    txtResultDate->setValue(c.serverNow());
+    wardRequestNum_ = row.text(u"NurseRequestNum");
+}
+
+void frmEchoCardio::loadStoredResult()
+{
+    platform::db::Connection& c = *session::state().gConnection;
+    const QString key = requestNum_.trimmed();
+    const auto logBook = c.query(QStringLiteral("SELECT TransDate, ResultDate, ItemID, PatientType, DoctorID, FormType "
+                                                "FROM Cardio..tbHrtLogBook WHERE RequestNum = ?"),
+                                 {key});
+    if (!logBook.empty()) {
+        const auto row = logBook.first();
+        hospital->txtRequestNum->setText(requestNum_);
+        hospital->txtTransDate->setText(asStored(row.value(u"TransDate")));
+        txtResultDate->setValue(platform::fromDatabase(row.value(u"ResultDate")));
+        examCode_ = row.text(u"ItemID");
+        if (const auto exam = findExam(examCode_))
+            txtExamName->setText(exam->HSExam);
+        patientType_ = row.text(u"PatientType");
+        if (const auto doctor = findDoctor(row.text(u"DoctorID")))
+            txtDoctor->setText(doctorName(*doctor, NameStyle::LastCommaBlankFirstMiddle));
+        formType_ = row.text(u"FormType");
+    }
+    const auto stored = c.query(QStringLiteral("SELECT * FROM Cardio..tbHrtAddEcho WHERE RequestNum = ?"), {key});
+    if (stored.empty())
+        return;
+    const auto row = stored.first();
+    txtStudNo->setText(row.text(u"studno"));
+    if (!row.value(u"StudyDate").isNull())
+        txtResultDate->setValue(platform::fromDatabase(row.value(u"StudyDate")));
+    txtHeight->setText(row.text(u"Height"));
+    txtWeight->setText(row.text(u"Weight"));
+    mskDateDone->setText(row.text(u"DateDone"));
+    txtCfileNo->setText(row.text(u"cfileno"));
+    txtDoctor->setText(row.text(u"Doctor"));
+    txtDoctorID->setText(row.text(u"DoctorID"));
+    txtReader->setText(row.text(u"Reader"));
+    txtReaderID->setText(row.text(u"ReaderID"));
+    txtRemark->setText(row.text(u"Interpretation").replace(QLatin1Char('`'), QLatin1Char('\'')));
+    const QStringList& fields = echoStudyFields();
+    for (int i = 0; i < fields.size(); ++i)
+        study_[fields[i]] = row.text(echoStudyColumn(i));
+}
+
+bool frmEchoCardio::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || (watched != txtDoctor && watched != txtReader))
+        return ResultForm::eventFilter(watched, event);
+    auto* box = static_cast<QLineEdit*>(watched);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        platform::ui::guarded([&] { lookUp(box, box == txtDoctor ? txtDoctorID : txtReaderID, true); });
+        return true;
+    }
+    // The names are typed in capitals.
+    const QString text = key->text();
+    if (text.size() == 1 && text[0].isPrint()) {
+        box->insert(QChar(session::state().gKeyPress->AllUppers(text[0].unicode())));
+        return true;
+    }
+    return ResultForm::eventFilter(watched, event);
+}
+
+void frmEchoCardio::lookUp(QLineEdit* name, QLineEdit* code, bool byEnter)
+{
+    hospital::clsTalvo& search = *session::state().gCodeSearch;
+    if (!search.SearchListing(name->text(), hospital::clsTalvo::Doctor))
+        return;
+    name->setText(doctorName(search.DoctorRecord, NameStyle::LastCommaFirstMiddle));
+    code->setText(search.DoctorRecord.ResultCode);
+    if (byEnter && name == txtReader)
+        reader_ = search.DoctorRecord.ResultCode;
+}
+
+void frmEchoCardio::nextForm()
+{
+    const QString readerCode = txtReaderID->text();
+    const int format = echoReaderFormat(readerCode);
+    if (format == 0) {
+        platform::ui::msgBox(readerCode.isEmpty() ? QStringLiteral("Please insert a Reader.") : QStringLiteral("Incorrect Reader."),
+                             platform::ui::vbOKOnly, QStringLiteral("Message"));
+        return;
+    }
+    // A page is built for each press; only its OK hands values back.
+    MeasurementPage page(format == 1 ? quantitativePageLayout() : secondPageLayout(), this);
+    exchangePage(page, *this);
+}
+
+void frmEchoCardio::cmdSave_Click() { runSave(SaveTrigger::Save); }
+
+void frmEchoCardio::savePrint()
+{
+    const int format = echoReaderFormat(txtReaderID->text());
+    if (format == 0)
+        return;
+    report_ = format == 2 ? QStringLiteral("echo2_rep.rpt") : QStringLiteral("echo_rep.rpt");
+    // The report opens once the form has closed over its saved result.
+    if (runSave(SaveTrigger::Save))
+        print();
+}
+
+void frmEchoCardio::print()
+{
+    session::OpenReport(platform::report::reportPath(report_), {session::state().gHospitalName, requestNum_});
+    session::ShowReport(false, QStringLiteral("Echocardiography"), false);
+}
+
+void frmEchoCardio::askToClose(const QString& question)
+{
+    if (platform::ui::msgBox(question, platform::ui::vbYesNo, QStringLiteral("Warning")) == platform::ui::vbYes)
+        reject();
+}
+
+ResultSaveContext frmEchoCardio::saveContext() const
+{
+    auto& s = session::state();
+    const QString user = s.gCurrentUser->EmployeeCode();
+    ResultSaveContext c;
+    c.core = {hospital->txtHospNum->text(), hospital->txtIdNum->text(), hospital->txtRequestNum->text(), examCode_,
+              hospital->txtTransDate->text(), txtResultDate->Value(), patientType_, user, txtDoctorID->text(), formType_,
+              txtReaderID->text()};
+    // The tail: the reader of the typed look-up, two empty values, and the
+    // verifier, which this form never sets.
+    c.tail = {reader_, QString(), QString(), verifier()};
+    c.showRecord = showRecord_;
+    c.ward = {patientType_, traits().wardDepartment, examCode_.trimmed(), idNum_, hospital->txtIdNum->text(), wardRequestNum_,
+              txtResultDate->Value(), user};
+    return c;
+}
+
+void frmEchoCardio::writeExamRow(platform::db::Connection& c)
+{
+    QVariantList args{hospital->txtRequestNum->text(), txtStudNo->text(), txtCfileNo->text(), txtHeight->text(), txtWeight->text(),
+                      mskDateDone->text()};
+    for (const QString& field : echoStudyFields())
+        args << study_.value(field);
+    args << patient->txtLname->text() + QStringLiteral(", ") + patient->txtFname->text() + QLatin1Char(' ') + patient->txtMname->text()
+         << txtDoctor->text() << txtDoctorID->text() << txtReader->text() << txtReaderID->text()
+         << txtRemark->Text().replace(QLatin1Char('\''), QLatin1Char('`'));
+    c.call(QStringLiteral("Cardio..sp_hrtaddecho"), args);
+}
+
+void installEchoForms()
+{
+    ResultForms::add(QStringLiteral("frmEchoCardio"), [] { return std::make_unique<frmEchoCardio>(); });
+}
+
+} // namespace results

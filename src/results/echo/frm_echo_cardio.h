@@ -1,0 +1,72 @@
+#pragma once
+// The adult echocardiogram's result form ("C", "L"): the patient and request,
+// the attending doctor and the reading cardiologist, the study's typed
+// header and interpretation, and its 107 measurements, which are typed on
+// the measurement page of the reader's format.
+#include "results/framework/measurement_page.h"
+#include "results/framework/result_form.h"
+
+#include <QHash>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace platform::ui {
+class DatePicker;
+class TextEditor;
+} // namespace platform::ui
+
+namespace results {
+
+class PatientPanel;
+class HospitalPanel;
+
+class frmEchoCardio : public ResultForm, public StudyFields {
+    Q_OBJECT
+public:
+    explicit frmEchoCardio(QWidget* parent = nullptr);
+    void cmdSave_Click();
+
+    // The reader's code as the typed look-up (Enter in the reader's name) found it.
+    const QString& Reader() const { return reader_; }
+    void setReader(const QString& value) { reader_ = value; }
+    // The study's values by name (Lv_Ed ... NV6); an unknown name is a fault.
+    QString studyField(const QString& name) const override;
+    void setStudyField(const QString& name, const QString& value) override;
+
+    PatientPanel* patient;
+    HospitalPanel* hospital;
+    QLineEdit* txtExamName;
+    platform::ui::DatePicker* txtResultDate;
+    QLineEdit *txtDoctorID, *txtDoctor, *txtReaderID, *txtReader;
+    QPushButton *cmdDoctor, *cmdReader;
+    QLineEdit *txtStudNo, *txtCfileNo, *txtHeight, *txtWeight;
+    QLineEdit* mskDateDone; // never shown: the stored date done, saved back as it was
+    platform::ui::TextEditor* txtRemark;
+    QPushButton *cmdList, *cmdNext, *cmdSavePrint, *cmdSave, *cmdIgnore, *cmdExit;
+
+protected:
+    void Form_Load() override;
+    ResultSaveContext saveContext() const override;
+    void writeExamRow(platform::db::Connection& c) override;
+    void print() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void loadNewResult();
+    void loadStoredResult();
+    void lookUp(QLineEdit* name, QLineEdit* code, bool byEnter);
+    void nextForm();
+    void savePrint();
+    void askToClose(const QString& question);
+
+    QHash<QString, QString> study_;
+    QString reader_;
+    // The request's values the save sends back.
+    QString examCode_, patientType_, formType_, wardRequestNum_;
+    QString report_; // the template Save and Print chose
+};
+
+// Registers the adult echo result form by name.
+void installEchoForms();
+
+} // namespace results

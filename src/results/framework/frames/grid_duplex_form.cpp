@@ -1,0 +1,422 @@
+#include "results/framework/frames/grid_duplex_form.h"
+
+#include "platform/core/date_text.h"
+#include "platform/report/report_template.h"
+#include "platform/ui/date_picker.h"
+#include "platform/ui/flex_grid.h"
+#include "platform/ui/form_layout.h"
+#include "platform/ui/grid_cell_editor.h"
+#include "platform/ui/handler_guard.h"
+#include "platform/ui/modal.h"
+#include "platform/ui/msg_box.h"
+#include "results/framework/result_parts.h"
+#include "server/exam_tables/exam_venous.h"
+#include "session/module_helpers.h"
+#include "session/report_service.h"
+#include "session/session.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace results {
+
+using platform::ui::FlexGrid;
+
+QPoint gridDuplexNextCell(int row, int col, int lastRow, int lastCol)
+{
+    if (col < lastCol)
+        return QPoint(col + 1, row);
+    return row == lastRow ? QPoint(1, 1) : QPoint(col, row);
+}
+
+namespace {
+
+FormTraits gridDuplexTraits()
+{
+    FormTraits t;
+    t.header = HeaderSource::DirectRows;
+    t.patient.cashZipLookUp = false;
+    t.tail = {{TailValue::Letter, QStringLiteral("L")}, {TailValue::Empty}, {TailValue::Verifier}};
+    t.afterPrintSave = AfterSave::Close;
+    return t;
+}
+
+QLineEdit* lockedBox(QLineEdit* box)
+{
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::ClickFocus);
+    return box;
+}
+
+// The grid as large as its cells, so that the header grid's pairs stand
+// exactly over the findings columns and nothing scrolls.
+void fitToCells(FlexGrid& grid, int captionHeight)
+{
+    grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    int width = grid.verticalHeader()->width() + 2 * grid.frameWidth();
+    for (int c = 1; c < grid.Cols(); ++c)
+        width += grid.columnWidth(c);
+    int height = captionHeight + 2 * grid.frameWidth();
+    for (int r = 1; r < grid.Rows(); ++r)
+        height += grid.isRowHidden(r) ? 0 : grid.rowHeight(r);
+    grid.setFixedSize(width, height);
+}
+
+QString dateText(const QVariant& value)
+{
+    const QDateTime moment = platform::fromDatabase(value);
+    return moment.isValid() ? platform::toMdy(moment.date()) : QString();
+}
+
+} // namespace
+
+GridDuplexForm::GridDuplexForm(GridDuplexSpec spec, QWidget* parent)
+    : ResultForm(QLatin1String(spec.formName), gridDuplexTraits(), parent), spec_(std::move(spec))
+{
+    setWindowTitle(spec_.caption);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    setAutoFillBackground(true);
+    using platform::ui::labelledBox;
+
+    patient = new PatientPanel(this);
+    hospital = new HospitalPanel(this);
+
+    fraExam = new QGroupBox(this);
+    fraExam->setObjectName(QStringLiteral("fraExam"));
+    // Every member is as wide as the department's form, whatever its grid.
+    fraExam->setMinimumWidth(platform::ui::twipsToPixels(11740));
+    auto* halves = new QHBoxLayout(fraExam);
+    examLeft = new QGridLayout;
+    examRight = new QGridLayout;
+    halves->addLayout(examLeft, 2);
+    halves->addLayout(examRight, 3);
+    txtResultDate = new platform::ui::DatePicker(fraExam);
+    txtResultDate->setObjectName(QStringLiteral("txtResultDate"));
+    examLeft->addWidget(platform::ui::captionLabel(fraExam, QStringLiteral("Result Date"), txtResultDate), 1, 0);
+    examLeft->addWidget(txtResultDate, 1, 1);
+
+    txtHouseStreet = labelledBox(fraExam, examRight, 0, 1, "txtHouseStreet", QStringLiteral("House / Street"));
+    txtBarangay = labelledBox(fraExam, examRight, 1, 1, "txtBarangay", QStringLiteral("Barangay"));
+    txtZipCode = new QLineEdit(fraExam);
+    txtZipCode->setObjectName(QStringLiteral("txtZipCode"));
+    txtTown = new QLineEdit(fraExam);
+    txtTown->setObjectName(QStringLiteral("txtTown"));
+    txtDoctorId = lockedBox(new QLineEdit(fraExam));
+    txtDoctorId->setObjectName(QStringLiteral("txtDoctorId"));
+    txtDoctor = lockedBox(new QLineEdit(fraExam));
+    txtDoctor->setObjectName(QStringLiteral("txtDoctor"));
+    reader = new StaffRow(fraExam, "txtReaderId", "cmdReader", "txtReader", {StaffLookupRule::Key::NameBox, NameStyle::LastCommaFirstMiddle},
+                          {StaffLookupRule::Key::CodeBox, NameStyle::LastCommaFirstMiddle});
+    lockedBox(reader->name);
+    reader->code->installEventFilter(this);
+    const auto row = [&](int r, const QString& caption, std::initializer_list<std::pair<QWidget*, int>> boxes) {
+        examRight->addWidget(platform::ui::captionLabel(fraExam, caption, boxes.begin()->first), r, 0);
+        auto* line = new QHBoxLayout;
+        for (const auto& [box, stretch] : boxes)
+            line->addWidget(box, stretch);
+        examRight->addLayout(line, r, 1, 1, 1);
+    };
+    row(2, QStringLiteral("Town/Prov."), {{txtZipCode, 1}, {txtTown, 4}});
+    row(3, QStringLiteral("Referring Physician"), {{txtDoctorId, 1}, {txtDoctor, 4}});
+    row(4, QStringLiteral("Reader"), {{reader->code, 1}, {reader->button, 0}, {reader->name, 4}});
+
+    grids = new QWidget(this);
+    auto* stack = new QVBoxLayout(grids);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->setSpacing(0);
+    flxDopplerSignal = new FlexGrid(grids);
+    flxDopplerSignal->setObjectName(QStringLiteral("flxDopplerSignal"));
+    flxDopplerSignal->setFocusPolicy(Qt::NoFocus);
+    flxDopplerSignal->setAttribute(Qt::WA_TransparentForMouseEvents);
+    flxNormal = new FlexGrid(grids);
+    flxNormal->setObjectName(QStringLiteral("flxNormal"));
+    stack->addWidget(flxDopplerSignal);
+    stack->addWidget(flxNormal);
+    platform::ui::CellEditorPolicy policy;
+    policy.escape = platform::ui::EscapeAction::Hide;
+    policy.next = [this](int r, int c) { return gridDuplexNextCell(r, c, spec_.dataRows, spec_.dataCols); };
+    txtEntry = new platform::ui::GridCellEditor(flxNormal, policy);
+    txtEntry->setObjectName(QStringLiteral("txtEntry"));
+    setupGrids();
+
+    txtUserID = new QLineEdit(this);
+    txtUserID->setObjectName(QStringLiteral("txtUserID"));
+    txtUserName = lockedBox(new QLineEdit(this));
+    txtUserName->setObjectName(QStringLiteral("txtUserName"));
+    cmdPrintSave = platform::ui::namedButton(this, "cmdPrintSave", QStringLiteral("P&rint / Save"));
+    cmdSave = platform::ui::namedButton(this, "cmdSave", QStringLiteral("&Save"));
+    cmdClose = platform::ui::namedButton(this, "cmdClose", QStringLiteral("&Cancel"));
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(patient, 6135);
+    top->addWidget(hospital, 5500);
+    auto* bottom = platform::ui::buttonRow({cmdPrintSave, cmdSave, cmdClose});
+    bottom->insertWidget(0, txtUserID, 1);
+    bottom->insertWidget(1, txtUserName, 3);
+    bottom->insertStretch(2, 2);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(fraExam);
+    body = new QVBoxLayout;
+    layout->addLayout(body, 1);
+    layout->addLayout(bottom);
+
+    connect(cmdSave, &QPushButton::clicked, this, [this] { Save_Heart(true); });
+    connect(cmdPrintSave, &QPushButton::clicked, this, [this] {
+        // The preview opens once the form has closed.
+        if (Save_Heart(true))
+            print();
+    });
+    connect(cmdClose, &QPushButton::clicked, this, [this] { askCancel(); });
+}
+
+bool GridDuplexForm::Save_Heart(bool blnSaveResult)
+{
+    // A request that was not found loaded no request number to save under.
+    if (hospital->txtRequestNum->text().trimmed().isEmpty()) {
+        platform::ui::msgBox(QStringLiteral("There is no request to save."), platform::ui::vbExclamation, QStringLiteral("Message"));
+        return false;
+    }
+    if (blnSaveResult)
+        return runSave(SaveTrigger::Save);
+    if (!ResultSave::run(saveContext(), [this](platform::db::Connection& c) { writeExamRow(c); }))
+        return false;
+    accept();
+    return true;
+}
+
+QStringList GridDuplexForm::cells() const
+{
+    QStringList out;
+    for (int c = 1; c <= spec_.dataCols; ++c)
+        for (int r = 1; r <= spec_.dataRows; ++r)
+            out << flxNormal->TextMatrix(r, c);
+    return out;
+}
+
+platform::db::Rows GridDuplexForm::storedRow() const
+{
+    return session::state().gConnection->query(QStringLiteral("SELECT * FROM %1 WHERE RequestNum = ?").arg(spec_.writer->table->name),
+                                               {requestNum_.trimmed()});
+}
+
+void GridDuplexForm::loadCells(const platform::db::Row& row)
+{
+    int n = 0;
+    for (int c = 1; c <= spec_.dataCols; ++c)
+        for (int r = 1; r <= spec_.dataRows; ++r)
+            flxNormal->setTextMatrix(r, c, row.text(server::exam::cellColumn(++n)));
+}
+
+void GridDuplexForm::loadResultDate(const platform::db::Row& row)
+{
+    if (!row.isNull(u"ResultDate"))
+        txtResultDate->setValue(platform::fromDatabase(row.value(u"ResultDate")));
+}
+
+void GridDuplexForm::clearControls()
+{
+    // A shared instance is opened many times; each opening starts afresh.
+    for (auto* box : findChildren<QLineEdit*>())
+        if (box != txtEntry)
+            box->clear();
+    for (auto* box : findChildren<QPlainTextEdit*>())
+        box->clear();
+    for (auto* box : findChildren<QTextEdit*>())
+        box->clear();
+    for (auto* box : findChildren<QCheckBox*>())
+        box->setChecked(false);
+    txtResultDate->setValue(QVariant());
+    txtEntry->close();
+    txtEntry->clear();
+    flxNormal->Clear();
+    examCode_.clear();
+    patientType_.clear();
+    wardRequestNum_.clear();
+    formType_.clear();
+    setWindowTitle(spec_.caption);
+}
+
+void GridDuplexForm::setupGrids()
+{
+    flxNormal->setRows(spec_.dataRows + 1);
+    flxNormal->setCols(spec_.dataCols + 1);
+    flxNormal->setColWidth(0, spec_.captionTwips);
+    for (int c = 1; c <= spec_.dataCols; ++c)
+        flxNormal->setColWidth(c, spec_.cellTwips);
+    fitToCells(*flxNormal, flxNormal->horizontalHeader()->sizeHint().height());
+
+    const int pairs = spec_.dataCols / 2;
+    flxDopplerSignal->setRows(2);
+    flxDopplerSignal->setCols(pairs + 1);
+    flxDopplerSignal->setColWidth(0, spec_.captionTwips);
+    for (int k = 1; k <= pairs; ++k)
+        flxDopplerSignal->setColWidth(k, 2 * spec_.cellTwips);
+    flxDopplerSignal->setRowHeight(0, 400);
+    flxDopplerSignal->setRowHeight(1, 0);
+    fitToCells(*flxDopplerSignal, platform::ui::twipsToPixels(400));
+}
+
+void GridDuplexForm::writeCaptions()
+{
+    for (int c = 1; c <= spec_.dataCols; ++c)
+        flxNormal->setTextMatrix(0, c, c % 2 ? QStringLiteral("R") : QStringLiteral("L"));
+    for (int r = 0; r < spec_.rowCaptions.size(); ++r)
+        flxNormal->setTextMatrix(r + 1, 0, spec_.rowCaptions[r]);
+    flxDopplerSignal->Clear();
+    for (int k = 0; k < spec_.pairCaptions.size(); ++k)
+        flxDopplerSignal->setTextMatrix(0, k + 1, spec_.pairCaptions[k]);
+}
+
+void GridDuplexForm::Form_Load()
+{
+    clearControls();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().topLeft());
+    auto& s = session::state();
+    txtUserName->setText(s.gCurrentUser->employeename());
+    txtUserID->setText(s.gCurrentUser->EmployeeCode());
+    writeCaptions();
+    const PatientHeader h = loadPatientHeader(hospNum_, idNum_, traits().patient);
+    patient->show(h);
+    hospital->show(h);
+    txtHouseStreet->setText(h.houseStreet);
+    txtBarangay->setText(h.barangay);
+    txtTown->setText(h.town);
+    txtZipCode->setText(h.zipCode);
+    LoadExamRecord();
+    const hospital::ExactLookups exact(*s.gCodeSearch);
+    if (showRecord_)
+        openResultFromLogBook();
+    else
+        openResultFromRequest();
+}
+
+void GridDuplexForm::showDoctor(const QString& code, QLineEdit* codeBox, QLineEdit* nameBox)
+{
+    hospital::clsTalvo& search = *session::state().gCodeSearch;
+    if (code.isEmpty() || !search.SearchListing(code, hospital::clsTalvo::Doctor))
+        return;
+    codeBox->setText(search.DoctorRecord.ResultCode);
+    nameBox->setText(doctorName(search.DoctorRecord, NameStyle::DrFirstLast));
+}
+
+void GridDuplexForm::openResultFromRequest()
+{
+    platform::db::Connection& c = *session::state().gConnection;
+    const auto rows = c.query(QStringLiteral("SELECT TransDate, ItemID, DoctorID, PatientType, NurseRequestNum FROM Cardio..tbHrtMaster "
+                                             "WHERE RequestNum = ?"),
+                              {requestNum_});
+    if (rows.empty())
+        return;
+    const QDateTime serverDate = c.serverNow();
+    const auto row = rows.first();
+    hospital->txtRequestNum->setText(requestNum_);
+    hospital->txtTransDate->setText(dateText(row.value(u"TransDate")));
+    examCode_ = row.text(u"ItemID");
+    hospital::clsTalvo& search = *session::state().gCodeSearch;
+    if (search.SearchListing(examCode_, hospital::clsTalvo::HSExam)) {
+        setWindowTitle(search.HSExamRecord.HSExam);
+        formType_ = search.HSExamRecord.FormType;
+    }
+    showDoctor(row.text(u"DoctorID"), txtDoctorId, txtDoctor);
+    patientType_ = row.text(u"PatientType");
+    txtResultDate->setValue(serverDate);
+    wardRequestNum_ = row.text(u"NurseRequestNum");
+}
+
+void GridDuplexForm::openResultFromLogBook()
+{
+    platform::db::Connection& c = *session::state().gConnection;
+    const auto rows = c.query(QStringLiteral("SELECT TransDate, ResultDate, ItemID, PatientType, DoctorID, CardioID, UserID, FormType "
+                                             "FROM Cardio..tbHrtLogBook WHERE RequestNum = ?"),
+                              {requestNum_});
+    if (!rows.empty()) {
+        const auto row = rows.first();
+        hospital->txtRequestNum->setText(requestNum_);
+        hospital->txtTransDate->setText(dateText(row.value(u"TransDate")));
+        loadResultDate(row);
+        examCode_ = row.text(u"ItemID");
+        patientType_ = row.text(u"PatientType");
+        formType_ = row.text(u"FormType");
+        showDoctor(row.text(u"DoctorID"), txtDoctorId, txtDoctor);
+        showDoctor(row.text(u"CardioID"), reader->code, reader->name);
+        txtUserID->setText(row.text(u"UserID"));
+    }
+    const auto users = c.query(QStringLiteral("SELECT LastName, FirstName, MiddleName FROM Password..tbPasswordMain WHERE EmployeeID = ?"),
+                               {txtUserID->text()});
+    if (users.empty())
+        return;
+    hospital::DoctorEntry user;
+    user.LastName = users.first().text(u"LastName");
+    user.FirstName = users.first().text(u"FirstName");
+    user.MiddleName = users.first().text(u"MiddleName");
+    txtUserName->setText(doctorName(user, NameStyle::Technician));
+}
+
+ResultSaveContext GridDuplexForm::saveContext() const
+{
+    const QString user = session::state().gCurrentUser->EmployeeCode();
+    const QVariant resultDate = txtResultDate->Value();
+    ResultSaveContext c;
+    c.core = {hospital->txtHospNum->text(), hospital->txtIdNum->text(), hospital->txtRequestNum->text(), examCode_,
+              hospital->txtTransDate->text(), resultDate, patientType_, user, txtDoctorId->text(), formType_, reader->code->text()};
+    c.tail = tailValues(traits().tail, {QString(), QString(), verifier()});
+    c.showRecord = showRecord_;
+    c.ward = {patientType_, traits().wardDepartment, examCode_.trimmed(), idNum_, hospital->txtIdNum->text(), wardRequestNum_, resultDate, user};
+    return c;
+}
+
+void GridDuplexForm::writeExamRow(platform::db::Connection& c)
+{
+    const QString requestNum = hospital->txtRequestNum->text().trimmed();
+    QVariantList args{ResultSave::modeOf(c, spec_.writer->table->name, requestNum), requestNum};
+    args << examValues();
+    c.call(spec_.writer->procedure, args);
+}
+
+void GridDuplexForm::print()
+{
+    const auto& s = session::state();
+    session::OpenReport(platform::report::reportPath(spec_.report), {s.gHospitalName, s.gHospitalAddress, requestNum_});
+    session::ShowReport(false, spec_.reportCaption, false);
+}
+
+void GridDuplexForm::keyPressEvent(QKeyEvent* event)
+{
+    // Enter moves nowhere on these forms, and Escape closes nothing.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Escape)
+        return;
+    QDialog::keyPressEvent(event);
+}
+
+bool GridDuplexForm::eventFilter(QObject* watched, QEvent* event)
+{
+    // The reader's code is typed in capitals.
+    if (watched == reader->code && event->type() == QEvent::KeyPress) {
+        const QString typed = static_cast<QKeyEvent*>(event)->text();
+        const auto& keys = session::state().gKeyPress;
+        if (typed.size() == 1 && typed[0].isPrint() && keys) {
+            const QChar upper(keys->AllUppers(typed[0].unicode()));
+            if (upper != typed[0]) {
+                reader->code->insert(upper);
+                return true;
+            }
+        }
+    }
+    return ResultForm::eventFilter(watched, event);
+}
+
+} // namespace results

@@ -1,0 +1,115 @@
+#pragma once
+// The frame of the grid duplex result forms: the patient and request panels,
+// a findings grid of right and left columns under a header grid that names
+// each pair, its floating cell editor, the reader, and the save that writes
+// the exam's row with its '0' or '1' mode inside the result bookkeeping.
+#include "results/framework/result_form.h"
+
+#include <QPoint>
+#include <QStringList>
+
+class QGridLayout;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QVBoxLayout;
+
+namespace platform::ui {
+class DatePicker;
+class FlexGrid;
+class GridCellEditor;
+} // namespace platform::ui
+namespace server::exam {
+struct Writer;
+}
+
+namespace results {
+
+class PatientPanel;
+class HospitalPanel;
+class StaffRow;
+
+// What a member of the family declares: its grid, its exam row and its print.
+struct GridDuplexSpec {
+    const char* formName;
+    QString caption;
+    int dataRows, dataCols;
+    int captionTwips, cellTwips; // widths of column 0 and of each findings column
+    // Fixed captions of rows 1 onwards and of column pairs 1 onwards; empty
+    // when the form takes them from its settings row.
+    QStringList rowCaptions, pairCaptions;
+    const server::exam::Writer* writer;
+    QString report, reportCaption;
+};
+
+// The cell editor's walk on a findings grid of B rows by L columns: Enter
+// goes right along the row and stays in the last column, except in the last
+// row, where it goes back to the first cell.
+QPoint gridDuplexNextCell(int row, int col, int lastRow, int lastCol);
+
+class GridDuplexForm : public ResultForm {
+    Q_OBJECT
+public:
+    // The save with its bookkeeping; the message only when asked for. True
+    // when it went through (the form has then closed).
+    bool Save_Heart(bool blnSaveResult);
+
+    const GridDuplexSpec& spec() const { return spec_; }
+    // The findings, column by column, each column's rows in turn.
+    QStringList cells() const;
+
+    PatientPanel* patient;
+    HospitalPanel* hospital;
+    QGroupBox* fraExam;
+    QLineEdit *txtHouseStreet, *txtBarangay, *txtZipCode, *txtTown, *txtDoctorId, *txtDoctor;
+    StaffRow* reader; // txtReaderId, cmdReader, txtReader
+    platform::ui::DatePicker* txtResultDate;
+    platform::ui::FlexGrid *flxDopplerSignal, *flxNormal;
+    platform::ui::GridCellEditor* txtEntry;
+    QLineEdit *txtUserID, *txtUserName;
+    QPushButton *cmdPrintSave, *cmdSave, *cmdClose;
+
+protected:
+    GridDuplexForm(GridDuplexSpec spec, QWidget* parent);
+
+    // The member's exam row into its cells and fields.
+    virtual void LoadExamRecord() = 0;
+    // The member's values after the mode and the request number.
+    virtual QVariantList examValues() const = 0;
+
+    // The member's stored row for the trimmed request number; empty when none.
+    platform::db::Rows storedRow() const;
+    // The findings from a stored row, column by column.
+    void loadCells(const platform::db::Row& row);
+    // The result date a stored row holds; a missing one leaves the picker as it is.
+    void loadResultDate(const platform::db::Row& row);
+
+    // The exam frame's halves: "Result Date" is row 1 of the left one; the
+    // right one holds the address, the doctor and the reader in rows 0 to 4.
+    QGridLayout *examLeft, *examRight;
+    // Between the exam frame and the buttons.
+    QVBoxLayout* body;
+    // The header grid over the findings grid, for the member to place.
+    QWidget* grids;
+
+    void Form_Load() override;
+    ResultSaveContext saveContext() const override;
+    void writeExamRow(platform::db::Connection& c) override;
+    void print() override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void clearControls();
+    // The grids' shape, once; their captions at each opening.
+    void setupGrids();
+    void writeCaptions();
+    void openResultFromRequest();
+    void openResultFromLogBook();
+    void showDoctor(const QString& code, QLineEdit* codeBox, QLineEdit* nameBox);
+
+    GridDuplexSpec spec_;
+    QString examCode_, patientType_, wardRequestNum_, formType_;
+};
+
+} // namespace results

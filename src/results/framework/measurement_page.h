@@ -1,0 +1,90 @@
+#pragma once
+// A measurement page: a fixed window of text-box arrays laid out from a
+// table, each box carrying one study field of the result form that opens it.
+// The exchange fills the boxes from the form's study, shows the page modally
+// and, only when the page closes by its OK, copies the page's values back.
+#include <QDialog>
+#include <QRect>
+#include <QString>
+#include <QVector>
+
+class QLineEdit;
+class QPushButton;
+
+namespace results {
+
+// One box of a page: element `index` of the array `array` (the box is named
+// "array_index"), the study field it carries, where it stands (twips) and how
+// many characters may be typed.
+struct PageBox {
+    QString array;
+    int index;
+    QString field;
+    QRect twips;
+    int maxLength = 5;
+    Qt::Alignment alignment = Qt::AlignCenter;
+    int pointSize = 0; // hundredths of a point; 0: the window's own
+};
+
+// A fixed text of the page.
+struct PageCaption {
+    QString text;
+    QRect twips;
+    bool bold = true;
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    bool framed = false;
+    int pointSize = 0; // hundredths of a point; 0: the window's own
+};
+
+// A stop of the focus order: a box, or the OK button when the array is empty.
+struct FocusStop {
+    QString array;
+    int index = 0;
+};
+
+struct PageLayout {
+    QString objectName;
+    QSize clientTwips;
+    QVector<PageCaption> captions;
+    QVector<PageBox> boxes; // in the order OK copies them
+    QVector<FocusStop> focusOrder;
+    QRect okTwips;
+};
+
+// Where a page takes its values from and gives them back to.
+class StudyFields {
+public:
+    virtual ~StudyFields() = default;
+    virtual QString studyField(const QString& name) const = 0;
+    virtual void setStudyField(const QString& name, const QString& value) = 0;
+};
+
+class MeasurementPage : public QDialog {
+    Q_OBJECT
+public:
+    // The layout must outlive the page.
+    explicit MeasurementPage(const PageLayout& layout, QWidget* parent = nullptr);
+
+    // Element `index` of the array; nullptr when the page has no such box.
+    QLineEdit* box(const QString& array, int index) const;
+    // What the last OK copied from the field's box; empty before any OK.
+    QString value(const QString& field) const;
+    const PageLayout& layout() const { return layout_; }
+    QPushButton* cmdOK;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ok();
+    const PageLayout& layout_;
+    QVector<QLineEdit*> boxes_; // as layout_.boxes
+    QVector<QString> values_;
+};
+
+// Fills the page from the study, shows it modally and, when it closed by OK,
+// copies every box's value into the study field of its name. True on OK.
+bool exchangePage(MeasurementPage& page, StudyFields& study);
+
+} // namespace results

@@ -1,0 +1,378 @@
+#include "results/stress/frm_treadmill.h"
+
+#include "platform/report/report_template.h"
+#include "platform/ui/date_picker.h"
+#include "platform/ui/form_layout.h"
+#include "platform/ui/grid_entry.h"
+#include "platform/ui/handler_guard.h"
+#include "platform/ui/modal.h"
+#include "platform/ui/msg_box.h"
+#include "platform/ui/tab_control.h"
+#include "results/framework/cls_log_book.h"
+#include "results/framework/result_parts.h"
+#include "results/stress/cls_treadmill.h"
+#include "results/stress/treadmill_grids.h"
+#include "session/report_service.h"
+#include "session/session.h"
+
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScopedValueRollback>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace results {
+
+namespace {
+
+FormTraits treadmillTraits()
+{
+    FormTraits t;
+    // A cash patient shows the age of the row whatever the birth date.
+    t.patient = {false, false};
+    return t;
+}
+
+bool isEnter(const QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+// The set-up widths are too narrow for the captions in today's fonts; no
+// column is made narrower than it was set up.
+void widenToCaptions(platform::ui::GridEntry& grid)
+{
+    const QFontMetrics metrics(grid.font());
+    for (int c = 0; c < grid.Cols(); ++c) {
+        int width = grid.columnWidth(c);
+        for (int r = 0; r < grid.Rows(); ++r)
+            width = std::max(width, metrics.horizontalAdvance(grid.CellText(r, c).trimmed()) + 2 * metrics.averageCharWidth());
+        grid.setColumnWidth(c, width);
+    }
+}
+
+QString withDr(const QString& name) { return name.isEmpty() ? QString() : QStringLiteral("DR. ") + name; }
+
+} // namespace
+
+frmTreadMill::frmTreadMill(QWidget* parent) : ResultForm(QStringLiteral("frmTreadMill"), treadmillTraits(), parent)
+{
+    setWindowTitle(QStringLiteral("Treadmill Stress Test"));
+    patient = new PatientPanel(this);
+    hospital = new HospitalPanel(this);
+
+    auto* study = new QGroupBox(this);
+    study->setObjectName(QStringLiteral("fraStudy"));
+    auto* grid = new QGridLayout(study);
+    const auto staffRow = [&](int r, const QString& caption, QLineEdit* first, QPushButton* button, QLineEdit* second) {
+        grid->addWidget(platform::ui::captionLabel(study, caption, first), r, 0);
+        auto* line = new QHBoxLayout;
+        line->addWidget(first, first == txtReader ? 4 : 1);
+        line->addWidget(button);
+        line->addWidget(second, second == txtDoctor ? 4 : 1);
+        grid->addLayout(line, r, 1, 1, 3);
+    };
+    const auto box = [&](const char* name) {
+        auto* b = new QLineEdit(study);
+        b->setObjectName(QLatin1String(name));
+        return b;
+    };
+    txtDoctorId = box("txtDoctorId");
+    cmdDoctor = platform::ui::namedButton(study, "cmdDoctor", QStringLiteral("..."));
+    txtDoctor = box("txtDoctor");
+    staffRow(0, QStringLiteral("Attending Physician"), txtDoctorId, cmdDoctor, txtDoctor);
+    txtReader = box("txtReader");
+    txtReaderId = box("txtReaderId");
+    cmdReader = platform::ui::namedButton(study, "cmdReader", QStringLiteral("..."));
+    staffRow(1, QStringLiteral("Cardiologist"), txtReader, cmdReader, txtReaderId);
+    txtHeight = platform::ui::labelledBox(study, grid, 2, 1, "txtHeight", QStringLiteral("Height"));
+    txtWeight = platform::ui::labelledBox(study, grid, 2, 3, "txtWeight", QStringLiteral("Weight"));
+    txtStudy = platform::ui::labelledBox(study, grid, 3, 1, "txtStudy", QStringLiteral("Study No."));
+    txtTHR = platform::ui::labelledBox(study, grid, 3, 3, "txtTHR", QStringLiteral("THR"));
+    txtResultDate = new platform::ui::DatePicker(study);
+    txtResultDate->setObjectName(QStringLiteral("txtResultDate"));
+    grid->addWidget(platform::ui::captionLabel(study, QStringLiteral("Result Date"), txtResultDate), 4, 0);
+    grid->addWidget(txtResultDate, 4, 1);
+
+    sstbScreen = new platform::ui::TabControl(this);
+    sstbScreen->setObjectName(QStringLiteral("sstbScreen"));
+    sstbProtocol = new platform::ui::TabControl;
+    sstbProtocol->setObjectName(QStringLiteral("sstbProtocol"));
+    for (int i = 0; i < kTreadmillProtocols; ++i) {
+        grdProtocol[i] = new platform::ui::GridEntry;
+        grdProtocol[i]->setObjectName(QStringLiteral("grdProtocol_%1").arg(i));
+        grdProtocol[i]->setAccessibleName(platform::ui::spokenCaption(QLatin1String(treadmillProtocol(i).tab)));
+        sstbProtocol->addTab(grdProtocol[i], QLatin1String(treadmillProtocol(i).tab));
+    }
+    sstbScreen->addTab(sstbProtocol, QStringLiteral("Screen 1"));
+    auto* screen2 = new QWidget;
+    auto* recovery = new QVBoxLayout(screen2);
+    grdRecovery = new platform::ui::GridEntry(screen2);
+    grdRecovery->setObjectName(QStringLiteral("grdRecovery"));
+    recovery->addWidget(platform::ui::captionLabel(screen2, QStringLiteral("Recovery Blood Pressure and Heart Rate"), grdRecovery));
+    recovery->addWidget(grdRecovery, 1);
+    sstbScreen->addTab(screen2, QStringLiteral("Screen 2"));
+    auto* screen3 = new QWidget;
+    auto* conclusion = new QVBoxLayout(screen3);
+    txtConclusion = new QTextEdit(screen3);
+    txtConclusion->setObjectName(QStringLiteral("txtConclusion"));
+    txtConclusion->setAcceptRichText(false);
+    cmdList = platform::ui::namedButton(screen3, "cmdList", QStringLiteral("List Interpretations"));
+    conclusion->addWidget(platform::ui::captionLabel(screen3, QStringLiteral("Conclusions:"), txtConclusion));
+    conclusion->addWidget(txtConclusion, 1);
+    conclusion->addLayout(platform::ui::buttonRow({cmdList}));
+    sstbScreen->addTab(screen3, QStringLiteral("Screen 3"));
+
+    txtTechnician = new TechnicianBox(this);
+    txtUserID = new QLineEdit(this);
+    txtUserID->setObjectName(QStringLiteral("txtUserID"));
+    txtUserID->setReadOnly(true);
+    txtUserID->setAccessibleName(QStringLiteral("Employee code"));
+    txtTechnician->setAccessibleName(QStringLiteral("Technician"));
+    cmdSave = platform::ui::namedButton(this, "cmdSave", QStringLiteral("&Save"));
+    cmdPrintSave = platform::ui::namedButton(this, "cmdPrintSave", QStringLiteral("P&rint / Save"));
+    cmdPrintOnly = platform::ui::namedButton(this, "cmdPrintOnly", QStringLiteral("&Print Only"));
+    cmdClose = platform::ui::namedButton(this, "cmdClose", QStringLiteral("&Cancel"));
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(patient);
+    top->addWidget(hospital);
+    auto* bottom = platform::ui::buttonRow({cmdSave, cmdPrintSave, cmdPrintOnly, cmdClose});
+    bottom->insertWidget(0, txtUserID);
+    bottom->insertWidget(0, txtTechnician, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(study);
+    layout->addWidget(sstbScreen, 1);
+    layout->addLayout(bottom);
+    resize(platform::ui::twipsToPixels(13500), platform::ui::twipsToPixels(11500));
+
+    txtDoctorId->installEventFilter(this);
+    txtReader->installEventFilter(this);
+    connect(cmdDoctor, &QPushButton::clicked, this, [this] { platform::ui::guarded([this] { lookUpDoctor(); }); });
+    connect(cmdReader, &QPushButton::clicked, this, [this] { platform::ui::guarded([this] { lookUpReader(); }); });
+    connect(cmdList, &QPushButton::clicked, this, [this] { platform::ui::guarded([this] { appendSectionPick(*txtConclusion); }); });
+    connect(sstbProtocol, &platform::ui::TabControl::Click, this, [this] { protocolClicked(); });
+    connect(cmdSave, &QPushButton::clicked, this, [this] { Save_Heart(); });
+    connect(cmdPrintSave, &QPushButton::clicked, this, [this] {
+        // The form closes with the save; the report of the protocol it saved follows.
+        if (saveHeart())
+            platform::ui::guarded([this] { print(); });
+    });
+    connect(cmdPrintOnly, &QPushButton::clicked, this, [this] {
+        if (platform::ui::msgBox(QStringLiteral("You will not be able to save changes to the report! Are you sure you want to proceed?"),
+                                 platform::ui::vbYesNo | platform::ui::vbQuestion, QStringLiteral("Print without saving"))
+            == platform::ui::vbYes)
+            platform::ui::guarded([this] { print(); });
+    });
+    connect(cmdClose, &QPushButton::clicked, this, [this] { askCancel(); });
+}
+
+void frmTreadMill::Save_Heart() { saveHeart(); }
+
+bool frmTreadMill::saveHeart()
+{
+    txtTechnician->showCurrentUser();
+    txtUserID->setText(session::state().gCurrentUser->EmployeeCode());
+    if (runSave(SaveTrigger::Save))
+        return true;
+    // The save locked the other protocols; a save that failed leaves the choice open again.
+    for (int i = 0; i < kTreadmillProtocols; ++i)
+        sstbProtocol->setTabEnabled(i, true);
+    return false;
+}
+
+void frmTreadMill::Form_Load()
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().topLeft());
+    txtTechnician->showCurrentUser();
+    txtUserID->setText(session::state().gCurrentUser->EmployeeCode());
+    protocol_ = 0;
+    // The form's own choice of tab while it loads asks nothing.
+    const QScopedValueRollback<bool> quiet(loading_, true);
+    sstbProtocol->setTab(0);
+    sstbScreen->setTab(0);
+    SetupProtocolGrids();
+    const PatientHeader h = loadPatientHeader(hospNum_, idNum_, traits().patient);
+    patient->show(h);
+    hospital->show(h);
+    loadRequest();
+    confirmProtocol_ = true;
+}
+
+void frmTreadMill::loadRequest()
+{
+    const clsLogBook* found = searchRequestHeader();
+    if (!found)
+        return;
+    const clsLogBook& log = *found;
+    if (showRecord_)
+        LoadTreadmillRecord();
+    hospital->txtRequestNum->setText(requestNum_);
+    hospital->txtTransDate->setText(log.TransDate);
+    examCode_ = log.ExamCode;
+    patientType_ = log.PatientType;
+    formType_ = log.FormType;
+    txtDoctorId->setText(log.DoctorID);
+    txtDoctor->setText(withDr(log.Doctor));
+    txtReaderId->setText(log.ReaderID);
+    txtReader->setText(withDr(log.Reader));
+    if (showRecord_) {
+        txtResultDate->setValue(log.ResultDate);
+        txtUserID->setText(log.UserID);
+        if (!log.Technician.isEmpty())
+            txtTechnician->setText(log.Technician);
+    } else {
+        txtResultDate->setValue(session::state().gConnection->serverNow());
+        wardRequestNum_ = log.NurseRequestNum;
+    }
+}
+
+void frmTreadMill::SetupProtocolGrids()
+{
+    for (int i = 0; i < kTreadmillProtocols; ++i) {
+        grdProtocol[i]->clearContents();
+        setupProtocolGrid(*grdProtocol[i], i);
+        widenToCaptions(*grdProtocol[i]);
+        sstbProtocol->setTabEnabled(i, true);
+    }
+    grdRecovery->clearContents();
+    setupRecoveryGrid(*grdRecovery);
+    widenToCaptions(*grdRecovery);
+}
+
+void frmTreadMill::FillTreadmillRecord()
+{
+    clsTreadmill& record = clsTreadmill::shared();
+    record.setRequestNum(hospital->txtRequestNum->text());
+    record.setResultDate(txtResultDate->Value().toDateTime());
+    record.setHeight(txtHeight->text());
+    record.setWeight(txtWeight->text());
+    record.setConclusion(txtConclusion->toPlainText());
+    record.setStudy(txtStudy->text());
+    record.setTHR(txtTHR->text());
+    record.setProtocol(QString::number(protocol_));
+    for (int i = 0; i < kTreadmillProtocols; ++i)
+        sstbProtocol->setTabEnabled(i, i == protocol_);
+    const platform::ui::GridEntry& grid = *grdProtocol[protocol_];
+    for (const CellField& cell : protocolCells())
+        record.setField(cell.field, grid.CellText(cell.row, cell.col));
+    for (const CellField& cell : recoveryCells())
+        record.setField(cell.field, grdRecovery->CellText(cell.row, cell.col));
+}
+
+void frmTreadMill::LoadTreadmillRecord()
+{
+    clsTreadmill& record = clsTreadmill::shared();
+    if (!record.SearchTreadmillExam(requestNum_))
+        return;
+    hospital->txtRequestNum->setText(record.RequestNum());
+    if (record.ResultDate().isValid())
+        txtResultDate->setValue(record.ResultDate());
+    txtHeight->setText(record.Height());
+    txtWeight->setText(record.Weight());
+    txtConclusion->setPlainText(record.Conclusion());
+    txtStudy->setText(record.Study());
+    txtTHR->setText(record.THR());
+    // A protocol this form never writes loads into the first protocol's grid.
+    bool ok = false;
+    const int stored = record.Protocol().toInt(&ok);
+    protocol_ = ok && stored >= 0 && stored < kTreadmillProtocols ? stored : 0;
+    sstbProtocol->setTab(protocol_);
+    platform::ui::GridEntry& grid = *grdProtocol[protocol_];
+    for (const CellField& cell : protocolCells())
+        grid.setCellText(cell.row, cell.col, record.field(cell.field));
+    for (const CellField& cell : recoveryCells())
+        grdRecovery->setCellText(cell.row, cell.col, record.field(cell.field));
+}
+
+void frmTreadMill::protocolClicked()
+{
+    if (loading_)
+        return;
+    if (!confirmProtocol_) {
+        confirmProtocol_ = true;
+        return;
+    }
+    if (platform::ui::msgBox(QStringLiteral("Are you sure you want to change Protocol?"), platform::ui::vbYesNo,
+                             QStringLiteral("Change Protocol"))
+        == platform::ui::vbYes) {
+        protocol_ = sstbProtocol->Tab();
+        return;
+    }
+    // Going back raises the click once more, which passes without a question.
+    confirmProtocol_ = false;
+    sstbProtocol->setTab(protocol_);
+}
+
+bool frmTreadMill::eventFilter(QObject* watched, QEvent* event)
+{
+    if (isEnter(event) && (watched == txtDoctorId || watched == txtReader)) {
+        platform::ui::guarded([&] { watched == txtDoctorId ? lookUpDoctor() : lookUpReader(); });
+        return true;
+    }
+    if (watched == txtReader && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const QString typed = key->text();
+        if (typed.size() == 1 && typed[0].isPrint()) {
+            txtReader->insert(QChar(session::state().gKeyPress->AllUppers(typed[0].unicode())));
+            return true;
+        }
+    }
+    return ResultForm::eventFilter(watched, event);
+}
+
+void frmTreadMill::lookUpDoctor()
+{
+    hospital::clsTalvo& search = *session::state().gCodeSearch;
+    if (search.SearchListing(txtDoctorId->text(), hospital::clsTalvo::Doctor)) {
+        txtDoctor->setText(doctorName(search.DoctorRecord, NameStyle::DrFirstMiddleLast));
+        txtDoctorId->setText(search.DoctorRecord.ResultCode);
+    }
+    if (txtDoctorId->text().isEmpty())
+        txtDoctor->clear();
+}
+
+void frmTreadMill::lookUpReader()
+{
+    hospital::clsTalvo& search = *session::state().gCodeSearch;
+    if (!search.SearchListing(txtReader->text(), hospital::clsTalvo::Doctor))
+        return;
+    txtReader->setText(doctorName(search.DoctorRecord, NameStyle::LastCommaFirstMiddle));
+    txtReaderId->setText(search.DoctorRecord.ResultCode);
+}
+
+ResultSaveContext frmTreadMill::saveContext() const
+{
+    const QString user = session::state().gCurrentUser->EmployeeCode();
+    ResultSaveContext c;
+    c.core = {hospital->txtHospNum->text().trimmed(), hospital->txtIdNum->text().trimmed(), hospital->txtRequestNum->text().trimmed(),
+              examCode_, hospital->txtTransDate->text(), txtResultDate->Value(), patientType_, user, txtDoctorId->text(),
+              formType_.trimmed(), txtReaderId->text()};
+    c.showRecord = showRecord_;
+    c.ward = {patientType_, traits().wardDepartment, examCode_.trimmed(), idNum_, hospital->txtIdNum->text(), wardRequestNum_,
+              txtResultDate->Value(), user};
+    return c;
+}
+
+void frmTreadMill::writeExamRow(platform::db::Connection& c)
+{
+    FillTreadmillRecord();
+    clsTreadmill::shared().SaveTreadmill(c);
+}
+
+void frmTreadMill::print()
+{
+    const TreadmillProtocol& p = treadmillProtocol(protocol_);
+    session::OpenReport(platform::report::reportPath(QLatin1String(p.report)), {requestNum_});
+    session::ShowReport(false, QLatin1String(p.caption), false);
+}
+
+} // namespace results

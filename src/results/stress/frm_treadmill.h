@@ -1,0 +1,70 @@
+#pragma once
+// The treadmill stress test's result form ("P"): the patient and request,
+// the study, the stage grid of one of five protocols and the recovery grid,
+// saved into the treadmill record and printed by the chosen protocol.
+#include "results/framework/result_form.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextEdit>
+#include <array>
+
+namespace platform::ui {
+class DatePicker;
+class GridEntry;
+class TabControl;
+} // namespace platform::ui
+
+namespace results {
+
+class PatientPanel;
+class HospitalPanel;
+class TechnicianBox;
+
+class frmTreadMill : public ResultForm {
+    Q_OBJECT
+public:
+    explicit frmTreadMill(QWidget* parent = nullptr);
+    void Save_Heart();
+    // The protocol whose grid is saved and whose report prints, 0 to 4.
+    int chosenProtocol() const { return protocol_; }
+
+    PatientPanel* patient;
+    HospitalPanel* hospital;
+    TechnicianBox* txtTechnician;
+    QLineEdit *txtUserID, *txtDoctorId, *txtDoctor, *txtReader, *txtReaderId;
+    QPushButton *cmdDoctor, *cmdReader;
+    QLineEdit *txtHeight, *txtWeight, *txtStudy, *txtTHR;
+    platform::ui::DatePicker* txtResultDate;
+    platform::ui::TabControl* sstbScreen;
+    platform::ui::TabControl* sstbProtocol;
+    std::array<platform::ui::GridEntry*, 5> grdProtocol;
+    platform::ui::GridEntry* grdRecovery;
+    QTextEdit* txtConclusion;
+    QPushButton *cmdList, *cmdSave, *cmdPrintSave, *cmdPrintOnly, *cmdClose;
+
+protected:
+    void Form_Load() override;
+    ResultSaveContext saveContext() const override;
+    void writeExamRow(platform::db::Connection& c) override;
+    void print() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Save_Heart; true when the save went through.
+    bool saveHeart();
+    void SetupProtocolGrids();
+    void FillTreadmillRecord();
+    void LoadTreadmillRecord();
+    void loadRequest();
+    void protocolClicked();
+    void lookUpDoctor();
+    void lookUpReader();
+
+    int protocol_ = 0;
+    bool confirmProtocol_ = true;
+    bool loading_ = false;
+    QString examCode_, patientType_, formType_, wardRequestNum_;
+};
+
+} // namespace results

@@ -1,0 +1,400 @@
+#include "results/stress/frm_treadmill_exam.h"
+
+#include "platform/report/report_template.h"
+#include "platform/ui/date_picker.h"
+#include "platform/ui/form_layout.h"
+#include "platform/ui/modal.h"
+#include "platform/ui/msg_box.h"
+#include "platform/ui/rich_text_box.h"
+#include "platform/ui/rtf.h"
+#include "platform/ui/tab_control.h"
+#include "results/framework/cls_log_book.h"
+#include "results/framework/result_parts.h"
+#include "server/exam_tables/exam_stress.h"
+#include "session/report_service.h"
+#include "session/session.h"
+
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScreen>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+#include <memory>
+
+namespace results {
+
+namespace {
+
+FormTraits examTraits()
+{
+    FormTraits t;
+    t.patient = {true, false};
+    t.tail = {{TailValue::Letter, QStringLiteral("L")}, {TailValue::Empty}, {TailValue::Verifier}};
+    t.afterPrintSave = AfterSave::Close;
+    return t;
+}
+
+const char* const kCivilStatus[] = {"Child", "Single", "Married", "Widow", "Separated", "Divorced"};
+
+// A missing code is single; text that is no number reads as 0, as typed codes do.
+QString civilStatusWord(const QString& code)
+{
+    if (code.trimmed().isEmpty())
+        return QLatin1String(kCivilStatus[1]);
+    const int n = code.trimmed().toInt();
+    return n >= 0 && n < 6 ? QLatin1String(kCivilStatus[n]) : QString();
+}
+
+QString backticks(const QString& text) { return QString(text).replace(QLatin1Char('\''), QLatin1Char('`')); }
+
+// The remarks' apostrophes as backticks in their text only: the markup's own
+// escapes (\'e9) stay as they are.
+QString remarksRtf(const QTextDocument& remarks)
+{
+    std::unique_ptr<QTextDocument> copy(remarks.clone());
+    QTextCursor at = copy->find(QStringLiteral("'"));
+    while (!at.isNull()) {
+        at.insertText(QStringLiteral("`"));
+        at = copy->find(QStringLiteral("'"), at);
+    }
+    return platform::ui::toRtf(*copy);
+}
+
+int tick(const QCheckBox* box) { return box->checkState() == Qt::Checked ? 1 : 0; }
+
+QCheckBox* checkBox(QWidget* parent, QGridLayout* grid, int row, int column, const char* name, const QString& caption)
+{
+    auto* box = new QCheckBox(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    grid->addWidget(platform::ui::captionLabel(parent, caption, box), row, column - 1, Qt::AlignRight);
+    grid->addWidget(box, row, column);
+    return box;
+}
+
+QGroupBox* frame(const QString& caption, QWidget* parent, QGridLayout*& grid)
+{
+    auto* f = new QGroupBox(caption, parent);
+    grid = new QGridLayout(f);
+    return f;
+}
+
+} // namespace
+
+frmTreadmillExam::frmTreadmillExam(QWidget* parent) : ResultForm(QStringLiteral("frmTreadmillExam"), examTraits(), parent)
+{
+    using platform::ui::labelledBox;
+    setWindowTitle(QStringLiteral("Treadmill Stress Test (Final )"));
+    setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    patient = new PatientPanel(this);
+    txtCS = labelledBox(patient, static_cast<QGridLayout*>(patient->layout()), 3, 3, "txtCS", QStringLiteral("Civil Status"));
+    txtCS->setReadOnly(true);
+    txtCS->setFocusPolicy(Qt::ClickFocus);
+    hospital = new HospitalPanel(this);
+
+    auto* staff = new QGroupBox(this);
+    auto* staffGrid = new QGridLayout(staff);
+    doctor = new StaffRow(staff, "txtDoctorId", "cmdDoctor", "txtDoctor", {StaffLookupRule::Key::CodeBox, NameStyle::DrLastCommaFirstMiddle},
+                          {StaffLookupRule::Key::CodeBox, NameStyle::DrLastCommaFirstMiddle, true});
+    reader = new StaffRow(staff, "txtReaderId", "cmdReader", "txtReader", {StaffLookupRule::Key::CodeBox, NameStyle::DrLastCommaFirstMiddle},
+                          {StaffLookupRule::Key::CodeBox, NameStyle::DrLastCommaFirstMiddle, true});
+    int r = 0;
+    for (auto [caption, row] : {std::pair{QStringLiteral("Physician"), doctor}, std::pair{QStringLiteral("Cardiologist"), reader}}) {
+        row->name->setReadOnly(true);
+        staffGrid->addWidget(platform::ui::captionLabel(staff, caption, row->code), r, 0);
+        staffGrid->addWidget(row->code, r, 1);
+        staffGrid->addWidget(row->button, r, 2);
+        staffGrid->addWidget(row->name, r, 3);
+        ++r;
+    }
+    txtResultDate = new platform::ui::DatePicker(staff);
+    txtResultDate->setObjectName(QStringLiteral("txtResultDate"));
+    staffGrid->addWidget(platform::ui::captionLabel(staff, QStringLiteral("Result Date"), txtResultDate), 0, 4);
+    staffGrid->addWidget(txtResultDate, 0, 5);
+    staffGrid->setColumnStretch(3, 1);
+    txtResultDate->setMinimumWidth(platform::ui::twipsToPixels(1800));
+
+    auto* entries = new QGridLayout;
+    txtReason = labelledBox(this, entries, 0, 1, "txtReason", QStringLiteral("Reason for Treadmill Request:"));
+    txtMedication = labelledBox(this, entries, 1, 1, "txtMedication", QStringLiteral("Medications :"));
+    entries->addWidget(new QLabel(QStringLiteral("Procotol :"), this), 2, 0);
+    auto* protocolLine = new QHBoxLayout;
+    const char* const protocolNames[] = {"Bruce", "Modified Bruce"};
+    for (int i = 0; i < 2; ++i) {
+        chkProtocol[i] = new QCheckBox(this);
+        chkProtocol[i]->setObjectName(QStringLiteral("chkProtocol_%1").arg(i));
+        chkProtocol[i]->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        protocolLine->addWidget(platform::ui::captionLabel(this, QLatin1String(protocolNames[i]), chkProtocol[i]));
+        protocolLine->addWidget(chkProtocol[i]);
+        connect(chkProtocol[i], &QCheckBox::clicked, this, [this] { protocolClicked(); });
+    }
+    txtProtocolOthers = new QLineEdit(this);
+    txtProtocolOthers->setObjectName(QStringLiteral("txtProtocolOthers"));
+    protocolLine->addWidget(platform::ui::captionLabel(this, QStringLiteral("Others :"), txtProtocolOthers));
+    protocolLine->addWidget(txtProtocolOthers, 1);
+    entries->addLayout(protocolLine, 2, 1);
+    auto* numbers = new QGridLayout;
+    txtFileNum = labelledBox(this, numbers, 0, 1, "txtFileNum", QStringLiteral("File Num."));
+    txtTapeNum = labelledBox(this, numbers, 0, 3, "txtTapeNum", QStringLiteral("Tape Num."));
+    txtHeight = labelledBox(this, numbers, 0, 5, "txtHeight", QStringLiteral("Height :"));
+    txtWeight = labelledBox(this, numbers, 0, 7, "txtWeight", QStringLiteral("Weight :"));
+    entries->addLayout(numbers, 3, 0, 1, 2);
+
+    sstbResults = new platform::ui::TabControl(this);
+    sstbResults->setObjectName(QStringLiteral("sstbResults"));
+    auto* entry = new QWidget;
+    auto* entryLayout = new QGridLayout(entry);
+    QGridLayout* g = nullptr;
+    QGroupBox* resting = frame(QStringLiteral("RESTING"), entry, g);
+    const char* const restingCaptions[] = {"BP Right Arm", "BP Left Arm", "100 %", "85 %", "ECG"};
+    g->addWidget(new QLabel(QStringLiteral("Predicted Heart Rate"), resting), 2, 0, 1, 2);
+    for (int i = 0; i < 4; ++i)
+        txtResting[i] = labelledBox(resting, g, i < 2 ? i : i + 1, 1, QStringLiteral("txtResting_%1").arg(i).toLatin1().constData(),
+                                    QLatin1String(restingCaptions[i]));
+    // The resting ECG is a few lines of findings.
+    txtRestingECG = labelledBox<QPlainTextEdit>(resting, g, 5, 1, "txtResting_4", QLatin1String(restingCaptions[4]));
+    txtRestingECG->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtRestingECG->setTabChangesFocus(true);
+    entryLayout->addWidget(resting, 0, 0);
+
+    QGroupBox* exercise = frame(QStringLiteral("EXERCISE TEST RESULTS"), entry, g);
+    const auto phase = [&](QWidget* parent, QGridLayout* grid, int row, int column, int i, const char* caption) {
+        txtExercisePhase[i] = labelledBox(parent, grid, row, column, QStringLiteral("txtExercisePhase_%1").arg(i).toLatin1().constData(),
+                                          QLatin1String(caption));
+    };
+    phase(exercise, g, 0, 1, 0, "Peak HR Attained");
+    phase(exercise, g, 0, 3, 3, "bmp at");
+    phase(exercise, g, 0, 5, 4, "min/sec of stage");
+    phase(exercise, g, 1, 1, 1, "% of MPHR");
+    phase(exercise, g, 2, 1, 2, "Highest Systolic BP");
+    txtScore = labelledBox(exercise, g, 3, 1, "txtScore", QStringLiteral("TD Score"));
+    entryLayout->addWidget(exercise, 0, 1);
+
+    QGroupBox* termination = frame(QStringLiteral("REASON FOR TERMINATION"), entry, g);
+    const char* const reasons[] = {"Goal HR attained", "Angina", "Fatigue/Dyspnea", "Leg discomfort",
+                                   "Ischemiscs ST-T",  "Arrhythmia", "Abnormal BP", "Others"};
+    for (int i = 0; i < 8; ++i)
+        phase(termination, g, i % 4, i < 4 ? 1 : 3, 5 + i, reasons[i]);
+    entryLayout->addWidget(termination, 1, 0, 1, 2);
+    sstbResults->addTab(entry, QStringLiteral("Result Entry"));
+
+    auto* interpretation = new QWidget;
+    auto* interLayout = new QVBoxLayout(interpretation);
+    auto* inter = new QGroupBox(interpretation);
+    g = new QGridLayout(inter);
+    g->addWidget(new QLabel(QStringLiteral("Exercise Test :"), inter), 0, 0);
+    chkInter[0] = checkBox(inter, g, 0, 2, "chkInter_0", QStringLiteral("Normal"));
+    chkInter[1] = checkBox(inter, g, 0, 4, "chkInter_1", QStringLiteral("Abnormal"));
+    txtImbalance = labelledBox(inter, g, 1, 2, "txtImbalance", QStringLiteral("Imbalance myocardial oxygen supply / demand"));
+    g->addWidget(txtImbalance, 1, 2, 1, 6);
+    txtMaximal = labelledBox(inter, g, 2, 2, "txtMaximal", QStringLiteral("Maximal double product"));
+    txtSBP = labelledBox(inter, g, 2, 4, "txtSBP", QStringLiteral("Systolic BP"));
+    txtSHR = labelledBox(inter, g, 2, 6, "txtSHR", QStringLiteral("HR"));
+    for (QLineEdit* box : {txtMaximal, txtSBP, txtSHR})
+        box->setMinimumWidth(platform::ui::twipsToPixels(1200));
+    g->addWidget(new QLabel(QStringLiteral("Exercise Capacity            :"), inter), 3, 0);
+    const char* const capacity[] = {"Diminished", "Satisfactory", "Good", "Very Good"};
+    for (int i = 0; i < 4; ++i)
+        chkECap[i] = checkBox(inter, g, 3, 2 + 2 * i, QStringLiteral("chkECap_%1").arg(i).toLatin1().constData(), QLatin1String(capacity[i]));
+    const auto response = [&](int row, const char* caption, std::array<QCheckBox*, 2>& boxes, const char* prefix, QLineEdit*& remarks,
+                              const char* remarksName) {
+        g->addWidget(new QLabel(QLatin1String(caption), inter), row, 0);
+        boxes[0] = checkBox(inter, g, row, 2, QStringLiteral("%1_0").arg(QLatin1String(prefix)).toLatin1().constData(), QStringLiteral("Psysiologic"));
+        boxes[1] = checkBox(inter, g, row, 4, QStringLiteral("%1_1").arg(QLatin1String(prefix)).toLatin1().constData(), QStringLiteral("Abnormal"));
+        remarks = new QLineEdit(inter);
+        remarks->setObjectName(QLatin1String(remarksName));
+        remarks->setAccessibleName(QLatin1String(caption).chopped(2).trimmed() + QStringLiteral(" remarks"));
+        g->addWidget(remarks, row, 5, 1, 3);
+    };
+    response(4, "BP response to exercise :", chkEBP, "chkEBP", txtBPRemarks, "txtBPRemarks");
+    response(5, "HR response to exercise :", chkEHR, "chkEHR", txtHRRemarks, "txtHRRemarks");
+    interLayout->addWidget(inter);
+    QGroupBox* remarksFrame = frame(QStringLiteral("Remarks"), interpretation, g);
+    rtfRemarks = new platform::ui::RichTextBox(remarksFrame);
+    rtfRemarks->setObjectName(QStringLiteral("rtfRemarks"));
+    rtfRemarks->setAccessibleName(QStringLiteral("Remarks"));
+    g->addWidget(rtfRemarks, 0, 0);
+    interLayout->addWidget(remarksFrame, 1);
+    sstbResults->addTab(interpretation, QStringLiteral("Interpretation"));
+
+    txtTechnician = new TechnicianBox(this);
+    txtTechnician->setAccessibleName(QStringLiteral("Technician"));
+    cmdPrint = platform::ui::namedButton(this, "cmdPrint", QStringLiteral("P&rint / Save"));
+    cmdSave = platform::ui::namedButton(this, "cmdSave", QStringLiteral("&Save"));
+    cmdCancel = platform::ui::namedButton(this, "cmdCancel", QStringLiteral("&Cancel"));
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(patient);
+    top->addWidget(hospital);
+    auto* bottom = platform::ui::buttonRow({cmdPrint, cmdSave, cmdCancel});
+    bottom->insertWidget(0, txtTechnician, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(staff);
+    layout->addLayout(entries);
+    layout->addWidget(sstbResults, 1);
+    layout->addLayout(bottom);
+    resize(platform::ui::twipsToPixels(10200), platform::ui::twipsToPixels(9480));
+
+    txtRestingECG->installEventFilter(this);
+    rtfRemarks->installEventFilter(this);
+    connect(cmdSave, &QPushButton::clicked, this, [this] { Save_Heart(); });
+    connect(cmdPrint, &QPushButton::clicked, this, [this] { runSave(SaveTrigger::PrintSave); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { askCancel(); });
+}
+
+void frmTreadmillExam::Save_Heart() { runSave(SaveTrigger::Save); }
+
+bool frmTreadmillExam::eventFilter(QObject* watched, QEvent* event)
+{
+    // Enter moves on from every box; a box of many lines takes the line break first.
+    const bool multiLine = watched == txtRestingECG || watched == rtfRemarks;
+    if (multiLine && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            watched->removeEventFilter(this);
+            QCoreApplication::sendEvent(watched, event);
+            watched->installEventFilter(this);
+            focusNextChild();
+            return true;
+        }
+    }
+    return ResultForm::eventFilter(watched, event);
+}
+
+void frmTreadmillExam::Form_Load()
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().topLeft());
+    txtTechnician->showCurrentUser();
+    const PatientHeader h = loadPatientHeader(hospNum_, idNum_, traits().patient);
+    patient->show(h);
+    hospital->show(h);
+    txtCS->setText(h.source == PatientHeader::Source::None ? QString() : civilStatusWord(h.civilStatus));
+    loadRequest();
+    loadStoredRow();
+}
+
+void frmTreadmillExam::loadRequest()
+{
+    const clsLogBook* found = searchRequestHeader();
+    if (!found)
+        return;
+    const clsLogBook& log = *found;
+    hospital->txtRequestNum->setText(requestNum_);
+    hospital->txtTransDate->setText(log.TransDate);
+    examCode_ = log.ExamCode;
+    patientType_ = log.PatientType;
+    formType_ = log.FormType;
+    doctor->set(log.DoctorID, log.Doctor.isEmpty() ? QString() : QStringLiteral("DR. ") + log.Doctor);
+    if (showRecord_) {
+        txtResultDate->setValue(log.ResultDate);
+        hospital::clsTalvo& search = *session::state().gCodeSearch;
+        const hospital::ExactLookups exact(search);
+        if (!log.ReaderID.isEmpty() && search.SearchListing(log.ReaderID, hospital::clsTalvo::Doctor))
+            reader->set(search.DoctorRecord.ResultCode, doctorName(search.DoctorRecord, NameStyle::DrFirstLast));
+    } else {
+        txtResultDate->setValue(session::state().gConnection->serverNow());
+        wardRequestNum_ = log.NurseRequestNum;
+    }
+}
+
+void frmTreadmillExam::loadStoredRow()
+{
+    const auto rows = session::state().gConnection->query(QStringLiteral("SELECT * FROM Cardio..tbHrtTreadmill WHERE RequestNum = ?"),
+                                                          {requestNum_.trimmed()});
+    if (rows.empty())
+        return;
+    const auto row = rows.first();
+    txtFileNum->setText(row.text(u"FileNum"));
+    txtTapeNum->setText(row.text(u"TapeNum"));
+    txtReason->setText(row.text(u"Reason"));
+    const QDateTime date = row.dateTime(u"ResultDate");
+    if (date.isValid())
+        txtResultDate->setValue(date);
+    // Five columns come before the resting values, which the exercise values follow.
+    for (int i = 0; i < 4; ++i)
+        txtResting[i]->setText(row.text(5 + i));
+    txtRestingECG->setPlainText(row.text(9));
+    for (int i = 0; i < 13; ++i)
+        txtExercisePhase[i]->setText(row.text(10 + i));
+    rtfRemarks->setTextRTF(row.text(u"Remarks"));
+    txtMedication->setText(row.text(u"Medication"));
+    txtHeight->setText(row.text(u"Height"));
+    txtWeight->setText(row.text(u"Weight"));
+    txtImbalance->setText(row.text(u"imbalance"));
+    txtMaximal->setText(row.text(u"maximal"));
+    txtSBP->setText(row.text(u"SBP"));
+    txtSHR->setText(row.text(u"SHR"));
+    txtScore->setText(row.text(u"score"));
+    txtBPRemarks->setText(row.text(u"bpremarks"));
+    txtHRRemarks->setText(row.text(u"hrremarks"));
+    txtProtocolOthers->setText(row.text(u"ProOthers"));
+    const std::pair<QCheckBox*, const char16_t*> ticks[] = {
+        {chkInter[0], u"ETest1"}, {chkInter[1], u"ETest2"}, {chkECap[0], u"ECap1"}, {chkECap[1], u"ECap2"}, {chkECap[2], u"ECap3"},
+        {chkECap[3], u"ECap4"},   {chkEBP[0], u"EBP1"},     {chkEBP[1], u"EBP2"},   {chkEHR[0], u"EHR1"},   {chkEHR[1], u"EHR2"}};
+    for (const auto& [box, column] : ticks)
+        box->setChecked(row.flag(column));
+    const QString protocol = row.text(u"Protocol");
+    chkProtocol[0]->setChecked(protocol == QLatin1String("BRUCE"));
+    chkProtocol[1]->setChecked(protocol == QLatin1String("MODIFIED BRUCE"));
+}
+
+void frmTreadmillExam::protocolClicked()
+{
+    if (!chkProtocol[0]->isChecked() || !chkProtocol[1]->isChecked())
+        return;
+    chkProtocol[0]->setChecked(false);
+    platform::ui::msgBox(QStringLiteral("Check only one protocol."), platform::ui::vbOKOnly, QStringLiteral("Message"));
+}
+
+ResultSaveContext frmTreadmillExam::saveContext() const
+{
+    const QString user = session::state().gCurrentUser->EmployeeCode();
+    ResultSaveContext c;
+    c.core = {hospital->txtHospNum->text().trimmed(), hospital->txtIdNum->text().trimmed(), hospital->txtRequestNum->text().trimmed(),
+              examCode_, hospital->txtTransDate->text(), txtResultDate->Value(), patientType_, user, doctor->code->text(),
+              formType_.trimmed(), reader->code->text()};
+    c.tail = tailValues(traits().tail, {QString(), QString(), verifier()});
+    c.showRecord = showRecord_;
+    c.ward = {patientType_, traits().wardDepartment, examCode_.trimmed(), idNum_, hospital->txtIdNum->text(), wardRequestNum_,
+              txtResultDate->Value(), user};
+    return c;
+}
+
+void frmTreadmillExam::writeExamRow(platform::db::Connection& c)
+{
+    const QString requestNum = hospital->txtRequestNum->text().trimmed();
+    QString protocol;
+    if (chkProtocol[0]->isChecked() && !chkProtocol[1]->isChecked())
+        protocol = QStringLiteral("BRUCE");
+    else if (chkProtocol[1]->isChecked() && !chkProtocol[0]->isChecked())
+        protocol = QStringLiteral("MODIFIED BRUCE");
+    QVariantList values{ResultSave::modeOf(c, server::exam::treadmillTable().name, requestNum), requestNum, txtFileNum->text(),
+                        txtTapeNum->text(), backticks(txtReason->text()), txtResultDate->Value()};
+    for (const QLineEdit* box : txtResting)
+        values << box->text();
+    values << txtRestingECG->toPlainText();
+    for (const QLineEdit* box : txtExercisePhase)
+        values << box->text();
+    values << remarksRtf(*rtfRemarks->document()) << backticks(txtMedication->text()) << backticks(txtHeight->text()) << txtWeight->text()
+           << tick(chkInter[0]) << tick(chkInter[1]) << txtImbalance->text() << txtMaximal->text() << txtSBP->text() << txtSHR->text();
+    for (const QCheckBox* box : chkECap)
+        values << tick(box);
+    values << tick(chkEBP[0]) << tick(chkEBP[1]) << tick(chkEHR[0]) << tick(chkEHR[1]) << txtScore->text()
+           << backticks(txtBPRemarks->text()) << backticks(txtHRRemarks->text()) << protocol << txtProtocolOthers->text();
+    c.call(QStringLiteral("Cardio..sp_hrtTreadmill"), values);
+}
+
+void frmTreadmillExam::print()
+{
+    auto& s = session::state();
+    session::OpenReport(platform::report::reportPath(QStringLiteral("ExamTreadmill.rpt")), {s.gHospitalName, s.gHospitalAddress, requestNum_});
+    session::ShowReport(false, QStringLiteral("Treadmill Exercise Test"), false);
+}
+
+} // namespace results

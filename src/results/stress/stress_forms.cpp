@@ -1,0 +1,14 @@
+#include "results/stress/stress_forms.h"
+
+#include "results/stress/frm_treadmill.h"
+#include "results/stress/frm_treadmill_exam.h"
+
+namespace results {
+
+void installStressForms()
+{
+    ResultForms::add(QStringLiteral("frmTreadMill"), [] { return std::make_unique<frmTreadMill>(); });
+    ResultForms::add(QStringLiteral("frmTreadmillExam"), [] { return std::make_unique<frmTreadmillExam>(); });
+}
+
+} // namespace results

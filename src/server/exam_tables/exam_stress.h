@@ -1,0 +1,13 @@
+#pragma once
+// The treadmill stress test's stored result, and the one-page treadmill result.
+#include "server/exam_tables/exam_table.h"
+
+namespace server::exam {
+
+const Table& stressTestTable();
+// The stress test's 65 values, named without a database as its callers name it.
+const Writer& stressTestWriter();
+// The one-page result; Cardio..sp_hrtTreadmill writes it with a mode before its 46 values.
+const Table& treadmillTable();
+
+} // namespace server::exam

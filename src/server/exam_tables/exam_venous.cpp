@@ -1,0 +1,94 @@
+#include "server/exam_tables/exam_venous.h"
+
+#include <deque>
+
+namespace server::exam {
+
+QString cellColumn(int n) { return QStringLiteral("Cell%1").arg(n, 3, 10, QLatin1Char('0')); }
+
+namespace {
+
+QStringList cells(int count)
+{
+    QStringList out;
+    for (int n = 1; n <= count; ++n)
+        out << cellColumn(n);
+    return out;
+}
+
+Table table(const QString& name, const QStringList& columns)
+{
+    Table t{name, QStringLiteral("RequestNum"), {}};
+    for (const QString& c : columns)
+        t.columns.append({c, c == QLatin1String("ResultDate") ? ColumnType::DateTime : ColumnType::Text});
+    return t;
+}
+
+const QStringList kStudyFields = {QStringLiteral("ResultDate"), QStringLiteral("StudyNum"), QStringLiteral("Remarks"),
+                                  QStringLiteral("Conclusion")};
+
+// The duplex studies keep their four named values ahead of the findings, and
+// take them after the findings.
+Writer studyWriter(const QString& procedure, const QString& tableName, int findings)
+{
+    static std::deque<Table> tables; // they stay where they are as others are added
+    tables.push_back(table(tableName, QStringList{QStringLiteral("RequestNum")} + kStudyFields + cells(findings)));
+    return Writer{procedure, &tables.back(), QStringList{QStringLiteral("RequestNum")} + cells(findings) + kStudyFields, true};
+}
+
+} // namespace
+
+const Writer& venousLowerWriter()
+{
+    static const QStringList columns = QStringList{QStringLiteral("RequestNum")} + cells(168)
+                                       + QStringList{QStringLiteral("ResultDate"), QStringLiteral("FileNum"), QStringLiteral("Reason"),
+                                                     QStringLiteral("Result"), QStringLiteral("Comments"),
+                                                     QStringLiteral("Technologist"), QStringLiteral("INTER1"), QStringLiteral("INTER2")}
+                                       + [] {
+                                             QStringList inter;
+                                             for (int i = 3; i <= 12; ++i)
+                                                 inter << QStringLiteral("Inter%1").arg(i);
+                                             return inter;
+                                         }();
+    static const Table t = table(QStringLiteral("tbHrt_VenousLower"), columns);
+    static const Writer writer{QStringLiteral("sp_HrtVenousLower"), &t, columns, true};
+    return writer;
+}
+
+// The file number comes before the result date here.
+const Writer& venousCompressionWriter()
+{
+    static const QStringList columns = QStringList{QStringLiteral("RequestNum")} + cells(16)
+                                       + QStringList{QStringLiteral("FileNum"), QStringLiteral("ResultDate"), QStringLiteral("Reason"),
+                                                     QStringLiteral("Findings"), QStringLiteral("Interpretation"),
+                                                     QStringLiteral("Technologist")};
+    static const Table t = table(QStringLiteral("tbHrt_VenousCompression"), columns);
+    static const Writer writer{QStringLiteral("sp_HrtVenousCompression"), &t, columns, true};
+    return writer;
+}
+
+const Writer& venousDuplexLowerWriter()
+{
+    static const Writer writer = studyWriter(QStringLiteral("spHrtExamVenousLower"), QStringLiteral("tbHrt_VenousDuplexLower"), 140);
+    return writer;
+}
+
+const Writer& venousDuplexUpperWriter()
+{
+    static const Writer writer = studyWriter(QStringLiteral("spHrtExamVenousUpper"), QStringLiteral("tbHrt_VenousDuplexUpper"), 98);
+    return writer;
+}
+
+const Writer& cardiographyWriter()
+{
+    static const Writer writer = studyWriter(QStringLiteral("spHrtExamCardiography"), QStringLiteral("tbHrt_Cardiography"), 44);
+    return writer;
+}
+
+namespace {
+const WriterRegistration registrations[] = {WriterRegistration(venousLowerWriter()), WriterRegistration(venousCompressionWriter()),
+                                            WriterRegistration(venousDuplexLowerWriter()), WriterRegistration(venousDuplexUpperWriter()),
+                                            WriterRegistration(cardiographyWriter())};
+}
+
+} // namespace server::exam

@@ -1,0 +1,118 @@
+// A measurement page as its opener and a person use it: filled from the
+// study, typed into, closed by OK or by its close box.
+#include "platform/ui/modal.h"
+#include "results/framework/measurement_page.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <map>
+
+namespace {
+
+using namespace results;
+
+// Three boxes of two arrays; the focus runs b(0), OK, a(1), a(0).
+const PageLayout& smallLayout()
+{
+    static const PageLayout layout{QStringLiteral("frmSmallPage"),
+                                   QSize(4000, 2000),
+                                   {{QStringLiteral("SMALL"), QRect(60, 60, 1500, 300)}},
+                                   {{"a", 0, "First", QRect(60, 400, 900, 285)},
+                                    {"a", 1, "Second", QRect(60, 700, 900, 285), 20},
+                                    {"b", 0, "Third", QRect(1200, 400, 900, 285)}},
+                                   {{"b", 0}, {}, {"a", 1}, {"a", 0}},
+                                   QRect(2800, 1500, 1000, 400)};
+    return layout;
+}
+
+struct Study : StudyFields {
+    std::map<QString, QString> fields{{"First", "1.0"}, {"Second", "a stored value over twenty"}, {"Third", ""}};
+    QString studyField(const QString& name) const override { return fields.at(name); }
+    void setStudyField(const QString& name, const QString& value) override { fields.at(name) = value; }
+};
+
+class MeasurementPageTest : public ::testing::Test {
+protected:
+    ~MeasurementPageTest() override { platform::ui::clearModalScripts(); }
+    // Runs the exchange with `person` acting on the shown page.
+    bool exchange(const std::function<void(MeasurementPage&)>& person)
+    {
+        platform::ui::setModalScript("frmSmallPage", [&](QWidget* w) {
+            auto& page = static_cast<MeasurementPage&>(*w);
+            page.show();
+            QApplication::setActiveWindow(&page);
+            person(page);
+            const int answer = page.result();
+            page.close();
+            return answer;
+        });
+        MeasurementPage page(smallLayout());
+        return exchangePage(page, study);
+    }
+    Study study;
+};
+
+TEST_F(MeasurementPageTest, OkCopiesEveryBoxBackAndAnyOtherCloseNothing)
+{
+    EXPECT_TRUE(exchange([](MeasurementPage& page) {
+        QTest::keyClicks(page.box("b", 0), " low ");
+        page.box("a", 0)->clear();
+        QTest::mouseClick(page.cmdOK, Qt::LeftButton);
+    }));
+    EXPECT_EQ(study.fields["First"], "");
+    EXPECT_EQ(study.fields["Second"], "a stored value over twenty"); // shown whole, back whole
+    EXPECT_EQ(study.fields["Third"], " low ");
+
+    for (const auto& leave : std::vector<std::function<void(MeasurementPage&)>>{
+             [](MeasurementPage& page) { page.close(); },
+             [](MeasurementPage& page) { QTest::keyClick(page.box("a", 0), Qt::Key_Escape); }}) {
+        EXPECT_FALSE(exchange([&](MeasurementPage& page) {
+            QTest::keyClicks(page.box("a", 0), "9");
+            leave(page);
+        }));
+        EXPECT_EQ(study.fields["First"], "");
+        EXPECT_EQ(study.fields["Third"], " low ");
+    }
+}
+
+TEST_F(MeasurementPageTest, EnterMovesInTheFocusOrderAndPressesOkOnlyOnOk)
+{
+    QStringList visited;
+    QPoint at;
+    exchange([&](MeasurementPage& page) {
+        at = page.pos();
+        const auto press = [&](Qt::Key key) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            visited << QApplication::focusWidget()->objectName();
+        };
+        visited << QApplication::focusWidget()->objectName();
+        press(Qt::Key_Return);
+        press(Qt::Key_Tab); // Enter on OK would press it
+        press(Qt::Key_Return);
+        press(Qt::Key_Return);
+        EXPECT_TRUE(page.isVisible()) << "Enter in a box closed the page";
+        press(Qt::Key_Return);
+        QTest::keyClick(page.cmdOK, Qt::Key_Return);
+        EXPECT_EQ(page.result(), QDialog::Accepted);
+    });
+    EXPECT_EQ(visited.mid(0, 6), (QStringList{"b_0", "cmdOK", "a_1", "a_0", "b_0", "cmdOK"}));
+    EXPECT_EQ(at, QGuiApplication::primaryScreen()->availableGeometry().topLeft());
+}
+
+TEST_F(MeasurementPageTest, TypingStopsAtTheBoxLimit)
+{
+    study.fields["Second"] = "";
+    exchange([](MeasurementPage& page) {
+        QTest::keyClicks(page.box("a", 0), "123456");
+        QTest::keyClicks(page.box("a", 1), "abcdefghijklmnopqrstuvwxyz");
+        QTest::mouseClick(page.cmdOK, Qt::LeftButton);
+    });
+    EXPECT_EQ(study.fields["First"], "1.012"); // the stored "1.0" and two typed
+    EXPECT_EQ(study.fields["Second"], "abcdefghijklmnopqrst");
+}
+
+} // namespace
