@@ -67,19 +67,26 @@ QVariantList bounds(const QString& typed) { return prefixRange(typed.trimmed());
 
 // The patients of the name, on file or paid in cash: the last name by the
 // name index; a first name, which the worklist sends without blanks, matches
-// the stored one with its blanks taken out.
+// the stored one with its blanks taken out. PostgreSQL would gather every
+// patient of a short name first; there each waiting request looks its own
+// patient up instead, so no name search costs more than the whole list.
 Rows byName(Connection& c, List list, const QString& last, const std::optional<QString>& first)
 {
-    QString patients = QStringLiteral("SELECT HospNum FROM %1 WHERE LastName >= ? AND LastName < ?");
+    QString patients = QStringLiteral("SELECT HospNum FROM %1 n WHERE LastName >= ? AND LastName < ?");
     QVariantList one = bounds(last);
     if (first) {
         patients += QStringLiteral(" AND replace(lower(COALESCE(FirstName, '')), ' ', '') LIKE ? ESCAPE '\\'");
         one << escapeLike(first->trimmed().toLower()) + '%';
     }
-    return listed(c, list,
-                  QStringLiteral("AND r.HospNum IN (") + patients.arg(QStringLiteral("Patient_Data..tbMaster")) + QStringLiteral(" UNION ALL ") +
-                      patients.arg(QStringLiteral("Patient_Data..tbCashPatient")) + QStringLiteral(")"),
-                  one + one);
+    const QString master = patients.arg(QStringLiteral("Patient_Data..tbMaster"));
+    const QString cash = patients.arg(QStringLiteral("Patient_Data..tbCashPatient"));
+    if (c.backend() == Backend::PostgreSQL) {
+        // OFFSET 0 keeps each look-up with its request rather than joined up front.
+        const QString own = QStringLiteral("EXISTS (%1 AND n.HospNum = r.HospNum OFFSET 0)");
+        return listed(c, list, QStringLiteral("AND (") + own.arg(master) + QStringLiteral(" OR ") + own.arg(cash) + QStringLiteral(")"),
+                      one + one);
+    }
+    return listed(c, list, QStringLiteral("AND r.HospNum IN (") + master + QStringLiteral(" UNION ALL ") + cash + QStringLiteral(")"), one + one);
 }
 
 Rows byColumn(Connection& c, List list, const char* column, const QString& typed)
