@@ -65,13 +65,25 @@ Rows listed(Connection& c, List list, const QString& where, const QVariantList& 
 
 QVariantList bounds(const QString& typed) { return prefixRange(typed.trimmed()); }
 
+// How many patients, on file and paid in cash, a name narrows to, counted up to `cap`.
+int patientsOfName(Connection& c, const QVariantList& last, int cap)
+{
+    const QString count = QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM %1 WHERE LastName >= ? AND LastName < ? LIMIT %2) n");
+    int found = 0;
+    for (const char* table : {"Patient_Data..tbMaster", "Patient_Data..tbCashPatient"})
+        found += c.query(count.arg(QLatin1String(table)).arg(cap), last).first().text(0).toInt();
+    return found;
+}
+
 // The patients of the name, on file or paid in cash: the last name by the
 // name index; a first name, which the worklist sends without blanks, matches
-// the stored one with its blanks taken out. PostgreSQL would gather every
-// patient of a short name first; there each waiting request looks its own
-// patient up instead, so no name search costs more than the whole list.
+// the stored one with its blanks taken out. A short name of many patients
+// would have PostgreSQL gather them all first; there each waiting request
+// then looks its own patient up instead, so that no name search costs more
+// than the whole list.
 Rows byName(Connection& c, List list, const QString& last, const std::optional<QString>& first)
 {
+    constexpr int kManyPatients = 500;
     QString patients = QStringLiteral("SELECT HospNum FROM %1 n WHERE LastName >= ? AND LastName < ?");
     QVariantList one = bounds(last);
     if (first) {
@@ -80,7 +92,7 @@ Rows byName(Connection& c, List list, const QString& last, const std::optional<Q
     }
     const QString master = patients.arg(QStringLiteral("Patient_Data..tbMaster"));
     const QString cash = patients.arg(QStringLiteral("Patient_Data..tbCashPatient"));
-    if (c.backend() == Backend::PostgreSQL) {
+    if (c.backend() == Backend::PostgreSQL && patientsOfName(c, bounds(last), kManyPatients) >= kManyPatients) {
         // OFFSET 0 keeps each look-up with its request rather than joined up front.
         const QString own = QStringLiteral("EXISTS (%1 AND n.HospNum = r.HospNum OFFSET 0)");
         return listed(c, list, QStringLiteral("AND (") + own.arg(master) + QStringLiteral(" OR ") + own.arg(cash) + QStringLiteral(")"),
