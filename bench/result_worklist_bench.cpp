@@ -1,7 +1,8 @@
 // The result worklist over a hospital-sized file: 1,000,000 requests of
-// 200,000 patients and 20,000 cash patients (every 2003rd request, some 500, still waiting for its result, as a
-// few days of a laboratory's work do; the rest resulted or revoked). Every search, of the waiting and of the
-// cancellable requests, must answer in under 20 ms.
+// 200,000 patients and 20,000 cash patients, every 2003rd request (some 500,
+// a few days of the laboratory's work) still waiting for its result, the rest
+// resulted or revoked. Every search, of the waiting and of the cancellable
+// requests, must answer in under 20 ms.
 #include "bench_data.h"
 #include "support/workstation.h"
 
@@ -68,7 +69,8 @@ void Call(benchmark::State& state, Backend backend, const char* procedure, QVari
         ->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true)
 
 // The texts name patients with waiting requests: request 14021 is REYES1402's
-// (first name "JUAN 21", visit O0007010), request 34051 a cash patient's (CASH681).
+// (first name "JUAN 21", visit O0007010), request 34051 a cash patient's
+// (CASH681); "REYES1" is the last name of 11,111 patients.
 WORKLIST_BENCH(all, "Cardio..sp_hrtgetresultsentry");
 WORKLIST_BENCH(last_name, "Cardio..sp_hrtgetpatientbylastname", "REYES1402");
 WORKLIST_BENCH(last_name_common, "Cardio..sp_hrtgetpatientbylastname", "REYES1");
