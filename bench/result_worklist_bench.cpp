@@ -4,7 +4,7 @@
 // resulted or revoked. Every search, of the waiting and of the cancellable
 // requests, must answer in under 20 ms.
 #include "bench_data.h"
-#include "support/workstation.h"
+#include "support/test_database.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,9 +21,10 @@ constexpr int kCashPatients = 20000;
 const char* const kLastNames[] = {"SANTOS", "REYES", "CRUZ", "BAUTISTA", "OCAMPO", "GARCIA", "MENDOZA", "TORRES", "FLORES", "RAMOS"};
 
 struct Requests {
-    explicit Requests(Backend backend) : ws(support::onBackend(backend))
+    // A database alone, no session: it is kept to the end of the process.
+    explicit Requests(Backend backend) : db(backend)
     {
-        auto& c = ws.db();
+        auto& c = *db.connection();
         const QDateTime day(QDate(2026, 1, 1), QTime(8, 0));
         platform::db::Transaction tx(c);
         c.execute(QStringLiteral("INSERT INTO Build_File..tbCoHsExam (HsExamID, HSExam, FormType) VALUES ('ECG01', 'RESTING ECG', 'I')"));
@@ -47,7 +48,7 @@ struct Requests {
         if (backend == Backend::PostgreSQL)
             c.executeDirect(QStringLiteral("ANALYZE"));
     }
-    support::Workstation ws;
+    support::TestDatabase db;
 };
 
 void Call(benchmark::State& state, Backend backend, const char* procedure, QVariantList args)
@@ -58,7 +59,7 @@ void Call(benchmark::State& state, Backend backend, const char* procedure, QVari
     const QString name = QString::fromLatin1(procedure);
     std::int64_t rows = 0;
     for (auto _ : state)
-        rows = r->ws.db().call(name, args).size();
+        rows = r->db.connection()->call(name, args).size();
     state.counters["rows"] = double(rows);
 }
 
