@@ -67,7 +67,9 @@ void frmExamPackages::Form_Load()
     hospital->show(h);
     patient->show(h);
     hospital->txtRequestNum->setText(requestNum_);
+    exams_ = 0;
     if (auto exams = sharedLogBook().ShowExamPackage(examId_)) {
+        exams_ = exams->size();
         gridPackage->setDataSource(std::move(*exams));
         gridPackage->setColWidth(0, 300);
     }
@@ -76,8 +78,9 @@ void frmExamPackages::Form_Load()
 void frmExamPackages::cmdSelect_Click()
 {
     guarded([this] {
+        // A package without exams has nothing to open.
         const int row = gridPackage->Row();
-        if (row < gridPackage->FixedRows() || row >= gridPackage->Rows())
+        if (exams_ == 0 || row < gridPackage->FixedRows() || row >= gridPackage->Rows())
             return;
         const PackageLetter letter(gridPackage->TextMatrix(row, kLetterColumn));
         const QString request = requestNum_;

@@ -34,6 +34,7 @@ protected:
 private:
     void InitPackageGrid();
     QString examId_;
+    int exams_ = 0;
 };
 
 } // namespace results

@@ -133,7 +133,8 @@ frmResultEntry::frmResultEntry() : QDialog(nullptr)
     layout->addLayout(top);
     layout->addWidget(mfgrdPatient, 1);
     layout->addLayout(bottom);
-    resize(twipsToPixels(12000), twipsToPixels(6500));
+    // Wide enough for the columns at their set widths.
+    resize(twipsToPixels(19200), twipsToPixels(6500));
 
     txtTextSearch->installEventFilter(this);
     connect(tlbbtnSearch, &ToolbarButton::Click, this, &frmResultEntry::Search);

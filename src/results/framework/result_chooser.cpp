@@ -16,20 +16,27 @@ ResultChooser::ResultChooser(const QString& objectName, const QString& caption) 
 void ResultChooser::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    for (QWidget* child : findChildren<QWidget*>()) {
+        child->removeEventFilter(this);
+        child->installEventFilter(this);
+    }
     if (!event->spontaneous())
         platform::ui::guarded([this] { Form_Load(); });
 }
 
-void ResultChooser::keyPressEvent(QKeyEvent* event)
+bool ResultChooser::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        if (auto* button = qobject_cast<QPushButton*>(focusWidget()))
-            button->click();
-        else
-            focusNextChild();
-        return;
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (auto* button = qobject_cast<QPushButton*>(watched))
+                button->click();
+            else
+                focusNextChild();
+            return true;
+        }
     }
-    QDialog::keyPressEvent(event);
+    return QDialog::eventFilter(watched, event);
 }
 
 } // namespace results

@@ -24,7 +24,8 @@ protected:
     // Fills the window from the members; runs when it is shown.
     virtual void Form_Load() = 0;
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    // The window sees Enter before the control that has the focus.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     bool showRecord_ = false;
     QString hospNum_, idNum_, requestNum_;

@@ -117,11 +117,23 @@ TEST_P(PackagePickerTest, ARequestNeitherStoredNorWaitingGivesNoDataFound)
     EXPECT_TRUE(forms.log.isEmpty());
 }
 
+TEST_P(PackagePickerTest, APackageWithoutExamsHasNothingToSelect)
+{
+    ws.db().execute("DELETE FROM Cardio..tbHrtPackageItems");
+    frmExamPackages empty;
+    empty.setPatExamID("PKG");
+    empty.setPatRequestNum("Q1");
+    empty.show();
+    QTest::mouseClick(empty.cmdSelect, Qt::LeftButton);
+    EXPECT_TRUE(ws.messages().empty());
+    EXPECT_TRUE(forms.log.isEmpty());
+}
+
 TEST_P(PackagePickerTest, EnterMovesOnAndPressesAButton)
 {
     picker.gridPackage->setFocus();
     QTest::keyClick(picker.gridPackage, Qt::Key_Return);
-    EXPECT_NE(QApplication::focusWidget(), picker.gridPackage);
+    EXPECT_NE(picker.focusWidget(), picker.gridPackage);
     picker.cmdCancel->setFocus();
     QTest::keyClick(picker.cmdCancel, Qt::Key_Return);
     EXPECT_FALSE(picker.isVisible());

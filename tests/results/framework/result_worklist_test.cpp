@@ -151,6 +151,20 @@ TEST_P(WorklistTest, EverySearchFindsTheWaitingRequestsOfItsKey)
     EXPECT_EQ(waiting.value(0, 0).toString() + "," + waiting.value(0, 1).toString(), "CRUZ,JUAN CARLOS");
 }
 
+TEST_P(WorklistTest, ANameOfManyPatientsFindsTheSameRequestsAsANarrowOne)
+{
+    QStringList values;
+    for (int i = 0; i < 600; ++i)
+        values << QStringLiteral("('M%1', 'MANY%1', 'ANA')").arg(i, 3, 10, QLatin1Char('0'));
+    ws.db().execute("INSERT INTO Patient_Data..tbMaster (HospNum, LastName, FirstName) VALUES " + values.join(','));
+    request("Q7", "M007", "V7", "C7H", "X");
+    request("Q8", "M008", "V8", "C8H", "W");
+    for (const char* name : {"MANY", "MANY007"})
+        EXPECT_EQ(requests("Cardio..sp_hrtgetpatientbylastname", {name}), QStringList{"Q7"}) << name;
+    EXPECT_EQ(requests("Cardio..sp_hrtgetpatientbyfirstname", {"MANY", "AN"}), QStringList{"Q7"});
+    EXPECT_EQ(requests("Cardio..sp_hrtgetcancelbyfirstname", {"MANY", "B"}), QStringList{});
+}
+
 TEST_P(WorklistTest, TypedSearchesNarrowTheListAndAMissKeepsIt)
 {
     frmResultEntry& w = opened();
@@ -176,6 +190,18 @@ TEST_P(WorklistTest, TypedSearchesNarrowTheListAndAMissKeepsIt)
     EXPECT_EQ(listed(), QStringList{"Q3"});
     QTest::mouseClick(w.tlbbtnSearch, Qt::LeftButton);
     EXPECT_EQ(listed(), QStringList{"Q2"});
+}
+
+TEST_P(WorklistTest, TheSearchTextsKeysMoveToTheListOrClose)
+{
+    frmResultEntry& w = opened();
+    w.activateWindow();
+    w.txtTextSearch->setFocus();
+    QTest::keyClick(w.txtTextSearch, Qt::Key_Down);
+    EXPECT_EQ(w.focusWidget(), w.mfgrdPatient);
+    EXPECT_TRUE(w.txtTextSearch->text().isEmpty());
+    QTest::keyClick(w.txtTextSearch, Qt::Key_Escape);
+    EXPECT_FALSE(w.isVisible());
 }
 
 TEST_P(WorklistTest, ReceiptsStandOutAtGalvAfterLoadAndSearchNotAfterRefresh)
