@@ -152,7 +152,7 @@ bool frmListCashComm::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != txtTextSearch || event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
-    return searchBoxKey(*txtTextSearch, *static_cast<QKeyEvent*>(event), [this] { Search(); }, [this] {
+    return session::searchBoxKey(*txtTextSearch, *static_cast<QKeyEvent*>(event), [this] { Search(); }, [this] {
         if (mfgrdPatient->isVisible())
             mfgrdPatient->setFocus();
     });

@@ -493,7 +493,7 @@ bool frmListPatient::eventFilter(QObject* watched, QEvent* event)
         cmdClose_Click();
         return true;
     }
-    return searchBoxKey(*txtTextSearch, key, [this] { Search(); }, [this] {
+    return session::searchBoxKey(*txtTextSearch, key, [this] { Search(); }, [this] {
         if (mfgrdPatient->isVisible())
             mfgrdPatient->setFocus();
     });

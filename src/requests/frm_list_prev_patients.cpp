@@ -124,7 +124,7 @@ bool frmListPrevPatients::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != txtTextSearch || event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
-    return searchBoxKey(*txtTextSearch, *static_cast<QKeyEvent*>(event), [this] { Search(); }, [this] {
+    return session::searchBoxKey(*txtTextSearch, *static_cast<QKeyEvent*>(event), [this] { Search(); }, [this] {
         gridList->setFocus();
         gridList->setCol(1);
         gridList->setColSel(gridList->Cols() - 1);

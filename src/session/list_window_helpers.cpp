@@ -5,9 +5,12 @@
 #include "platform/ui/handler_guard.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msg_box.h"
+#include "session/session.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <algorithm>
 
 namespace session {
@@ -66,6 +69,23 @@ std::optional<platform::db::Rows> callOrShowError(platform::db::Connection& conn
     std::optional<platform::db::Rows> rows;
     guarded([&] { rows = connection.call(procedure, args); });
     return rows;
+}
+
+bool searchBoxKey(QLineEdit& box, const QKeyEvent& key, const std::function<void()>& search, const std::function<void()>& toList)
+{
+    switch (key.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: search(); return true;
+    case Qt::Key_Down: toList(); return true;
+    default: break;
+    }
+    const QString text = key.text();
+    const auto& keys = state().gKeyPress;
+    if (keys && text.size() == 1 && text[0].isPrint()) {
+        box.insert(QChar(keys->AllUppers(text[0].unicode())));
+        return true;
+    }
+    return false;
 }
 
 } // namespace session

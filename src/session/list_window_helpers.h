@@ -9,6 +9,8 @@
 #include <optional>
 #include <span>
 
+class QKeyEvent;
+class QLineEdit;
 class QObject;
 class QWidget;
 
@@ -36,6 +38,11 @@ bool selectWholeRow(platform::ui::FlexGrid& grid, bool& busy);
 
 // A double click or Enter on the grid chooses its current row.
 void chooseOnDoubleClickOrEnter(platform::ui::FlexGrid& grid, QObject* context, std::function<void()> choose);
+
+// A key pressed in a list's search box: Enter searches, Down goes to the
+// list, a printable key is typed in upper case where the workstation says so.
+// Answers true when the key was taken; Escape is left to the window.
+bool searchBoxKey(QLineEdit& box, const QKeyEvent& key, const std::function<void()>& search, const std::function<void()>& toList);
 
 // The procedure's rows; nothing when it failed, after saying why.
 std::optional<platform::db::Rows> callOrShowError(platform::db::Connection& connection, const QString& procedure,

@@ -3,7 +3,6 @@
 #include "platform/ui/form_layout.h"
 #include "platform/ui/handler_guard.h"
 #include "platform/ui/modal.h"
-#include "results/framework/search_box_keys.h"
 #include "session/list_window_helpers.h"
 #include "session/session.h"
 
@@ -116,7 +115,11 @@ void frmInterpretation::OK()
 
 bool frmInterpretation::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == txtSearch && searchBoxKey(*txtSearch, event, *this, *mfgrdPatient, [this] { Search(); }))
+    if (watched == txtSearch && event->type() == QEvent::KeyPress
+        && session::searchBoxKey(*txtSearch, *static_cast<QKeyEvent*>(event), [this] { platform::ui::guarded([this] { Search(); }); }, [this] {
+               if (mfgrdPatient->isVisible())
+                   mfgrdPatient->setFocus();
+           }))
         return true;
     return QDialog::eventFilter(watched, event);
 }

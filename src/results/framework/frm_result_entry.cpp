@@ -283,24 +283,12 @@ void frmResultEntry::handToCancel(int row)
 
 bool frmResultEntry::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == txtTextSearch && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        switch (key->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter: Search(); return true;
-        case Qt::Key_Down:
-            if (mfgrdPatient->isVisible())
-                mfgrdPatient->setFocus();
-            return true;
-        case Qt::Key_Escape: reject(); return true;
-        default: break;
-        }
-        const QString typed = key->text();
-        if (state().gKeyPress && typed.size() == 1 && typed[0].isPrint()) {
-            txtTextSearch->insert(QChar(state().gKeyPress->AllUppers(typed[0].unicode())));
-            return true;
-        }
-    }
+    if (watched == txtTextSearch && event->type() == QEvent::KeyPress
+        && session::searchBoxKey(*txtTextSearch, *static_cast<QKeyEvent*>(event), [this] { Search(); }, [this] {
+               if (mfgrdPatient->isVisible())
+                   mfgrdPatient->setFocus();
+           }))
+        return true;
     return QDialog::eventFilter(watched, event);
 }
 

@@ -5,7 +5,6 @@
 #include "platform/ui/modal.h"
 #include "platform/ui/msg_box.h"
 #include "results/framework/frm_result_inq.h"
-#include "results/framework/search_box_keys.h"
 #include "session/list_window_helpers.h"
 #include "session/mdi_main_menu.h"
 #include "session/session.h"
@@ -104,7 +103,11 @@ void frmResultInquiry::showEvent(QShowEvent* event)
 
 bool frmResultInquiry::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == txtTextSearch && searchBoxKey(*txtTextSearch, event, *this, *mfgrdPatient, [this] { Search(false); }))
+    if (watched == txtTextSearch && event->type() == QEvent::KeyPress
+        && session::searchBoxKey(*txtTextSearch, *static_cast<QKeyEvent*>(event), [this] { platform::ui::guarded([this] { Search(false); }); }, [this] {
+               if (mfgrdPatient->isVisible())
+                   mfgrdPatient->setFocus();
+           }))
         return true;
     return QDialog::eventFilter(watched, event);
 }
