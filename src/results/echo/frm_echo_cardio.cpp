@@ -10,6 +10,7 @@
 #include "results/echo/echo_pages.h"
 #include "results/echo/echo_reader_formats.h"
 #include "results/echo/echo_study.h"
+#include "results/framework/cls_log_book.h"
 #include "results/framework/interpretation_pick.h"
 #include "results/framework/name_style.h"
 #include "results/framework/result_parts.h"
@@ -43,16 +44,6 @@ QLineEdit* readOnly(QLineEdit* box)
     box->setReadOnly(true);
     box->setFocusPolicy(Qt::ClickFocus);
     return box;
-}
-
-// The doctor of that code as the code search has it, without its list.
-std::optional<hospital::DoctorEntry> findDoctor(const QString& code)
-{
-    hospital::clsTalvo& search = *session::state().gCodeSearch;
-    const hospital::ExactLookups exact(search);
-    if (code.isEmpty() || !search.SearchListing(code, hospital::clsTalvo::Doctor))
-        return std::nullopt;
-    return search.DoctorRecord;
 }
 
 // The exam's name and letter in the catalogue; nothing when it is not there.

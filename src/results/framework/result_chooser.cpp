@@ -7,7 +7,7 @@
 
 namespace results {
 
-ResultChooser::ResultChooser(const QString& objectName, const QString& caption) : QDialog(nullptr)
+ResultChooser::ResultChooser(const QString& objectName, const QString& caption) : OpenedDialog(nullptr)
 {
     setObjectName(objectName);
     setWindowTitle(caption);

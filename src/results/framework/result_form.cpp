@@ -12,7 +12,7 @@
 
 namespace results {
 
-ResultForm::ResultForm(const QString& objectName, FormTraits traits, QWidget* parent) : QDialog(parent), traits_(std::move(traits))
+ResultForm::ResultForm(const QString& objectName, FormTraits traits, QWidget* parent) : OpenedDialog(parent), traits_(std::move(traits))
 {
     setObjectName(objectName);
 }

@@ -3,7 +3,7 @@
 // first show, the save with its bookkeeping and its message, the verifier of
 // this opening, and the closing question.
 #include "results/framework/patient_header.h"
-#include "results/framework/result_form_interface.h"
+#include "results/framework/opened_dialog.h"
 #include "results/framework/result_save.h"
 
 #include <QDialog>
@@ -37,15 +37,9 @@ struct FormTraits {
 // Which button started a save.
 enum class SaveTrigger { Save, Verify, PrintSave };
 
-class ResultForm : public QDialog, public ResultFormInterface {
+class ResultForm : public OpenedDialog {
     Q_OBJECT
 public:
-    void setShowRecord(bool value) override { showRecord_ = value; }
-    bool ShowRecord() const override { return showRecord_; }
-    void setPatHospNum(const QString& value) override { hospNum_ = value; }
-    void setPatIdNum(const QString& value) override { idNum_ = value; }
-    void setPatRequestNum(const QString& value) override { requestNum_ = value; }
-    QWidget& window() override { return *this; }
     const FormTraits& traits() const { return traits_; }
 
 protected:
@@ -79,9 +73,6 @@ protected:
 
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-
-    bool showRecord_ = false;
-    QString hospNum_, idNum_, requestNum_;
 
 private:
     FormTraits traits_;
