@@ -3,6 +3,7 @@
 // generated keys, and skipping PostgreSQL when no server is named.
 #include "platform/db/connection.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <QVariantList>
 #include <benchmark/benchmark.h>
@@ -30,6 +31,8 @@ Filled* filledOnce(benchmark::State& state, platform::db::Backend backend)
     if (!available(state, backend))
         return nullptr;
     static std::map<platform::db::Backend, std::unique_ptr<Filled>> filled;
+    // Closed while the application still lives: its database drivers go with it.
+    [[maybe_unused]] static const bool closedAtExit = (qAddPostRoutine([] { filled.clear(); }), true);
     auto& f = filled[backend];
     if (!f)
         f = std::make_unique<Filled>(backend);
