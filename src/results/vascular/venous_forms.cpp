@@ -67,13 +67,13 @@ const char* const kInterpretations[12] = {"No evidence of Deep Venous Thrombosis
                                           "Venous hypertension",
                                           "Lymphedema/Tissue edema"};
 
-GridDuplexSpec venousLowerSpec()
+GridDuplexDesign venousLowerDesign()
 {
     return {"frmVenousLower", QStringLiteral("Venous Lower"), 7, 24, 900, 450, {}, {}, &server::exam::venousLowerWriter(),
             QStringLiteral("VenousLower.rpt"), QStringLiteral("Venous Duplex Exam Lower")};
 }
 
-GridDuplexSpec venousCompressionSpec()
+GridDuplexDesign venousCompressionDesign()
 {
     return {"frmVenousCompression",
             QStringLiteral("Venous Compression"),
@@ -95,7 +95,7 @@ const QStringList kDuplexFindings = {QStringLiteral("B-mode Image"), QStringLite
 
 } // namespace
 
-frmVenousLower::frmVenousLower(QWidget* parent) : GridDuplexForm(venousLowerSpec(), parent)
+frmVenousLower::frmVenousLower(QWidget* parent) : GridDuplexForm(venousLowerDesign(), parent)
 {
     txtFileNum = platform::ui::labelledBox(fraExam, examLeft, 0, 1, "txtFileNum", QStringLiteral("File #"));
     txtReason = multiLineBox(fraExam, examLeft, 2, "txtReason", QStringLiteral("Reason for exam"), 495);
@@ -157,7 +157,7 @@ QVariantList frmVenousLower::examValues() const
     return values;
 }
 
-frmVenousCompression::frmVenousCompression(QWidget* parent) : GridDuplexForm(venousCompressionSpec(), parent)
+frmVenousCompression::frmVenousCompression(QWidget* parent) : GridDuplexForm(venousCompressionDesign(), parent)
 {
     txtFileNum = platform::ui::labelledBox(fraExam, examLeft, 0, 1, "txtFileNum", QStringLiteral("File #"));
     txtReason = multiLineBox(fraExam, examLeft, 2, "txtReason", QStringLiteral("Reason for exam"), 975);
@@ -192,7 +192,7 @@ QVariantList frmVenousCompression::examValues() const
                           << backticks(txtFindings->Text()) << backticks(txtInterpretation->Text()) << txtTechnologist->text();
 }
 
-frmVenousStudy::frmVenousStudy(GridDuplexSpec spec, QWidget* parent) : GridDuplexForm(std::move(spec), parent)
+frmVenousStudy::frmVenousStudy(GridDuplexDesign design, QWidget* parent) : GridDuplexForm(std::move(design), parent)
 {
     txtStudyNum = platform::ui::labelledBox(fraExam, examLeft, 0, 1, "txtStudyNum", QStringLiteral("Study No."));
     SSTab1 = new QTabWidget(this);
@@ -235,9 +235,9 @@ QVariantList frmVenousStudy::examValues() const
     return texts(cells()) << txtResultDate->Value() << txtStudyNum->text() << backticks(rtfRemarks->Text()) << backticks(rtfConclusion->Text());
 }
 
-const GridDuplexSpec& venousDuplexLowerSpec()
+const GridDuplexDesign& venousDuplexLowerDesign()
 {
-    static const GridDuplexSpec spec{"frmVenousDuplexLower",
+    static const GridDuplexDesign design{"frmVenousDuplexLower",
                                      QStringLiteral("Venous Duplex Lower"),
                                      10,
                                      14,
@@ -250,12 +250,12 @@ const GridDuplexSpec& venousDuplexLowerSpec()
                                      &server::exam::venousDuplexLowerWriter(),
                                      QStringLiteral("VenousDuplexLower.rpt"),
                                      QStringLiteral("Venous Duplex Exam Lower")};
-    return spec;
+    return design;
 }
 
-const GridDuplexSpec& venousDuplexUpperSpec()
+const GridDuplexDesign& venousDuplexUpperDesign()
 {
-    static const GridDuplexSpec spec{"frmVenousDuplexUpper",
+    static const GridDuplexDesign design{"frmVenousDuplexUpper",
                                      QStringLiteral("Venous Duplex Upper"),
                                      7,
                                      14,
@@ -268,12 +268,12 @@ const GridDuplexSpec& venousDuplexUpperSpec()
                                      &server::exam::venousDuplexUpperWriter(),
                                      QStringLiteral("VenousDuplexUpper.rpt"),
                                      QStringLiteral("Venous Duplex Exam Upper")};
-    return spec;
+    return design;
 }
 
-const GridDuplexSpec& cardiographySpec()
+const GridDuplexDesign& cardiographyDesign()
 {
-    static const GridDuplexSpec spec{"frmCardiography",
+    static const GridDuplexDesign design{"frmCardiography",
                                      QStringLiteral("Cardiography"),
                                      11,
                                      4,
@@ -286,15 +286,15 @@ const GridDuplexSpec& cardiographySpec()
                                      &server::exam::cardiographyWriter(),
                                      QStringLiteral("Cardiography.rpt"),
                                      QStringLiteral("Venous Duplex Exam Lower")};
-    return spec;
+    return design;
 }
 
 void installVascularForms()
 {
     ResultForms::add(QStringLiteral("frmVenousLower"), [] { return std::make_unique<frmVenousLower>(); });
     ResultForms::add(QStringLiteral("frmVenousCompression"), [] { return std::make_unique<frmVenousCompression>(); });
-    for (const GridDuplexSpec* spec : {&venousDuplexLowerSpec(), &venousDuplexUpperSpec(), &cardiographySpec()})
-        ResultForms::add(QLatin1String(spec->formName), [spec] { return std::make_unique<frmVenousStudy>(*spec); });
+    for (const GridDuplexDesign* design : {&venousDuplexLowerDesign(), &venousDuplexUpperDesign(), &cardiographyDesign()})
+        ResultForms::add(QLatin1String(design->formName), [design] { return std::make_unique<frmVenousStudy>(*design); });
     session::windows().add<QWidget*()>(QStringLiteral("frmVenousLowerNormal"), []() -> QWidget* { return new frmVenousLowerNormal; });
 }
 

@@ -53,7 +53,7 @@ protected:
 class frmVenousStudy : public GridDuplexForm {
     Q_OBJECT
 public:
-    frmVenousStudy(GridDuplexSpec spec, QWidget* parent = nullptr);
+    frmVenousStudy(GridDuplexDesign design, QWidget* parent = nullptr);
     QLineEdit* txtStudyNum;
     QTabWidget *SSTab1, *sstbInterpretation;
     platform::ui::RichTextBox *rtfRemarks, *rtfConclusion;
@@ -63,9 +63,9 @@ protected:
     QVariantList examValues() const override;
 };
 
-const GridDuplexSpec& venousDuplexLowerSpec();
-const GridDuplexSpec& venousDuplexUpperSpec();
-const GridDuplexSpec& cardiographySpec();
+const GridDuplexDesign& venousDuplexLowerDesign();
+const GridDuplexDesign& venousDuplexUpperDesign();
+const GridDuplexDesign& cardiographyDesign();
 
 // Registers the venous result forms and the venous lower settings window by name.
 void installVascularForms();

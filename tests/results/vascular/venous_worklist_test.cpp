@@ -53,7 +53,7 @@ protected:
             f->show();
             QApplication::setActiveWindow(f);
             log << QLatin1String(form);
-            clickCell(*f, f->spec().dataRows, f->spec().dataCols);
+            clickCell(*f, f->design().dataRows, f->design().dataCols);
             QTest::keyClicks(f->txtEntry, "PATENT");
             QTest::mouseClick(f->cmdPrintSave, Qt::LeftButton);
             return 0;

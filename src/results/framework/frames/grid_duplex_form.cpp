@@ -80,10 +80,10 @@ QString dateText(const QVariant& value)
 
 } // namespace
 
-GridDuplexForm::GridDuplexForm(GridDuplexSpec spec, QWidget* parent)
-    : ResultForm(QLatin1String(spec.formName), gridDuplexTraits(), parent), spec_(std::move(spec))
+GridDuplexForm::GridDuplexForm(GridDuplexDesign design, QWidget* parent)
+    : ResultForm(QLatin1String(design.formName), gridDuplexTraits(), parent), design_(std::move(design))
 {
-    setWindowTitle(spec_.caption);
+    setWindowTitle(design_.caption);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
@@ -149,7 +149,7 @@ GridDuplexForm::GridDuplexForm(GridDuplexSpec spec, QWidget* parent)
     stack->addStretch(1);
     platform::ui::CellEditorPolicy policy;
     policy.escape = platform::ui::EscapeAction::Hide;
-    policy.next = [this](int r, int c) { return gridDuplexNextCell(r, c, spec_.dataRows, spec_.dataCols); };
+    policy.next = [this](int r, int c) { return gridDuplexNextCell(r, c, design_.dataRows, design_.dataCols); };
     txtEntry = new platform::ui::GridCellEditor(flxNormal, policy);
     txtEntry->setObjectName(QStringLiteral("txtEntry"));
     setupGrids();
@@ -213,23 +213,23 @@ void GridDuplexForm::orderFocus(const QList<QWidget*>& left, const QList<QWidget
 QStringList GridDuplexForm::cells() const
 {
     QStringList out;
-    for (int c = 1; c <= spec_.dataCols; ++c)
-        for (int r = 1; r <= spec_.dataRows; ++r)
+    for (int c = 1; c <= design_.dataCols; ++c)
+        for (int r = 1; r <= design_.dataRows; ++r)
             out << flxNormal->TextMatrix(r, c);
     return out;
 }
 
 platform::db::Rows GridDuplexForm::storedRow() const
 {
-    return session::state().gConnection->query(QStringLiteral("SELECT * FROM %1 WHERE RequestNum = ?").arg(spec_.writer->table->name),
+    return session::state().gConnection->query(QStringLiteral("SELECT * FROM %1 WHERE RequestNum = ?").arg(design_.writer->table->name),
                                                {requestNum_.trimmed()});
 }
 
 void GridDuplexForm::loadCells(const platform::db::Row& row)
 {
     int n = 0;
-    for (int c = 1; c <= spec_.dataCols; ++c)
-        for (int r = 1; r <= spec_.dataRows; ++r)
+    for (int c = 1; c <= design_.dataCols; ++c)
+        for (int r = 1; r <= design_.dataRows; ++r)
             flxNormal->setTextMatrix(r, c, row.text(server::exam::cellColumn(++n)));
 }
 
@@ -259,29 +259,29 @@ void GridDuplexForm::clearControls()
     patientType_.clear();
     wardRequestNum_.clear();
     formType_.clear();
-    setWindowTitle(spec_.caption);
+    setWindowTitle(design_.caption);
 }
 
 void GridDuplexForm::setupGrids()
 {
     // The caption column widens to the longest fixed vein, so that none is cut short.
     const QFontMetrics metrics(flxNormal->verticalHeader()->font());
-    int captionTwips = spec_.captionTwips;
-    for (const QString& caption : spec_.rowCaptions)
+    int captionTwips = design_.captionTwips;
+    for (const QString& caption : design_.rowCaptions)
         captionTwips = std::max(captionTwips, platform::ui::pixelsToTwips(metrics.horizontalAdvance(caption) + 8));
-    flxNormal->setRows(spec_.dataRows + 1);
-    flxNormal->setCols(spec_.dataCols + 1);
+    flxNormal->setRows(design_.dataRows + 1);
+    flxNormal->setCols(design_.dataCols + 1);
     flxNormal->setColWidth(0, captionTwips);
-    for (int c = 1; c <= spec_.dataCols; ++c)
-        flxNormal->setColWidth(c, spec_.cellTwips);
+    for (int c = 1; c <= design_.dataCols; ++c)
+        flxNormal->setColWidth(c, design_.cellTwips);
     fitToCells(*flxNormal, flxNormal->horizontalHeader()->sizeHint().height());
 
-    const int pairs = spec_.dataCols / 2;
+    const int pairs = design_.dataCols / 2;
     flxDopplerSignal->setRows(2);
     flxDopplerSignal->setCols(pairs + 1);
     flxDopplerSignal->setColWidth(0, captionTwips);
     for (int k = 1; k <= pairs; ++k)
-        flxDopplerSignal->setColWidth(k, 2 * spec_.cellTwips);
+        flxDopplerSignal->setColWidth(k, 2 * design_.cellTwips);
     flxDopplerSignal->setRowHeight(0, 400);
     flxDopplerSignal->setRowHeight(1, 0);
     fitToCells(*flxDopplerSignal, platform::ui::twipsToPixels(400));
@@ -289,13 +289,13 @@ void GridDuplexForm::setupGrids()
 
 void GridDuplexForm::writeCaptions()
 {
-    for (int c = 1; c <= spec_.dataCols; ++c)
+    for (int c = 1; c <= design_.dataCols; ++c)
         flxNormal->setTextMatrix(0, c, c % 2 ? QStringLiteral("R") : QStringLiteral("L"));
-    for (int r = 0; r < spec_.rowCaptions.size(); ++r)
-        flxNormal->setTextMatrix(r + 1, 0, spec_.rowCaptions[r]);
+    for (int r = 0; r < design_.rowCaptions.size(); ++r)
+        flxNormal->setTextMatrix(r + 1, 0, design_.rowCaptions[r]);
     flxDopplerSignal->Clear();
-    for (int k = 0; k < spec_.pairCaptions.size(); ++k)
-        flxDopplerSignal->setTextMatrix(0, k + 1, spec_.pairCaptions[k]);
+    for (int k = 0; k < design_.pairCaptions.size(); ++k)
+        flxDopplerSignal->setTextMatrix(0, k + 1, design_.pairCaptions[k]);
 }
 
 void GridDuplexForm::Form_Load()
@@ -401,16 +401,16 @@ ResultSaveContext GridDuplexForm::saveContext() const
 void GridDuplexForm::writeExamRow(platform::db::Connection& c)
 {
     const QString requestNum = hospital->txtRequestNum->text().trimmed();
-    QVariantList args{ResultSave::modeOf(c, spec_.writer->table->name, requestNum), requestNum};
+    QVariantList args{ResultSave::modeOf(c, design_.writer->table->name, requestNum), requestNum};
     args << examValues();
-    c.call(spec_.writer->procedure, args);
+    c.call(design_.writer->procedure, args);
 }
 
 void GridDuplexForm::print()
 {
     const auto& s = session::state();
-    session::OpenReport(platform::report::reportPath(spec_.report), {s.gHospitalName, s.gHospitalAddress, requestNum_});
-    session::ShowReport(false, spec_.reportCaption, false);
+    session::OpenReport(platform::report::reportPath(design_.report), {s.gHospitalName, s.gHospitalAddress, requestNum_});
+    session::ShowReport(false, design_.reportCaption, false);
 }
 
 void GridDuplexForm::keyPressEvent(QKeyEvent* event)

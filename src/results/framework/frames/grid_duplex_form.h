@@ -30,7 +30,7 @@ class HospitalPanel;
 class StaffRow;
 
 // What a member of the family declares: its grid, its exam row and its print.
-struct GridDuplexSpec {
+struct GridDuplexDesign {
     const char* formName;
     QString caption;
     int dataRows, dataCols;
@@ -54,7 +54,7 @@ public:
     // when it went through (the form has then closed).
     bool Save_Heart(bool blnSaveResult);
 
-    const GridDuplexSpec& spec() const { return spec_; }
+    const GridDuplexDesign& design() const { return design_; }
     // The findings, column by column, each column's rows in turn.
     QStringList cells() const;
 
@@ -70,7 +70,7 @@ public:
     QPushButton *cmdPrintSave, *cmdSave, *cmdClose;
 
 protected:
-    GridDuplexForm(GridDuplexSpec spec, QWidget* parent);
+    GridDuplexForm(GridDuplexDesign design, QWidget* parent);
 
     // The member's exam row into its cells and fields.
     virtual void LoadExamRecord() = 0;
@@ -112,7 +112,7 @@ private:
     void openResultFromLogBook();
     void showDoctor(const QString& code, QLineEdit* codeBox, QLineEdit* nameBox);
 
-    GridDuplexSpec spec_;
+    GridDuplexDesign design_;
     QString examCode_, patientType_, wardRequestNum_, formType_;
 };
 
