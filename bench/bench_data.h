@@ -4,6 +4,7 @@
 #include "platform/db/connection.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QStringList>
 #include <QVariantList>
 #include <benchmark/benchmark.h>
@@ -19,6 +20,23 @@ void insertMany(platform::db::Connection& c, const QString& table, const QString
 
 // A generated key: the prefix and seven digits ("I0000100").
 QString number(char prefix, int i);
+
+// The moment the generated requests start from, one second apart.
+QDateTime firstDay();
+
+// The stored results a result form's bench opens among: the exam, 500 doctors
+// ("D0000000"…), `patients` out-patients each with a visit ("P…", "O…"), and
+// `results` requests of the exam numbered from 0, each with its log-book row
+// (patient i % patients, doctor i % 500, read by reader(i)).
+struct ResultLogBook {
+    const char* examId;
+    const char* examName;
+    const char* formType;
+    int patients;
+    int results;
+    std::function<QString(int)> reader;
+};
+void fillResultLogBook(platform::db::Connection& c, const ResultLogBook& book);
 
 // True when the backend can be measured; otherwise the benchmark is skipped.
 bool available(benchmark::State& state, platform::db::Backend backend);

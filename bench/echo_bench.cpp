@@ -23,32 +23,11 @@ struct EchoBook {
     explicit EchoBook(Backend backend) : ws(support::onBackend(backend))
     {
         auto& c = ws.db();
-        const QDateTime day(QDate(2026, 1, 1), QTime(8, 0));
+        const QDateTime day = bench::firstDay();
         platform::db::Transaction tx(c);
-        c.execute(QStringLiteral("INSERT INTO Build_File..tbCoHsExam (HsExamID, HSExam, FormType) VALUES ('EC01', 'ADULT ECHO', 'C')"));
-        insertMany(c, QStringLiteral("Build_File..tbCoDoctor"), {"DoctorID", "LastName", "FirstName"}, 500,
-                   [](int i) { return QVariantList{number('D', i), QStringLiteral("DOCTOR%1").arg(i), QStringLiteral("FIRST")}; });
+        bench::fillResultLogBook(c, {"EC01", "ADULT ECHO", "C", 100000, kResults, [](int) { return number('D', 1); }});
         c.execute(QStringLiteral("INSERT INTO Cardio..tbHrtEchoReaderFormat (FormName, ReaderCode, Format) VALUES ('frmEchoCardio', ?, 1)"),
                   {number('D', 1)});
-        insertMany(c, QStringLiteral("Patient_Data..tbMaster"), {"HospNum", "LastName", "FirstName", "BirthDate", "Sex"}, 100000, [](int i) {
-            return QVariantList{number('P', i), QStringLiteral("LAST%1").arg(i), QStringLiteral("FIRST"), QDateTime(QDate(1960, 1, 1), QTime(0, 0)),
-                                QStringLiteral("F")};
-        });
-        insertMany(c, QStringLiteral("Patient_Data..tbOutPatient"), {"IdNum", "HospNum", "AdmDate"}, 100000,
-                   [&](int i) { return QVariantList{number('O', i), number('P', i), day}; });
-        insertMany(c, QStringLiteral("Cardio..tbHrtMaster"),
-                   {"RequestNum", "HospNum", "IdNum", "ItemID", "DoctorID", "PatientType", "RequestStatus", "TransDate"}, kResults, [&](int i) {
-                       return QVariantList{QString::number(i), number('P', i % 100000), number('O', i % 100000), QStringLiteral("EC01"),
-                                           number('D', i % 500), QStringLiteral("O"), QStringLiteral("W"), day.addSecs(i)};
-                   });
-        insertMany(c, QStringLiteral("Cardio..tbHrtLogBook"),
-                   {"RequestNum", "HospNum", "IdNum", "ItemID", "TransDate", "ResultDate", "PatientType", "UserID", "DoctorID", "FormType",
-                    "CardioID"},
-                   kResults, [&](int i) {
-                       return QVariantList{QString::number(i), number('P', i % 100000), number('O', i % 100000), QStringLiteral("EC01"),
-                                           day.addSecs(i), day.addSecs(i + 3600), QStringLiteral("O"), QStringLiteral("1001"),
-                                           number('D', i % 500), QStringLiteral("C"), number('D', 1)};
-                   });
         insertMany(c, QStringLiteral("Cardio..tbHrtAddEcho"), {"RequestNum", "Result1", "Value1", "ReaderID", "Interpretation", "StudyDate"},
                    kResults / 10, [&](int i) {
                        return QVariantList{QString::number(i * 10), QStringLiteral("4.8"), QStringLiteral("4.1"), number('D', 1),

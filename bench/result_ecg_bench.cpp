@@ -20,30 +20,9 @@ struct LogBook {
     explicit LogBook(Backend backend) : ws(support::onBackend(backend))
     {
         auto& c = ws.db();
-        const QDateTime day(QDate(2026, 1, 1), QTime(8, 0));
+        const QDateTime day = bench::firstDay();
         platform::db::Transaction tx(c);
-        c.execute(QStringLiteral("INSERT INTO Build_File..tbCoHsExam (HsExamID, HSExam, FormType) VALUES ('ECG01', 'RESTING ECG', 'I')"));
-        insertMany(c, QStringLiteral("Build_File..tbCoDoctor"), {"DoctorID", "LastName", "FirstName"}, 500,
-                   [](int i) { return QVariantList{number('D', i), QStringLiteral("DOCTOR%1").arg(i), QStringLiteral("FIRST")}; });
-        insertMany(c, QStringLiteral("Patient_Data..tbMaster"), {"HospNum", "LastName", "FirstName", "BirthDate", "Sex"}, 200000, [](int i) {
-            return QVariantList{number('P', i), QStringLiteral("LAST%1").arg(i), QStringLiteral("FIRST"), QDateTime(QDate(1960, 1, 1), QTime(0, 0)),
-                                QStringLiteral("M")};
-        });
-        insertMany(c, QStringLiteral("Patient_Data..tbOutPatient"), {"IdNum", "HospNum", "AdmDate"}, 200000,
-                   [&](int i) { return QVariantList{number('O', i), number('P', i), day}; });
-        insertMany(c, QStringLiteral("Cardio..tbHrtMaster"),
-                   {"RequestNum", "HospNum", "IdNum", "ItemID", "DoctorID", "PatientType", "RequestStatus", "TransDate"}, kResults, [&](int i) {
-                       return QVariantList{QString::number(i), number('P', i % 200000), number('O', i % 200000), QStringLiteral("ECG01"),
-                                           number('D', i % 500), QStringLiteral("O"), QStringLiteral("W"), day.addSecs(i)};
-                   });
-        insertMany(c, QStringLiteral("Cardio..tbHrtLogBook"),
-                   {"RequestNum", "HospNum", "IdNum", "ItemID", "TransDate", "ResultDate", "PatientType", "UserID", "DoctorID", "FormType",
-                    "CardioID"},
-                   kResults, [&](int i) {
-                       return QVariantList{QString::number(i), number('P', i % 200000), number('O', i % 200000), QStringLiteral("ECG01"),
-                                           day.addSecs(i), day.addSecs(i + 3600), QStringLiteral("O"), QStringLiteral("1001"),
-                                           number('D', i % 500), QStringLiteral("I"), number('D', (i + 1) % 500)};
-                   });
+        bench::fillResultLogBook(c, {"ECG01", "RESTING ECG", "I", 200000, kResults, [](int i) { return number('D', (i + 1) % 500); }});
         insertMany(c, QStringLiteral("Cardio..tbHrt_ExamECG"), {"RequestNum", "ResultDate", "Result1", "Interpretation"}, kResults / 10,
                    [&](int i) {
                        return QVariantList{QString::number(i * 10), day.addSecs(i), QStringLiteral("72"), QStringLiteral("<p>Normal ECG</p>")};

@@ -22,30 +22,9 @@ struct VenousBook {
     explicit VenousBook(Backend backend) : ws(support::onBackend(backend))
     {
         auto& c = ws.db();
-        const QDateTime day(QDate(2026, 1, 1), QTime(8, 0));
+        const QDateTime day = bench::firstDay();
         platform::db::Transaction tx(c);
-        c.execute(QStringLiteral("INSERT INTO Build_File..tbCoHsExam (HsExamID, HSExam, FormType) VALUES ('VL01', 'VENOUS DUPLEX LOWER', 'B')"));
-        insertMany(c, QStringLiteral("Build_File..tbCoDoctor"), {"DoctorID", "LastName", "FirstName"}, 500,
-                   [](int i) { return QVariantList{number('D', i), QStringLiteral("DOCTOR%1").arg(i), QStringLiteral("FIRST")}; });
-        insertMany(c, QStringLiteral("Patient_Data..tbMaster"), {"HospNum", "LastName", "FirstName", "BirthDate", "Sex"}, 50000, [](int i) {
-            return QVariantList{number('P', i), QStringLiteral("LAST%1").arg(i), QStringLiteral("FIRST"), QDateTime(QDate(1960, 1, 1), QTime(0, 0)),
-                                QStringLiteral("F")};
-        });
-        insertMany(c, QStringLiteral("Patient_Data..tbOutPatient"), {"IdNum", "HospNum", "AdmDate"}, 50000,
-                   [&](int i) { return QVariantList{number('O', i), number('P', i), day}; });
-        insertMany(c, QStringLiteral("Cardio..tbHrtMaster"),
-                   {"RequestNum", "HospNum", "IdNum", "ItemID", "DoctorID", "PatientType", "RequestStatus", "TransDate"}, kResults, [&](int i) {
-                       return QVariantList{QString::number(i), number('P', i % 50000), number('O', i % 50000), QStringLiteral("VL01"),
-                                           number('D', i % 500), QStringLiteral("O"), QStringLiteral("W"), day.addSecs(i)};
-                   });
-        insertMany(c, QStringLiteral("Cardio..tbHrtLogBook"),
-                   {"RequestNum", "HospNum", "IdNum", "ItemID", "TransDate", "ResultDate", "PatientType", "UserID", "DoctorID", "FormType",
-                    "CardioID"},
-                   kResults, [&](int i) {
-                       return QVariantList{QString::number(i), number('P', i % 50000), number('O', i % 50000), QStringLiteral("VL01"),
-                                           day.addSecs(i), day.addSecs(i + 3600), QStringLiteral("O"), QStringLiteral("1001"),
-                                           number('D', i % 500), QStringLiteral("B"), number('D', (i + 1) % 500)};
-                   });
+        bench::fillResultLogBook(c, {"VL01", "VENOUS DUPLEX LOWER", "B", 50000, kResults, [](int i) { return number('D', (i + 1) % 500); }});
         QStringList columns{QStringLiteral("RequestNum"), QStringLiteral("ResultDate"), QStringLiteral("Comments")};
         for (int n = 1; n <= 168; ++n)
             columns << server::exam::cellColumn(n);

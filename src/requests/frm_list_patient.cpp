@@ -110,11 +110,7 @@ frmListPatient::frmListPatient() : QWidget(nullptr, Qt::Window)
     cboSearchBy->setObjectName(QStringLiteral("cboSearchBy"));
     txtTextSearch = new QLineEdit(this);
     txtTextSearch->setObjectName(QStringLiteral("txtTextSearch"));
-    tlbbtnSearch = new ToolbarButton(this);
-    tlbbtnSearch->setObjectName(QStringLiteral("tlbbtnSearch"));
-    tlbbtnSearch->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    tlbbtnSearch->setToolTipText(QStringLiteral("Search"));
-    tlbbtnSearch->setAccessibleName(QStringLiteral("Search"));
+    tlbbtnSearch = session::searchButton(this);
 
     mfgrdPatient = session::listGrid(this, QStringLiteral("mfgrdPatient"), QStringLiteral("Patients"));
 

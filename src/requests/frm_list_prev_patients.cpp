@@ -41,11 +41,7 @@ frmListPrevPatients::frmListPrevPatients() : QDialog(nullptr)
     txtTextSearch = new QLineEdit(this);
     txtTextSearch->setObjectName(QStringLiteral("txtTextSearch"));
     auto* searchLabel = platform::ui::captionLabel(this, QStringLiteral("Search Text"), txtTextSearch);
-    tlbbtnSearch = new ToolbarButton(this);
-    tlbbtnSearch->setObjectName(QStringLiteral("tlbbtnSearch"));
-    tlbbtnSearch->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    tlbbtnSearch->setToolTipText(QStringLiteral("Search"));
-    tlbbtnSearch->setAccessibleName(QStringLiteral("Search"));
+    tlbbtnSearch = session::searchButton(this);
     gridList = new FlexGrid(this);
     gridList->setObjectName(QStringLiteral("gridList"));
     gridList->setAccessibleName(QStringLiteral("Patients"));

@@ -5,12 +5,14 @@
 #include "platform/ui/handler_guard.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msg_box.h"
+#include "platform/ui/toolbar_button.h"
 #include "session/session.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStyle>
 #include <algorithm>
 
 namespace session {
@@ -21,6 +23,16 @@ namespace {
 // The room a cell needs beside its text, in pixels (both margins and the grid line).
 constexpr int kCellPadding = 8;
 } // namespace
+
+platform::ui::ToolbarButton* searchButton(QWidget* parent)
+{
+    auto* button = new platform::ui::ToolbarButton(parent);
+    button->setObjectName(QStringLiteral("tlbbtnSearch"));
+    button->setIcon(parent->style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    button->setToolTipText(QStringLiteral("Search"));
+    button->setAccessibleName(QStringLiteral("Search"));
+    return button;
+}
 
 FlexGrid* listGrid(QWidget* parent, const QString& objectName, const QString& accessibleName)
 {

@@ -21,9 +21,13 @@ class DbError;
 
 namespace platform::ui {
 class FlexGrid;
-}
+class ToolbarButton;
+} // namespace platform::ui
 
 namespace session {
+
+// The picture button beside a list's search box, "tlbbtnSearch".
+platform::ui::ToolbarButton* searchButton(QWidget* parent);
 
 // The list's grid, with no fixed columns.
 platform::ui::FlexGrid* listGrid(QWidget* parent, const QString& objectName, const QString& accessibleName);

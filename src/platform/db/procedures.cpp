@@ -86,6 +86,18 @@ QDateTime argMoment(const QVariantList& args, int i)
     return when;
 }
 
+QVariant argOptionalMoment(const QVariantList& args, int i)
+{
+    const QVariant& v = args.value(i);
+    if (v.typeId() == QMetaType::QDate)
+        return QDateTime(v.toDate(), QTime(0, 0));
+    if (v.typeId() == QMetaType::QDateTime)
+        return v;
+    if (argTrimmed(args, i).isEmpty())
+        return QVariant(QMetaType(QMetaType::QDateTime));
+    return argMoment(args, i);
+}
+
 QString quantityText(const QVariant& value)
 {
     if (value.isNull())

@@ -34,6 +34,9 @@ QString argNumber(const QVariantList& args, int i);
 QString argMoney(const QVariantList& args, int i);
 // "mm/dd/yyyy hh:mm:ss AMPM" (or 24-hour) text as a date and time.
 QDateTime argMoment(const QVariantList& args, int i);
+// A date argument as a date and time: a bound date or moment as it is, text as
+// argMoment reads it; an empty one is a null moment.
+QVariant argOptionalMoment(const QVariantList& args, int i);
 
 // A stored quantity as a clerk writes it: "2", "1.5"; null stays empty.
 QString quantityText(const QVariant& value);

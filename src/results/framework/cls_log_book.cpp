@@ -20,6 +20,16 @@ QString mdy(const platform::db::Row& row, QStringView column)
 
 } // namespace
 
+QString technicianName(const QString& userId)
+{
+    const auto user = db().query(QStringLiteral("SELECT LastName, FirstName, MiddleName FROM Password..tbPasswordMain WHERE EmployeeID = ?"),
+                                 {userId});
+    if (user.empty())
+        return {};
+    return doctorName({userId, user.first().text(u"LastName"), user.first().text(u"FirstName"), user.first().text(u"MiddleName")},
+                      NameStyle::Technician);
+}
+
 std::optional<hospital::DoctorEntry> findDoctor(const QString& code)
 {
     if (code.isEmpty())
@@ -82,11 +92,7 @@ bool clsLogBook::SearchHeartLogBook(const QString& strRequestNumber)
     DoctorTitle = row.text(u"DoctorTitle");
     Technologist = row.text(u"Doctor2");
     FormType = row.text(u"FormType");
-    const auto user = db().query(QStringLiteral("SELECT LastName, FirstName, MiddleName FROM Password..tbPasswordMain WHERE EmployeeID = ?"),
-                                 {UserID});
-    if (!user.empty())
-        Technician = doctorName({UserID, user.first().text(u"LastName"), user.first().text(u"FirstName"), user.first().text(u"MiddleName")},
-                                NameStyle::Technician);
+    Technician = technicianName(UserID);
     return true;
 }
 

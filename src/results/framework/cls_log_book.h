@@ -60,4 +60,8 @@ clsLogBook& sharedLogBook();
 // The doctor of that code as the code search has it, by the exact code only.
 std::optional<hospital::DoctorEntry> findDoctor(const QString& code);
 
+// The user of that employee code named as a technician signs; empty when
+// the code is not on file.
+QString technicianName(const QString& userId);
+
 } // namespace results

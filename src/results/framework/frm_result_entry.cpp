@@ -104,11 +104,7 @@ frmResultEntry::frmResultEntry() : QDialog(nullptr)
     cboSearchBy->setObjectName(QStringLiteral("cboSearchBy"));
     txtTextSearch = new QLineEdit(this);
     txtTextSearch->setObjectName(QStringLiteral("txtTextSearch"));
-    tlbbtnSearch = new ToolbarButton(this);
-    tlbbtnSearch->setObjectName(QStringLiteral("tlbbtnSearch"));
-    tlbbtnSearch->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    tlbbtnSearch->setToolTipText(QStringLiteral("Search"));
-    tlbbtnSearch->setAccessibleName(QStringLiteral("Search"));
+    tlbbtnSearch = session::searchButton(this);
     mfgrdPatient = session::listGrid(this, QStringLiteral("mfgrdPatient"), QStringLiteral("Patients"));
     cmdRefresh = namedButton(this, "cmdRefresh", QStringLiteral("&Refresh"));
     cmdProcess = namedButton(this, "cmdProcess", QStringLiteral("&Process"));

@@ -238,54 +238,54 @@ QVariantList frmVenousStudy::examValues() const
 const GridDuplexDesign& venousDuplexLowerDesign()
 {
     static const GridDuplexDesign design{"frmVenousDuplexLower",
-                                     QStringLiteral("Venous Duplex Lower"),
-                                     10,
-                                     14,
-                                     900,
-                                     750,
-                                     {QStringLiteral("CFV"), QStringLiteral("SFJ/GSV"), QStringLiteral("DFV"), QStringLiteral("SFV P"),
-                                      QStringLiteral("SFV M"), QStringLiteral("SFV D"), QStringLiteral("POP V"), QStringLiteral("SPJ/SSV"),
-                                      QStringLiteral("PTV"), QStringLiteral("PERONEAL")},
-                                     kDuplexFindings,
-                                     &server::exam::venousDuplexLowerWriter(),
-                                     QStringLiteral("VenousDuplexLower.rpt"),
-                                     QStringLiteral("Venous Duplex Exam Lower")};
+                                         QStringLiteral("Venous Duplex Lower"),
+                                         10,
+                                         14,
+                                         900,
+                                         750,
+                                         {QStringLiteral("CFV"), QStringLiteral("SFJ/GSV"), QStringLiteral("DFV"), QStringLiteral("SFV P"),
+                                          QStringLiteral("SFV M"), QStringLiteral("SFV D"), QStringLiteral("POP V"), QStringLiteral("SPJ/SSV"),
+                                          QStringLiteral("PTV"), QStringLiteral("PERONEAL")},
+                                         kDuplexFindings,
+                                         &server::exam::venousDuplexLowerWriter(),
+                                         QStringLiteral("VenousDuplexLower.rpt"),
+                                         QStringLiteral("Venous Duplex Exam Lower")};
     return design;
 }
 
 const GridDuplexDesign& venousDuplexUpperDesign()
 {
     static const GridDuplexDesign design{"frmVenousDuplexUpper",
-                                     QStringLiteral("Venous Duplex Upper"),
-                                     7,
-                                     14,
-                                     900,
-                                     750,
-                                     {QStringLiteral("Internal Jugular Vein"), QStringLiteral("Innominate Vein"), QStringLiteral("Subclavian"),
-                                      QStringLiteral("Axillary"), QStringLiteral("Cephalic"), QStringLiteral("Basilic"),
-                                      QStringLiteral("Brachial")},
-                                     kDuplexFindings,
-                                     &server::exam::venousDuplexUpperWriter(),
-                                     QStringLiteral("VenousDuplexUpper.rpt"),
-                                     QStringLiteral("Venous Duplex Exam Upper")};
+                                         QStringLiteral("Venous Duplex Upper"),
+                                         7,
+                                         14,
+                                         900,
+                                         750,
+                                         {QStringLiteral("Internal Jugular Vein"), QStringLiteral("Innominate Vein"), QStringLiteral("Subclavian"),
+                                          QStringLiteral("Axillary"), QStringLiteral("Cephalic"), QStringLiteral("Basilic"),
+                                          QStringLiteral("Brachial")},
+                                         kDuplexFindings,
+                                         &server::exam::venousDuplexUpperWriter(),
+                                         QStringLiteral("VenousDuplexUpper.rpt"),
+                                         QStringLiteral("Venous Duplex Exam Upper")};
     return design;
 }
 
 const GridDuplexDesign& cardiographyDesign()
 {
     static const GridDuplexDesign design{"frmCardiography",
-                                     QStringLiteral("Cardiography"),
-                                     11,
-                                     4,
-                                     1500,
-                                     1500,
-                                     {QStringLiteral("DEIV"), QStringLiteral("CFV"), QStringLiteral("GSV/SFJ"), QStringLiteral("DFV"),
-                                      QStringLiteral("SFV P"), QStringLiteral("SFV M"), QStringLiteral("SFV D "), QStringLiteral("POP"),
-                                      QStringLiteral("SSV/SPJ"), QStringLiteral("PTV D "), QStringLiteral("PERONEAL")},
-                                     {QStringLiteral("B-mode Image"), QStringLiteral("Color Flow")},
-                                     &server::exam::cardiographyWriter(),
-                                     QStringLiteral("Cardiography.rpt"),
-                                     QStringLiteral("Venous Duplex Exam Lower")};
+                                         QStringLiteral("Cardiography"),
+                                         11,
+                                         4,
+                                         1500,
+                                         1500,
+                                         {QStringLiteral("DEIV"), QStringLiteral("CFV"), QStringLiteral("GSV/SFJ"), QStringLiteral("DFV"),
+                                          QStringLiteral("SFV P"), QStringLiteral("SFV M"), QStringLiteral("SFV D "), QStringLiteral("POP"),
+                                          QStringLiteral("SSV/SPJ"), QStringLiteral("PTV D "), QStringLiteral("PERONEAL")},
+                                         {QStringLiteral("B-mode Image"), QStringLiteral("Color Flow")},
+                                         &server::exam::cardiographyWriter(),
+                                         QStringLiteral("Cardiography.rpt"),
+                                         QStringLiteral("Venous Duplex Exam Lower")};
     return design;
 }
 

@@ -73,6 +73,8 @@ void writeRow(const Writer& w, Connection& c, const QVariantList& args)
               values);
 }
 
+QString cellColumn(int n) { return QStringLiteral("Cell%1").arg(n, 3, 10, QLatin1Char('0')); }
+
 void registerWriter(const Writer& writer)
 {
     for (const QString& arg : writer.args)

@@ -37,6 +37,9 @@ struct Writer {
     bool modeFirst = false;
 };
 
+// The column of a grid study's n-th cell: "Cell001" for n = 1.
+QString cellColumn(int n);
+
 // Registers the writer's procedure: it refuses any other number of arguments,
 // then inserts the request's row or replaces its values.
 void registerWriter(const Writer& writer);

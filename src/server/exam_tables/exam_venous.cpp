@@ -4,8 +4,6 @@
 
 namespace server::exam {
 
-QString cellColumn(int n) { return QStringLiteral("Cell%1").arg(n, 3, 10, QLatin1Char('0')); }
-
 namespace {
 
 QStringList cells(int count)

@@ -33,19 +33,6 @@ Rows renamed(const Rows& in, const QStringList& names, std::initializer_list<int
     return out;
 }
 
-// A date argument as the server keeps it: a bound date or moment, or "mm/dd/yyyy" text.
-QVariant dateArgument(const QVariantList& args, int i)
-{
-    const QVariant& v = args.value(i);
-    if (v.typeId() == QMetaType::QDate)
-        return QDateTime(v.toDate(), QTime(0, 0));
-    if (v.typeId() == QMetaType::QDateTime)
-        return v;
-    if (argTrimmed(args, i).isEmpty())
-        return QVariant(QMetaType(QMetaType::QDateTime));
-    return argMoment(args, i);
-}
-
 // ---- The inquiry's patient searches --------------------------------------
 
 // Mode "L" (last name, first name) or "H" (hospital number). A name search
@@ -192,7 +179,7 @@ Rows saveResult(Connection& c, const QVariantList& args)
     requireArgumentCount(name, args, {23});
     const QString requestNum = argRequired(args, 2, "RequestNum");
     const QVariantList values{requestNum,           argTrimmed(args, 0),  argTrimmed(args, 1),  argTrimmed(args, 3),
-                              dateArgument(args, 4), dateArgument(args, 5), argTrimmed(args, 6),  argTrimmed(args, 7),
+                              argOptionalMoment(args, 4), argOptionalMoment(args, 5), argTrimmed(args, 6),  argTrimmed(args, 7),
                               argText(args, 8),      argTrimmed(args, 9),  argTrimmed(args, 10), argTrimmed(args, 16),
                               argTrimmed(args, 17),  argTrimmed(args, 19), argTrimmed(args, 20), argText(args, 21),
                               argTrimmed(args, 22)};
@@ -222,7 +209,7 @@ Rows resultPrint(Connection& c, const QVariantList& args)
     for (int i = 0; i < 20; ++i) {
         if (i == 17)
             continue;
-        values << (i == 10 ? dateArgument(args, i) : QVariant(argText(args, i)));
+        values << (i == 10 ? argOptionalMoment(args, i) : QVariant(argText(args, i)));
     }
     c.execute(QStringLiteral("INSERT INTO Radiology..tbRadioResultPrint (UserID, PatientName, HospNum, Doctor, Examination, CivilStatus, "
                              "Age, Sex, IdNum, RequestNum, RoomID, ResultDate, Interpretation, Radiologist, Address, Telephone, FileNum, "

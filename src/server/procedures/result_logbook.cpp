@@ -18,19 +18,6 @@ bool isTailLetter(const QString& value)
     return value.size() == 1 && QStringLiteral("ADFGILNV").contains(value);
 }
 
-// A date argument as a date and time: a QDate or QDateTime as bound, or text.
-QVariant momentArgument(const QVariantList& args, int i)
-{
-    const QVariant& v = args.value(i);
-    if (v.typeId() == QMetaType::QDate)
-        return QDateTime(v.toDate(), QTime(0, 0));
-    if (v.typeId() == QMetaType::QDateTime)
-        return v;
-    if (argTrimmed(args, i).isEmpty())
-        return QVariant(QMetaType(QMetaType::QDateTime));
-    return argMoment(args, i);
-}
-
 struct DecodedTail {
     QString letter, fellow, technologist, verifier;
 };
@@ -88,8 +75,8 @@ Rows addLogBook(Connection& c, const QVariantList& args)
                         argTrimmed(args, 1),
                         argTrimmed(args, 2),
                         argTrimmed(args, 4),
-                        momentArgument(args, 5),
-                        momentArgument(args, 6),
+                        argOptionalMoment(args, 5),
+                        argOptionalMoment(args, 6),
                         argTrimmed(args, 7),
                         argTrimmed(args, 8),
                         argTrimmed(args, 9),

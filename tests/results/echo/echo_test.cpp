@@ -14,6 +14,7 @@
 #include "results/framework/frm_result_entry.h"
 #include "results/framework/result_fixture.h"
 #include "results/framework/result_parts.h"
+#include "support/call_recorder.h"
 #include "support/failing_procedure.h"
 #include "support/test_database.h"
 
@@ -43,24 +44,6 @@ void seedEcho(platform::db::Connection& db)
     db.execute("INSERT INTO Cardio..tbHrtEchoReaderFormat (FormName, ReaderCode, Format) VALUES ('frmEchoCardio', 'R1', 1), "
                "('frmEchoCardio', 'R2', 2)");
 }
-
-// Records every call of a procedure while it lives, then lets the real one run.
-class Recorder {
-public:
-    explicit Recorder(QString name) : name_(std::move(name)), real_(*platform::db::findProcedure(name_))
-    {
-        platform::db::registerProcedure(name_, [this](platform::db::Connection& c, const QVariantList& a) {
-            calls.push_back(a);
-            return real_(c, a);
-        });
-    }
-    ~Recorder() { platform::db::registerProcedure(name_, real_); }
-    std::vector<QVariantList> calls;
-
-private:
-    QString name_;
-    platform::db::Procedure real_;
-};
 
 class EchoTest : public ::testing::TestWithParam<support::Backend> {
 protected:
@@ -129,7 +112,7 @@ QStringList studyNames()
 
 TEST_P(EchoTest, SaveSendsTheLogBookAndTheStudyInTheirPositions)
 {
-    Recorder logBook("Cardio..sp_hrtaddlogbook"), study("Cardio..sp_hrtaddecho");
+    support::CallRecorder logBook("Cardio..sp_hrtaddlogbook"), study("Cardio..sp_hrtaddecho");
     QString readerProperty, readerName;
     EXPECT_FALSE(open(false, [&](frmEchoCardio& form) {
         for (const QString& name : studyNames())
@@ -147,7 +130,7 @@ TEST_P(EchoTest, SaveSendsTheLogBookAndTheStudyInTheirPositions)
     }));
     EXPECT_EQ(readerName, "SANTOS,ANA ");
     EXPECT_EQ(readerProperty, "R1");
-    ASSERT_EQ(study.calls.size(), 1u);
+    ASSERT_EQ(study.calls.size(), 1);
     const QVariantList& a = study.calls[0];
     ASSERT_EQ(a.size(), 119);
     QStringList expected{"Q1", "StudNo's", "Cfile", "170", "65", ""};
@@ -164,7 +147,7 @@ TEST_P(EchoTest, SaveSendsTheLogBookAndTheStudyInTheirPositions)
     EXPECT_EQ(a[113].toString(), "CRUZ, PEDRO LIM");
     EXPECT_EQ(a[118].toString(), "Normal patient`s echo");
 
-    ASSERT_EQ(logBook.calls.size(), 1u);
+    ASSERT_EQ(logBook.calls.size(), 1);
     const QVariantList& l = logBook.calls[0];
     ASSERT_EQ(l.size(), 16);
     const QStringList core{"0", "H1", "V1", "Q1", "EC01", "12/20/2026 09:00:00 AM"};
@@ -207,7 +190,7 @@ TEST_P(EchoTest, ANewResultIsSavedThenReopenedAndSavedAgain)
     const QDateTime studied(QDate(2026, 12, 22), QTime(11, 15));
     db.execute("UPDATE Cardio..tbHrtAddEcho SET StudyDate = ?", {studied});
     ws.clearMessages();
-    Recorder logBook("Cardio..sp_hrtaddlogbook");
+    support::CallRecorder logBook("Cardio..sp_hrtaddlogbook");
     EXPECT_FALSE(open(true, [&](frmEchoCardio& form) {
         EXPECT_EQ(form.txtStudNo->text(), "S-1");
         EXPECT_EQ(form.studyField("Lv_Ed"), "4.8");
@@ -223,7 +206,7 @@ TEST_P(EchoTest, ANewResultIsSavedThenReopenedAndSavedAgain)
         form.setStudyField("Lv_Ed", "5.0");
         QTest::mouseClick(form.cmdSave, Qt::LeftButton);
     }));
-    ASSERT_EQ(logBook.calls.size(), 1u);
+    ASSERT_EQ(logBook.calls.size(), 1);
     EXPECT_EQ(logBook.calls[0][0].toString(), "1");
     EXPECT_EQ(logBook.calls[0][12].toString(), "") << "no Enter look-up of the reader in this opening";
     EXPECT_EQ(one(db, "SELECT RequestStatus FROM Cardio..tbHrtMaster"), "X");

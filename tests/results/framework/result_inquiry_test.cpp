@@ -13,6 +13,7 @@
 #include "results/framework/result_fixture.h"
 #include "results/framework/result_inquiry_openers.h"
 #include "session/window_openers.h"
+#include "support/call_recorder.h"
 #include "support/failing_procedure.h"
 
 #include <QApplication>
@@ -28,24 +29,6 @@ namespace {
 using namespace results;
 using results_test::one;
 using namespace platform::ui;
-
-// Records the arguments of every call of a procedure while it lives.
-class Recorder {
-public:
-    explicit Recorder(QString name) : name_(std::move(name)), real_(*platform::db::findProcedure(name_))
-    {
-        platform::db::registerProcedure(name_, [this](platform::db::Connection& c, const QVariantList& a) {
-            calls.push_back(a);
-            return real_(c, a);
-        });
-    }
-    ~Recorder() { platform::db::registerProcedure(name_, real_); }
-    std::vector<QVariantList> calls;
-
-private:
-    QString name_;
-    platform::db::Procedure real_;
-};
 
 QStringList texts(const QVariantList& values)
 {
@@ -106,7 +89,7 @@ TEST_P(ResultInquiryTest, SearchSendsTheModeAndTheTypedTextAsThePartsOfAName)
         {0, "cruz", {"L", "CRUZ", "", ""}},
         {1, "h1", {"H", "", "", "H1"}},
     };
-    Recorder search("Cardio..sp_Hrtgetpatient_WithResult");
+    support::CallRecorder search("Cardio..sp_Hrtgetpatient_WithResult");
     inquiry([&](frmResultInquiry& w) {
         EXPECT_FALSE(w.cmdProcess->isEnabled());
         for (const Case& c : cases) {

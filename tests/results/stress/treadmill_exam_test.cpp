@@ -23,35 +23,11 @@ namespace {
 using namespace results;
 using results_test::count;
 using results_test::one;
-using stress_test::CallRecorder;
+using support::CallRecorder;
 
-class TreadmillExamTest : public ::testing::TestWithParam<support::Backend> {
+class TreadmillExamTest : public stress_test::FormTest<frmTreadmillExam> {
 protected:
-    TreadmillExamTest() : ws(support::onBackend(GetParam()))
-    {
-        stress_test::seedTreadmillRequest(ws.db(), "E");
-        platform::report::setReportsFolder(QStringLiteral(QUELLIX_SOURCE_DIR "/Reports"));
-        installStressForms();
-    }
-    ~TreadmillExamTest() override { platform::report::setReportsFolder({}); }
-
-    void open(bool showRecord, std::function<void(frmTreadmillExam&)> script)
-    {
-        ws.onModal("frmTreadmillExam", [script](QWidget* w) {
-            auto& form = static_cast<frmTreadmillExam&>(*w);
-            form.show();
-            QApplication::setActiveWindow(&form);
-            script(form);
-            const int open = form.isVisible();
-            form.close();
-            return open;
-        });
-        auto form = ResultForms::make("frmTreadmillExam");
-        ASSERT_NE(form, nullptr);
-        openResultForm(*form, {std::nullopt, showRecord, "H1", "V1", "Q1"});
-    }
-
-    support::Workstation ws;
+    TreadmillExamTest() : FormTest("E", "frmTreadmillExam") {}
 };
 
 void typeInto(QWidget* box, const QString& text)

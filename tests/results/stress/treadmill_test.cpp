@@ -32,36 +32,11 @@ namespace {
 using namespace results;
 using results_test::count;
 using results_test::one;
-using stress_test::CallRecorder;
+using support::CallRecorder;
 
-class TreadmillTest : public ::testing::TestWithParam<support::Backend> {
+class TreadmillTest : public stress_test::FormTest<frmTreadMill> {
 protected:
-    TreadmillTest() : ws(support::onBackend(GetParam()))
-    {
-        stress_test::seedTreadmillRequest(ws.db(), "P");
-        platform::report::setReportsFolder(QStringLiteral(QUELLIX_SOURCE_DIR "/Reports"));
-        installStressForms();
-    }
-    ~TreadmillTest() override { platform::report::setReportsFolder({}); }
-
-    // Opens the form from the registry as the dispatch does; `script` drives it.
-    void open(bool showRecord, std::function<void(frmTreadMill&)> script)
-    {
-        ws.onModal("frmTreadMill", [script](QWidget* w) {
-            auto& form = static_cast<frmTreadMill&>(*w);
-            form.show();
-            QApplication::setActiveWindow(&form);
-            script(form);
-            const int open = form.isVisible();
-            form.close();
-            return open;
-        });
-        auto form = ResultForms::make("frmTreadMill");
-        ASSERT_NE(form, nullptr);
-        openResultForm(*form, {std::nullopt, showRecord, "H1", "V1", "Q1"});
-    }
-
-    support::Workstation ws;
+    TreadmillTest() : FormTest("P", "frmTreadMill") {}
 };
 
 // Types into a grid cell as a person does: the cell chosen, then the keys.

@@ -6,6 +6,7 @@
 #include "platform/ui/grid_cell_editor.h"
 #include "results/framework/frames/grid_duplex_form.h"
 #include "results/framework/result_fixture.h"
+#include "support/call_recorder.h"
 
 #include <QStackedWidget>
 #include <QTest>
@@ -23,25 +24,7 @@ inline void seedVenousRequest(platform::db::Connection& db, const QString& examC
     db.execute("UPDATE Station..tbNurseLogBook SET ItemID = ?", {examCode});
 }
 
-// Records the arguments of each call of a procedure and passes the call on.
-class Recorder {
-public:
-    explicit Recorder(QString name) : name_(std::move(name)), real_(*platform::db::findProcedure(name_))
-    {
-        platform::db::registerProcedure(name_, [this](platform::db::Connection& c, const QVariantList& args) {
-            calls.push_back(args);
-            return real_(c, args);
-        });
-    }
-    ~Recorder() { platform::db::registerProcedure(name_, real_); }
-    Recorder(const Recorder&) = delete;
-    Recorder& operator=(const Recorder&) = delete;
-    std::vector<QVariantList> calls;
-
-private:
-    QString name_;
-    platform::db::Procedure real_;
-};
+using support::CallRecorder;
 
 // Brings the box's tab pages forward, as a person clicks them.
 inline void reveal(QWidget* box)

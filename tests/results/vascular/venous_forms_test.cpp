@@ -188,8 +188,8 @@ protected:
 
 TEST_P(VenousFormTest, EveryCellAndFieldIsSentAndStoredAtItsPosition)
 {
-    Recorder exam(QLatin1String(c().procedure));
-    Recorder logBook(QStringLiteral("Cardio..sp_hrtaddlogbook"));
+    CallRecorder exam(QLatin1String(c().procedure));
+    CallRecorder logBook(QStringLiteral("Cardio..sp_hrtaddlogbook"));
     QString caption;
     open(false, [&](GridDuplexForm& f) {
         caption = f.windowTitle();
@@ -205,7 +205,7 @@ TEST_P(VenousFormTest, EveryCellAndFieldIsSentAndStoredAtItsPosition)
                                                       .arg(QLatin1String(c().exam)))
                                          .toStdString());
     EXPECT_EQ(ws.messageTexts(), QStringList{"Data Successfully Saved."});
-    ASSERT_EQ(exam.calls.size(), 1u);
+    ASSERT_EQ(exam.calls.size(), 1);
     const QVariantList& sent = exam.calls.front();
     ASSERT_EQ(sent.size(), c().arguments);
     EXPECT_EQ(sent[0].toString(), "0");
@@ -232,7 +232,7 @@ TEST_P(VenousFormTest, EveryCellAndFieldIsSentAndStoredAtItsPosition)
         EXPECT_EQ(stored.first().text(position), QLatin1String(name)) << "stored position " << position;
 
     // The log book: the form letter of the exam, then "L", an empty text and no verifier.
-    ASSERT_EQ(logBook.calls.size(), 1u);
+    ASSERT_EQ(logBook.calls.size(), 1);
     const QVariantList& book = logBook.calls.front();
     ASSERT_EQ(book.size(), 15);
     EXPECT_EQ(book[0].toString(), "0");
@@ -260,7 +260,7 @@ TEST_P(VenousFormTest, EveryCellAndFieldIsSentAndStoredAtItsPosition)
     for (int i = 0; i < int(c().fields.size()); ++i)
         EXPECT_EQ(fields.value(i), QString::fromUtf8(c().fields[i].sent)) << c().fields[i].box;
     EXPECT_EQ(storedCaption, ResultForms::make(QLatin1String(c().form))->window().windowTitle());
-    ASSERT_EQ(exam.calls.size(), 2u);
+    ASSERT_EQ(exam.calls.size(), 2);
     EXPECT_EQ(exam.calls.back()[0].toString(), "1");
     EXPECT_EQ(logBook.calls.back()[0].toString(), "1");
 }

@@ -219,7 +219,7 @@ TEST_P(VenousFrameTest, AStoredResultSavedAgainKeepsItsStatusAndNamesWhoSavesNow
                                                      "B", "R1", "L", "", ""});
     db.execute("INSERT INTO Password..tbPasswordMain (EmployeeID, LastName, FirstName, MiddleName) VALUES ('2002', ' REYES ', 'LIZA ', ' M')");
     ws.session().gVerifiedBy = QStringLiteral("9999");
-    Recorder logBook(QStringLiteral("Cardio..sp_hrtaddlogbook"));
+    CallRecorder logBook(QStringLiteral("Cardio..sp_hrtaddlogbook"));
     QString caption, reader, readerId, user, userId, doctor;
     QDate resultDate;
     open("frmVenousLower", true, [&](GridDuplexForm& f) {
@@ -239,7 +239,7 @@ TEST_P(VenousFrameTest, AStoredResultSavedAgainKeepsItsStatusAndNamesWhoSavesNow
     EXPECT_EQ(user, "REYES, LIZA M");
     EXPECT_EQ(userId, "2002");
     EXPECT_EQ(resultDate, QDate(2026, 12, 22));
-    ASSERT_EQ(logBook.calls.size(), 1u);
+    ASSERT_EQ(logBook.calls.size(), 1);
     const QVariantList& sent = logBook.calls.front();
     EXPECT_EQ(sent[0].toString(), "1");
     EXPECT_EQ(sent[8].toString(), "1001") << "the user who saves now";
@@ -267,7 +267,7 @@ TEST_P(VenousFrameTest, ANewResultOverAnExamRowSavedBeforeShowsItAndStillMarksTh
     row << QDate(2026, 12, 21) << "S9" << "remark" << "end";
     db.call("spHrtExamVenousUpper", row);
     db.execute("UPDATE Cardio..tbHrtMaster SET ItemID = 'VU01'");
-    Recorder exam(QStringLiteral("spHrtExamVenousUpper"));
+    CallRecorder exam(QStringLiteral("spHrtExamVenousUpper"));
     QString axillary, study;
     open("frmVenousDuplexUpper", false, [&](GridDuplexForm& f) {
         axillary = f.flxNormal->TextMatrix(4, 12);
@@ -276,7 +276,7 @@ TEST_P(VenousFrameTest, ANewResultOverAnExamRowSavedBeforeShowsItAndStillMarksTh
     });
     EXPECT_EQ(axillary, "kept");
     EXPECT_EQ(study, "S9");
-    ASSERT_EQ(exam.calls.size(), 1u);
+    ASSERT_EQ(exam.calls.size(), 1);
     EXPECT_EQ(exam.calls.front()[0].toString(), "1");
     EXPECT_EQ(count(db, "tbHrt_VenousDuplexUpper"), 1);
     EXPECT_EQ(one(db, "SELECT RequestStatus FROM Cardio..tbHrtMaster"), "W");

@@ -51,7 +51,7 @@ protected:
 
 TEST_P(VenousSettingsTest, EnterWalksDownEachColumnAndTheSaveStoresTheEighteenCaptions)
 {
-    Recorder saved(QStringLiteral("sp_HrtVenousLower_Normal"));
+    CallRecorder saved(QStringLiteral("sp_HrtVenousLower_Normal"));
     QStringList headings;
     int rowsAfterAppend = 0;
     QPoint afterAppend, afterLastSignal;
@@ -81,7 +81,7 @@ TEST_P(VenousSettingsTest, EnterWalksDownEachColumnAndTheSaveStoresTheEighteenCa
     EXPECT_EQ(rowsAfterAppend, 14);
     EXPECT_EQ(afterAppend, QPoint(2, 13));
     EXPECT_EQ(ws.messageTexts(), QStringList{"Data has been successfully saved."});
-    ASSERT_EQ(saved.calls.size(), 1u);
+    ASSERT_EQ(saved.calls.size(), 1);
     QStringList expected{"0"};
     for (int n = 1; n <= 12; ++n)
         expected << QStringLiteral("Sig'%1").arg(n);
@@ -103,7 +103,7 @@ TEST_P(VenousSettingsTest, EnterWalksDownEachColumnAndTheSaveStoresTheEighteenCa
         QTest::mouseClick(f.cmdSave, Qt::LeftButton);
     });
     EXPECT_EQ(shown, (QStringList{"Sig'1", "Char6", "", "13"}));
-    ASSERT_EQ(saved.calls.size(), 2u);
+    ASSERT_EQ(saved.calls.size(), 2);
     EXPECT_EQ(saved.calls.back()[0].toString(), "1");
     EXPECT_EQ(count(ws.db(), "tbHrt_VenousLower_Normal"), 1);
     EXPECT_EQ(one(ws.db(), "SELECT DopplerSignal1 FROM tbHrt_VenousLower_Normal"), "CFV");

@@ -9,8 +9,9 @@
 #include "platform/ui/handler_guard.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msg_box.h"
+#include "results/framework/cls_log_book.h"
 #include "results/framework/result_parts.h"
-#include "server/exam_tables/exam_venous.h"
+#include "server/exam_tables/exam_table.h"
 #include "session/module_helpers.h"
 #include "session/report_service.h"
 #include "session/session.h"
@@ -374,15 +375,8 @@ void GridDuplexForm::openResultFromLogBook()
         showDoctor(row.text(u"CardioID"), reader->code, reader->name);
         txtUserID->setText(row.text(u"UserID"));
     }
-    const auto users = c.query(QStringLiteral("SELECT LastName, FirstName, MiddleName FROM Password..tbPasswordMain WHERE EmployeeID = ?"),
-                               {txtUserID->text()});
-    if (users.empty())
-        return;
-    hospital::DoctorEntry user;
-    user.LastName = users.first().text(u"LastName");
-    user.FirstName = users.first().text(u"FirstName");
-    user.MiddleName = users.first().text(u"MiddleName");
-    txtUserName->setText(doctorName(user, NameStyle::Technician));
+    if (const QString user = technicianName(txtUserID->text()); !user.isEmpty())
+        txtUserName->setText(user);
 }
 
 ResultSaveContext GridDuplexForm::saveContext() const
