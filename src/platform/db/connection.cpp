@@ -180,6 +180,28 @@ DbError serverError(PGconn* pg, const PGresult* result, const QString& sql)
     return DbError::fromSql(QSqlError(message, message, QSqlError::StatementError, QString::fromLatin1(state ? state : "")), sql);
 }
 
+// Reads up to the batch's end and leaves pipeline mode.
+void endPipeline(PGconn* pg) noexcept
+{
+    // One null ends each answer; two in a row mean nothing more is owed.
+    bool ended = false;
+    while (PQstatus(pg) == CONNECTION_OK) {
+        PGresult* r = PQgetResult(pg);
+        if (!r) {
+            if (ended)
+                break;
+            ended = true;
+            continue;
+        }
+        ended = false;
+        const bool synced = PQresultStatus(r) == PGRES_PIPELINE_SYNC;
+        PQclear(r);
+        if (synced)
+            break;
+    }
+    PQexitPipelineMode(pg);
+}
+
 // Schema changes alter what a prepared statement's result holds.
 bool changesSchema(const QString& sql)
 {
@@ -565,8 +587,8 @@ Affected Connection::execute(const QString& sql, const QVariantList& params)
     auto slot = std::make_shared<Affected::Slot>();
     if (defers()) {
         slot->owner = this;
-        deferred_.push_back({sql, params, slot});
-        if (deferred_.size() >= kDeferredLimit)
+        pipe(sql, params, slot);
+        if (waiting_.size() >= kDeferredLimit)
             sendDeferred();
         return Affected(slot);
     }
@@ -589,107 +611,129 @@ QSqlDatabase& Connection::raw()
     return db_;
 }
 
-void Connection::sendDeferred()
+// The statement goes to the server at once, so that the server works on it
+// while the save prepares the next; its answer is read with the others.
+void Connection::pipe(const QString& sql, const QVariantList& params, std::shared_ptr<Affected::Slot> slot)
 {
-    if (deferred_.empty())
-        return;
-    std::vector<Deferred> batch;
-    batch.swap(deferred_);
-    const auto forget = qScopeGuard([&] {
-        for (const Deferred& d : batch)
-            d.slot->owner = nullptr;
-    });
+    // Only what was sent is answered: a statement not sent is failed with its batch.
+    auto unsent = qScopeGuard([&] { unsent_.push_back(slot); });
+    if (pipeFailure_)
+        return; // the server would skip whatever follows a failure until the batch ends
     if (!db_.isOpen()) {
-        noteFailure();
-        throw DbError(DbError::Kind::ConnectionLost, QStringLiteral("no connection to the server"), batch.front().sql);
+        pipeFailure_ = DbError(DbError::Kind::ConnectionLost, QStringLiteral("no connection to the server"), sql);
+        return;
     }
     PGconn* pg = serverHandle(db_);
-    // The driver leaves the end of its last answer unread; PQexec would discard it too.
-    while (PGresult* r = PQgetResult(pg))
-        PQclear(r);
-    if (PQenterPipelineMode(pg) != 1) {
-        noteFailure();
-        throw serverError(pg, nullptr, batch.front().sql);
-    }
-    std::optional<DbError> failure;
-    // The answers to come, in order: a statement's, or the preparing of a
-    // text first seen (the same save writes the same few texts many times,
-    // and the server then parses each once).
-    struct Answer {
-        size_t statement;
-        QByteArray prepared; // the key of a text being prepared
-    };
-    std::vector<Answer> answers;
-    size_t sent = 0;
-    for (; sent < batch.size(); ++sent) {
-        const Deferred& d = batch[sent];
-        qsizetype count = 0;
-        const QByteArray text = numberedPlaceholders(mapNames(d.sql, settings_.backend), &count).toUtf8();
-        const ServerParams values(d.params, Oid(0));
-        QByteArray key = text;
-        key.append('\0').append(reinterpret_cast<const char*>(values.types.data()), qsizetype(values.types.size() * sizeof(Oid)));
-        QByteArray name = pipelined_.value(key);
-        if (name.isEmpty() && pipelined_.size() < kStatementCacheLimit) {
-            name = "quellix_w" + QByteArray::number(++pipelineNames_);
-            if (PQsendPrepare(pg, name.constData(), text.constData(), values.size(), values.types.data()) != 1) {
-                failure = serverError(pg, nullptr, d.sql);
-                break;
-            }
-            pipelined_.insert(key, name);
-            answers.push_back({sent, key});
-        }
-        const int ok = name.isEmpty()
-            ? PQsendQueryParams(pg, text.constData(), values.size(), values.types.data(), values.pointers.data(), nullptr, nullptr, 0)
-            : PQsendQueryPrepared(pg, name.constData(), values.size(), values.pointers.data(), nullptr, nullptr, 0);
-        if (ok != 1) {
-            failure = serverError(pg, nullptr, d.sql);
-            break;
-        }
-        answers.push_back({sent, {}});
-    }
-    if (PQpipelineSync(pg) != 1 && !failure)
-        failure = serverError(pg, nullptr, batch.front().sql);
-    // Every answer up to the sync is read, so that the driver finds the connection idle again.
-    for (const Answer& a : answers) {
-        if (PQstatus(pg) != CONNECTION_OK)
-            break;
-        bool done = false;
-        while (PGresult* r = PQgetResult(pg)) {
-            const ExecStatusType status = PQresultStatus(r);
-            done = done || status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
-            if (done && a.prepared.isEmpty()) {
-                batch[a.statement].slot->count = QByteArray(PQcmdTuples(r)).toInt();
-                batch[a.statement].slot->sent = true;
-            } else if (status != PGRES_PIPELINE_ABORTED && !done && !failure)
-                failure = serverError(pg, r, batch[a.statement].sql);
+    if (!piping_) {
+        // The driver leaves the end of its last answer unread; PQexec would discard it too.
+        while (PGresult* r = PQgetResult(pg))
             PQclear(r);
+        if (PQenterPipelineMode(pg) != 1) {
+            pipeFailure_ = serverError(pg, nullptr, sql);
+            return;
         }
-        if (!done && !a.prepared.isEmpty())
-            pipelined_.remove(a.prepared);
+        piping_ = true;
     }
-    while (PQstatus(pg) == CONNECTION_OK) {
-        PGresult* r = PQgetResult(pg);
-        if (!r)
-            break;
-        const bool synced = PQresultStatus(r) == PGRES_PIPELINE_SYNC;
-        PQclear(r);
-        if (synced)
-            break;
+    qsizetype count = 0;
+    const QByteArray text = numberedPlaceholders(mapNames(sql, settings_.backend), &count).toUtf8();
+    const ServerParams values(params, Oid(0));
+    QByteArray key = text;
+    key.append('\0').append(reinterpret_cast<const char*>(values.types.data()), qsizetype(values.types.size() * sizeof(Oid)));
+    // The same save writes the same few texts many times: the server parses each once.
+    QByteArray name = pipelined_.value(key);
+    if (name.isEmpty() && pipelined_.size() < kStatementCacheLimit) {
+        name = "quellix_w" + QByteArray::number(++pipelineNames_);
+        if (PQsendPrepare(pg, name.constData(), text.constData(), values.size(), values.types.data()) != 1) {
+            pipeFailure_ = serverError(pg, nullptr, sql);
+            return;
+        }
+        pipelined_.insert(key, name);
+        waiting_.push_back({sql, nullptr, key});
     }
-    PQexitPipelineMode(pg);
-    if (PQstatus(pg) != CONNECTION_OK && !failure)
-        failure = serverError(pg, nullptr, batch.front().sql);
+    const int sent = name.isEmpty()
+        ? PQsendQueryParams(pg, text.constData(), values.size(), values.types.data(), values.pointers.data(), nullptr, nullptr, 0)
+        : PQsendQueryPrepared(pg, name.constData(), values.size(), values.pointers.data(), nullptr, nullptr, 0);
+    if (sent != 1) {
+        pipeFailure_ = serverError(pg, nullptr, sql);
+        return;
+    }
+    unsent.dismiss();
+    waiting_.push_back({sql, std::move(slot), {}});
+    if (PQflush(pg) != 0)
+        pipeFailure_ = serverError(pg, nullptr, sql);
+}
+
+void Connection::sendDeferred()
+{
+    if (!piping_ && !pipeFailure_)
+        return;
+    std::vector<Waiting> answers;
+    answers.swap(waiting_);
+    std::optional<DbError> failure;
+    failure.swap(pipeFailure_);
+    const auto forget = qScopeGuard([&] {
+        for (const Waiting& w : answers)
+            if (w.slot)
+                w.slot->owner = nullptr;
+        forgetUnsent();
+    });
+    if (piping_) {
+        piping_ = false;
+        PGconn* pg = serverHandle(db_);
+        if (PQpipelineSync(pg) != 1 && !failure)
+            failure = serverError(pg, nullptr, answers.empty() ? QString() : answers.front().sql);
+        // Every answer up to the sync is read, so that the driver finds the connection idle again.
+        for (const Waiting& w : answers) {
+            if (PQstatus(pg) != CONNECTION_OK)
+                break;
+            bool done = false;
+            while (PGresult* r = PQgetResult(pg)) {
+                const ExecStatusType status = PQresultStatus(r);
+                done = done || status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
+                if (done && w.slot) {
+                    w.slot->count = QByteArray(PQcmdTuples(r)).toInt();
+                    w.slot->sent = true;
+                } else if (status != PGRES_PIPELINE_ABORTED && !done && !failure)
+                    failure = serverError(pg, r, w.sql);
+                PQclear(r);
+            }
+            if (!done && !w.prepared.isEmpty())
+                pipelined_.remove(w.prepared);
+        }
+        endPipeline(pg);
+        if (PQstatus(pg) != CONNECTION_OK && !failure)
+            failure = serverError(pg, nullptr, answers.empty() ? QString() : answers.front().sql);
+    }
     if (failure) {
         noteFailure();
         throw *failure;
     }
 }
 
+// What was sent is undone by the rollback that follows; its answers are read and dropped.
+void Connection::forgetUnsent() noexcept
+{
+    for (const auto& slot : unsent_)
+        slot->owner = nullptr;
+    unsent_.clear();
+}
+
 void Connection::dropDeferred() noexcept
 {
-    for (const Deferred& d : deferred_)
-        d.slot->owner = nullptr;
-    deferred_.clear();
+    for (const Waiting& w : waiting_)
+        if (w.slot)
+            w.slot->owner = nullptr;
+    waiting_.clear();
+    forgetUnsent();
+    pipeFailure_.reset();
+    if (piping_) {
+        piping_ = false;
+        PGconn* pg = serverHandle(db_);
+        if (PQpipelineSync(pg) == 1)
+            endPipeline(pg);
+        else
+            PQexitPipelineMode(pg);
+    }
 }
 
 Rows Connection::querySingle(const QString& sql, const QVariantList& params)
@@ -842,9 +886,13 @@ void Connection::beginTrans(TransactionMode mode)
         }
         return;
     }
-    if (settings_.backend == Backend::PostgreSQL)
-        executeDirect(read ? QStringLiteral("BEGIN READ ONLY") : QStringLiteral("BEGIN"));
-    else {
+    std::optional<QDateTime> beganAt;
+    if (settings_.backend == Backend::PostgreSQL) {
+        if (read)
+            executeDirect(QStringLiteral("BEGIN READ ONLY"));
+        else
+            beganAt = beginOnServer();
+    } else {
         if (readOnlyFolder_ && !read)
             throw DbError(DbError::Kind::ReadOnly,
                           QStringLiteral("The database folder %1 can only be read by this user: saves are refused.").arg(settings_.folder));
@@ -852,6 +900,7 @@ void Connection::beginTrans(TransactionMode mode)
     }
     depth_ = 1;
     ++serial_;
+    transactionNow_ = beganAt;
     if (read) {
         readLevel_ = 1;
         if (settings_.backend == Backend::SQLite) {
@@ -862,6 +911,29 @@ void Connection::beginTrans(TransactionMode mode)
                 throw;
             }
         }
+    }
+}
+
+// A save begins by reading the server's time: one round trip does both.
+QDateTime Connection::beginOnServer()
+{
+    static const QString begin = QStringLiteral("BEGIN");
+    for (int attempt = 1;; ++attempt) {
+        std::optional<DbError> e;
+        if (!db_.isOpen())
+            e = DbError(DbError::Kind::ConnectionLost, QStringLiteral("no connection to the server"), begin);
+        else {
+            PGconn* pg = serverHandle(db_);
+            std::unique_ptr<PGresult, void (*)(PGresult*)> r(PQexec(pg, "BEGIN; SELECT LOCALTIMESTAMP"), PQclear);
+            if (r && PQresultStatus(r.get()) == PGRES_TUPLES_OK && PQntuples(r.get()) == 1)
+                return fromDatabase(QString::fromUtf8(PQgetvalue(r.get(), 0, 0)));
+            e = serverError(pg, r.get(), begin);
+            if (PQtransactionStatus(pg) != PQTRANS_IDLE)
+                PQclear(PQexec(pg, "ROLLBACK"));
+        }
+        if (!mayReopen(*e, attempt))
+            throw *e;
+        reopen();
     }
 }
 
@@ -930,7 +1002,9 @@ void Connection::commitTrans()
             executeDirect(QStringLiteral("RELEASE SAVEPOINT quellix_%1").arg(depth_ - 1));
         else if (settings_.backend == Backend::SQLite)
             retryBusy([this] { executeDirect(QStringLiteral("COMMIT")); });
-        else // the server aborts a transaction whose COMMIT failed: only SQLite's may be tried again
+        else if (piping_ || pipeFailure_) // the server aborts a transaction whose COMMIT failed: only SQLite's may be tried again
+            commitPiped();
+        else
             executeDirect(QStringLiteral("COMMIT"));
     } catch (const DbError&) {
         // Left open, the transaction would swallow every later save and hold its locks.
@@ -939,6 +1013,23 @@ void Connection::commitTrans()
     }
     if (--depth_ == 0)
         endTransaction();
+}
+
+// The commit follows the save's writes in their pipeline, so one round trip ends the save.
+void Connection::commitPiped()
+{
+    const QString commit = QStringLiteral("COMMIT");
+    if (piping_ && !pipeFailure_) {
+        PGconn* pg = serverHandle(db_);
+        if (PQsendQueryParams(pg, "COMMIT", 0, nullptr, nullptr, nullptr, nullptr, 0) != 1)
+            pipeFailure_ = serverError(pg, nullptr, commit);
+        else {
+            waiting_.push_back({commit, nullptr, {}});
+            if (PQflush(pg) != 0)
+                pipeFailure_ = serverError(pg, nullptr, commit);
+        }
+    }
+    sendDeferred();
 }
 
 void Connection::rollbackTrans()

@@ -1,6 +1,7 @@
 #pragma once
 // One database connection over either backend: bound statements, procedure
 // calls, row updates, counters and transactions, all on the same session.
+#include "platform/db/error.h"
 #include "platform/db/names.h"
 #include "platform/db/rows.h"
 
@@ -17,7 +18,6 @@ class QSqlQuery;
 
 namespace platform::db {
 
-class DbError;
 class Connection;
 
 // The rows a statement changed. Inside a save on the server, a write whose
@@ -126,17 +126,22 @@ private:
         // Its result's columns, read from the driver the first time it runs.
         std::shared_ptr<const ColumnTable> columns;
     };
-    struct Deferred {
+    // An answer the server owes the pipeline: a statement's (with the slot
+    // of its count) or the preparing of a text first seen (its key).
+    struct Waiting {
         QString sql;
-        QVariantList params;
         std::shared_ptr<Affected::Slot> slot;
+        QByteArray prepared;
     };
     explicit Connection(ConnectionSettings settings);
     Statement& prepared(const QString& sql);
     bool defers() const;
-    // Sends the statements that wait (see execute); a no-op when none do.
+    void pipe(const QString& sql, const QVariantList& params, std::shared_ptr<Affected::Slot> slot);
+    // Reads the answers of the statements sent (see execute); a no-op when none wait.
     void sendDeferred();
     void dropDeferred() noexcept;
+    void forgetUnsent() noexcept;
+    void commitPiped();
     Rows run(const QString& sql, const QVariantList& params, int* affected);
     void openSQLite();
     void openSQLiteFiles();
@@ -146,6 +151,7 @@ private:
     void reopen();
     void endTransaction();
     void noteFailure();
+    QDateTime beginOnServer();
     void enterReadOnly();
     void leaveReadOnly();
     void abandonTransaction() noexcept;
@@ -155,7 +161,13 @@ private:
     QSqlDatabase db_;
     QString defaultDatabase_ = QStringLiteral("CARDIO");
     QHash<QString, Statement> statements_;
-    std::vector<Deferred> deferred_;
+    // PostgreSQL: the writes of the open save sent in one pipeline, whose answers wait to be read.
+    std::vector<Waiting> waiting_;
+    bool piping_ = false;
+    // The writes not sent because one before them failed.
+    std::vector<std::shared_ptr<Affected::Slot>> unsent_;
+    // The first failure met while sending them, thrown when they are read.
+    std::optional<DbError> pipeFailure_;
     // PostgreSQL: the server's names of the statements the pipeline prepared,
     // by text and value types; they live as long as the server's session.
     QHash<QByteArray, QByteArray> pipelined_;

@@ -146,6 +146,43 @@ TEST_P(ConnectionTest, AFailedWriteInASaveNamesItsStatementAndLeavesNothing)
     EXPECT_EQ(c->query(QStringLiteral("SELECT COUNT(*) AS n FROM Password..tbPasswordMain")).first().integer(u"n"), 2);
 }
 
+// Saves longer than one batch of waiting writes, failing late or given up
+// part way: nothing of them stays and the same session saves on at once.
+TEST_P(ConnectionTest, ALongSaveThatFailsOrIsGivenUpLeavesNothingAndTheSessionGoesOn)
+{
+    TestDatabase db(GetParam(), {.files = true});
+    auto c = db.connection();
+    const QString add = QStringLiteral("INSERT INTO Password..tbPasswordMain (EmployeeID) VALUES (?)");
+    const QString count = QStringLiteral("SELECT COUNT(*) AS n FROM Password..tbPasswordMain");
+    struct Case {
+        const char* name;
+        int writes;
+        int duplicateAt; // -1: none
+        bool commit;
+    };
+    for (const Case& k : {Case{"fails in the second batch", 400, 300, true}, Case{"fails, then is given up", 40, 20, false},
+                          Case{"given up unsent", 400, -1, false}}) {
+        SCOPED_TRACE(k.name);
+        try {
+            Transaction tx(*c);
+            for (int i = 0; i < k.writes; ++i)
+                c->execute(add, {i == k.duplicateAt ? QStringLiteral("W0") : QStringLiteral("W%1").arg(i)});
+            if (k.commit)
+                tx.commit();
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.kind(), DbError::Kind::Constraint) << e.description().toStdString();
+            EXPECT_EQ(e.statement(), add);
+        }
+        EXPECT_EQ(c->transactionDepth(), 0);
+        EXPECT_EQ(c->query(count).first().integer(u"n"), 0);
+    }
+    Transaction tx(*c);
+    for (int i = 0; i < 300; ++i)
+        c->execute(add, {QStringLiteral("S%1").arg(i)});
+    tx.commit();
+    EXPECT_EQ(db.openAnother()->query(count).first().integer(u"n"), 300);
+}
+
 TEST_P(ConnectionTest, WritesOfASaveAreSeenByItsReadsAndSavedByItsCommit)
 {
     TestDatabase db(GetParam(), {.files = true});
