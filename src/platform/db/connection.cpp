@@ -30,9 +30,9 @@ namespace {
 // distinct texts starts the cache afresh rather than growing without end.
 constexpr int kStatementCacheLimit = 500;
 
-// Writes waiting to be sent go in batches of at most this many: libpq in
-// blocking mode could stall on a batch whose answers outgrow the socket's buffers.
-constexpr size_t kDeferredLimit = 256;
+// The answers of a save's writes are read after at most this many: libpq in
+// blocking mode could stall on a pipeline whose answers outgrow the socket's buffers.
+constexpr size_t kPipelineLimit = 256;
 
 // A busy BEGIN or COMMIT is tried this many times, each after the busy time-out.
 constexpr int kBeginAttempts = 3;
@@ -341,7 +341,7 @@ std::shared_ptr<Connection> Connection::findOpen(const QString& connectionString
 Affected::operator int() const
 {
     if (!slot_->sent && slot_->owner)
-        slot_->owner->sendDeferred();
+        slot_->owner->readPipeline();
     if (!slot_->sent)
         throw DbError(QStringLiteral("The statement was not run: its transaction ended before it was sent."));
     return slot_->count;
@@ -349,7 +349,7 @@ Affected::operator int() const
 
 Connection::~Connection()
 {
-    dropDeferred();
+    dropPipeline();
     statements_.clear();
     if (db_.isValid()) {
         if (depth_ > 0)
@@ -532,7 +532,7 @@ Connection::Statement& Connection::prepared(const QString& sql)
 
 Rows Connection::run(const QString& sql, const QVariantList& params, int* affected)
 {
-    sendDeferred();
+    readPipeline();
     Statement* statement = nullptr;
     for (int attempt = 1;; ++attempt) {
         try {
@@ -588,8 +588,8 @@ Affected Connection::execute(const QString& sql, const QVariantList& params)
     if (defers()) {
         slot->owner = this;
         pipe(sql, params, slot);
-        if (waiting_.size() >= kDeferredLimit)
-            sendDeferred();
+        if (waiting_.size() >= kPipelineLimit)
+            readPipeline();
         return Affected(slot);
     }
     run(sql, params, &slot->count);
@@ -607,7 +607,7 @@ bool Connection::defers() const
 
 QSqlDatabase& Connection::raw()
 {
-    sendDeferred();
+    readPipeline();
     return db_;
 }
 
@@ -663,7 +663,7 @@ void Connection::pipe(const QString& sql, const QVariantList& params, std::share
         pipeFailure_ = serverError(pg, nullptr, sql);
 }
 
-void Connection::sendDeferred()
+void Connection::readPipeline()
 {
     if (!piping_ && !pipeFailure_)
         return;
@@ -710,7 +710,6 @@ void Connection::sendDeferred()
     }
 }
 
-// What was sent is undone by the rollback that follows; its answers are read and dropped.
 void Connection::forgetUnsent() noexcept
 {
     for (const auto& slot : unsent_)
@@ -718,7 +717,8 @@ void Connection::forgetUnsent() noexcept
     unsent_.clear();
 }
 
-void Connection::dropDeferred() noexcept
+// What was sent is undone by the rollback that follows; its answers are read and dropped.
+void Connection::dropPipeline() noexcept
 {
     for (const Waiting& w : waiting_)
         if (w.slot)
@@ -745,7 +745,7 @@ Rows Connection::querySingle(const QString& sql, const QVariantList& params)
     // would send the text as a simple query, which runs every command in it.
     if (!db_.isOpen())
         throw DbError(DbError::Kind::ConnectionLost, QStringLiteral("no connection to the server"), sql);
-    sendDeferred();
+    readPipeline();
     PGconn* pg = serverHandle(db_);
     qsizetype count = 0;
     const QByteArray text = numberedPlaceholders(mapNames(sql, settings_.backend), &count).toUtf8();
@@ -775,7 +775,7 @@ Rows Connection::querySingle(const QString& sql, const QVariantList& params)
 
 void Connection::executeDirect(const QString& sql)
 {
-    sendDeferred();
+    readPipeline();
     // A statement prepared before its table changed would read the old columns (the SQLite driver overruns them).
     if (changesSchema(sql))
         statements_.clear();
@@ -963,7 +963,7 @@ void Connection::noteFailure()
 // What ends the outermost transaction, whether it committed or not.
 void Connection::endTransaction()
 {
-    dropDeferred();
+    dropPipeline();
     depth_ = 0;
     aborted_ = false;
     transactionNow_.reset();
@@ -973,7 +973,7 @@ void Connection::endTransaction()
 
 void Connection::abandonTransaction() noexcept
 {
-    dropDeferred();
+    dropPipeline();
     try {
         if (db_.isOpen())
             QSqlQuery(db_).exec(QStringLiteral("ROLLBACK"));
@@ -1029,7 +1029,7 @@ void Connection::commitPiped()
                 pipeFailure_ = serverError(pg, nullptr, commit);
         }
     }
-    sendDeferred();
+    readPipeline();
 }
 
 void Connection::rollbackTrans()
@@ -1038,7 +1038,7 @@ void Connection::rollbackTrans()
         throw DbError(QStringLiteral("The ROLLBACK TRANSACTION request has no corresponding BEGIN TRANSACTION."));
     if (depth_ == 1) {
         // What waits to be sent is undone anyway; sending it could only fail the rollback.
-        dropDeferred();
+        dropPipeline();
         try {
             executeDirect(QStringLiteral("ROLLBACK"));
         } catch (const DbError&) {

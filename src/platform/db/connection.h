@@ -20,9 +20,9 @@ namespace platform::db {
 
 class Connection;
 
-// The rows a statement changed. Inside a save on the server, a write whose
-// count nobody reads goes with the save's next batch of statements; reading
-// the count sends that batch first, so a caller sees the same number either way.
+// The rows a statement changed. Inside a save on the server, a write's answer
+// is read with the answers of the save's other writes; reading the count
+// reads them first, so a caller sees the same number either way.
 class Affected {
 public:
     operator int() const;
@@ -79,10 +79,11 @@ public:
     // Statements with "?" placeholders; every value is bound, never spliced.
     Rows query(const QString& sql, const QVariantList& params = {});
     // On the server, inside the outermost level of a write transaction, the
-    // statement waits and is sent with the others in one round trip before
-    // the next statement that reads, a savepoint, or the commit; a failure
-    // then fails that step with the DbError of the statement that failed.
-    // Inside a savepoint, and on SQLite, it runs at once.
+    // statement goes out in the save's pipeline without waiting for its
+    // answer; the answers are read before the next statement that reads, a
+    // savepoint, or with the commit, and a failure then fails that step with
+    // the DbError of the statement that failed. Inside a savepoint, and on
+    // SQLite, it runs and answers at once.
     Affected execute(const QString& sql, const QVariantList& params = {});
     // One statement that the database itself holds to a single command, for
     // text the program did not write (a report's query): a second statement
@@ -137,9 +138,9 @@ private:
     Statement& prepared(const QString& sql);
     bool defers() const;
     void pipe(const QString& sql, const QVariantList& params, std::shared_ptr<Affected::Slot> slot);
-    // Reads the answers of the statements sent (see execute); a no-op when none wait.
-    void sendDeferred();
-    void dropDeferred() noexcept;
+    // Reads the answers of the writes sent (see execute) and ends the pipeline; a no-op when none wait.
+    void readPipeline();
+    void dropPipeline() noexcept;
     void forgetUnsent() noexcept;
     void commitPiped();
     Rows run(const QString& sql, const QVariantList& params, int* affected);
