@@ -165,7 +165,7 @@ private:
     // PostgreSQL: the writes of the open save sent in one pipeline, whose answers wait to be read.
     std::vector<Waiting> waiting_;
     bool piping_ = false;
-    // The writes not sent because one before them failed.
+    // The writes not sent, because sending one before them failed.
     std::vector<std::shared_ptr<Affected::Slot>> unsent_;
     // The first failure met while sending them, thrown when they are read.
     std::optional<DbError> pipeFailure_;
