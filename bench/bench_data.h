@@ -38,6 +38,20 @@ struct ResultLogBook {
 };
 void fillResultLogBook(platform::db::Connection& c, const ResultLogBook& book);
 
+// A result form on request `requestNum` of such a log book of `patients`,
+// loaded as the log book opens it.
+template <class Form>
+std::unique_ptr<Form> openStoredResult(const QString& requestNum, int patients)
+{
+    auto form = std::make_unique<Form>();
+    form->setShowRecord(true);
+    form->setPatHospNum(number('P', requestNum.toInt() % patients));
+    form->setPatIdNum(number('O', requestNum.toInt() % patients));
+    form->setPatRequestNum(requestNum);
+    form->show();
+    return form;
+}
+
 // True when the backend can be measured; otherwise the benchmark is skipped.
 bool available(benchmark::State& state, platform::db::Backend backend);
 
@@ -72,6 +86,42 @@ Filled* filledOneAtATime(benchmark::State& state, platform::db::Backend backend)
         it = filled->emplace(backend, std::make_unique<Filled>(backend)).first;
     }
     return it->second.get();
+}
+
+// Times opening a stored result with `open`, each opening checked by `loaded`.
+template <class Book, class Open, class Loaded>
+void timeOpening(benchmark::State& state, platform::db::Backend backend, Open open, Loaded loaded)
+{
+    if (!filledOneAtATime<Book>(state, backend))
+        return;
+    for (auto _ : state) {
+        auto form = open();
+        if (!loaded(*form))
+            return state.SkipWithError("the stored result did not load");
+        state.PauseTiming();
+        form.reset();
+        state.ResumeTiming();
+    }
+}
+
+// Times saving a stored result opened (untimed) with `open`; every save must
+// answer with the message `saved` on the book's workstation.
+template <class Book, class Open, class Save>
+void timeSaving(benchmark::State& state, platform::db::Backend backend, Open open, Save save, const char* saved)
+{
+    Book* book = filledOneAtATime<Book>(state, backend);
+    if (!book)
+        return;
+    book->ws.clearMessages();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto form = open();
+        state.ResumeTiming();
+        save(*form);
+    }
+    for (const QString& text : book->ws.messageTexts())
+        if (text != QLatin1String(saved))
+            return state.SkipWithError("a save failed");
 }
 
 } // namespace bench

@@ -48,29 +48,12 @@ struct EchoBook {
 };
 
 // The form of the measured result, loaded as its opening loads it.
-std::unique_ptr<results::frmEchoCardio> openStored()
-{
-    auto form = std::make_unique<results::frmEchoCardio>();
-    form->setShowRecord(true);
-    form->setPatHospNum(number('P', kMeasured.toInt() % 100000));
-    form->setPatIdNum(number('O', kMeasured.toInt() % 100000));
-    form->setPatRequestNum(kMeasured);
-    form->show();
-    return form;
-}
+std::unique_ptr<results::frmEchoCardio> openStored() { return bench::openStoredResult<results::frmEchoCardio>(kMeasured, 100000); }
 
 void EchoOpenStored(benchmark::State& state, Backend backend)
 {
-    if (!bench::filledOneAtATime<EchoBook>(state, backend))
-        return;
-    for (auto _ : state) {
-        auto form = openStored();
-        if (form->studyField(QStringLiteral("Lv_Ed")) != QLatin1String("4.8"))
-            return state.SkipWithError("the stored result did not load");
-        state.PauseTiming();
-        form.reset();
-        state.ResumeTiming();
-    }
+    bench::timeOpening<EchoBook>(state, backend, openStored,
+                                 [](results::frmEchoCardio& f) { return f.studyField(QStringLiteral("Lv_Ed")) == QLatin1String("4.8"); });
 }
 
 void EchoShowFirstPage(benchmark::State& state, Backend backend)
@@ -94,19 +77,8 @@ void EchoShowFirstPage(benchmark::State& state, Backend backend)
 
 void EchoSaveStored(benchmark::State& state, Backend backend)
 {
-    EchoBook* book = bench::filledOneAtATime<EchoBook>(state, backend);
-    if (!book)
-        return;
-    book->ws.clearMessages();
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto form = openStored();
-        state.ResumeTiming();
-        form->cmdSave_Click();
-    }
-    for (const QString& text : book->ws.messageTexts())
-        if (text != QLatin1String("Data has been successfully saved."))
-            return state.SkipWithError("a save failed");
+    bench::timeSaving<EchoBook>(state, backend, openStored, [](results::frmEchoCardio& f) { f.cmdSave_Click(); },
+                                "Data has been successfully saved.");
 }
 
 #define ECHO_BENCH(fn, backend) \

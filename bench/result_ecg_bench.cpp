@@ -35,46 +35,17 @@ struct LogBook {
 };
 
 // The form of the measured result, loaded as its opening loads it.
-std::unique_ptr<results::frmAddECG> openStored()
-{
-    auto form = std::make_unique<results::frmAddECG>();
-    form->setShowRecord(true);
-    form->setPatHospNum(number('P', kMeasured.toInt() % 200000));
-    form->setPatIdNum(number('O', kMeasured.toInt() % 200000));
-    form->setPatRequestNum(kMeasured);
-    form->show();
-    return form;
-}
+std::unique_ptr<results::frmAddECG> openStored() { return bench::openStoredResult<results::frmAddECG>(kMeasured, 200000); }
 
 void OpenStored(benchmark::State& state, Backend backend)
 {
-    if (!bench::filledOneAtATime<LogBook>(state, backend))
-        return;
-    for (auto _ : state) {
-        auto form = openStored();
-        if (form->txtResult[0]->text() != QLatin1String("72"))
-            return state.SkipWithError("the stored result did not load");
-        state.PauseTiming();
-        form.reset();
-        state.ResumeTiming();
-    }
+    bench::timeOpening<LogBook>(state, backend, openStored,
+                                [](results::frmAddECG& f) { return f.txtResult[0]->text() == QLatin1String("72"); });
 }
 
 void SaveStored(benchmark::State& state, Backend backend)
 {
-    LogBook* book = bench::filledOneAtATime<LogBook>(state, backend);
-    if (!book)
-        return;
-    book->ws.clearMessages();
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto form = openStored();
-        state.ResumeTiming();
-        form->Save_Heart();
-    }
-    for (const QString& text : book->ws.messageTexts())
-        if (text != QLatin1String("Data Successfully Saved."))
-            return state.SkipWithError("a save failed");
+    bench::timeSaving<LogBook>(state, backend, openStored, [](results::frmAddECG& f) { f.Save_Heart(); }, "Data Successfully Saved.");
 }
 
 #define ECG_BENCH(fn, backend) \

@@ -41,46 +41,18 @@ struct VenousBook {
     support::Workstation ws;
 };
 
-std::unique_ptr<results::frmVenousLower> openStored()
-{
-    auto form = std::make_unique<results::frmVenousLower>();
-    form->setShowRecord(true);
-    form->setPatHospNum(number('P', kMeasured.toInt() % 50000));
-    form->setPatIdNum(number('O', kMeasured.toInt() % 50000));
-    form->setPatRequestNum(kMeasured);
-    form->show();
-    return form;
-}
+std::unique_ptr<results::frmVenousLower> openStored() { return bench::openStoredResult<results::frmVenousLower>(kMeasured, 50000); }
 
 void OpenStoredVenous(benchmark::State& state, Backend backend)
 {
-    if (!bench::filledOneAtATime<VenousBook>(state, backend))
-        return;
-    for (auto _ : state) {
-        auto form = openStored();
-        if (form->flxNormal->TextMatrix(7, 24) != QLatin1String("+0"))
-            return state.SkipWithError("the stored result did not load");
-        state.PauseTiming();
-        form.reset();
-        state.ResumeTiming();
-    }
+    bench::timeOpening<VenousBook>(state, backend, openStored,
+                                   [](results::frmVenousLower& f) { return f.flxNormal->TextMatrix(7, 24) == QLatin1String("+0"); });
 }
 
 void SaveStoredVenous(benchmark::State& state, Backend backend)
 {
-    VenousBook* book = bench::filledOneAtATime<VenousBook>(state, backend);
-    if (!book)
-        return;
-    book->ws.clearMessages();
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto form = openStored();
-        state.ResumeTiming();
-        form->Save_Heart(true);
-    }
-    for (const QString& text : book->ws.messageTexts())
-        if (text != QLatin1String("Data Successfully Saved."))
-            return state.SkipWithError("a save failed");
+    bench::timeSaving<VenousBook>(state, backend, openStored, [](results::frmVenousLower& f) { f.Save_Heart(true); },
+                                  "Data Successfully Saved.");
 }
 
 #define VENOUS_BENCH(fn, backend) \

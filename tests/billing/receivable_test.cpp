@@ -6,13 +6,10 @@
 #include "billing/frm_receivable_search.h"
 #include "platform/db/error.h"
 #include "platform/db/procedures.h"
-#include "platform/report/report.h"
-#include "platform/report/report_template.h"
 #include "requests/request_form_fixture.h"
 #include "support/test_database.h"
 
 #include <QFile>
-#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -37,23 +34,7 @@ protected:
         // An admission not billed yet takes its charges through request entry.
         c.execute(QStringLiteral("INSERT INTO Patient_Data..tbPatient (IdNum, HospNum, AdmDate, RoomID) VALUES ('A002', 'H002', ?, 'R101')"),
                   {billed});
-        platform::report::setReportsFolder(QStringLiteral(QUELLIX_SOURCE_DIR "/Reports"));
-        platform::report::setPrinterFactory([this] {
-            auto p = std::make_unique<QPrinter>();
-            p->setOutputFormat(QPrinter::PdfFormat);
-            p->setOutputFileName(dir_.filePath(QStringLiteral("slip.pdf")));
-            return p;
-        });
-        ws->onModal(QStringLiteral("frmReportViewer"), [this](QWidget*) {
-            printed_ << ws->session().gReport->name();
-            return 0;
-        });
-    }
-    void TearDown() override
-    {
-        platform::report::setReportsFolder({});
-        platform::report::setPrinterFactory(nullptr);
-        RequestFormTest::TearDown();
+        capturePrints();
     }
 
     void search(frmReceivableSearch& form, const QString& typed)
@@ -91,8 +72,6 @@ protected:
 
     qint64 count(const QString& sql) { return ws->db().query(sql).first().value(0).toLongLong(); }
 
-    QTemporaryDir dir_;
-    QStringList printed_;
 };
 
 TEST_P(ReceivableTest, TheSearchListsOnlyBilledAccountsAndRefusesOneClosedForLateCharges)

@@ -2,6 +2,7 @@
 // A workstation with one in-patient, one out-patient visit and one walk-in,
 // the catalogue they are charged from, and the two request forms closed
 // again after each test.
+#include "platform/report/report.h"
 #include "platform/ui/charge_grid.h"
 #include "requests/frm_list_patient.h"
 #include "requests/frm_out_request.h"
@@ -15,7 +16,9 @@
 #include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -66,6 +69,8 @@ protected:
         }
         requests::frmListPatient::instance().hide();
         requests::lookUpFunctions() = requests::standardLookUps();
+        platform::report::setReportsFolder({});
+        platform::report::setPrinterFactory(nullptr);
         ws.reset();
     }
 
@@ -150,7 +155,26 @@ protected:
         return out;
     }
 
+    // Prints go to a PDF in the test's own folder, and each report previewed
+    // is listed in `printed_`; the tear-down puts printing back.
+    void capturePrints()
+    {
+        platform::report::setReportsFolder(QStringLiteral(QUELLIX_SOURCE_DIR "/Reports"));
+        platform::report::setPrinterFactory([this] {
+            auto p = std::make_unique<QPrinter>();
+            p->setOutputFormat(QPrinter::PdfFormat);
+            p->setOutputFileName(dir_.filePath(QStringLiteral("slip.pdf")));
+            return p;
+        });
+        ws->onModal(QStringLiteral("frmReportViewer"), [this](QWidget*) {
+            printed_ << ws->session().gReport->name();
+            return 0;
+        });
+    }
+
     std::unique_ptr<Workstation> ws;
+    QTemporaryDir dir_;
+    QStringList printed_;
 };
 
 } // namespace support

@@ -2,15 +2,11 @@
 // the form, and the slip printed after a good save only.
 #include "platform/db/error.h"
 #include "platform/db/procedures.h"
-#include "platform/report/report.h"
-#include "platform/report/report_template.h"
 #include "request_form_fixture.h"
 #include "support/save_faults.h"
 #include "support/test_database.h"
 
 #include <QApplication>
-#include <QPrinter>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -22,23 +18,7 @@ protected:
     void SetUp() override
     {
         RequestFormTest::SetUp();
-        platform::report::setReportsFolder(QStringLiteral(QUELLIX_SOURCE_DIR "/Reports"));
-        platform::report::setPrinterFactory([this] {
-            auto p = std::make_unique<QPrinter>();
-            p->setOutputFormat(QPrinter::PdfFormat);
-            p->setOutputFileName(dir_.filePath(QStringLiteral("slip.pdf")));
-            return p;
-        });
-        ws->onModal(QStringLiteral("frmReportViewer"), [this](QWidget*) {
-            printed_ << ws->session().gReport->name();
-            return 0;
-        });
-    }
-    void TearDown() override
-    {
-        platform::report::setReportsFolder({});
-        platform::report::setPrinterFactory(nullptr);
-        RequestFormTest::TearDown();
+        capturePrints();
     }
 
     RequestFormBase& open(bool inPatientForm)
@@ -66,8 +46,6 @@ protected:
         return ws->db().query(QStringLiteral("SELECT COUNT(*) AS n FROM Cardio..tbHrtMaster")).first().integer(u"n");
     }
 
-    QTemporaryDir dir_;
-    QStringList printed_;
 };
 
 TEST_P(RequestFormSaveTest, SaveAndPrintSavesClosesAndPrintsTheSlip)
