@@ -1,6 +1,7 @@
 #include "cashier/access_code_cipher.h"
 
 #include <QSettings>
+#include <algorithm>
 
 namespace cashier {
 
@@ -18,6 +19,11 @@ std::optional<CipherSettings> cipherSettings()
     return s;
 }
 
+bool inCipherCodePage(const QString& text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar ch) { return ch.unicode() <= 0xff; });
+}
+
 QString AccessCodeCipher(const QString& mode, const CipherSettings& settings, const QString& text)
 {
     const QByteArray key = settings.key.toLatin1();
@@ -31,11 +37,11 @@ QString AccessCodeCipher(const QString& mode, const CipherSettings& settings, co
     };
     QString out;
     if (mode == QLatin1String("E")) {
+        if (!inCipherCodePage(text))
+            return {};
         int offset = settings.startValue;
         out = QString::number(offset, 16).toUpper().rightJustified(2, QLatin1Char('0'));
         for (const QChar ch : text) {
-            if (ch.unicode() > 0xff)
-                return {};
             const int v = ((ch.unicode() + offset) % m) ^ nextKey();
             out += QString::number(v, 16).toUpper().rightJustified(2, QLatin1Char(' '));
             offset = v;

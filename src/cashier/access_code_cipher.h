@@ -17,6 +17,10 @@ struct CipherSettings {
 // or nothing when they are missing or out of range.
 std::optional<CipherSettings> cipherSettings();
 
+// Whether every character of the text has a code in the single-byte code
+// page the cipher works in; a text that has not cannot be enciphered.
+bool inCipherCodePage(const QString& text);
+
 // Mode "E" enciphers the text, "D" deciphers it; any other mode, and a text
 // with a character outside the single-byte code page, give empty text.
 QString AccessCodeCipher(const QString& mode, const CipherSettings& settings, const QString& text);

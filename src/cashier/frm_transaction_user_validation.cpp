@@ -83,6 +83,15 @@ bool frmTransaction_UserValidation::CheckDepartmentAccess()
         platform::ui::msgBox(QStringLiteral("The access-code cipher is not set up on this workstation."), platform::ui::vbExclamation, kMessage);
         return false;
     }
+    // The cipher has no code for such a character, and would answer nothing.
+    if (!inCipherCodePage(code)) {
+        platform::ui::msgBox(QStringLiteral("The access code holds a character that an access code cannot hold: use only letters, digits and "
+                                            "the usual signs."),
+                             platform::ui::vbExclamation, kMessage);
+        s.gValidatedUserName.clear();
+        s.gValidatedUserID.clear();
+        return false;
+    }
     const QString enciphered = AccessCodeCipher(QStringLiteral("E"), *settings, code).trimmed();
     const auto rows = session::userConnection().call(QStringLiteral("Station..sp_Check_User_Department_Access"), {user, enciphered, kDepartment});
     if (rows.empty()) {

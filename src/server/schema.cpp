@@ -1,5 +1,6 @@
 #include "server/schema.h"
 
+#include "platform/core/money.h"
 #include "platform/db/error.h"
 
 #include <QDir>
@@ -110,10 +111,20 @@ QString sqliteIndex(const QString& statement)
     return s;
 }
 
-// SQLite cannot change a column's type in place: the table is built anew
-// under its own definition with the new types, keeping its columns in their
-// order, its rows, its indexes and its next row number.
-void retypeSqliteColumns(Connection& c, const QString& schema, const QString& table, const QList<std::pair<QString, QString>>& columns)
+// How a table is built anew on SQLite, which cannot change a column's type
+// or add a constraint in place.
+struct SqliteRebuild {
+    // Columns and their new declared types.
+    QList<std::pair<QString, QString>> types;
+    // Columns whose rows take a new value: an expression over the old column.
+    QHash<QString, QString> values;
+    // A table constraint to add ("CONSTRAINT name CHECK (…)").
+    QString constraint;
+};
+
+// The table is built anew under its own definition with the changes, keeping
+// its columns in their order, its rows, its indexes and its next row number.
+void rebuildSqliteTable(Connection& c, const QString& schema, const QString& table, const SqliteRebuild& change)
 {
     const QString master = schema + QStringLiteral(".sqlite_master");
     const auto found = c.query(QStringLiteral("SELECT name, sql FROM %1 WHERE type = 'table' AND name = ? COLLATE NOCASE").arg(master), {table});
@@ -121,7 +132,7 @@ void retypeSqliteColumns(Connection& c, const QString& schema, const QString& ta
         throw DbError(QStringLiteral("No table %1.%2 to change.").arg(schema, table));
     const QString name = found[0].text(0);
     QString definition = found[0].text(1);
-    for (const auto& [column, type] : columns) {
+    for (const auto& [column, type] : change.types) {
         const QRegularExpression re(QStringLiteral(R"([(,]\s*"?%1"?\s+(\w+(\s*\([^)]*\))?(\s+COLLATE\s+\w+)?))")
                                         .arg(QRegularExpression::escape(column)),
                                     QRegularExpression::CaseInsensitiveOption);
@@ -130,6 +141,8 @@ void retypeSqliteColumns(Connection& c, const QString& schema, const QString& ta
             throw DbError(QStringLiteral("Table %1.%2 has no column %3.").arg(schema, name, column));
         definition.replace(m.capturedStart(1), m.capturedLength(1), type);
     }
+    if (!change.constraint.isEmpty())
+        definition.insert(definition.lastIndexOf(')'), QStringLiteral(", ") + change.constraint);
     const QString rebuilt = name + QStringLiteral("_rebuilt");
     static const QRegularExpression header(QStringLiteral(R"(^\s*CREATE\s+TABLE\s+("[^"]+"|\S+?)\s*\()"), QRegularExpression::CaseInsensitiveOption);
     definition.replace(header, QStringLiteral("CREATE TABLE %1.%2 (").arg(schema, rebuilt));
@@ -142,9 +155,15 @@ void retypeSqliteColumns(Connection& c, const QString& schema, const QString& ta
     const bool counted = !c.query(QStringLiteral("SELECT 1 FROM %1 WHERE name = 'sqlite_sequence'").arg(master)).empty();
     const auto sequence = counted ? c.query(QStringLiteral("SELECT seq FROM %1.sqlite_sequence WHERE name = ?").arg(schema), {name})
                                   : platform::db::Rows();
+    QStringList values;
+    const auto info = c.query(QStringLiteral("PRAGMA %1.table_info(%2)").arg(schema, name));
+    for (int i = 0; i < info.size(); ++i) {
+        const QString column = info[i].text(1);
+        values << change.values.value(column.toLower(), QLatin1Char('"') + column + QLatin1Char('"'));
+    }
 
     c.executeDirect(definition);
-    c.executeDirect(QStringLiteral("INSERT INTO %1.%2 SELECT * FROM %1.%3").arg(schema, rebuilt, name));
+    c.executeDirect(QStringLiteral("INSERT INTO %1.%2 SELECT %4 FROM %1.%3").arg(schema, rebuilt, name, values.join(QStringLiteral(", "))));
     c.executeDirect(QStringLiteral("DROP TABLE %1.%2").arg(schema, name));
     c.executeDirect(QStringLiteral("ALTER TABLE %1.%2 RENAME TO %3").arg(schema, rebuilt, name));
     for (const QString& index : indexes)
@@ -153,23 +172,28 @@ void retypeSqliteColumns(Connection& c, const QString& schema, const QString& ta
         c.execute(QStringLiteral("UPDATE %1.sqlite_sequence SET seq = ? WHERE name = ?").arg(schema), {sequence[0].value(0), name});
 }
 
-// "ALTER TABLE db.t ALTER COLUMN a TYPE x, ALTER COLUMN b TYPE y" on SQLite;
-// False for any other statement.
-bool retypeOnSqlite(Connection& c, const QString& statement)
+// "ALTER TABLE db.t ALTER COLUMN a TYPE x, ALTER COLUMN b TYPE y" and
+// "ALTER TABLE db.t ADD CONSTRAINT n CHECK (…)" on SQLite; False for any
+// other statement.
+bool rebuildOnSqlite(Connection& c, const QString& statement)
 {
-    static const QRegularExpression alter(QStringLiteral(R"(^\s*ALTER\s+TABLE\s+(\w+)\.(\w+)\s+(ALTER\s+COLUMN\s.*)$)"),
+    static const QRegularExpression alter(QStringLiteral(R"(^\s*ALTER\s+TABLE\s+(\w+)\.(\w+)\s+((ALTER\s+COLUMN|ADD\s+CONSTRAINT)\s.*)$)"),
                                           QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     const auto m = alter.match(statement);
     if (!m.hasMatch())
         return false;
-    static const QRegularExpression action(QStringLiteral(R"(ALTER\s+COLUMN\s+(\w+)\s+TYPE\s+(.+?)\s*(?=,\s*ALTER\s+COLUMN\s|$))"),
-                                           QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
-    QList<std::pair<QString, QString>> columns;
-    for (auto it = action.globalMatch(m.captured(3)); it.hasNext();) {
-        const auto a = it.next();
-        columns.append({a.captured(1), a.captured(2).simplified()});
+    SqliteRebuild change;
+    if (m.captured(4).startsWith(QLatin1String("ADD"), Qt::CaseInsensitive)) {
+        change.constraint = m.captured(3).mid(3).trimmed();
+    } else {
+        static const QRegularExpression action(QStringLiteral(R"(ALTER\s+COLUMN\s+(\w+)\s+TYPE\s+(.+?)\s*(?=,\s*ALTER\s+COLUMN\s|$))"),
+                                               QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+        for (auto it = action.globalMatch(m.captured(3)); it.hasNext();) {
+            const auto a = it.next();
+            change.types.append({a.captured(1), a.captured(2).simplified()});
+        }
     }
-    retypeSqliteColumns(c, m.captured(1), m.captured(2), columns);
+    rebuildSqliteTable(c, m.captured(1), m.captured(2), change);
     return true;
 }
 
@@ -178,7 +202,7 @@ void runScript(Connection& c, const QString& script, bool ddl)
     for (const QString& statement : splitStatements(ddl ? translateDdl(script, c.backend()) : script)) {
         QString mapped = platform::db::mapNames(statement, c.backend());
         if (c.backend() == Backend::SQLite) {
-            if (ddl && retypeOnSqlite(c, mapped))
+            if (ddl && rebuildOnSqlite(c, mapped))
                 continue;
             mapped = sqliteIndex(mapped);
         }
@@ -226,6 +250,44 @@ void canonicalDates(Connection& c)
     }
 }
 
+constexpr int kExactDecimalsStep = 64;
+
+// SQLite gives NUMERIC(19,4) columns numeric affinity, which keeps a decimal
+// as a binary fraction: 0.0001 is no longer itself, and the currency's
+// extremes read back out of its range. The four-decimal type is kept as its
+// text there, exactly as written (DECIMALTEXT has text affinity); the
+// columns made before are rebuilt so, each stored fraction brought back to
+// its four decimals, and an extreme to the end of the range it stood for.
+// PostgreSQL's NUMERIC is exact already.
+void exactDecimals(Connection& c)
+{
+    if (c.backend() != Backend::SQLite)
+        return;
+    static const QRegularExpression binary(QStringLiteral(R"(^NUMERIC\s*\(\s*19\s*,\s*4\s*\)$)"), QRegularExpression::CaseInsensitiveOption);
+    const QString most = platform::Money::fromUnits(std::numeric_limits<std::int64_t>::max()).toText();
+    const QString least = platform::Money::fromUnits(std::numeric_limits<std::int64_t>::min()).toText();
+    for (const QString& database : platform::db::hospitalDatabases()) {
+        const QString schema = database == platform::db::kDefaultDatabase ? QStringLiteral("main") : database;
+        const auto tables = c.query(QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'").arg(schema));
+        for (int t = 0; t < tables.size(); ++t) {
+            SqliteRebuild change;
+            const auto info = c.query(QStringLiteral("PRAGMA %1.table_info(%2)").arg(schema, tables[t].text(0)));
+            for (int i = 0; i < info.size(); ++i) {
+                if (!binary.match(info[i].text(2).trimmed()).hasMatch())
+                    continue;
+                const QString column = info[i].text(1);
+                change.types.append({column, QStringLiteral("DECIMALTEXT")});
+                change.values.insert(column.toLower(), QStringLiteral("CASE WHEN typeof(\"%1\") <> 'real' THEN \"%1\" "
+                                                                       "WHEN \"%1\" = %2 THEN '%2' WHEN \"%1\" = %3 THEN '%3' "
+                                                                       "ELSE rtrim(rtrim(printf('%.4f', \"%1\"), '0'), '.') END")
+                                                           .arg(column, most, least));
+            }
+            if (!change.types.isEmpty())
+                rebuildSqliteTable(c, schema, tables[t].text(0), change);
+        }
+    }
+}
+
 // The steps of a folder in the order they apply: the scripts of the
 // folder, and the steps that only code can take.
 std::vector<Step> knownSteps(const QString& folder)
@@ -234,8 +296,10 @@ std::vector<Step> knownSteps(const QString& folder)
     std::vector<Step> steps;
     for (const QString& file : resourceFiles(folder))
         steps.push_back({file, [file, ddl](Connection& c) { runScript(c, readResource(file), ddl); }});
-    if (ddl)
+    if (ddl) {
         steps.push_back({QStringLiteral("schema/%1_canonical_dates").arg(kCanonicalDatesStep, 4, 10, QChar('0')), canonicalDates});
+        steps.push_back({QStringLiteral("schema/%1_exact_decimals").arg(kExactDecimalsStep, 4, 10, QChar('0')), exactDecimals});
+    }
     std::stable_sort(steps.begin(), steps.end(), [](const Step& a, const Step& b) { return stepNumber(a.name) < stepNumber(b.name); });
     return steps;
 }
@@ -361,12 +425,16 @@ QString translateDdl(const QString& sql, Backend backend)
     };
     static const Token tokens[] = {
         {"KEYTEXT", "TEXT COLLATE NOCASE", "CITEXT"},
-        {"MONEY", "NUMERIC(19,4)", "NUMERIC(19,4)"},
+        {"MONEY", "DECIMALTEXT", "NUMERIC(19,4)"},
         {"DATETIME", "TEXT", "TIMESTAMP"},
         {"FLAG", "INTEGER", "INTEGER"},
         {"AUTOID", "INTEGER PRIMARY KEY AUTOINCREMENT", "BIGSERIAL PRIMARY KEY"},
     };
+    // The four-decimal type declared by its own name is exact only as text on SQLite (see exactDecimals).
+    static const QRegularExpression decimal(QStringLiteral(R"(\bNUMERIC\s*\(\s*19\s*,\s*4\s*\))"), QRegularExpression::CaseInsensitiveOption);
     const auto translated = [&](QString part) {
+        if (lite)
+            part.replace(decimal, QStringLiteral("DECIMALTEXT"));
         for (const Token& t : tokens) {
             const QRegularExpression re(QStringLiteral("\\b%1\\b").arg(QLatin1String(t.word)));
             part.replace(re, QLatin1String(lite ? t.sqlite : t.postgres));

@@ -28,7 +28,8 @@ void installDemoData(platform::db::Connection& connection);
 void installDemoData(platform::db::Connection& connection, int lastStep);
 
 // Portable DDL: KEYTEXT (text compared ignoring case), MONEY, DATETIME, FLAG
-// and AUTOID become each backend's own types.
+// and AUTOID become each backend's own types; MONEY and NUMERIC(19,4) are
+// kept exactly, as NUMERIC on PostgreSQL and as their text on SQLite.
 QString translateDdl(const QString& sql, platform::db::Backend backend);
 // Splits a script at semicolons outside literals and comments.
 QStringList splitStatements(const QString& script);

@@ -11,6 +11,7 @@
 #include "platform/report/report_template.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/msg_box.h"
+#include "server/schema.h"
 #include "support/failing_procedure.h"
 #include "support/test_database.h"
 #include "support/workstation.h"
@@ -122,7 +123,9 @@ int typeSignIn(QWidget* w, const QString& user, const QString& code, bool escape
     QTest::keyClicks(id, user);
     QTest::keyClick(id, Qt::Key_Return);
     EXPECT_TRUE(box->isVisible()); // Enter in the user box checks nothing
-    QTest::keyClicks(access, code);
+    // Typed one character at a time, whatever the keyboard's code page.
+    for (const QChar ch : code)
+        QTest::sendKeyEvent(QTest::Click, access, Qt::Key_unknown, QString(ch), Qt::NoModifier);
     EXPECT_EQ(access->echoMode(), QLineEdit::Password);
     QTest::keyClick(access, escape ? Qt::Key_Escape : Qt::Key_Return);
     EXPECT_FALSE(box->isVisible());
@@ -163,6 +166,67 @@ TEST_P(CashDeskTest, SignInAnswersTheUserOrNobody)
     EXPECT_EQ(ws->session().gValidatedUserID, QString());
     ASSERT_EQ(ws->messageTexts().size(), 1);
     EXPECT_TRUE(ws->messageTexts()[0].startsWith(QStringLiteral("Too many wrong access codes")));
+}
+
+TEST_P(CashDeskTest, ACodeTheCipherCannotWriteIsRefusedBeforeTheServerIsAsked)
+{
+    const QString refusal = QStringLiteral("The access code holds a character that an access code cannot hold: use only letters, digits and "
+                                           "the usual signs.");
+    for (const QString& code : {QStringLiteral("\u20ac"), QStringLiteral("\u5bc6\u7801"), QStringLiteral("s3cret\u20ac")}) {
+        ws->clearMessages();
+        cashier::frmTransaction_UserValidation box;
+        typeSignIn(&box, QStringLiteral("1001"), code);
+        EXPECT_EQ(ws->session().gValidatedUserID, QString()) << code.toStdString();
+        EXPECT_EQ(ws->messageTexts(), QStringList{refusal}) << code.toStdString();
+    }
+    // Accented letters of the code page are codes like any other.
+    ws->db().execute(QStringLiteral("UPDATE Station..tbUserDepartmentAccess SET AccessCode = ? WHERE EmployeeID = '1001'"),
+                     {cashier::AccessCodeCipher(QStringLiteral("E"), kCipher, QStringLiteral("ni\u00f1o"))});
+    ws->clearMessages();
+    cashier::frmTransaction_UserValidation box;
+    typeSignIn(&box, QStringLiteral("1001"), QStringLiteral("ni\u00f1o"));
+    EXPECT_EQ(ws->session().gValidatedUserID, QStringLiteral("1001"));
+    EXPECT_EQ(ws->messageTexts(), QStringList());
+}
+
+// A registry that an older program filled may hold an empty code: it signs
+// nobody in, whatever is typed, and the schema then drops it and refuses it.
+TEST_P(CashDeskTest, AnEmptyCodeSignsNobodyInAndIsNoLongerStored)
+{
+    support::TestDatabase db(GetParam(), {.schema = false});
+    auto& c = *db.connection();
+    server::installSchema(c, 64);
+    for (const char* id : {"1001", "1002"})
+        c.execute(QStringLiteral("INSERT INTO Password..tbPasswordMain (EmployeeID, LastName, FirstName, MiddleName) VALUES (?, 'CRUZ', 'ANA', 'L')"),
+                  {QString::fromLatin1(id)});
+    const QString right = cashier::AccessCodeCipher(QStringLiteral("E"), kCipher, QStringLiteral("s3cret"));
+    const QString add = QStringLiteral("INSERT INTO Station..tbUserDepartmentAccess (EmployeeID, DepartmentID, AccessCode) VALUES (?, '29', ?)");
+    c.execute(add, {QStringLiteral("1001"), right});
+    c.execute(add, {QStringLiteral("1002"), QStringLiteral("")});
+    c.execute(add, {QStringLiteral("1003"), QStringLiteral("   ")});
+    const auto signsIn = [&](const QString& user, const QString& enciphered) {
+        return !c.call(QStringLiteral("Station..sp_Check_User_Department_Access"), {user, enciphered, QStringLiteral("29")}).empty();
+    };
+    // What the box sends for a code typed empty, and what a cipher that could not encipher answered.
+    const QString typedEmpty = cashier::AccessCodeCipher(QStringLiteral("E"), kCipher, QString());
+    const QString sent[] = {QString(), QStringLiteral("  "), typedEmpty, right};
+    for (const char* user : {"1002", "1003"})
+        for (const QString& given : sent)
+            EXPECT_FALSE(signsIn(QString::fromLatin1(user), given)) << user << " [" << given.toStdString() << "]";
+    EXPECT_FALSE(signsIn(QStringLiteral("1001"), QString()));
+    EXPECT_TRUE(signsIn(QStringLiteral("1001"), right));
+
+    server::installSchema(c);
+    EXPECT_EQ(c.query(QStringLiteral("SELECT EmployeeID FROM Station..tbUserDepartmentAccess")).size(), 1);
+    for (const QString& code : {QStringLiteral(""), QStringLiteral("  ")}) {
+        try {
+            c.execute(add, {QStringLiteral("1002"), code});
+            ADD_FAILURE() << "an empty code was stored: [" << code.toStdString() << "]";
+        } catch (const platform::db::DbError& e) {
+            EXPECT_EQ(e.kind(), platform::db::DbError::Kind::Constraint) << e.description().toStdString();
+        }
+    }
+    EXPECT_TRUE(signsIn(QStringLiteral("1001"), right));
 }
 
 TEST_P(CashDeskTest, TheStatusListShowsEachAssessmentAndRevokesOnlyAnUnpaidOne)

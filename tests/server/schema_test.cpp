@@ -1,3 +1,4 @@
+#include "platform/core/money.h"
 #include "platform/db/error.h"
 #include "server/schema.h"
 #include "support/test_database.h"
@@ -5,6 +6,7 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <functional>
+#include <limits>
 #include <thread>
 
 namespace {
@@ -129,13 +131,13 @@ TEST(SchemaScripts, SplitAtSemicolonsOutsideLiteralsAndComments)
 TEST(SchemaScripts, TranslateOnlyTheDdlWords)
 {
     const QString ddl = QStringLiteral("-- the patient's FLAG\nCREATE TABLE t (Id AUTOID, Code KEYTEXT, Paid MONEY, At DATETIME, IsOn FLAG, "
-                                       "MONEYS INT, Note VARCHAR(9) DEFAULT 'FLAG MONEY')");
+                                       "MONEYS INT, Qty numeric(19, 4), Note VARCHAR(9) DEFAULT 'FLAG MONEY')");
     EXPECT_EQ(server::translateDdl(ddl, Backend::SQLite),
-              "-- the patient's FLAG\nCREATE TABLE t (Id INTEGER PRIMARY KEY AUTOINCREMENT, Code TEXT COLLATE NOCASE, Paid NUMERIC(19,4), At TEXT, "
-              "IsOn INTEGER, MONEYS INT, Note VARCHAR(9) DEFAULT 'FLAG MONEY')");
+              "-- the patient's FLAG\nCREATE TABLE t (Id INTEGER PRIMARY KEY AUTOINCREMENT, Code TEXT COLLATE NOCASE, Paid DECIMALTEXT, At TEXT, "
+              "IsOn INTEGER, MONEYS INT, Qty DECIMALTEXT, Note VARCHAR(9) DEFAULT 'FLAG MONEY')");
     EXPECT_EQ(server::translateDdl(ddl, Backend::PostgreSQL),
               "-- the patient's FLAG\nCREATE TABLE t (Id BIGSERIAL PRIMARY KEY, Code CITEXT, Paid NUMERIC(19,4), At TIMESTAMP, "
-              "IsOn INTEGER, MONEYS INT, Note VARCHAR(9) DEFAULT 'FLAG MONEY')");
+              "IsOn INTEGER, MONEYS INT, Qty numeric(19, 4), Note VARCHAR(9) DEFAULT 'FLAG MONEY')");
 }
 
 class SchemaTest : public testing::TestWithParam<Backend> {};
@@ -359,7 +361,85 @@ TEST_P(SchemaTest, TwoWorkstationsStartingAtOnceApplyEachStepOnce)
     EXPECT_EQ(recordedSteps(*db.connection()), steps);
 }
 
+// The four-decimal columns, one declared MONEY and one NUMERIC(19,4), both added to a table of an older step.
+const QString kKeepAmounts = QStringLiteral("INSERT INTO Station..tbNurseCommunicationFile (RequestNum, IdNum, RevenueID, ItemID, Amount, Quantity) "
+                                            "VALUES (?, 'I0000001', 'HS', 'HS007', ?, ?)");
+
+TEST_P(SchemaTest, EveryAmountOfTheCurrencyIsKeptExactly)
+{
+    TestDatabase db(GetParam());
+    auto& c = *db.connection();
+    const platform::Money most = platform::Money::fromUnits(std::numeric_limits<std::int64_t>::max());
+    const platform::Money least = platform::Money::fromUnits(std::numeric_limits<std::int64_t>::min());
+    const platform::Money amounts[] = {platform::Money::fromUnits(1), platform::Money::fromUnits(-1), most, least,
+                                       *platform::Money::parse(QStringLiteral("-1250.35")), *platform::Money::parse(QStringLiteral("0.3"))};
+    {
+        platform::db::Transaction tx(c);
+        int n = 0;
+        for (const platform::Money& m : amounts)
+            c.execute(kKeepAmounts, {QStringLiteral("A%1").arg(++n), m.toText(), m.toText()});
+        tx.commit();
+    }
+    int n = 0;
+    for (const platform::Money& m : amounts) {
+        const QVariantList key{QStringLiteral("A%1").arg(++n)};
+        for (const auto& rows : {c.query(QStringLiteral("SELECT Amount, Quantity FROM Station..tbNurseCommunicationFile WHERE RequestNum = ?"), key),
+                                 c.querySingle(QStringLiteral("SELECT Amount, Quantity FROM Station..tbNurseCommunicationFile WHERE RequestNum = ?"), key)}) {
+            ASSERT_EQ(rows.size(), 1);
+            EXPECT_EQ(rows.first().money(u"Amount"), m) << m.toText().toStdString() << " read " << rows.first().text(u"Amount").toStdString();
+            EXPECT_EQ(rows.first().money(u"Quantity"), m) << m.toText().toStdString() << " read " << rows.first().text(u"Quantity").toStdString();
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, SchemaTest, testing::ValuesIn(support::backends()), support::backendName);
+
+// A database an older program made on SQLite kept its four-decimal columns as
+// binary fractions: the install keeps them as their exact text, every stored
+// fraction back at its four decimals and an extreme at the end of the range.
+TEST(SchemaOnSQLite, FourDecimalColumnsOfAnOlderDatabaseBecomeExact)
+{
+    TestDatabase fresh(Backend::SQLite);
+    TestDatabase old(Backend::SQLite, {.files = true, .schema = false});
+    server::installSchema(*old.connection(), 63);
+    for (const QString& database : platform::db::hospitalDatabases()) {
+        const QString schema = schemaOf(database, Backend::SQLite);
+        old.connection()->executeDirect(QStringLiteral("PRAGMA %1.writable_schema = ON").arg(schema));
+        old.connection()->executeDirect(QStringLiteral("UPDATE %1.sqlite_master SET sql = replace(sql, 'DECIMALTEXT', 'NUMERIC(19,4)') WHERE type = 'table'").arg(schema));
+        old.connection()->executeDirect(QStringLiteral("PRAGMA %1.writable_schema = OFF").arg(schema));
+    }
+    auto c = old.openAnother();
+    const char* const stored[][2] = {{"0.0001", "0.0001"},
+                                     {"1250.35", "1250.35"},
+                                     {"0.1 + 0.2", "0.3"},
+                                     {"800", "800"},
+                                     {"-45.5", "-45.5"},
+                                     {"922337203685477.5807", "922337203685477.5807"},
+                                     {"-922337203685477.5808", "-922337203685477.5808"},
+                                     {"NULL", ""}};
+    int n = 0;
+    for (const auto& [value, exact] : stored)
+        c->executeDirect(QStringLiteral("INSERT INTO Station..tbNurseCommunicationFile (RequestNum, IdNum, RevenueID, ItemID, Amount, Quantity) "
+                                           "VALUES ('R%1', 'I0000001', 'HS', 'HS007', %2, %2)")
+                             .arg(++n)
+                             .arg(QLatin1String(value)));
+    ASSERT_EQ(c->query(QStringLiteral("SELECT typeof(Amount) FROM Station..tbNurseCommunicationFile WHERE RequestNum = 'R1'")).first().text(0), "real");
+
+    server::installSchema(*c);
+    EXPECT_EQ(describe(*c), describe(*fresh.connection()));
+    n = 0;
+    for (const auto& [value, exact] : stored) {
+        const auto row = c->query(QStringLiteral("SELECT Amount, Quantity FROM Station..tbNurseCommunicationFile WHERE RequestNum = ?"),
+                                  {QStringLiteral("R%1").arg(++n)});
+        EXPECT_EQ(row.first().text(u"Amount"), QLatin1String(exact)) << value;
+        EXPECT_EQ(row.first().text(u"Quantity"), QLatin1String(exact)) << value;
+    }
+    // What is saved from now on stays as written.
+    c->execute(kKeepAmounts, {QStringLiteral("N"), QStringLiteral("0.0001"), QStringLiteral("922337203685477.5807")});
+    const auto row = c->query(QStringLiteral("SELECT Amount, Quantity FROM Station..tbNurseCommunicationFile WHERE RequestNum = 'N'"));
+    EXPECT_EQ(row.first().text(u"Amount"), "0.0001");
+    EXPECT_EQ(row.first().text(u"Quantity"), "922337203685477.5807");
+}
 
 // A login with every data right but none to create: it opens a current
 // database, and is told what is missing and who can install it.

@@ -126,6 +126,20 @@ bool isNullValue(const QVariant& v)
     }
 }
 
+// No text of PostgreSQL's holds a NUL, and libpq takes every value as a
+// string that ends at the first one, so the rest would be dropped without a
+// word. A text holding one is refused before anything is sent, on either
+// backend, so that the two keep the same texts.
+void refuseNul(const QVariantList& params, const QString& sql)
+{
+    for (qsizetype i = 0; i < params.size(); ++i)
+        if (params[i].metaType().id() == QMetaType::QString && params[i].toString().contains(QChar(0)))
+            throw DbError(DbError::Kind::Other,
+                          QStringLiteral("Value %1 holds a NUL character (code 0), which no text in the database can hold: remove it and try again.")
+                              .arg(i + 1),
+                          sql);
+}
+
 // A value as the server's text, and the type it is sent as (0: the server
 // infers it, as for a literal). A null is sent as text where a query may ask
 // "? IS NULL", and untyped where it goes into a column, as Qt's driver sends it.
@@ -532,6 +546,7 @@ Connection::Statement& Connection::prepared(const QString& sql)
 
 Rows Connection::run(const QString& sql, const QVariantList& params, int* affected)
 {
+    refuseNul(params, sql);
     readPipeline();
     Statement* statement = nullptr;
     for (int attempt = 1;; ++attempt) {
@@ -586,6 +601,7 @@ Affected Connection::execute(const QString& sql, const QVariantList& params)
 {
     auto slot = std::make_shared<Affected::Slot>();
     if (defers()) {
+        refuseNul(params, sql);
         slot->owner = this;
         pipe(sql, params, slot);
         if (waiting_.size() >= kPipelineLimit)
@@ -743,6 +759,7 @@ Rows Connection::querySingle(const QString& sql, const QVariantList& params)
         return query(sql, params);
     // The server's extended protocol takes a single command; the Qt driver
     // would send the text as a simple query, which runs every command in it.
+    refuseNul(params, sql);
     if (!db_.isOpen())
         throw DbError(DbError::Kind::ConnectionLost, QStringLiteral("no connection to the server"), sql);
     readPipeline();

@@ -173,7 +173,8 @@ bool sameInConstantTime(const QByteArray& a, const QByteArray& b)
 }
 
 // The user's name when the user may act for the department with that
-// (enciphered) access code; no row otherwise.
+// (enciphered) access code; no row otherwise. An empty code, given or
+// stored, signs nobody in: a cipher that could not encipher answers one.
 Rows checkDepartmentAccess(Connection& c, const QVariantList& args)
 {
     requireArgumentCount(QStringLiteral("sp_Check_User_Department_Access"), args, {3});
@@ -181,11 +182,12 @@ Rows checkDepartmentAccess(Connection& c, const QVariantList& args)
                                              " JOIN Password..tbPasswordMain p ON p.EmployeeID = a.EmployeeID"
                                              " WHERE a.EmployeeID = ? AND a.DepartmentID = ? AND a.Status = 'A'"),
                               {argTrimmed(args, 0), argTrimmed(args, 2)});
-    const QByteArray given = argTrimmed(args, 1).toLatin1();
+    const QByteArray given = argTrimmed(args, 1).toUtf8();
+    const QByteArray stored = rows.empty() ? QByteArray(given.size() + 1, '\0') : rows.value(0, 0).toString().trimmed().toUtf8();
     // Compared whether or not the user exists, so the time tells nothing.
-    const bool match = sameInConstantTime(rows.empty() ? QByteArray(given.size() + 1, '\0') : rows.value(0, 0).toString().trimmed().toLatin1(), given);
+    const bool match = sameInConstantTime(stored, given);
     Rows out({QStringLiteral("LastName"), QStringLiteral("FirstName"), QStringLiteral("MiddleName")}, {});
-    if (!rows.empty() && match)
+    if (!rows.empty() && match && !given.isEmpty() && !stored.isEmpty())
         out.append({rows.value(0, 1), rows.value(0, 2), rows.value(0, 3)});
     return out;
 }

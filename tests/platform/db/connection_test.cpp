@@ -9,6 +9,7 @@
 #include <QRandomGenerator>
 #include <QSet>
 #include <QThread>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -63,6 +64,66 @@ TEST_P(ConnectionTest, BoundValuesRoundTripUnchanged)
     }
     // The hostile text was stored, not run.
     EXPECT_EQ(c->query(QStringLiteral("SELECT COUNT(*) AS n FROM Station.dbo.tbRoundTrip")).first().integer(u"n"), n);
+}
+
+// Outside a save, inside one (whose writes the server takes in a pipeline)
+// and through a report's query, a text arrives whole or not at all.
+TEST_P(ConnectionTest, ATextIsKeptWholeOrRefusedWithItsReason)
+{
+    TestDatabase db(GetParam());
+    auto c = db.connection();
+    c->executeDirect(QStringLiteral("CREATE TABLE Station..tbTexts (Id VARCHAR(10), Body TEXT)"));
+    const QString insert = QStringLiteral("INSERT INTO Station..tbTexts (Id, Body) VALUES (?, ?)");
+    const auto body = [&](const QString& id) {
+        const Rows r = c->querySingle(QStringLiteral("SELECT Body FROM Station..tbTexts WHERE Id = ?"), {id});
+        return r.empty() ? QStringLiteral("(none)") : r.first().text(0);
+    };
+    QString controls;
+    for (int code = 1; code < 32; ++code)
+        controls += QChar(code);
+    controls += QChar(0x7f);
+    QString large;
+    for (int i = 0; large.size() < 100 * 1024; ++i)
+        large += QStringLiteral("line %1 \u00e9\u5fc3\n").arg(i);
+    const QString kept[] = {controls, QStringLiteral("before\tafter\r\n"), large};
+    int n = 0;
+    for (const QString& v : kept) {
+        const QString plain = QStringLiteral("K%1").arg(++n), saved = QStringLiteral("S%1").arg(n);
+        c->execute(insert, {plain, v});
+        Transaction tx(*c);
+        c->execute(insert, {saved, v});
+        tx.commit();
+        EXPECT_EQ(body(plain), v) << n;
+        EXPECT_EQ(body(saved), v) << n;
+    }
+
+    const QString refused[] = {QStringLiteral("before") + QChar(0) + QStringLiteral("after"), QString(QChar(0)), QStringLiteral("end") + QChar(0)};
+    n = 0;
+    for (const QString& v : refused) {
+        const QString id = QStringLiteral("N%1").arg(++n);
+        const auto refusedWithReason = [&](const std::function<void()>& work) {
+            try {
+                work();
+                ADD_FAILURE() << "a text holding NUL was taken, value " << n;
+            } catch (const DbError& e) {
+                EXPECT_TRUE(e.description().contains(QLatin1String("NUL"))) << e.description().toStdString();
+            }
+        };
+        refusedWithReason([&] { c->execute(insert, {id, v}); });
+        refusedWithReason([&] {
+            Transaction tx(*c);
+            c->execute(insert, {QStringLiteral("first"), QStringLiteral("kept only with the rest")});
+            c->execute(insert, {id, v});
+            tx.commit();
+        });
+        refusedWithReason([&] { c->query(QStringLiteral("SELECT Body FROM Station..tbTexts WHERE Body = ?"), {v}); });
+        refusedWithReason([&] { c->querySingle(QStringLiteral("SELECT Body FROM Station..tbTexts WHERE Body = ?"), {v}); });
+        EXPECT_EQ(body(id), QStringLiteral("(none)"));
+    }
+    // The save that held a refused text left nothing, and the session goes on.
+    EXPECT_EQ(body(QStringLiteral("first")), QStringLiteral("(none)"));
+    c->execute(insert, {QStringLiteral("after"), QStringLiteral("ok")});
+    EXPECT_EQ(body(QStringLiteral("after")), QStringLiteral("ok"));
 }
 
 TEST_P(ConnectionTest, KeysCompareIgnoringCase)
