@@ -15,6 +15,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
+#include <QScopeGuard>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace results {
@@ -72,6 +74,8 @@ frmSearchPrevious::frmSearchPrevious(QWidget* parent) : QWidget(parent)
     resize(twipsToPixels(14400), twipsToPixels(6000));
 
     txtTextSearch->installEventFilter(this);
+    grdPatient->installEventFilter(this);
+    connect(grdPatient, &FlexGrid::Scroll, this, [this] { guarded([this] { readAtEnd(); }); });
     connect(cmdSearch, &QPushButton::clicked, this, [this] { guarded([this] { search(); }); });
     connect(cmdPrint, &QPushButton::clicked, this, [this] { guarded([this] { print(); }); });
     connect(grdPatient, &FlexGrid::DblClick, this, [this] { guarded([this] { print(); }); });
@@ -80,6 +84,9 @@ frmSearchPrevious::frmSearchPrevious(QWidget* parent) : QWidget(parent)
 
 bool frmSearchPrevious::eventFilter(QObject* watched, QEvent* event)
 {
+    // A taller grid shows more rows than were read.
+    if (watched == grdPatient && event->type() == QEvent::Resize)
+        guarded([this] { readAtEnd(); });
     if (watched == txtTextSearch && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -94,8 +101,42 @@ void frmSearchPrevious::search() { SearchPatients(QString::number(cboSearchBy->c
 
 void frmSearchPrevious::SearchPatients(const QString& mode, const QString& text)
 {
-    grdPatient->setDataSource(session::userConnection().call(QStringLiteral("AAA_SearchOldPatients"), {mode, text}));
+    mode_ = mode;
+    text_ = text;
+    more_ = false;
+    const platform::db::Rows first = page(0);
+    read_ = int(first.size());
+    more_ = read_ == kPageRows;
+    grdPatient->setDataSource(first);
     grdPatient->setFormatString(kHeading);
+    readAtEnd();
+}
+
+platform::db::Rows frmSearchPrevious::page(int skip) const
+{
+    return session::userConnection().call(QStringLiteral("AAA_SearchOldPatients"),
+                                          {mode_, text_, QString::number(kPageRows), QString::number(skip)});
+}
+
+void frmSearchPrevious::readAtEnd()
+{
+    if (reading_)
+        return;
+    reading_ = true;
+    const auto done = qScopeGuard([this] { reading_ = false; });
+    const QScrollBar& bar = *grdPatient->verticalScrollBar();
+    while (more_ && bar.value() >= bar.maximum()) {
+        const platform::db::Rows next = page(read_);
+        read_ += int(next.size());
+        more_ = next.size() == kPageRows;
+        for (int r = 0; r < next.size(); ++r) {
+            // The grid's first column is its blank caption column.
+            QStringList cells{QString()};
+            for (int c = 0; c < next.columns().size(); ++c)
+                cells << gridText(next.value(r, c)).replace(QLatin1Char('\t'), QLatin1Char(' '));
+            grdPatient->AddItem(cells.join(QLatin1Char('\t')));
+        }
+    }
 }
 
 bool frmSearchPrevious::PrintResult(const QString& formType, const QString& requestNum)
