@@ -74,8 +74,11 @@ frmSearchPrevious::frmSearchPrevious(QWidget* parent) : QWidget(parent)
     resize(twipsToPixels(14400), twipsToPixels(6000));
 
     txtTextSearch->installEventFilter(this);
-    grdPatient->installEventFilter(this);
-    connect(grdPatient, &FlexGrid::Scroll, this, [this] { guarded([this] { readAtEnd(); }); });
+    // Scrolled to the end, or grown taller than the rows read: the next page
+    // is read once the grid has laid itself out, never in the middle of it.
+    const auto readLater = [this] { guarded([this] { readAtEnd(); }); };
+    connect(grdPatient, &FlexGrid::Scroll, this, readLater, Qt::QueuedConnection);
+    connect(grdPatient->verticalScrollBar(), &QScrollBar::rangeChanged, this, readLater, Qt::QueuedConnection);
     connect(cmdSearch, &QPushButton::clicked, this, [this] { guarded([this] { search(); }); });
     connect(cmdPrint, &QPushButton::clicked, this, [this] { guarded([this] { print(); }); });
     connect(grdPatient, &FlexGrid::DblClick, this, [this] { guarded([this] { print(); }); });
@@ -84,9 +87,6 @@ frmSearchPrevious::frmSearchPrevious(QWidget* parent) : QWidget(parent)
 
 bool frmSearchPrevious::eventFilter(QObject* watched, QEvent* event)
 {
-    // A taller grid shows more rows than were read.
-    if (watched == grdPatient && event->type() == QEvent::Resize)
-        guarded([this] { readAtEnd(); });
     if (watched == txtTextSearch && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -103,12 +103,13 @@ void frmSearchPrevious::SearchPatients(const QString& mode, const QString& text)
 {
     mode_ = mode;
     text_ = text;
+    // Nothing more is read while the grid takes the first page.
     more_ = false;
     const platform::db::Rows first = page(0);
-    read_ = int(first.size());
-    more_ = read_ == kPageRows;
     grdPatient->setDataSource(first);
     grdPatient->setFormatString(kHeading);
+    read_ = int(first.size());
+    more_ = read_ == kPageRows;
     readAtEnd();
 }
 
@@ -120,7 +121,8 @@ platform::db::Rows frmSearchPrevious::page(int skip) const
 
 void frmSearchPrevious::readAtEnd()
 {
-    if (reading_)
+    // A hidden grid has no end in view; it reads on once it is shown.
+    if (reading_ || !grdPatient->isVisible())
         return;
     reading_ = true;
     const auto done = qScopeGuard([this] { reading_ = false; });

@@ -35,7 +35,12 @@ protected:
             return 0;
         });
     }
-    ~PreviousResultsTest() override { platform::report::setReportsFolder({}); }
+    ~PreviousResultsTest() override
+    {
+        platform::report::setReportsFolder({});
+        // The window a test closed goes, as the event loop would let it, before the next test opens one.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 
     frmSearchPrevious& window()
     {
@@ -100,8 +105,6 @@ TEST_P(PreviousResultsTest, EveryMatchIsListedAsTheListScrollsToItsEnd)
                     "VALUES " + values.join(", "), params);
     support::CallRecorder reads("AAA_SearchOldPatients");
     frmSearchPrevious& w = window();
-    w.cboSearchBy->setCurrentIndex(0);
-    w.txtTextSearch->clear();
     QTest::keyClicks(w.txtTextSearch, "SANTOS");
     QTest::keyClick(w.txtTextSearch, Qt::Key_Return);
     const auto listed = [&w] {
@@ -113,14 +116,23 @@ TEST_P(PreviousResultsTest, EveryMatchIsListedAsTheListScrollsToItsEnd)
     const int firstRead = int(listed().size());
     EXPECT_LT(firstRead, 520) << "the list is read as it scrolls, not at once";
     EXPECT_EQ(listed(), expected.mid(0, firstRead));
+    // A window made taller than the rows read shows the rows that follow.
+    const QSize size = w.size();
+    w.resize(size.width(), 4000);
+    QApplication::processEvents();
+    EXPECT_GT(listed().size(), firstRead);
+    w.resize(size);
     // Paging down the list brings the rest, in order, each once.
     w.grdPatient->setFocus();
-    for (int press = 0; press < 600 && w.grdPatient->Row() < 520; ++press)
+    for (int press = 0; press < 600 && w.grdPatient->Row() < 520; ++press) {
         QTest::keyClick(w.grdPatient, Qt::Key_PageDown);
+        QApplication::processEvents();
+    }
     EXPECT_EQ(listed(), expected);
     EXPECT_EQ(w.grdPatient->TextMatrix(520, 6), "06/04/2019");
     const qsizetype calls = reads.calls.size();
     QTest::keyClick(w.grdPatient, Qt::Key_PageDown);
+    QApplication::processEvents();
     EXPECT_EQ(reads.calls.size(), calls) << "nothing is left to read";
     // A row that arrived by scrolling prints like any other.
     QTest::mouseClick(w.cmdPrint, Qt::LeftButton);
