@@ -15,6 +15,7 @@
 #include <QSqlRecord>
 
 #include <libpq-fe.h>
+#include <sqlite3.h>
 
 #include <mutex>
 #include <vector>
@@ -183,6 +184,13 @@ struct ServerParams {
 };
 
 PGconn* serverHandle(QSqlDatabase& db) { return *static_cast<PGconn* const*>(db.driver()->handle().data()); }
+
+sqlite3* liteHandle(QSqlDatabase& db) { return *static_cast<sqlite3* const*>(db.driver()->handle().data()); }
+
+// How many of SQLite's virtual machine steps a time-limited statement runs
+// between two looks at the clock: often enough to stop it within a moment,
+// seldom enough to cost nothing.
+constexpr int kStepsBetweenClockLooks = 1000;
 
 // The failure of a statement sent through libpq; `result` is null where the sending itself failed.
 DbError serverError(PGconn* pg, const PGresult* result, const QString& sql)
@@ -556,10 +564,12 @@ Rows Connection::run(const QString& sql, const QVariantList& params, int* affect
             statement = &prepared(sql);
             for (int i = 0; i < params.size(); ++i)
                 statement->query->bindValue(i, bindable(params[i], settings_.backend));
+            startStatementClock();
             if (statement->query->exec())
                 break;
             const DbError e = DbError::fromSql(statement->query->lastError(), sql);
             statement->query->finish();
+            throwIfOverTime(sql);
             throw e;
         } catch (const DbError& e) {
             if (!mayReopen(e, attempt)) {
@@ -586,6 +596,15 @@ Rows Connection::run(const QString& sql, const QVariantList& params, int* affect
             for (int i = 0; i < width; ++i)
                 row[i] = q.value(i);
             data.append(std::move(row));
+        }
+        // SQLite reads its rows as they are asked for: a read that failed
+        // half way would otherwise pass for a shorter result.
+        if (q.lastError().isValid()) {
+            const DbError e = DbError::fromSql(q.lastError(), sql);
+            q.finish();
+            noteFailure();
+            throwIfOverTime(sql);
+            throw e;
         }
         rows = Rows(statement->columns, std::move(data));
     }
@@ -798,6 +817,7 @@ void Connection::executeDirect(const QString& sql)
         statements_.clear();
     for (int attempt = 1;; ++attempt) {
         QSqlQuery q(db_);
+        startStatementClock();
         if (db_.isOpen() && q.exec(mapNames(sql, settings_.backend)))
             return;
         const DbError e = db_.isOpen() ? DbError::fromSql(q.lastError(), sql)
@@ -986,6 +1006,7 @@ void Connection::endTransaction()
     transactionNow_.reset();
     if (readLevel_ > 0)
         leaveReadOnly();
+    liftStatementLimit();
 }
 
 void Connection::abandonTransaction() noexcept
@@ -1030,6 +1051,8 @@ void Connection::commitTrans()
     }
     if (--depth_ == 0)
         endTransaction();
+    else if (statementLimitLevel_ > depth_)
+        liftStatementLimit();
 }
 
 // The commit follows the save's writes in their pipeline, so one round trip ends the save.
@@ -1074,10 +1097,54 @@ void Connection::rollbackTrans()
         aborted_ = false;
         if (leavesReadOnly)
             leaveReadOnly();
+        if (statementLimitLevel_ > depth_)
+            liftStatementLimit();
     } catch (const DbError&) {
         abandonTransaction();
         throw;
     }
+}
+
+void Connection::limitStatementTime(int milliseconds)
+{
+    if (depth_ == 0)
+        throw DbError(QStringLiteral("A statement time limit needs an open transaction."));
+    if (settings_.backend == Backend::PostgreSQL) {
+        executeDirect(QStringLiteral("SET LOCAL statement_timeout = %1").arg(std::max(milliseconds, 0)));
+        return;
+    }
+    if (milliseconds <= 0) {
+        liftStatementLimit();
+        return;
+    }
+    statementLimitMs_ = milliseconds;
+    statementLimitLevel_ = depth_;
+    sqlite3_progress_handler(
+        liteHandle(db_), kStepsBetweenClockLooks,
+        [](void* self) { return static_cast<Connection*>(self)->statementDeadline_.hasExpired() ? 1 : 0; }, this);
+}
+
+void Connection::startStatementClock()
+{
+    if (statementLimitMs_ > 0)
+        statementDeadline_.setRemainingTime(statementLimitMs_);
+}
+
+void Connection::throwIfOverTime(const QString& sql) const
+{
+    if (statementLimitMs_ > 0 && statementDeadline_.hasExpired())
+        throw DbError(DbError::Kind::Other,
+                      QStringLiteral("The statement ran longer than %1 ms and was stopped.").arg(statementLimitMs_), sql);
+}
+
+void Connection::liftStatementLimit() noexcept
+{
+    if (statementLimitMs_ == 0)
+        return;
+    statementLimitMs_ = 0;
+    statementLimitLevel_ = 0;
+    if (db_.isOpen())
+        sqlite3_progress_handler(liteHandle(db_), 0, nullptr, nullptr);
 }
 
 Transaction::Transaction(Connection& connection, Mode mode) : connection_(connection), level_(connection.transactionDepth())

@@ -6,6 +6,7 @@
 #include "platform/db/rows.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QHash>
 #include <QSqlDatabase>
 #include <QVariantList>
@@ -116,6 +117,11 @@ public:
     int transactionDepth() const { return depth_; }
     // Counts the outermost transactions begun, so a guard knows its own.
     quint64 transactionSerial() const { return serial_; }
+    // Inside a transaction: until the level it is set in ends, any one
+    // statement that runs longer than this (0: no bound) is stopped and
+    // fails. The server's statement time-out; on SQLite the driver's
+    // progress handler, which looks at the clock as the statement runs.
+    void limitStatementTime(int milliseconds);
 
     // Sends the statements that wait, so that work on the driver itself sees them.
     QSqlDatabase& raw();
@@ -156,6 +162,10 @@ private:
     void enterReadOnly();
     void leaveReadOnly();
     void abandonTransaction() noexcept;
+    void startStatementClock();
+    // Throws the failure of a statement that the time limit stopped.
+    void throwIfOverTime(const QString& sql) const;
+    void liftStatementLimit() noexcept;
 
     ConnectionSettings settings_;
     QString name_;
@@ -183,6 +193,11 @@ private:
     // The depth whose guard made the transaction read-only (0: none).
     int readLevel_ = 0;
     std::optional<QDateTime> pinnedNow_;
+    // SQLite: the time limit of one statement, the level that set it, and
+    // when the running statement is due to stop.
+    int statementLimitMs_ = 0;
+    int statementLimitLevel_ = 0;
+    QDeadlineTimer statementDeadline_;
     // The server's time read in the open transaction: every statement of one
     // save carries the same moment, as the server's own transaction time does.
     std::optional<QDateTime> transactionNow_;

@@ -239,8 +239,7 @@ public:
     ReadOnlyGuard(db::Connection& c, const QString& database, int timeoutMs)
         : c_(c), previous_(c.defaultDatabase()), tx_(c, db::Transaction::Mode::Read)
     {
-        if (c_.backend() == db::Backend::PostgreSQL)
-            c_.executeDirect(QStringLiteral("SET LOCAL statement_timeout = %1").arg(timeoutMs));
+        c_.limitStatementTime(timeoutMs);
         if (!database.isEmpty() && database.compare(previous_, Qt::CaseInsensitive) != 0) {
             c_.setDefaultDatabase(database);
             switched_ = true;

@@ -55,7 +55,7 @@ public:
     // The field's current value: null when it received none and has no default.
     QVariant parameterValue(int index) const;
 
-    // How long one of the report's queries may run on the server before it is stopped.
+    // How long one of the report's queries may run before it is stopped.
     void setQueryTimeout(int milliseconds) { queryTimeoutMs_ = milliseconds; }
 
     // Runs the queries read-only and fills the body; the result is kept until a

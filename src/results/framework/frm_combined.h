@@ -13,6 +13,9 @@ class frmCombined : public ResultChooser {
     Q_OBJECT
 public:
     frmCombined();
+    // The result form letter, kept for whoever reads it back.
+    QString FormType() const { return formType_; }
+    void setFormType(const QString& value) { formType_ = value; }
     controls::XPButton *btnVenous, *btnArterial;
 
 protected:
@@ -22,6 +25,7 @@ private:
     // Opens the form's shared instance with the members as the chooser took them at its load.
     void openShared(const QString& formName);
     bool loadedShowRecord_ = false;
+    QString formType_;
 };
 
 } // namespace results

@@ -100,11 +100,12 @@ void frmInterpretation::OK()
     FlexGrid& g = *mfgrdPatient;
     if (ecgList()) {
         g.setCol(1);
-        // The ECG result form is addressed by its name: the one on screen, if any.
+        // The ECG result form is addressed by its name: the one on screen, if
+        // any; its rich-text interpretation box is rtfInterpretation.
         if (ecgExam_ == QLatin1String("1"))
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (w->objectName() == QLatin1String("frmAddECG") && w->isVisible())
-                    if (auto* box = w->findChild<QTextEdit*>(QStringLiteral("txtInterpretation")))
+                    if (auto* box = w->findChild<QTextEdit*>(QStringLiteral("rtfInterpretation")))
                         box->setPlainText(g.TextMatrix(g.Row(), 1));
     } else if (ecgExam_ == QLatin1String("3")) {
         g.setCol(2);

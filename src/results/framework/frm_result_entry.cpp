@@ -186,18 +186,34 @@ void frmResultEntry::bindRows(platform::db::Rows rows, int widthColumns)
 // At GALV a request paid on an official receipt stands out.
 void frmResultEntry::highlightReceipts()
 {
-    if (state().gClientName != QLatin1String("GALV") || mfgrdPatient->Cols() <= kReference)
+    if (state().gClientName != QLatin1String("GALV"))
         return;
-    selecting_ = true;
-    mfgrdPatient->setFillStyle(1);
-    for (int r = 0; r < mfgrdPatient->Rows(); ++r) {
-        if (!mfgrdPatient->TextMatrix(r, kReference).trimmed().startsWith(QLatin1String("OR")))
-            continue;
-        mfgrdPatient->setCurrentCell(r, 0);
-        mfgrdPatient->setColSel(mfgrdPatient->Cols() - 1);
+    paintRows(0, [](const QString& reference) { return reference.startsWith(QLatin1String("OR")); }, [this] {
         mfgrdPatient->setCellBackColor(QColor(192, 255, 192));
         mfgrdPatient->setCellForeColor(QColor(255, 0, 0));
         mfgrdPatient->setCellFontBold(true);
+    });
+}
+
+void frmResultEntry::ChangeColorPrintedStatus()
+{
+    paintRows(1, [](const QString& reference) { return reference == QLatin1String("P"); },
+              [this] { mfgrdPatient->setCellBackColor(QColor(13, 132, 111)); });
+}
+
+// Paints every cell of each row from `first` on whose reference, trimmed, passes `test`.
+void frmResultEntry::paintRows(int first, const std::function<bool(const QString&)>& test, const std::function<void()>& paint)
+{
+    if (mfgrdPatient->Cols() <= kReference)
+        return;
+    selecting_ = true;
+    mfgrdPatient->setFillStyle(1);
+    for (int r = first; r < mfgrdPatient->Rows(); ++r) {
+        if (!test(mfgrdPatient->TextMatrix(r, kReference).trimmed()))
+            continue;
+        mfgrdPatient->setCurrentCell(r, 0);
+        mfgrdPatient->setColSel(mfgrdPatient->Cols() - 1);
+        paint();
     }
     mfgrdPatient->setFillStyle(0);
     mfgrdPatient->setCurrentCell(mfgrdPatient->FixedRows(), 0);

@@ -5,6 +5,7 @@
 #include "session/window_openers.h"
 
 #include <QDialog>
+#include <functional>
 #include <optional>
 
 class QComboBox;
@@ -54,6 +55,8 @@ public:
     void Search();
     void ReloadList();
     void cmdProcess_Click();
+    // Marks the rows whose charge reference reads "P" in the printed colour.
+    void ChangeColorPrintedStatus();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -64,6 +67,7 @@ private:
     frmResultEntry();
     void bindRows(platform::db::Rows rows, int widthColumns);
     void highlightReceipts();
+    void paintRows(int first, const std::function<bool(const QString&)>& test, const std::function<void()>& paint);
     void handToCancel(int row);
     std::optional<QString> popUpEchoFormat();
 

@@ -15,6 +15,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
+#include <QScopeGuard>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace results {
@@ -72,6 +74,11 @@ frmSearchPrevious::frmSearchPrevious(QWidget* parent) : QWidget(parent)
     resize(twipsToPixels(14400), twipsToPixels(6000));
 
     txtTextSearch->installEventFilter(this);
+    // Scrolled to the end, or grown taller than the rows read: the next page
+    // is read once the grid has laid itself out, never in the middle of it.
+    const auto readLater = [this] { guarded([this] { readAtEnd(); }); };
+    connect(grdPatient, &FlexGrid::Scroll, this, readLater, Qt::QueuedConnection);
+    connect(grdPatient->verticalScrollBar(), &QScrollBar::rangeChanged, this, readLater, Qt::QueuedConnection);
     connect(cmdSearch, &QPushButton::clicked, this, [this] { guarded([this] { search(); }); });
     connect(cmdPrint, &QPushButton::clicked, this, [this] { guarded([this] { print(); }); });
     connect(grdPatient, &FlexGrid::DblClick, this, [this] { guarded([this] { print(); }); });
@@ -94,8 +101,44 @@ void frmSearchPrevious::search() { SearchPatients(QString::number(cboSearchBy->c
 
 void frmSearchPrevious::SearchPatients(const QString& mode, const QString& text)
 {
-    grdPatient->setDataSource(session::userConnection().call(QStringLiteral("AAA_SearchOldPatients"), {mode, text}));
+    mode_ = mode;
+    text_ = text;
+    // Nothing more is read while the grid takes the first page.
+    more_ = false;
+    const platform::db::Rows first = page(0);
+    grdPatient->setDataSource(first);
     grdPatient->setFormatString(kHeading);
+    read_ = int(first.size());
+    more_ = read_ == kPageRows;
+    readAtEnd();
+}
+
+platform::db::Rows frmSearchPrevious::page(int skip) const
+{
+    return session::userConnection().call(QStringLiteral("AAA_SearchOldPatients"),
+                                          {mode_, text_, QString::number(kPageRows), QString::number(skip)});
+}
+
+void frmSearchPrevious::readAtEnd()
+{
+    // A hidden grid has no end in view; it reads on once it is shown.
+    if (reading_ || !grdPatient->isVisible())
+        return;
+    reading_ = true;
+    const auto done = qScopeGuard([this] { reading_ = false; });
+    const QScrollBar& bar = *grdPatient->verticalScrollBar();
+    while (more_ && bar.value() >= bar.maximum()) {
+        const platform::db::Rows next = page(read_);
+        read_ += int(next.size());
+        more_ = next.size() == kPageRows;
+        for (int r = 0; r < next.size(); ++r) {
+            // The grid's first column is its blank caption column.
+            QStringList cells{QString()};
+            for (int c = 0; c < next.columns().size(); ++c)
+                cells << gridText(next.value(r, c)).replace(QLatin1Char('\t'), QLatin1Char(' '));
+            grdPatient->AddItem(cells.join(QLatin1Char('\t')));
+        }
+    }
 }
 
 bool frmSearchPrevious::PrintResult(const QString& formType, const QString& requestNum)

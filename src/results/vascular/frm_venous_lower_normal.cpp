@@ -73,7 +73,15 @@ frmVenousLowerNormal::frmVenousLowerNormal(QWidget* parent) : QDialog(parent)
             == platform::ui::vbYes)
             reject();
     });
-    platform::ui::guarded([this] { loadCaptions(); });
+}
+
+void frmVenousLowerNormal::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // Captions that could not be read close the window once the error is
+    // shown: a save would write them back empty over the stored ones.
+    if (!event->spontaneous() && !platform::ui::guarded([this] { loadCaptions(); }))
+        QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
 }
 
 void frmVenousLowerNormal::loadCaptions()

@@ -24,6 +24,7 @@ public:
     QPushButton *cmdSave, *cmdClose;
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -236,10 +236,11 @@ Rows userName(Connection& c, const QVariantList& args)
 // ---- The old system's results --------------------------------------------
 
 // Mode "0" last name (a prefix), "1" admission number, "2" hospital number.
+// Every match; given a row count and the rows to skip, that page of them.
 Rows searchOldPatients(Connection& c, const QVariantList& args)
 {
     const QString name = QStringLiteral("AAA_SearchOldPatients");
-    requireArgumentCount(name, args, {2});
+    requireArgumentCount(name, args, {2, 4});
     const QString mode = argTrimmed(args, 0);
     QString where;
     QVariantList params;
@@ -252,9 +253,22 @@ Rows searchOldPatients(Connection& c, const QVariantList& args)
     } else {
         throw DbError(QStringLiteral("%1: unknown mode '%2'.").arg(name, mode));
     }
+    // The request number breaks ties, so that pages neither repeat nor skip a row.
+    QString page;
+    if (args.size() == 4) {
+        bool countOk = false, skipOk = false;
+        const int count = argTrimmed(args, 2).toInt(&countOk);
+        const int skip = argTrimmed(args, 3).toInt(&skipOk);
+        if (!countOk || !skipOk || count < 0 || skip < 0)
+            throw DbError(QStringLiteral("%1: a page is a row count and the rows to skip, '%2' and '%3' are not.")
+                              .arg(name, argText(args, 2), argText(args, 3)));
+        page = QStringLiteral(" LIMIT ? OFFSET ?");
+        params << count << skip;
+    }
     const auto rows = c.query(QStringLiteral("SELECT o.HospNum, o.IdNum, o.RequestNum, %1, o.ExamName, o.ResultDate, o.FormType "
-                                             "FROM Cardio..tbHrtOldResults o WHERE %2 ORDER BY o.LastName, o.FirstName, o.ResultDate LIMIT 500")
-                                  .arg(platform::personNameSql(u"o"), where),
+                                             "FROM Cardio..tbHrtOldResults o WHERE %2 ORDER BY o.LastName, o.FirstName, o.ResultDate, "
+                                             "o.RequestNum%3")
+                                  .arg(platform::personNameSql(u"o"), where, page),
                               params);
     return renamed(rows,
                    {QStringLiteral("Hosp. #"), QStringLiteral("Adm. #"), QStringLiteral("Request #"), QStringLiteral("Patient Name"),

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
 
+#include <optional>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -128,27 +130,52 @@ TEST_F(SQLiteFolder, AStaleMasterJournalIsRemovedAtOpening)
     EXPECT_EQ(c->query(QStringLiteral("SELECT COUNT(*) AS n FROM Cardio..tbKept")).first().integer(u"n"), 100);
 }
 
+// The folder above `path` that an account of no group of its own cannot
+// pass through, if any.
+std::optional<QString> closedToOthers(const QString& path)
+{
+    for (QDir at = QFileInfo(path).absoluteDir();; at.cdUp()) {
+        struct stat st {};
+        if (::stat(QFile::encodeName(at.absolutePath()).constData(), &st) != 0 || !(st.st_mode & S_IXOTH))
+            return at.absolutePath();
+        if (at.isRoot())
+            return std::nullopt;
+    }
+}
+
 TEST_F(SQLiteFolder, AFolderThisUserCannotWriteOpensForReadingAndSaysWhySavesAreRefused)
 {
-    create();
     using P = QFile::Permission;
     const auto readable = P::ReadOwner | P::ReadGroup | P::ReadOther;
     const auto enterable = readable | P::ExeOwner | P::ExeGroup | P::ExeOther;
+    QString worker = QStringLiteral(QUELLIX_BINARY_DIR "/tests/quellix_db_worker");
+    // Root writes anywhere: the workstation's user is then an ordinary one,
+    // who runs a copy of the worker from the test's folder, since the build
+    // folder may be closed to other accounts (a home folder).
+    const bool root = ::getuid() == 0;
+    if (root) {
+        if (const auto closed = closedToOthers(dir_.path()))
+            GTEST_SKIP() << "the account 'nobody' cannot pass through " << closed->toStdString()
+                         << ", where the test keeps the database and the worker; set TMPDIR to a folder open to other accounts";
+        const QString copy = dir_.filePath(QStringLiteral("quellix_db_worker"));
+        ASSERT_TRUE(QFile::copy(worker, copy)) << worker.toStdString();
+        QFile::setPermissions(copy, enterable);
+        worker = copy;
+    }
+    create();
     QFile::setPermissions(dir_.path(), enterable | P::WriteOwner);
     QFile::setPermissions(settings_.folder, enterable);
     for (const QString& database : platform::db::hospitalDatabases())
         QFile::setPermissions(file(database), readable);
-    // Root writes anywhere: the workstation's user is then an ordinary one.
-    QStringList command{QStringLiteral(QUELLIX_BINARY_DIR "/tests/quellix_db_worker"), QStringLiteral("readonly"), settings_.folder,
-                        QStringLiteral("Cardio..tbKept")};
-    if (::getuid() == 0)
+    QStringList command{worker, QStringLiteral("readonly"), settings_.folder, QStringLiteral("Cardio..tbKept")};
+    if (root)
         command = QStringList{QStringLiteral("-u"), QStringLiteral("nobody"), QStringLiteral("--")} + command;
-    QProcess worker;
-    worker.start(::getuid() == 0 ? QStringLiteral("runuser") : command.takeFirst(), command);
-    ASSERT_TRUE(worker.waitForFinished(30000));
+    QProcess run;
+    run.start(root ? QStringLiteral("runuser") : command.takeFirst(), command);
+    ASSERT_TRUE(run.waitForFinished(30000));
     QFile::setPermissions(settings_.folder, enterable | P::WriteOwner);
-    ASSERT_EQ(worker.exitCode(), 0) << worker.readAllStandardError().toStdString();
-    const QStringList lines = QString::fromUtf8(worker.readAllStandardOutput()).split('\n');
+    ASSERT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
+    const QStringList lines = QString::fromUtf8(run.readAllStandardOutput()).split('\n');
     ASSERT_GE(lines.size(), 4) << lines.join('|').toStdString();
     EXPECT_EQ(lines[0], QStringLiteral("100")) << "it reads";
     EXPECT_EQ(lines[1].toInt(), int(DbError::Kind::ReadOnly));

@@ -249,18 +249,46 @@ TEST_P(ReportEngine, AQueryCannotEscapeItsReadOnlyTransaction)
         auto r = this->open(QStringLiteral("Lock.RPT"), QStringLiteral("query q:\n  SELECT pg_advisory_lock(4242) AS l\n---\n<p>x</p>"));
         r->html();
         EXPECT_TRUE(db_.openAnother()->query(QStringLiteral("SELECT pg_try_advisory_lock(4242) AS ok")).first().flag(u"ok"));
-        // A query running past the time-out is stopped.
-        auto slow = this->open(QStringLiteral("Slow.RPT"), QStringLiteral("query q:\n  SELECT pg_sleep(10) AS s\n---\n<p>x</p>"));
-        slow->setQueryTimeout(200);
-        QElapsedTimer t;
-        t.start();
-        EXPECT_THROW(slow->html(), ReportError);
-        EXPECT_LT(t.elapsed(), 5000);
-        EXPECT_EQ(c.query(QStringLiteral("SELECT current_setting('statement_timeout') AS t")).first().text(0), QStringLiteral("0")) << "the time-out ends with the report";
     }
     // The session writes again afterwards.
     EXPECT_EQ(c.transactionDepth(), 0);
     c.execute(QStringLiteral("UPDATE Password..tbPasswordMain SET LastName = ? WHERE EmployeeID = ?"), {QStringLiteral("NEW"), QStringLiteral("E1")});
+}
+
+// A runaway template cannot hang the workstation: each query is stopped at
+// the time-out, and the bound goes with the report.
+TEST_P(ReportEngine, AQueryRunningPastTheTimeOutIsStopped)
+{
+    const bool server = GetParam() == platform::db::Backend::PostgreSQL;
+    // Counting far beyond what a moment allows, in one step or row by row.
+    const QString counting = QStringLiteral("(WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r WHERE n < %1) ");
+    const QStringList slow = server ? QStringList{QStringLiteral("SELECT pg_sleep(30) AS s")}
+                                    : QStringList{QStringLiteral("SELECT ") + counting.arg(200000000) + QStringLiteral("SELECT MAX(n) FROM r) AS s"),
+                                                  QStringLiteral("SELECT n FROM ") + counting.arg(200000000)
+                                                      + QStringLiteral("SELECT n FROM r) s WHERE n % 100000 = 0")};
+    auto& c = *db_.connection();
+    for (const QString& sql : slow) {
+        auto r = open(QStringLiteral("Slow.RPT"), QStringLiteral("query q:\n  ") + sql + QStringLiteral("\n---\n{{#q}}<p>{{s}}{{n}}</p>{{/q}}"));
+        r->setQueryTimeout(200);
+        QElapsedTimer t;
+        t.start();
+        try {
+            r->html();
+            ADD_FAILURE() << "finished: " << sql.toStdString();
+        } catch (const ReportError& e) {
+            EXPECT_THAT(e.message().toStdString(), HasSubstr("the query q failed")) << sql.toStdString();
+        }
+        EXPECT_LT(t.elapsed(), 5000) << sql.toStdString();
+        EXPECT_EQ(c.transactionDepth(), 0);
+    }
+    // Outside a report a long statement runs to its end.
+    const QString longer = server ? QStringLiteral("SELECT 3000000 AS s FROM pg_sleep(0.5)")
+                                  : QStringLiteral("SELECT ") + counting.arg(3000000) + QStringLiteral("SELECT MAX(n) FROM r) AS s");
+    QElapsedTimer t;
+    t.start();
+    const QString answer = c.query(longer).first().text(0);
+    EXPECT_GT(t.elapsed(), 200) << "the statement is long enough to show the bound is gone";
+    EXPECT_EQ(answer, QStringLiteral("3000000"));
 }
 
 TEST_P(ReportEngine, AQueryErrorNamesTheTemplateAndQuery)

@@ -3,10 +3,14 @@
 #include "platform/db/procedures.h"
 #include "platform/report/report.h"
 #include "platform/report/report_template.h"
+#include "results/ecg/frm_add_ecg.h"
 #include "results/framework/frm_interpretation.h"
 #include "results/framework/frm_search_previous.h"
+#include "results/framework/result_fixture.h"
+#include "results/framework/result_form_interface.h"
 #include "results/framework/result_inquiry_openers.h"
 #include "session/window_openers.h"
+#include "support/call_recorder.h"
 #include "support/workstation.h"
 
 #include <QApplication>
@@ -31,7 +35,12 @@ protected:
             return 0;
         });
     }
-    ~PreviousResultsTest() override { platform::report::setReportsFolder({}); }
+    ~PreviousResultsTest() override
+    {
+        platform::report::setReportsFolder({});
+        // The window a test closed goes, as the event loop would let it, before the next test opens one.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 
     frmSearchPrevious& window()
     {
@@ -78,6 +87,61 @@ TEST_P(PreviousResultsTest, SearchesByTheChosenModeAndPrintsByTheOldLetter)
     QTest::mouseClick(w.cmdPrint, Qt::LeftButton);
     EXPECT_EQ(previews, QStringList{"Result Echo Old_2DechoResult.rpt O1"});
     EXPECT_EQ(ws.messageTexts(), (QStringList{"No previous result found.", "No previous result found."}));
+    w.close();
+}
+
+TEST_P(PreviousResultsTest, EveryMatchIsListedAsTheListScrollsToItsEnd)
+{
+    // More results of one patient than an earlier cut-off of 500 rows let through, oldest first.
+    QStringList values, expected;
+    QVariantList params;
+    for (int i = 0; i < 520; ++i) {
+        const QString request = QStringLiteral("S%1").arg(i, 3, 10, QLatin1Char('0'));
+        values << "(?, 'H7', 'A7', 'SANTOS', 'ANA', 'ECG', ?, 'E')";
+        params << request << QDateTime(QDate(2018, 1, 1).addDays(i), QTime(0, 0));
+        expected << request;
+    }
+    ws.db().execute("INSERT INTO Cardio..tbHrtOldResults (RequestNum, HospNum, IdNum, LastName, FirstName, ExamName, ResultDate, FormType) "
+                    "VALUES " + values.join(", "), params);
+    support::CallRecorder reads("AAA_SearchOldPatients");
+    frmSearchPrevious& w = window();
+    QTest::keyClicks(w.txtTextSearch, "SANTOS");
+    QTest::keyClick(w.txtTextSearch, Qt::Key_Return);
+    const auto listed = [&w] {
+        QStringList out;
+        for (int r = 1; r < w.grdPatient->Rows(); ++r)
+            out << w.grdPatient->TextMatrix(r, 3);
+        return out;
+    };
+    const int firstRead = int(listed().size());
+    EXPECT_LT(firstRead, 520) << "the list is read as it scrolls, not at once";
+    EXPECT_EQ(listed(), expected.mid(0, firstRead));
+    // A window made taller than the rows read shows the rows that follow.
+    const QSize size = w.size();
+    w.resize(size.width(), 4000);
+    QApplication::processEvents();
+    EXPECT_GT(listed().size(), firstRead);
+    w.resize(size);
+    // Paging down the list brings the rest, in order, each once.
+    w.grdPatient->setFocus();
+    for (int press = 0; press < 600 && w.grdPatient->Row() < 520; ++press) {
+        QTest::keyClick(w.grdPatient, Qt::Key_PageDown);
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(listed(), expected);
+    EXPECT_EQ(w.grdPatient->TextMatrix(520, 6), "06/04/2019");
+    const qsizetype calls = reads.calls.size();
+    QTest::keyClick(w.grdPatient, Qt::Key_PageDown);
+    QApplication::processEvents();
+    EXPECT_EQ(reads.calls.size(), calls) << "nothing is left to read";
+    // A row that arrived by scrolling prints like any other.
+    QTest::mouseClick(w.cmdPrint, Qt::LeftButton);
+    EXPECT_EQ(previews, QStringList{"Result ECG Old_EcgResult.rpt S519"});
+    // A new search starts the list afresh.
+    w.txtTextSearch->clear();
+    QTest::keyClicks(w.txtTextSearch, "SANTOS");
+    QTest::keyClick(w.txtTextSearch, Qt::Key_Return);
+    EXPECT_EQ(listed(), expected.mid(0, firstRead));
     w.close();
 }
 
@@ -162,6 +226,34 @@ TEST_P(InterpretationPickerTest, EachSelectorShowsItsListAndHandsBackOnlyWhereIt
         QTest::mouseClick(p.cmdCancel, Qt::LeftButton);
     });
     platform::db::registerProcedure("Cardio..sp_hrtsearchinterpretation", real);
+}
+
+// The ECG list hands its pick to the ECG result form on screen, in place of
+// what its interpretation held.
+TEST_P(InterpretationPickerTest, TheEcgListReplacesTheOpenEcgFormsInterpretation)
+{
+    results_test::seedRequest(ws.db());
+    installEcgForms();
+    QString interpretation;
+    ws.onModal("frmAddECG", [&](QWidget* w) {
+        auto* form = static_cast<frmAddECG*>(w);
+        form->show();
+        form->tabDetails->setCurrentIndex(1);
+        form->rtfInterpretation->setFocus();
+        QTest::keyClicks(form->rtfInterpretation, "typed before");
+        pick("1", [](frmInterpretation& p) {
+            QTest::keyClicks(p.txtSearch, "lv");
+            QTest::keyClick(p.txtSearch, Qt::Key_Return);
+            p.mfgrdPatient->setCurrentCell(1, 0);
+            QTest::mouseClick(p.cmdOK, Qt::LeftButton);
+        });
+        interpretation = form->rtfInterpretation->toPlainText();
+        form->close();
+        return 0;
+    });
+    auto form = ResultForms::make("frmAddECG");
+    openResultForm(*form, {std::nullopt, false, "H1", "V1", "Q1"});
+    EXPECT_EQ(interpretation, "Left ventricular hypertrophy.");
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, InterpretationPickerTest, ::testing::ValuesIn(support::backends()), support::backendName);

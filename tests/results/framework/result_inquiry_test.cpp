@@ -351,6 +351,8 @@ TEST_P(InquiryReportsTest, EveryTemplateRendersItsStoredResult)
                          QDate(2026, 12, 21), "No structural heart disease.", "ANA SANTOS, M.D.", "10 RIZAL STREET", "", "F1",
                          "0000000001", "1001", "", "For follow-up in one month."});
     db.execute("INSERT INTO Cardio..tbHrt_VenousLower (RequestNum, FileNum, Result, Comments) VALUES ('Q1', 'V-7', 'Patent deep veins.', 'Compressible throughout.')");
+    db.execute("INSERT INTO Cardio..tbHrt_ExamECG (RequestNum, Result1, Result4, Result9, StudyNum, Interpretation) "
+               "VALUES ('Q1', '72 bpm', 'REGULAR SINUS', 'No ST changes.', 'S-12', '<p>Normal <b>ECG</b>.</p>')");
     db.execute("INSERT INTO Cardio..tbHrtTreadmill (RequestNum, Reason, Protocol, Resting1, Exercise1, score, Remarks) "
                "VALUES ('Q1', 'Chest pain on exertion', 'BRUCE', 'HR 72 at rest', 'Stage 3 reached', '+5', 'Negative for ischemia.')");
     platform::report::setReportsFolder(QStringLiteral(QUELLIX_SOURCE_DIR "/Reports"));
@@ -362,7 +364,7 @@ TEST_P(InquiryReportsTest, EveryTemplateRendersItsStoredResult)
     } cases[] = {
         {"Result2DEcho_BRV.rpt", {"Q1"}, QStringList{"2-D ECHOCARDIOGRAM REPORT"} + patient},
         {"ResultVenousLower_BRV.rpt", {"Q1"}, QStringList{"VENOUS DUPLEX STUDY OF THE LOWER EXTREMITIES", "V-7", "Patent deep veins.", "Compressible throughout."} + patient},
-        {"ResultECG_BRV.rpt", {"Q1"}, QStringList{"ECG REPORT"} + patient},
+        {"ResultECG_BRV.rpt", {"Q1"}, QStringList{"ECG REPORT", "ATRIAL RATE", "72 bpm", "REGULAR SINUS", "No ST changes.", "S-12", "Normal ECG."} + patient},
         {"ResultTreadmill_InitialBRV.rpt", {"Q1"}, QStringList{"TREADMILL EXERCISE TEST - INITIAL REPORT", "Chest pain on exertion", "BRUCE", "HR 72 at rest"} + patient},
         {"ResultTreadmill_FinalBRV.rpt", {"Q1"}, QStringList{"TREADMILL EXERCISE TEST - FINAL REPORT", "Stage 3 reached", "+5", "Negative for ischemia."} + patient},
         {"ResultHolter_BRV.rpt", {"Q1"}, QStringList{"HOLTER MONITORING REPORT"} + patient},

@@ -222,6 +222,25 @@ TEST_P(WorklistTest, ReceiptsStandOutAtGalvAfterLoadAndSearchNotAfterRefresh)
     EXPECT_FALSE(highlighted(rowOf("Q2")));
 }
 
+TEST_P(WorklistTest, PrintedRequestsTakeThePrintedColourInEveryCell)
+{
+    request("Q7", "H2", "V2", " P ", "X");
+    request("Q8", "H2", "V2", "PX", "X");
+    frmResultEntry& w = opened();
+    w.ChangeColorPrintedStatus();
+    auto* grid = w.mfgrdPatient;
+    const auto colourOf = [grid](int row, int col) {
+        grid->setRow(row);
+        grid->setCol(col);
+        return grid->CellBackColor();
+    };
+    const QColor printed(13, 132, 111);
+    for (int col = 0; col < grid->Cols(); ++col)
+        EXPECT_EQ(colourOf(rowOf("Q7"), col), printed) << col;
+    for (const char* other : {"Q8", "Q2", "Q1"})
+        EXPECT_NE(colourOf(rowOf(other), 3), printed) << other;
+}
+
 TEST_P(WorklistTest, AResultSavedFromTheListGivesNoDataFoundUntilRefresh)
 {
     ws.onModal("frmRecording", [this](QWidget*) {

@@ -156,6 +156,27 @@ TEST_P(VenousSettingsTest, CancelNoKeepsTheEditsAndAFailedSaveKeepsTheWindowOpen
     EXPECT_EQ(one(ws.db(), "SELECT COUNT(*) FROM tbHrt_VenousLower_Normal WHERE DopplerSignal2 = 'typed'"), "0");
 }
 
+// Were the window left open, its Save would write the captions it could not
+// read back as empty over the stored ones.
+TEST_P(VenousSettingsTest, CaptionsThatCannotBeReadCloseTheWindowAndKeepTheStoredOnes)
+{
+    ws.db().execute("INSERT INTO tbHrt_VenousLower_Normal (DopplerSignal1) VALUES ('stored')");
+    ws.db().executeDirect("ALTER TABLE tbHrt_VenousLower_Normal RENAME TO tbHrt_VenousLower_Away");
+    bool openAfterLoad = true;
+    open([&](frmVenousLowerNormal& f) {
+        // The table is back by the time the person would press Save.
+        ws.db().executeDirect("ALTER TABLE tbHrt_VenousLower_Away RENAME TO tbHrt_VenousLower_Normal");
+        QApplication::processEvents();
+        openAfterLoad = f.isVisible();
+        if (openAfterLoad)
+            QTest::mouseClick(f.cmdSave, Qt::LeftButton);
+    });
+    EXPECT_FALSE(openAfterLoad);
+    ASSERT_EQ(ws.messageTexts().size(), 1);
+    EXPECT_TRUE(ws.messageTexts().first().startsWith("ERROR")) << ws.messageTexts().first().toStdString();
+    EXPECT_EQ(one(ws.db(), "SELECT DopplerSignal1 FROM tbHrt_VenousLower_Normal"), "stored");
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, VenousSettingsTest, ::testing::ValuesIn(support::backends()), support::backendName);
 
 } // namespace
