@@ -6,10 +6,13 @@
 #include "session/window_openers.h"
 #include "support/workstation.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -43,6 +46,19 @@ void addPatients(platform::db::Connection& c)
     c.execute(QStringLiteral("UPDATE Cardio..tbHrtDischargeNotice SET ClearDate = ?, ClearedBy = '2002', ClearRemarks = 'ALL RESULTS RELEASED' "
                              "WHERE IdNum = 'A2'"),
               {kNotice.addSecs(3600)});
+}
+
+// The first control under `root` that `match` takes, walking the accessibility tree as a reader does.
+QAccessibleInterface* findOnBus(QAccessibleInterface* root, const std::function<bool(QAccessibleInterface*)>& match)
+{
+    if (!root)
+        return nullptr;
+    if (match(root))
+        return root;
+    for (int i = 0; i < root->childCount(); ++i)
+        if (QAccessibleInterface* found = findOnBus(root->child(i), match))
+            return found;
+    return nullptr;
 }
 
 class DischargeTest : public testing::TestWithParam<support::Backend> {
@@ -240,6 +256,27 @@ TEST_P(DischargeTest, AClearedPatientIsShownReadOnlyAndAMissingNoticeCannotBeSav
                  platform::db::DbError);
     EXPECT_EQ(notice("A2").text(u"ClearedBy"), QStringLiteral("2002"));
     EXPECT_TRUE(ws.messages().empty());
+}
+
+TEST_P(DischargeTest, TheClearedPatientsCloseButtonIsFoundOnTheBusByTheCaptionItShows)
+{
+    frmClearPatient cleared;
+    cleared.setIdNum(QStringLiteral("A2"));
+    cleared.Form_Load();
+    cleared.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&cleared));
+    auto named = [](const char* name) {
+        return [name](QAccessibleInterface* i) { return i->role() == QAccessible::Button && i->text(QAccessible::Name) == QLatin1String(name); };
+    };
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&cleared);
+    EXPECT_EQ(findOnBus(window, named("Ignore")), nullptr);
+    QAccessibleInterface* close = findOnBus(window, named("Close"));
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(close->object(), cleared.cmdIgnore);
+    close->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !cleared.isVisible(); }));
+    EXPECT_EQ(cleared.result(), int(QDialog::Rejected));
+    EXPECT_FALSE(notice("A2").isNull(u"ClearDate"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DischargeTest, testing::ValuesIn(support::backends()), support::backendName);
