@@ -346,6 +346,35 @@ TEST_P(DischargeRoadTest, TheAgentOpensTheNoticesThenTheClearanceAndKeepsQuietMe
     EXPECT_TRUE(h.window->tmrNotice()->isActive());
 }
 
+TEST_P(DischargeRoadTest, AReaderFindsTheAgentOnTheBusAndItsPressOpensTheNotices)
+{
+    support::MainMenuHarness h(support::onBackend(GetParam()));
+    addPatients(h.ws.db());
+    h.grant(QStringLiteral("1001"), QStringLiteral("|4"));
+    session::installSessionOpeners();
+    h.window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(h.window.get()));
+    h.window->tmrNotice_Timer();
+    auto* merlin = h.window->merlin();
+    ASSERT_TRUE(merlin->isVisible());
+
+    QAccessibleInterface* figure = findOnBus(QAccessible::queryAccessibleInterface(h.window.get()), [](QAccessibleInterface* i) {
+        return i->role() == QAccessible::Button && i->text(QAccessible::Name) == QLatin1String("merlin");
+    });
+    ASSERT_NE(figure, nullptr);
+    EXPECT_EQ(figure->object(), merlin);
+    int notices = 0;
+    h.ws.onModal(QStringLiteral("frmDischargeNotice"), [&](QWidget* widget) {
+        ++notices;
+        auto& w = *static_cast<frmDischargeNotice*>(widget);
+        w.cmdClose->click();
+        return w.result();
+    });
+    figure->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return notices == 1; }));
+    EXPECT_TRUE(h.window->tmrNotice()->isActive());
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, DischargeRoadTest, testing::ValuesIn(support::backends()), support::backendName);
 
 } // namespace
