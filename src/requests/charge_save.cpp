@@ -251,9 +251,12 @@ private:
 QList<ChargeLine> chargedLines(const QList<ChargeLine>& gridRows)
 {
     QList<ChargeLine> lines;
-    for (const auto& row : gridRows)
-        if (!row.code.trimmed().isEmpty())
-            lines << row;
+    // The first row without a code ends the charge.
+    for (const auto& row : gridRows) {
+        if (row.code.trimmed().isEmpty())
+            break;
+        lines << row;
+    }
     return lines;
 }
 

@@ -56,8 +56,8 @@ private:
     QString text_;
 };
 
-// The rows of the grid that carry a code. A row without a code is left out,
-// never the rows below it.
+// The rows of the grid down to the first one without a code. The grid takes
+// out a line whose code is taken back, so that one is its entry row.
 QList<ChargeLine> chargedLines(const QList<ChargeLine>& gridRows);
 
 // Checks what can be checked before a number is drawn: something to save,

@@ -85,7 +85,12 @@ RequestFormBase::RequestFormBase(EntryForm kind, QWidget* parent)
                                             cmdSave->setEnabled(true);
                                             cmdSavePrint->setEnabled(true);
                                         },
-                                        [this] { return Saving; }},
+                                        [this] { return Saving; },
+                                        [this](int row) {
+                                            // The ward request numbers go by grid row: the line's own goes with it.
+                                            if (row < NurseRequestNums.size())
+                                                NurseRequestNums.removeAt(row);
+                                        }},
                                        this);
     connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
     connect(cmdSavePrint, &QPushButton::clicked, this, [this] { cmdSavePrint_Click(); });

@@ -124,6 +124,32 @@ void ChargeGridController::EnterCell()
 
 void ChargeGridController::CellEdited()
 {
+    // A code taken back leaves no line behind: nothing of its look-up stays to be charged.
+    if (grid_.Col() == col::Code && cell(grid_.Row(), col::Code).trimmed().isEmpty()) {
+        clearLookedUp();
+        return;
+    }
+    lookUpCell();
+}
+
+void ChargeGridController::clearLookedUp()
+{
+    const int row = grid_.Row();
+    // A line whose code went is no line: it goes, so no empty code stands
+    // between the lines to end the save before the lines below it.
+    if (row < grid_.Rows() - 1) {
+        grid_.RemoveRow(row);
+        host_.lineRemoved(row);
+    } else {
+        for (int c = col::Description; c < cols(); ++c)
+            setCell(row, c, QString());
+    }
+    host_.codeLookedUp();
+    showTotal();
+}
+
+void ChargeGridController::lookUpCell()
+{
     const int row = grid_.Row();
     const QString deptID = cell(row, col::DeptId);
     if (grid_.Col() == col::Code) {
@@ -153,8 +179,9 @@ void ChargeGridController::KeyPress(int keyAscii)
         return;
     const int row = grid_.Row();
     switch (grid_.Col()) {
+    // Enter on an empty code opens the code search's list.
     case col::Code:
-    case col::ReaderCode: CellEdited(); break;
+    case col::ReaderCode: lookUpCell(); break;
     case col::Quantity:
     case col::AmtItem: recomputeRowAmount(); break;
     case col::Amount:

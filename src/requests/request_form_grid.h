@@ -28,6 +28,8 @@ struct ChargeGridHost {
     std::function<void()> codeLookedUp;
     // True while a save walks through the grid: no total on a cell move then.
     std::function<bool()> saving;
+    // After a line was taken out of the grid, the rows below moving up.
+    std::function<void(int row)> lineRemoved;
 };
 
 class ChargeGridController : public QObject {
@@ -56,6 +58,8 @@ public:
 
     // ---- Grid events ----
     void EnterCell();
+    // The typing of a cell ended with a changed text: its look-up runs, or,
+    // for a code taken back, its line goes.
     void CellEdited();
     void CellChange();
     void KeyPress(int keyAscii);
@@ -74,6 +78,11 @@ public:
     bool lookUp(const std::function<void(EntryContext&)>& run);
 
 private:
+    // The look-up of the current cell, by its column and the row's Dept.ID.
+    void lookUpCell();
+    // Takes the current row out, or empties what the look-ups wrote into the
+    // entry row, and shows the total without it.
+    void clearLookedUp();
     void recomputeRowAmount();
 
     EntryForm kind_;

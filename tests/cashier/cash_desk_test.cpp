@@ -95,7 +95,7 @@ protected:
         const auto saved = cashier::saveAssessment(c, {QStringLiteral("UY"), QStringLiteral("SAMUEL"), QStringLiteral("CHUA"), QStringLiteral("W0000003"),
                                                               QStringLiteral("CASH"), QStringLiteral("0001"), {}},
                                                    {{QStringLiteral("HS"), QStringLiteral("HS001"), QStringLiteral("1"), Money::fromInt(800)},
-                                                    {QStringLiteral("HM"), QStringLiteral("100001"), QStringLiteral("2"), Money::fromInt(300)},
+                                                    {QStringLiteral("HM"), QStringLiteral("10001"), QStringLiteral("2"), Money::fromInt(300)},
                                                     {QStringLiteral("HS"), QStringLiteral("HS004"), QStringLiteral("1"), Money::fromInt(1250)}});
         if (!orNum.isEmpty())
             c.execute(QStringLiteral("UPDATE Cardio..tbHrtCashAssessment SET ORNum = ? WHERE AssessNum = ?"), {orNum, saved.assessNum});
@@ -377,7 +377,7 @@ TEST_P(CreditMemoTest, SelectedItemsAreSavedUnderOneNumberAfterASignIn)
     const auto lines = ws->db().query(QStringLiteral("SELECT CMNumber, ItemID, UnitPrice, Quantity, Amount, ValidatedBy FROM Billing..tbCashCMAdvise ORDER BY LineID"));
     ASSERT_EQ(lines.size(), 2);
     EXPECT_EQ(lines.value(0, 0).toString(), lines.value(1, 0).toString());
-    EXPECT_EQ(lines.value(1, 1).toString(), QStringLiteral("100001"));
+    EXPECT_EQ(lines.value(1, 1).toString(), QStringLiteral("10001"));
     EXPECT_EQ(Money::fromText(lines.value(1, 2).toString()), Money::fromInt(150));
     EXPECT_EQ(Money::fromText(lines.value(1, 4).toString()), Money::fromInt(300));
     EXPECT_EQ(lines.value(0, 5).toString(), QStringLiteral("1001"));
@@ -386,7 +386,7 @@ TEST_P(CreditMemoTest, SelectedItemsAreSavedUnderOneNumberAfterASignIn)
     EXPECT_EQ(grid->TextMatrix(1, 9), lines.value(0, 0).toString());
     ASSERT_EQ(printed.size(), 1u);
     EXPECT_EQ(printed[0].values, (QStringList{QStringLiteral("OR700"), lines.value(0, 0).toString()}));
-    EXPECT_TRUE(printed[0].html.contains(QStringLiteral("100001")));
+    EXPECT_TRUE(printed[0].html.contains(QStringLiteral("10001")));
 }
 
 // Two desks crediting the same paid line at once leave one advice line.
@@ -437,7 +437,7 @@ TEST_P(CashDeskTest, OneReceiptIsChargedOnce)
         start.arrive_and_wait();
         try {
             platform::db::Transaction t(*c);
-            for (const char* item : {"HS001", "100001", "HS004"}) {
+            for (const char* item : {"HS001", "10001", "HS004"}) {
                 c->call(QStringLiteral("Cardio..spHrt_SaveRequestItems"), {slip + item, QStringLiteral("HS"), platform::toMdyTime(QDateTime::currentDateTime()), QStringLiteral("W0000003"),
                                                                            QStringLiteral("W0000003"), QString(), QString::fromLatin1(item), QStringLiteral("1"),
                                                                            QStringLiteral("1"), QStringLiteral("OPD"), slip, QString(), QString()});

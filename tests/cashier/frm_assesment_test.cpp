@@ -180,7 +180,7 @@ TEST_P(FrmAssesmentTest, AWalkInIsAssessedSavedAndPrintedFromTheSavedLines)
     EXPECT_EQ(cells(2).mid(0, 3), (QStringList{"HK", "PK01", "EXECUTIVE CARDIAC PACKAGE"}));
     // A drug has its price but no amount until its quantity is confirmed.
     typeCell(col::DeptId, QStringLiteral("HM"));
-    typeCell(col::Code, QStringLiteral("100001"));
+    typeCell(col::Code, QStringLiteral("10001"));
     EXPECT_EQ(grid().TextMatrix(3, col::Amount), QString());
     typeCell(col::Quantity, QStringLiteral("2.5"));
     const Money drugAmount = Money::fromText(grid().TextMatrix(3, col::AmtItem)).times(*Money::parse(QStringLiteral("2.5")));

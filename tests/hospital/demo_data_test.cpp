@@ -25,8 +25,8 @@ TEST_P(HospitalDemoDataTest, CoversEveryResultFormAndHasPatientsToChargeAndStock
     ASSERT_TRUE(s.gAdmission->OpenAdmission("I0000001"));
     EXPECT_FALSE(s.gAdmission->Room.RoomClassID.isEmpty());
     EXPECT_TRUE(s.gPatientMaster->LoadPatient(s.gAdmission->HospitalNumber));
-    EXPECT_TRUE(s.gDrug->Drug->SearchDrug("100001", "160"));
-    EXPECT_TRUE(s.gDrug->Drug->SearchDrug("200001", "159"));
+    EXPECT_TRUE(s.gDrug->Drug->SearchDrug("10001", "160"));
+    EXPECT_TRUE(s.gDrug->Drug->SearchDrug("20001", "159"));
 }
 
 // SQLite compares date-times as text, so every date the demo writes has the

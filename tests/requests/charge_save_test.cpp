@@ -137,16 +137,16 @@ TEST_P(ChargeSaveTest, OutPatientRowsWriteTheirStatementsInOrder)
     CallLog log;
     const QString slip = save(header(EntryForm::OutPatient),
                               {line(1, "HS", "HS001", "1", "800.00", "HS"), line(2, "MD", "0002", "1", "250.00"),
-                               line(3, "HS", "", "", ""), line(4, "HM", "100001", "2", "150"),
-                               line(5, "HP", "200001", "1", "17.50"), line(6, "LB", "LB01", "1", "650.00"),
-                               line(7, "HS", "HS007", "1", "1650.00", "HS")});
+                               line(3, "HM", "100001", "2", "150"), line(4, "HP", "200001", "1", "17.50"),
+                               line(5, "LB", "LB01", "1", "650.00"), line(6, "HS", "HS007", "1", "1650.00", "HS"),
+                               line(7, "HS", "", "", ""), line(8, "HS", "HS004", "1", "900.00", "HS")});
     EXPECT_TRUE(slip.startsWith(QLatin1Char('C')) && slip.endsWith(QLatin1Char('H')));
     EXPECT_EQ(log.writes(), (QStringList{"sp_hrtaddrequest", "sp_addnurselogbook", "sp_addbill",  // exam
                                          "sp_addbill", "sp_hrtaddrequest",                       // reader's fee
                                          "spHrt_SaveRequestItems", "sp_hrtaddrequest",          // drug
                                          "spHrt_SaveRequestItems", "sp_hrtaddrequest",          // supply
                                          "sp_addbill", "sp_hrtaddrequest",                       // other revenue
-                                         "sp_hrtaddrequest", "sp_addnurselogbook", "sp_addbill"})); // exam after the blank row
+                                         "sp_hrtaddrequest", "sp_addnurselogbook", "sp_addbill"})); // exam; the row without a code ends the charge
 
     const auto requests = log.named("sp_hrtaddrequest");
     ASSERT_EQ(requests.size(), 6);

@@ -221,7 +221,7 @@ TEST_P(GridTest, TheControllerRunsOnAGridOfAnotherForm)
              c.doctorIdText = doctor;
              return c;
          },
-         [&](const requests::EntryContext& c) { doctor = c.doctorIdText; }, [&] { ++lookedUp; }, [] { return false; }},
+         [&](const requests::EntryContext& c) { doctor = c.doctorIdText; }, [&] { ++lookedUp; }, [] { return false; }, [](int) {}},
         &form);
     charges.shape(1);
     charges.setCell(1, col::DeptId, "HS");

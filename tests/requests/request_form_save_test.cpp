@@ -3,6 +3,7 @@
 #include "platform/db/error.h"
 #include "platform/db/procedures.h"
 #include "request_form_fixture.h"
+#include "support/call_recorder.h"
 #include "support/save_faults.h"
 #include "support/test_database.h"
 
@@ -210,6 +211,105 @@ TEST_P(RequestFormSaveTest, AFailedCommitKeepsNoSlipAndSaysWhy)
     form.cmdSave_Click();
     EXPECT_EQ(ws->messageTexts(), QStringList{"Data Successfully Saved!"});
     EXPECT_EQ(requestsSaved(), 1);
+}
+
+// A code the catalogue does not know is taken back with Delete, another with
+// BackSpace and Tab, a good line with them; the total follows and the save
+// writes the lines that stay.
+TEST_P(RequestFormSaveTest, ACodeTakenBackLeavesNoLineAndTheSaveWritesTheOthers)
+{
+    RequestFormBase& form = open(false);
+    auto& g = *form.grdInput;
+    namespace col = requests::col;
+    const auto gross = [&] { return form.txtGross->text(); };
+    // The cell's box that BackSpace opened.
+    const auto cellBox = [&]() -> QWidget* {
+        for (auto* box : g.viewport()->findChildren<QLineEdit*>())
+            if (box->isVisible())
+                return box;
+        return &g;
+    };
+    const auto down = [&] {
+        g.setCol(col::Code);
+        QTest::keyClick(&g, Qt::Key_Down);
+    };
+    typeCode(form, 1, QStringLiteral("E1"));
+    const QString e1 = g.TextMatrix(1, col::Amount);
+    ASSERT_FALSE(e1.isEmpty());
+    down();
+    typeCode(form, 2, QStringLiteral("ZZ999"));
+    EXPECT_EQ(ws->messageTexts(), QStringList{"Item Code does not exist."});
+    down();
+    typeCode(form, 3, QStringLiteral("E2"));
+    down();
+    typeCode(form, 4, QStringLiteral("ZZ998"));
+    ASSERT_EQ(g.Rows(), 5) << "three lines and a wrong code in the entry row";
+    ASSERT_NE(gross(), QStringLiteral("0.00"));
+    const QString bothExams = gross();
+
+    // A locked column refuses Delete.
+    g.setRow(1);
+    g.setCol(col::Description);
+    QTest::keyClick(&g, Qt::Key_Delete);
+    EXPECT_EQ(g.TextMatrix(1, col::Description), "ECG 12 LEADS");
+
+    // Delete on the wrong code between two lines: its row goes.
+    g.setRow(2);
+    g.setCol(col::Code);
+    QTest::keyClick(&g, Qt::Key_Delete);
+    ASSERT_EQ(g.Rows(), 4);
+    EXPECT_EQ(g.TextMatrix(2, col::Code), "E2");
+    EXPECT_EQ(gross(), bothExams);
+
+    // BackSpace and Tab on the good line E2: its row goes and the total drops to E1's.
+    g.setRow(2);
+    g.setCol(col::Code);
+    QTest::keyClick(&g, Qt::Key_Backspace);
+    QTest::keyClick(cellBox(), Qt::Key_Tab);
+    ASSERT_EQ(g.Rows(), 3);
+    EXPECT_EQ(g.TextMatrix(2, col::Code), "ZZ998");
+    EXPECT_EQ(gross(), platform::Money::fromText(e1).format0_00());
+
+    // BackSpace and Tab on the wrong code in the entry row: the row stays, empty, as the entry row.
+    g.setRow(2);
+    g.setCol(col::Code);
+    QTest::keyClick(&g, Qt::Key_Backspace);
+    QTest::keyClick(cellBox(), Qt::Key_Tab);
+    ASSERT_EQ(g.Rows(), 3);
+    for (int c = col::Code; c <= col::Revenue; ++c)
+        EXPECT_EQ(g.TextMatrix(2, c), QString()) << c;
+
+    ws->clearMessages();
+    form.cmdSave_Click();
+    EXPECT_EQ(ws->messageTexts(), QStringList{"Data Successfully Saved!"});
+    const auto saved = ws->db().query(QStringLiteral("SELECT ItemID FROM Cardio..tbHrtMaster"));
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_EQ(saved.first().text(u"ItemID"), "E1");
+}
+
+// The ward's request numbers go by grid row: a line taken out of a ward's
+// requests takes its number along, and the line below keeps its own.
+TEST_P(RequestFormSaveTest, ALineTakenOutOfTheWardsRequestsLeavesTheOthersTheirNumbers)
+{
+    wardRequest(QStringLiteral("NR1"), QStringLiteral("A001"), QStringLiteral("I"), QStringLiteral("E1"), QStringLiteral("1"), QStringLiteral("100"));
+    wardRequest(QStringLiteral("NR2"), QStringLiteral("A001"), QStringLiteral("I"), QStringLiteral("E2"), QStringLiteral("1"), QStringLiteral("2000"));
+    auto& form = openIn(inPatient(QStringLiteral("A001"), true));
+    form.txtDoctorID->setText(QStringLiteral("D02"));
+    form.txtDoctor->setText(QStringLiteral("CRUZ, ANA B"));
+    auto& g = *form.grdInput;
+    ASSERT_EQ(g.TextMatrix(1, requests::col::Code), "E1");
+    ASSERT_EQ(g.TextMatrix(2, requests::col::Code), "E2");
+    g.setFocus();
+    g.setRow(1);
+    g.setCol(requests::col::Code);
+    QTest::keyClick(&g, Qt::Key_Delete);
+    ASSERT_EQ(g.TextMatrix(1, requests::col::Code), "E2");
+
+    support::CallRecorder ward(QStringLiteral("Cardio..sp_checknursecommunicationfile"));
+    form.cmdSave_Click();
+    EXPECT_EQ(ws->messageTexts(), QStringList{"Data Successfully Saved!"});
+    ASSERT_EQ(ward.calls.size(), 1);
+    EXPECT_EQ(ward.calls[0].constLast().toString(), "NR2");
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, RequestFormSaveTest, ::testing::ValuesIn(support::backends()), support::backendName);

@@ -186,7 +186,7 @@ TEST_P(SaveServicesTest, AddBillKeepsEachValueAndThePackageOfFourteen)
 TEST_P(SaveServicesTest, SaveRequestItemsKeepsEachValueInItsColumn)
 {
     const std::vector<Arg> args{{"RequestNum", "9001"}, {"RevenueID", "HS"},       {"TransDate", kSaveTime}, {"HospNum", "P000001"},
-                                {"IdNum", "I0000001"},   {"LocationID", "160"},     {"ItemID", "100001"},     {"Quantity", "2"},
+                                {"IdNum", "I0000001"},   {"LocationID", "160"},     {"ItemID", "10001"},     {"Quantity", "2"},
                                 {"Amount", "35"},        {"RoomID", "101"},         {"RefNum", "C1H"},        {"NurseRequestNum", "1001"},
                                 {"DoctorID", "0002"}};
     QVariantList values = valuesOf(args);
@@ -318,7 +318,7 @@ TEST_P(SaveServicesTest, PackageListGivesTheItemsInTheirOrder)
     QStringList items;
     for (int i = 0; i < rows.size(); ++i)
         items << rows[i].text(u"itemid");
-    EXPECT_EQ(items, (QStringList{QStringLiteral("HS007"), QStringLiteral("HS005"), QStringLiteral("MD02"), QStringLiteral("200005")}));
+    EXPECT_EQ(items, (QStringList{QStringLiteral("HS007"), QStringLiteral("HS005"), QStringLiteral("MD02"), QStringLiteral("20005")}));
     EXPECT_EQ(rows[3].text(u"LocationID"), QStringLiteral("159"));
     EXPECT_EQ(rows[3].money(u"Amount"), money("47.5"));
     EXPECT_TRUE(db().call(QStringLiteral("CARDIO..spHrt_ShowPackageList"), {QStringLiteral("NOPE")}).empty());
@@ -386,11 +386,11 @@ TEST_P(SaveServicesTest, StockCardLineCarriesTheChargeAndAnswersItsKey)
 {
     const QDateTime before = QDateTime::currentDateTime().addSecs(-60);
     const qint64 line = sharedFunction().Save_StockPharmaCSRItem(db(), QStringLiteral("P000001"), QStringLiteral("I0000001"),
-                                                                 QStringLiteral("100001"), QStringLiteral("C1H"), 2, money("35"),
+                                                                 QStringLiteral("10001"), QStringLiteral("C1H"), 2, money("35"),
                                                                  QStringLiteral("2002"), QStringLiteral("160"), QStringLiteral("101"),
                                                                  QStringLiteral("9001"), QStringLiteral("PH"));
     const Rows row = db().query(QStringLiteral("SELECT * FROM Inventory..tbInvStockCard WHERE StockCardID = ?"), {line});
-    expectColumns(row, {{"HospNum", "P000001"}, {"IdNum", "I0000001"}, {"ItemID", "100001"}, {"RefNum", "C1H"}, {"Quantity", "2"},
+    expectColumns(row, {{"HospNum", "P000001"}, {"IdNum", "I0000001"}, {"ItemID", "10001"}, {"RefNum", "C1H"}, {"Quantity", "2"},
                         {"QtyReturned", "0"}, {"Amount", "35"}, {"UserID", "1001"}, {"Frequency", "PRN"}, {"RequestedByID", "2002"},
                         {"LocationID", "160"}, {"RoomID", "101"}, {"Discount", "0"}, {"RevenueID", "PH"}, {"PostedRevenueID", "PH"},
                         {"DepartmentID", "HS"}, {"RequestNum", "9001"}});
@@ -401,7 +401,7 @@ TEST_P(SaveServicesTest, StockCardLineCarriesTheChargeAndAnswersItsKey)
     // A connection other than the one the drug object posts on would escape the save.
     auto other = ws.database().openAnother();
     EXPECT_THROW(sharedFunction().Save_StockPharmaCSRItem(*other, QStringLiteral("P000001"), QStringLiteral("I0000001"),
-                                                          QStringLiteral("100001"), QStringLiteral("C1H"), 1, money("17.5"),
+                                                          QStringLiteral("10001"), QStringLiteral("C1H"), 1, money("17.5"),
                                                           QStringLiteral("2002"), QStringLiteral("160"), QStringLiteral("101"),
                                                           QStringLiteral("9001"), QStringLiteral("PH")),
                  DbError);
@@ -412,15 +412,15 @@ TEST_P(SaveServicesTest, StockCardLineCarriesTheChargeAndAnswersItsKey)
 TEST_P(SaveServicesTest, RequestItemGoesToItsColumnsAndAFailureReachesTheCaller)
 {
     sharedFunction().SaveRequestItems(db(), QStringLiteral("9001"), QStringLiteral("P000001"), QStringLiteral("I0000001"),
-                                      QStringLiteral("03/05/2026 02:07:09 PM"), QStringLiteral("100001"), 2.5, money("43.75"),
+                                      QStringLiteral("03/05/2026 02:07:09 PM"), QStringLiteral("10001"), 2.5, money("43.75"),
                                       QStringLiteral("C1H"), QStringLiteral("1001"), QStringLiteral("0002"), QStringLiteral("101"),
                                       QStringLiteral("160"), QStringLiteral("HS"));
     expectColumns(db().query(QStringLiteral("SELECT * FROM Cardio..tbHrtRequestItems")),
                   {{"RequestNum", "9001"}, {"HospNum", "P000001"}, {"IdNum", "I0000001"}, {"TransDate", kSaveTime},
-                   {"ItemID", "100001"}, {"Quantity", "2.5"}, {"Amount", "43.75"}, {"RefNum", "C1H"}, {"NurseRequestNum", "1001"},
+                   {"ItemID", "10001"}, {"Quantity", "2.5"}, {"Amount", "43.75"}, {"RefNum", "C1H"}, {"NurseRequestNum", "1001"},
                    {"DoctorID", "0002"}, {"RoomID", "101"}, {"LocationID", "160"}, {"RevenueID", "HS"}});
     EXPECT_THROW(sharedFunction().SaveRequestItems(db(), QStringLiteral("9002"), QStringLiteral("P000001"), QStringLiteral("I0000001"),
-                                                   QStringLiteral("not a date"), QStringLiteral("100001"), 1, money("1"),
+                                                   QStringLiteral("not a date"), QStringLiteral("10001"), 1, money("1"),
                                                    QStringLiteral("C1H"), QStringLiteral("1001"), QStringLiteral("0002"),
                                                    QStringLiteral("101"), QStringLiteral("160"), QStringLiteral("HS")),
                  DbError);
@@ -524,12 +524,12 @@ TEST_P(SaveServicesTest, ChargedPackageBecomesBillLinesAndTaggedStockCards)
     const Rows cards = db().query(QStringLiteral("SELECT ItemID, Quantity, Amount, LocationID, RevenueID, RefNum, RequestNum, HospNum, "
                                                  "RoomID, PackageID FROM Inventory..tbInvStockCard ORDER BY StockCardID"));
     ASSERT_EQ(cards.size(), 2);
-    EXPECT_EQ(cards[0].text(u"ItemID"), QStringLiteral("100001"));
+    EXPECT_EQ(cards[0].text(u"ItemID"), QStringLiteral("10001"));
     EXPECT_EQ(cards[0].number(u"Quantity"), 10);
     EXPECT_EQ(cards[0].money(u"Amount"), Money());
     EXPECT_EQ(cards[0].text(u"LocationID"), QStringLiteral("160"));
     EXPECT_EQ(cards[0].text(u"RevenueID"), QStringLiteral("PH"));
-    EXPECT_EQ(cards[1].text(u"ItemID"), QStringLiteral("200001"));
+    EXPECT_EQ(cards[1].text(u"ItemID"), QStringLiteral("20001"));
     EXPECT_EQ(cards[1].text(u"RevenueID"), QStringLiteral("CS"));
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(cards[i].text(u"RefNum"), QStringLiteral("C5H"));
@@ -549,7 +549,7 @@ TEST_P(SaveServicesTest, ChargedPackageBecomesBillLinesAndTaggedStockCards)
 TEST_P(SaveServicesTest, PackageTagsOnlyItsOwnStockCard)
 {
     const qint64 plain = sharedFunction().Save_StockPharmaCSRItem(db(), QStringLiteral("P000001"), QStringLiteral("I0000001"),
-                                                                  QStringLiteral("100001"), QStringLiteral("C5H"), 1, money("17.5"),
+                                                                  QStringLiteral("10001"), QStringLiteral("C5H"), 1, money("17.5"),
                                                                   QStringLiteral("1001"), QStringLiteral("160"), QStringLiteral("101"),
                                                                   QStringLiteral("9000"), QStringLiteral("PH"));
     packageFor().Save_ChargePackage(db(), QStringLiteral("I"), QStringLiteral("C5H"), QStringLiteral("9001"), QStringLiteral("PK01"));
@@ -557,13 +557,13 @@ TEST_P(SaveServicesTest, PackageTagsOnlyItsOwnStockCard)
                     .first()
                     .text(0)
                     .isEmpty());
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) AS n FROM Inventory..tbInvStockCard WHERE ItemID = '100001' AND PackageID = 'PK01'")), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) AS n FROM Inventory..tbInvStockCard WHERE ItemID = '10001' AND PackageID = 'PK01'")), 1);
 }
 
 TEST_P(SaveServicesTest, PackageItemsWithoutQuantityOrItemsAtAll)
 {
     addPackageItem(QStringLiteral("PK09"), QStringLiteral("HS"), QStringLiteral("HS003"), QVariant(), QVariant());
-    addPackageItem(QStringLiteral("PK09"), QStringLiteral("HP"), QStringLiteral("200003"), 3, 97.5);
+    addPackageItem(QStringLiteral("PK09"), QStringLiteral("HP"), QStringLiteral("20003"), 3, 97.5);
     clsPackage package = packageFor();
     package.Save_ChargePackage(db(), QStringLiteral("O"), QStringLiteral("C6H"), QStringLiteral("9002"), QStringLiteral("PK09"));
     const Rows lines = db().query(QStringLiteral("SELECT ItemID, RevenueID, DepartmentID, BillKind, Amount, Quantity, PatientType "
@@ -614,7 +614,7 @@ TEST_P(SaveServicesTest, AssessedPackageGivesOneAssessmentLinePerItem)
                                       QStringLiteral("HS"), QStringLiteral(" P000001 "), QStringLiteral("PK02")}));
     EXPECT_EQ(calls[2][4], QVariant(QStringLiteral("MD02")));
     EXPECT_EQ(calls[2][8], QVariant(QStringLiteral("MD")));
-    EXPECT_EQ(calls[3][4], QVariant(QStringLiteral("200005")));
+    EXPECT_EQ(calls[3][4], QVariant(QStringLiteral("20005")));
     EXPECT_EQ(calls[3][5], QVariant(QStringLiteral("47.5")));
     EXPECT_EQ(calls[3][8], QVariant(QStringLiteral("HP")));
     for (const QVariantList& c : calls)
@@ -682,7 +682,7 @@ TEST_P(SaveServicesTest, AFailureLateInASaveRollsBackEveryService)
 {
     addWardRequest(QStringLiteral("TW1"), QStringLiteral("I0000001"), QStringLiteral("HS001"));
     addWardLogBook(QStringLiteral("TW1"), QStringLiteral("I0000001"), QStringLiteral("HS001"), QStringLiteral("FIRST"));
-    const QString onHand = QStringLiteral("SELECT OnHand AS n FROM Inventory..tbInvLocation WHERE LocationID = '160' AND ItemID = '100001'");
+    const QString onHand = QStringLiteral("SELECT OnHand AS n FROM Inventory..tbInvLocation WHERE LocationID = '160' AND ItemID = '10001'");
     const int stockBefore = count(onHand);
     const qint64 slipBefore = db().call(QStringLiteral("Cardio..sp_hrtgetrefnum")).first().integer(u"ChargeSlip");
     const qint64 requestBefore = db().call(QStringLiteral("Cardio..sp_hrtgetrequestnum")).first().integer(u"RequestNum");
@@ -698,12 +698,12 @@ TEST_P(SaveServicesTest, AFailureLateInASaveRollsBackEveryService)
         packageFor().Save_ChargePackage(db(), QStringLiteral("I"), slip, request, QStringLiteral("PK01"));
         requests::MarkWardRequestCharged(db(), wardCharge(QStringLiteral("HS001"), QStringLiteral("TW1")));
         requests::AddWardLogBookLine(db(), wardCharge(QStringLiteral("HS002"), QString()));
-        sharedFunction().Save_StockPharmaCSRItem(db(), QStringLiteral("P000001"), QStringLiteral("I0000001"), QStringLiteral("100001"),
+        sharedFunction().Save_StockPharmaCSRItem(db(), QStringLiteral("P000001"), QStringLiteral("I0000001"), QStringLiteral("10001"),
                                                  slip, 1, money("17.5"), QStringLiteral("1001"), QStringLiteral("160"),
                                                  QStringLiteral("101"), request, QStringLiteral("PH"));
         // The request item of the drug row fails: the save must not go on.
         sharedFunction().SaveRequestItems(db(), request, QStringLiteral("P000001"), QStringLiteral("I0000001"), QStringLiteral("not a date"),
-                                          QStringLiteral("100001"), 1, money("17.5"), slip, QStringLiteral("1001"), QStringLiteral("0002"),
+                                          QStringLiteral("10001"), 1, money("17.5"), slip, QStringLiteral("1001"), QStringLiteral("0002"),
                                           QStringLiteral("101"), QStringLiteral("160"), QStringLiteral("HS"));
         ADD_FAILURE() << "the failing request item was accepted";
         tx.commit();

@@ -6,10 +6,13 @@
 #include "session/window_openers.h"
 #include "support/workstation.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -43,6 +46,19 @@ void addPatients(platform::db::Connection& c)
     c.execute(QStringLiteral("UPDATE Cardio..tbHrtDischargeNotice SET ClearDate = ?, ClearedBy = '2002', ClearRemarks = 'ALL RESULTS RELEASED' "
                              "WHERE IdNum = 'A2'"),
               {kNotice.addSecs(3600)});
+}
+
+// The first control under `root` that `match` takes, walking the accessibility tree as a reader does.
+QAccessibleInterface* findOnBus(QAccessibleInterface* root, const std::function<bool(QAccessibleInterface*)>& match)
+{
+    if (!root)
+        return nullptr;
+    if (match(root))
+        return root;
+    for (int i = 0; i < root->childCount(); ++i)
+        if (QAccessibleInterface* found = findOnBus(root->child(i), match))
+            return found;
+    return nullptr;
 }
 
 class DischargeTest : public testing::TestWithParam<support::Backend> {
@@ -242,6 +258,27 @@ TEST_P(DischargeTest, AClearedPatientIsShownReadOnlyAndAMissingNoticeCannotBeSav
     EXPECT_TRUE(ws.messages().empty());
 }
 
+TEST_P(DischargeTest, TheClearedPatientsCloseButtonIsFoundOnTheBusByTheCaptionItShows)
+{
+    frmClearPatient cleared;
+    cleared.setIdNum(QStringLiteral("A2"));
+    cleared.Form_Load();
+    cleared.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&cleared));
+    auto named = [](const char* name) {
+        return [name](QAccessibleInterface* i) { return i->role() == QAccessible::Button && i->text(QAccessible::Name) == QLatin1String(name); };
+    };
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&cleared);
+    EXPECT_EQ(findOnBus(window, named("Ignore")), nullptr);
+    QAccessibleInterface* close = findOnBus(window, named("Close"));
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(close->object(), cleared.cmdIgnore);
+    close->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !cleared.isVisible(); }));
+    EXPECT_EQ(cleared.result(), int(QDialog::Rejected));
+    EXPECT_FALSE(notice("A2").isNull(u"ClearDate"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, DischargeTest, testing::ValuesIn(support::backends()), support::backendName);
 
 // The agent's double-click through both windows, as the main window runs them.
@@ -306,6 +343,35 @@ TEST_P(DischargeRoadTest, TheAgentOpensTheNoticesThenTheClearanceAndKeepsQuietMe
     });
     h.window->Agent1_DblClick();
     EXPECT_EQ(clearances, 1);
+    EXPECT_TRUE(h.window->tmrNotice()->isActive());
+}
+
+TEST_P(DischargeRoadTest, AReaderFindsTheAgentOnTheBusAndItsPressOpensTheNotices)
+{
+    support::MainMenuHarness h(support::onBackend(GetParam()));
+    addPatients(h.ws.db());
+    h.grant(QStringLiteral("1001"), QStringLiteral("|4"));
+    session::installSessionOpeners();
+    h.window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(h.window.get()));
+    h.window->tmrNotice_Timer();
+    auto* merlin = h.window->merlin();
+    ASSERT_TRUE(merlin->isVisible());
+
+    QAccessibleInterface* figure = findOnBus(QAccessible::queryAccessibleInterface(h.window.get()), [](QAccessibleInterface* i) {
+        return i->role() == QAccessible::Button && i->text(QAccessible::Name) == QLatin1String("merlin");
+    });
+    ASSERT_NE(figure, nullptr);
+    EXPECT_EQ(figure->object(), merlin);
+    int notices = 0;
+    h.ws.onModal(QStringLiteral("frmDischargeNotice"), [&](QWidget* widget) {
+        ++notices;
+        auto& w = *static_cast<frmDischargeNotice*>(widget);
+        w.cmdClose->click();
+        return w.result();
+    });
+    figure->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return notices == 1; }));
     EXPECT_TRUE(h.window->tmrNotice()->isActive());
 }
 

@@ -1,7 +1,10 @@
 #include "platform/agent/agent.h"
 
+#include <QAccessibleWidget>
 #include <QBitmap>
 #include <QImage>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -15,6 +18,78 @@ constexpr int kMoveFrameMs = 30;
 constexpr int kMovePixelsPerFrame = 18;
 
 int speakMs(const QString& text) { return std::max(1800, int(text.size()) * 80); }
+
+// What screen readers and desktop automation see of a character: a button
+// named by the character's id, saying what its balloon says, whose press
+// does what a double-click on the figure does.
+class CharacterAccessible : public QAccessibleWidget {
+public:
+    explicit CharacterAccessible(Character* character) : QAccessibleWidget(character, QAccessible::Button) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return character()->id();
+        if (t == QAccessible::Description)
+            return character()->balloonText();
+        return QAccessibleWidget::text(t);
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+
+    // Only a figure on the screen can be double-clicked. The click comes
+    // after the caller has its answer, since it may open a modal window.
+    void doAction(const QString& actionName) override
+    {
+        if (actionName == pressAction() && character()->isVisible())
+            QMetaObject::invokeMethod(character(), &Character::DblClick, Qt::QueuedConnection);
+    }
+
+private:
+    Character* character() const { return static_cast<Character*>(widget()); }
+};
+
+// A character drawn inside an MDI area stands in the area's viewport, among
+// the sub-windows, where the area's own interface, which lists its
+// sub-windows only, would hide it: the area lists its characters after them.
+class AreaAccessible : public QAccessibleWidget {
+public:
+    explicit AreaAccessible(QMdiArea* area) : QAccessibleWidget(area, QAccessible::LayeredPane) {}
+
+    int childCount() const override { return int(children().size()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const QList<QWidget*> all = children();
+        return index >= 0 && index < all.size() ? QAccessible::queryAccessibleInterface(all[index]) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child ? int(children().indexOf(qobject_cast<QWidget*>(child->object()))) : -1;
+    }
+
+private:
+    QList<QWidget*> children() const
+    {
+        auto* area = static_cast<QMdiArea*>(widget());
+        QList<QWidget*> all;
+        for (QMdiSubWindow* w : area->subWindowList())
+            all << w;
+        for (Character* c : area->viewport()->findChildren<Character*>(Qt::FindDirectChildrenOnly))
+            all << c;
+        return all;
+    }
+};
+
+QAccessibleInterface* accessibleAgent(const QString& className, QObject* object)
+{
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    if (className == QLatin1String(Character::staticMetaObject.className()))
+        return new CharacterAccessible(static_cast<Character*>(object));
+    if (className == QLatin1String(QMdiArea::staticMetaObject.className()))
+        return new AreaAccessible(static_cast<QMdiArea*>(object));
+    return nullptr;
+}
 
 } // namespace
 
@@ -48,7 +123,6 @@ Character::Character(const QString& id, QWidget* owner)
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(kWidth, kBalloonHeight + kFigureHeight);
-    setAccessibleName(id);
     timer_.setSingleShot(true);
     connect(&timer_, &QTimer::timeout, this, [this] { advance(); });
     moveTimer_.setInterval(kMoveFrameMs);
@@ -290,7 +364,19 @@ void Character::draw(QPainter& p) const
     p.drawEllipse(QPointF(0, 43), 4, speaking ? 3.5 : 1);
 }
 
-Agent::Agent(QWidget* owner) : QObject(owner), owner_(owner) {}
+Agent::Agent(QWidget* owner) : QObject(owner), owner_(owner)
+{
+    static const bool accessible = (QAccessible::installFactory(accessibleAgent), true);
+    Q_UNUSED(accessible);
+    // An area's interface made before the factory was there lists no
+    // character; it goes, and the next reader that asks gets one that does.
+    auto* area = owner ? qobject_cast<QMdiArea*>(owner->parentWidget()) : nullptr;
+    if (area && area->viewport() == owner) {
+        QAccessibleInterface* made = QAccessible::queryAccessibleInterface(area);
+        if (made && !dynamic_cast<AreaAccessible*>(made))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    }
+}
 
 Agent::~Agent()
 {

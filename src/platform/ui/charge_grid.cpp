@@ -96,6 +96,13 @@ public:
         }
     }
 
+    void removeRowAt(int r)
+    {
+        beginRemoveRows({}, r, r);
+        cells_.remove(r);
+        endRemoveRows();
+    }
+
     void setCols(int cols)
     {
         cols = std::max(cols, 0);
@@ -249,6 +256,21 @@ void ChargeGrid::setColWidths(const QList<int>& twips)
 {
     widths_ = QVector<int>(twips.begin(), twips.end());
     applyShape();
+}
+
+void ChargeGrid::RemoveRow(int row)
+{
+    if (row < fixedRows_ || row >= Rows() - 1)
+        return;
+    model_->removeRowAt(row);
+    applyShape();
+    // The view moved the cursor off a removed row and reported it; a cursor
+    // below the row moved up with it.
+    const QModelIndex current = currentIndex();
+    if (current.isValid()) {
+        row_ = current.row();
+        col_ = current.column();
+    }
 }
 
 void ChargeGrid::applyShape()
@@ -533,9 +555,33 @@ void ChargeGrid::keyPressEvent(QKeyEvent* event)
     const QString text = event->text();
     if (!text.isEmpty() && (text[0].isPrint() || text[0] == QLatin1Char('\b') || text[0] == QChar(27)))
         emit KeyPress(text[0].unicode());
+    // The view passes both keys over; here Delete empties the cell and
+    // BackSpace starts its typing with the text taken away, as typing does.
+    if (key == Qt::Key_Delete && event->modifiers() == Qt::NoModifier) {
+        emptyCell();
+        return;
+    }
+    if (key == Qt::Key_Backspace && kind(col_) != Kind::List) {
+        edit(currentIndex(), AnyKeyPressed, event);
+        return;
+    }
     userMove_ = true;
     QTableView::keyPressEvent(event);
     userMove_ = false;
+}
+
+void ChargeGrid::emptyCell()
+{
+    const QModelIndex index = currentIndex();
+    if (!index.isValid() || kind(col_) == Kind::List || isColumnLocked(col_) || !(model_->flags(index) & Qt::ItemIsEditable) ||
+        Text().isEmpty())
+        return;
+    bool cancel = false;
+    emit EditStart(cancel);
+    if (cancel)
+        return;
+    model_->setText(row_, col_, QString());
+    emit LookUp();
 }
 
 void ChargeGrid::mousePressEvent(QMouseEvent* event)

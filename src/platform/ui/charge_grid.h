@@ -5,7 +5,7 @@
 //
 // Events, in the order they come: LookUp when the typing of a cell ends by
 // anything but Enter (Tab, a click elsewhere, an arrow key) and the text
-// changed; then, for a new current cell, EnterCell and CellChange. Enter
+// changed, and when Delete empties a cell; then, for a new current cell, EnterCell and CellChange. Enter
 // ends the typing and raises KeyPress(13) alone, so the look-up a form runs
 // on Enter runs once.
 #include <QSet>
@@ -32,6 +32,9 @@ public:
     void setFixedRows(int rows);
     int FixedCols() const { return fixedCols_; }
     void setFixedCols(int cols);
+    // Takes a charge row out, the rows below moving up; never the caption
+    // row nor the entry row.
+    void RemoveRow(int row);
     // Every column's width in twips, in column order.
     void setColWidths(const QList<int>& twips);
 
@@ -100,6 +103,9 @@ private:
     void appendEntryRow();
     void applyShape();
     void setCurrent(int row, int col);
+    // Delete on a cell that takes typing: its text goes, and the forms hear of
+    // it as of any typing that ends with a changed text.
+    void emptyCell();
 
     ChargeGridModel* model_;
     int fixedRows_ = 1;

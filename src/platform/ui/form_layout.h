@@ -17,7 +17,8 @@ namespace platform::ui {
 // The caption as a screen reader says it: no access key, no blanks around.
 QString spokenCaption(const QString& caption);
 
-// The caption label of `box`: its buddy, and the box named by it.
+// The caption label of `box`: its buddy, and the box named by it, also
+// after the label's caption changes.
 QLabel* captionLabel(QWidget* parent, const QString& caption, QWidget* box);
 
 // A box named `name`, on a new row of `form` under its caption.
@@ -41,8 +42,9 @@ Box* labelledBox(QWidget* parent, QGridLayout* grid, int row, int column, const 
     return box;
 }
 
-// A push button named `name`. Unless it is the form's default, Enter in
-// another control never presses it.
+// A push button named `name`, whose accessible name is its caption at any
+// time. Unless it is the form's default, Enter in another control never
+// presses it.
 QPushButton* namedButton(QWidget* parent, const char* name, const QString& caption, bool isDefault = false);
 
 // The buttons side by side at the right of their row.

@@ -1,5 +1,10 @@
 #include "platform/agent/agent.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -130,4 +135,51 @@ TEST(Agent, TheCharacterIsShapedToItsFigureAndBelongsToItsOwnersWindow)
     EXPECT_TRUE(merlin.mask().contains(balloonMiddle));
     merlin.advance();
     EXPECT_FALSE(merlin.mask().contains(balloonMiddle));
+}
+
+TEST(Agent, TheFigureBeneathTheFormsIsFoundOnTheAccessibilityBusAndPressedThere)
+{
+    QMainWindow window;
+    auto* area = new QMdiArea;
+    window.setCentralWidget(area);
+    QWidget* form = area->addSubWindow(new QWidget);
+    form->show();
+    window.resize(800, 600);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    Agent agent(area->viewport());
+    Character& merlin = *agent.Load("merlin");
+    QSignalSpy spy(&agent, &Agent::DblClick);
+
+    // Reached from the main window down, as a reader walks the tree.
+    QAccessibleInterface* areaFace = nullptr;
+    QAccessibleInterface* top = QAccessible::queryAccessibleInterface(&window);
+    for (int i = 0; i < top->childCount(); ++i)
+        if (top->child(i)->object() == area)
+            areaFace = top->child(i);
+    ASSERT_NE(areaFace, nullptr);
+    ASSERT_EQ(areaFace->childCount(), 2);
+    EXPECT_EQ(areaFace->child(0)->object(), form) << "the forms first, as before";
+    QAccessibleInterface* figure = areaFace->child(1);
+    ASSERT_EQ(figure->object(), &merlin);
+    EXPECT_EQ(areaFace->indexOfChild(figure), 1);
+    EXPECT_EQ(figure->role(), QAccessible::Button);
+    EXPECT_EQ(figure->text(QAccessible::Name), QStringLiteral("merlin"));
+    EXPECT_TRUE(figure->state().invisible);
+
+    // Hidden, it cannot be pressed; shown, a press is its double-click.
+    ASSERT_NE(figure->actionInterface(), nullptr);
+    figure->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTest::qWait(20);
+    EXPECT_EQ(spy.count(), 0);
+    announce(merlin);
+    while (!merlin.current().startsWith(QLatin1String("Speak")))
+        merlin.advance();
+    EXPECT_FALSE(figure->state().invisible);
+    EXPECT_EQ(figure->text(QAccessible::Description), QStringLiteral("You have a discharge notice!"));
+    figure->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(spy.wait(1000));
+    EXPECT_EQ(spy.first().first().toString(), "merlin");
+    // Still beneath the form.
+    EXPECT_LT(area->viewport()->children().indexOf(&merlin), area->viewport()->children().indexOf(form));
 }

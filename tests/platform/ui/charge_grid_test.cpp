@@ -137,6 +137,69 @@ TEST_F(RequestGrid, TypingEndedByTabOrClickRaisesLookUpOnItsOwnCellFirst)
     EXPECT_EQ(events, (QStringList{"Enter 1,5", "Change"})) << "nothing typed, nothing looked up";
 }
 
+TEST_F(RequestGrid, DeleteAndBackSpaceTakeATypedTextBackButNotALockedOne)
+{
+    grid.setRows(4);
+    for (int r = 1; r <= 2; ++r) {
+        grid.setTextMatrix(r, 1, "HP");
+        grid.setTextMatrix(r, 2, "ZZ999");
+        grid.setTextMatrix(r, 3, "GAUZE");
+        grid.setTextMatrix(r, 5, "3");
+    }
+    grid.setFocus();
+    struct Case {
+        int row, col;
+        Qt::Key key;
+        const char* left; // the cell's text after the key and a Tab
+        bool lookUp;
+    };
+    const Case cases[] = {
+        {1, 2, Qt::Key_Delete, "", true},     // a typed cell empties
+        {2, 2, Qt::Key_Backspace, "", true},  // its typing starts with the text gone
+        {1, 5, Qt::Key_Delete, "", true},     // a number cell as well
+        {1, 3, Qt::Key_Delete, "GAUZE", false}, // a locked one keeps its text
+        {2, 3, Qt::Key_Backspace, "GAUZE", false},
+        {1, 1, Qt::Key_Delete, "HP", false},  // a list column is picked, not emptied
+    };
+    for (const Case& c : cases) {
+        grid.setRow(c.row);
+        grid.setCol(c.col);
+        events.clear();
+        QTest::keyClick(typingTarget(), c.key);
+        QTest::keyClick(typingTarget(), Qt::Key_Tab);
+        EXPECT_EQ(grid.TextMatrix(c.row, c.col), QString::fromLatin1(c.left)) << c.row << "," << c.col;
+        EXPECT_EQ(events.contains(QString("LookUp %1,%2").arg(c.row).arg(c.col)), c.lookUp) << c.row << "," << c.col << " " << events.join(" ").toStdString();
+    }
+    // Delete on a cell already empty is no change to hear of.
+    grid.setRow(1);
+    grid.setCol(2);
+    events.clear();
+    QTest::keyClick(&grid, Qt::Key_Delete);
+    EXPECT_FALSE(events.join(" ").contains("LookUp"));
+    // A handler that refuses the typing refuses the emptying too.
+    grid.setTextMatrix(1, 2, "ZZ999");
+    QObject::connect(&grid, &ChargeGrid::EditStart, [](bool& cancel) { cancel = true; });
+    QTest::keyClick(&grid, Qt::Key_Delete);
+    EXPECT_EQ(grid.TextMatrix(1, 2), "ZZ999");
+}
+
+TEST_F(RequestGrid, RemovingALineMovesTheRowsBelowUpAndNeverTakesTheEntryRow)
+{
+    grid.setRows(4);
+    for (int r = 1; r <= 2; ++r)
+        grid.setTextMatrix(r, 2, QString("C%1").arg(r));
+    grid.setRow(2);
+    grid.setCol(2);
+    grid.RemoveRow(1);
+    EXPECT_EQ(grid.Rows(), 3);
+    EXPECT_EQ(grid.TextMatrix(1, 2), "C2");
+    EXPECT_EQ(grid.Row(), 1) << "the cursor stays on its line";
+    EXPECT_EQ(grid.currentIndex().row(), 1);
+    grid.RemoveRow(2);
+    grid.RemoveRow(0);
+    EXPECT_EQ(grid.Rows(), 3);
+}
+
 TEST_F(RequestGrid, EditStartCanRefuseTheTyping)
 {
     QObject::connect(&grid, &ChargeGrid::EditStart, [](bool& cancel) { cancel = true; });

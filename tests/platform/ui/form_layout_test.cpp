@@ -1,5 +1,7 @@
 #include "platform/ui/form_layout.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -7,6 +9,12 @@
 #include <gtest/gtest.h>
 
 using namespace platform::ui;
+
+namespace {
+
+QString spokenName(QWidget* control) { return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name); }
+
+} // namespace
 
 TEST(FormLayout, ABoxIsNamedByItsCaptionAndReachedByItsAccessKey)
 {
@@ -24,8 +32,8 @@ TEST(FormLayout, ABoxIsNamedByItsCaptionAndReachedByItsAccessKey)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
 
     EXPECT_EQ(form.findChild<QLineEdit*>("txtCode"), code);
-    EXPECT_EQ(code->accessibleName(), QStringLiteral("Code"));
-    EXPECT_EQ(close->accessibleName(), QStringLiteral("Close"));
+    EXPECT_EQ(spokenName(code), QStringLiteral("Code"));
+    EXPECT_EQ(spokenName(close), QStringLiteral("Close"));
     EXPECT_EQ(qobject_cast<QLabel*>(rows->labelForField(name))->buddy(), name);
 
     // Alt+N goes to the name box; Enter there presses the default button, not the one named.
@@ -44,4 +52,40 @@ TEST(FormLayout, TheSpokenCaptionDropsTheAccessKeyMarkOnly)
         {"&Save", "Save"}, {"Save and &Print", "Save and Print"}, {"R&&D &Notes ", "R&D Notes"}, {"Trailing&", "Trailing"}, {"", ""}};
     for (const auto& [caption, spoken] : cases)
         EXPECT_EQ(spokenCaption(QString::fromLatin1(caption)), QString::fromLatin1(spoken)) << caption;
+}
+
+TEST(FormLayout, ANameFollowsACaptionChangedWhileTheFormIsOpen)
+{
+    QDialog form;
+    auto* rows = new QFormLayout(&form);
+    auto* remarks = labelledBox(&form, rows, "txtRemarks", QStringLiteral("&Remarks "));
+    auto* ignore = namedButton(&form, "cmdIgnore", QStringLiteral("&Ignore"));
+    rows->addRow(buttonRow({ignore}));
+    int pressed = 0;
+    QObject::connect(ignore, &QPushButton::clicked, [&] { ++pressed; });
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(ignore);
+    ASSERT_EQ(button->text(QAccessible::Name), QStringLiteral("Ignore"));
+
+    ignore->setText(QStringLiteral("&Close"));
+    EXPECT_EQ(button->text(QAccessible::Name), QStringLiteral("Close"));
+    EXPECT_EQ(button->role(), QAccessible::Button);
+    button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pressed == 1; }));
+    ignore->setEnabled(false);
+    button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTest::qWait(200);
+    EXPECT_EQ(pressed, 1) << "a disabled button is not pressed";
+
+    qobject_cast<QLabel*>(rows->labelForField(remarks))->setText(QStringLiteral("Clearing &Remarks"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return spokenName(remarks) == QLatin1String("Clearing Remarks"); }));
+
+    // A name given by hand stays.
+    remarks->setAccessibleName(QStringLiteral("Remarks of the clearance"));
+    ignore->setAccessibleName(QStringLiteral("Leave"));
+    qobject_cast<QLabel*>(rows->labelForField(remarks))->setText(QStringLiteral("Notes"));
+    QTest::qWait(50);
+    EXPECT_EQ(spokenName(remarks), QStringLiteral("Remarks of the clearance"));
+    EXPECT_EQ(spokenName(ignore), QStringLiteral("Leave"));
 }
