@@ -135,7 +135,10 @@ frmAddPackage::frmAddPackage(QWidget* parent) : QDialog(parent)
     connect(grdInput, &ChargeGrid::LookUp, this, [this] {
         if (grdInput->Col() != kItem)
             return;
-        guarded([this] { LookUpExamItem(grdInput->Text()); });
+        if (grdInput->Text().trimmed().isEmpty())
+            takeBackItem();
+        else
+            guarded([this] { LookUpExamItem(grdInput->Text()); });
         cmdSave->setEnabled(true);
     });
     resize(820, 560);
@@ -239,6 +242,7 @@ void frmAddPackage::keyPressed(int keyAscii)
         if (IsItemEntered(grdInput->TextMatrix(row, kItem), grdInput->TextMatrix(row, kDept))) {
             msgBox(QStringLiteral("You have already entered that item."), vbInformation, QStringLiteral("Message"));
             grdInput->setTextMatrix(row, kItem, QString());
+            takeBackItem();
             grdInput->setCol(kDept);
         }
         cmdSave->setEnabled(true);
@@ -260,7 +264,31 @@ void frmAddPackage::keyPressed(int keyAscii)
     default:
         break;
     }
+    showGross();
+}
+
+void frmAddPackage::showGross()
+{
     txtGross->setText(Money::fromText(QString::number(grdInput->ColumnTotal(kAmount, 1, grdInput->Rows() - 1), 'f', 2)).format0_00());
+}
+
+void frmAddPackage::takeBackItem()
+{
+    // An item whose code went is no item: its line goes; the entry row keeps its
+    // department and loses what the item's look-up wrote.
+    const int row = grdInput->Row();
+    if (row < grdInput->Rows() - 1) {
+        grdInput->RemoveRow(row);
+    } else {
+        for (int c : {kCost, kQty, kAmount})
+            grdInput->setTextMatrix(row, c, QString());
+        const QString dept = grdInput->TextMatrix(row, kDept).trimmed();
+        guarded([&] {
+            if (dept.isEmpty() || !ValidateDeptCode(dept))
+                grdInput->setTextMatrix(row, kDesc, QString());
+        });
+    }
+    showGross();
 }
 
 void frmAddPackage::catalogueMiss()

@@ -33,6 +33,8 @@ private:
     void LoadPackageItems();
     void ClearPackageHeader();
     void keyPressed(int keyAscii);
+    void showGross();
+    void takeBackItem();
     void LookUpExamItem(const QString& code);
     void LookUpOtherRevenueItem(const QString& code);
     void LookUpDoctorItem();

@@ -190,6 +190,65 @@ TEST_P(AddPackageTest, ANewPackagesItemsArePricedAsTypedAndSavedWhole)
     EXPECT_EQ(saved.first().money(u"Amount"), platform::Money::fromInt(2000));
 }
 
+TEST_P(AddPackageTest, AnItemCodeTakenBackTakesItsLineAndItsAmountAway)
+{
+    auto& g = *form->grdInput;
+    const auto openBox = [&g]() -> QWidget* {
+        for (auto* box : g.viewport()->findChildren<QLineEdit*>())
+            if (box->isVisible())
+                return box;
+        return &g;
+    };
+    const auto down = [&g] {
+        g.setCol(2);
+        QTest::keyClick(&g, Qt::Key_Down);
+    };
+    QTest::mouseClick(form->cmdAdd, Qt::LeftButton);
+    QTest::keyClicks(form->txtPCode, QStringLiteral("PKG2"));
+    typeCell(1, 1, QStringLiteral("HS"));
+    typeCell(1, 2, QStringLiteral("E1"));
+    down();
+    typeCell(2, 1, QStringLiteral("HS"));
+    typeCell(2, 2, QStringLiteral("E2"));
+    down();
+    // An item entered twice is refused, and nothing of it stays to be counted.
+    typeCell(3, 1, QStringLiteral("HS"));
+    typeCell(3, 2, QStringLiteral("E1"));
+    EXPECT_EQ(ws.messageTexts(), QStringList{"You have already entered that item."});
+    ASSERT_EQ(g.Rows(), 4) << "two lines and the entry row";
+    EXPECT_EQ(g.TextMatrix(3, 6), "");
+    EXPECT_EQ(form->txtGross->text(), "1100.00");
+    ws.clearMessages();
+
+    // Delete on a line's item code: the line goes, the lines below move up.
+    g.setRow(1);
+    g.setCol(2);
+    QTest::keyClick(&g, Qt::Key_Delete);
+    ASSERT_EQ(g.Rows(), 3);
+    EXPECT_EQ(g.TextMatrix(1, 2), "E2");
+    EXPECT_EQ(form->txtGross->text(), "1000.00");
+
+    // BackSpace and Tab on the entry row's item: its department stays, what the item brought goes.
+    typeCell(2, 2, QStringLiteral("E1"));
+    EXPECT_EQ(form->txtGross->text(), "1100.00");
+    g.setRow(2);
+    g.setCol(2);
+    QTest::keyClick(&g, Qt::Key_Backspace);
+    QTest::keyClick(openBox(), Qt::Key_Tab);
+    ASSERT_EQ(g.Rows(), 3);
+    EXPECT_EQ(g.TextMatrix(2, 1), "HS");
+    EXPECT_EQ(g.TextMatrix(2, 2), "");
+    EXPECT_EQ(g.TextMatrix(2, 3), "HEART STATION");
+    EXPECT_EQ(g.TextMatrix(2, 6), "");
+    EXPECT_EQ(form->txtGross->text(), "1000.00");
+    EXPECT_TRUE(ws.messageTexts().isEmpty()) << ws.messageTexts().join('|').toStdString();
+
+    QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+    const auto saved = ws.db().query(QStringLiteral("SELECT ItemID FROM Cardio..tbHrtPackageItems WHERE PackageID = 'PKG2'"));
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_EQ(saved.first().text(u"ItemID"), "E2");
+}
+
 TEST_P(AddPackageTest, ABlankCodeOrAFailedSaveLeavesTheStoredItemsAsTheyWere)
 {
     QTest::keyClicks(form->txtPackageID, QStringLiteral("PKG1"));
