@@ -534,8 +534,7 @@ bool frmAssesment::SaveAssessment()
         repriceNow();
         const auto lines = gridLines(*grdInput_);
         const AssessmentPatient patient{txtPatName_->text(), txtFirstName_->text(), txtMiddleName_->text(), txtHospNum_->text(),
-                                        txtIdnumber_->text(), txtDoctorID_->text(),
-                                        txtDoctorID_->text() == QLatin1String("0") ? txtDoctor_->text() : QString()};
+                                        txtIdnumber_->text(), txtDoctorID_->text(), txtDoctor_->text()};
         if (auto refusal = assessmentRefusal(patient, lines))
             failure = *refusal;
         else if (auto unknown = unknownItem(*grdInput_))

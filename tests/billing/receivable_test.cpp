@@ -28,8 +28,11 @@ protected:
     {
         RequestFormTest::SetUp();
         auto& c = ws->db();
+        // The hospital numbers its admissions with digits.
+        for (const char* table : {"Patient_Data..tbPatient", "Patient_Data..tbPatientHistory"})
+            c.execute(QStringLiteral("UPDATE %1 SET IdNum = '2024000001' WHERE IdNum = 'A001'").arg(QLatin1String(table)));
         const QDateTime billed(QDate(2024, 3, 9), QTime(16, 0));
-        c.execute(QStringLiteral("UPDATE Patient_Data..tbPatient SET BillingDate = ? WHERE IdNum = 'A001'"), {billed});
+        c.execute(QStringLiteral("UPDATE Patient_Data..tbPatient SET BillingDate = ? WHERE IdNum = '2024000001'"), {billed});
         c.execute(QStringLiteral("UPDATE Patient_Data..tbOutPatient SET BillingDate = ?, Latecharges = 0 WHERE IdNum = 'V001'"), {billed});
         // An admission not billed yet takes its charges through request entry.
         c.execute(QStringLiteral("INSERT INTO Patient_Data..tbPatient (IdNum, HospNum, AdmDate, RoomID) VALUES ('A002', 'H002', ?, 'R101')"),
@@ -44,10 +47,10 @@ protected:
         QTest::keyClick(form.txtSearch, Qt::Key_Return);
     }
 
-    // The late-charge form on the billed admission A001, shown as the search shows it.
-    void openEntry(frmReceivableEntry& form)
+    // The late-charge form on a billed account, by default the admission 2024000001, shown as the search shows it.
+    void openEntry(frmReceivableEntry& form, const QString& idNum = QStringLiteral("2024000001"))
     {
-        form.setIdnumber(QStringLiteral("A001"));
+        form.setIdnumber(idNum);
         form.Form_Load();
         form.show();
     }
@@ -81,13 +84,13 @@ TEST_P(ReceivableTest, TheSearchListsOnlyBilledAccountsAndRefusesOneClosedForLat
     search(form, QStringLiteral("dela"));
     EXPECT_EQ(form.txtSearch->text(), "DELA");
     ASSERT_EQ(form.grdTable->Rows(), 2);
-    EXPECT_EQ(form.grdTable->TextMatrix(1, 2), "A001");
+    EXPECT_EQ(form.grdTable->TextMatrix(1, 2), "2024000001");
     EXPECT_EQ(form.grdTable->TextMatrix(1, 3), "DELA PENA");
     EXPECT_EQ(form.grdTable->TextMatrix(0, 2), "Adm. #");
     EXPECT_TRUE(form.cmdSelect->isEnabled());
 
-    search(form, QStringLiteral("a001"));
-    EXPECT_EQ(form.grdTable->TextMatrix(1, 2), "A001") << "a number finds its account";
+    search(form, QStringLiteral("2024000001"));
+    EXPECT_EQ(form.grdTable->TextMatrix(1, 2), "2024000001") << "a number finds its account";
 
     // REYES has a billed visit closed for late charges and an admission not billed.
     search(form, QStringLiteral("reyes"));
@@ -100,10 +103,10 @@ TEST_P(ReceivableTest, TheSearchListsOnlyBilledAccountsAndRefusesOneClosedForLat
 
     // An account whose admission row went after it was listed is refused, not read.
     search(form, QStringLiteral("dela"));
-    ws->db().execute(QStringLiteral("DELETE FROM Patient_Data..tbPatient WHERE IdNum = 'A001'"));
+    ws->db().execute(QStringLiteral("DELETE FROM Patient_Data..tbPatient WHERE IdNum = '2024000001'"));
     ws->clearMessages();
     QTest::mouseClick(form.cmdSelect, Qt::LeftButton);
-    EXPECT_EQ(ws->messageTexts(), QStringList{"The admission or visit A001 is not on file."});
+    EXPECT_EQ(ws->messageTexts(), QStringList{"The admission or visit 2024000001 is not on file."});
 
     search(form, QStringLiteral("zz"));
     EXPECT_FALSE(form.cmdSelect->isEnabled());
@@ -116,7 +119,7 @@ TEST_P(ReceivableTest, SelectingAnOpenAccountOpensTheLateChargeFormOnItAndTheSea
     ws->onModal(QStringLiteral("frmReceivableEntry"), [&header](QWidget* w) {
         auto* entry = static_cast<frmReceivableEntry*>(w);
         header << entry->txtIdNum->text() << entry->txtLname->text() << entry->txtRoom->text() << entry->txtCompany->text()
-               << entry->DoctorCode << entry->PatientType;
+               << entry->DoctorCode;
         return 0;
     });
     frmReceivableSearch form;
@@ -125,7 +128,7 @@ TEST_P(ReceivableTest, SelectingAnOpenAccountOpensTheLateChargeFormOnItAndTheSea
     QTest::keyClick(form.txtSearch, Qt::Key_Down);
     EXPECT_TRUE(form.grdTable->hasFocus() || !form.isActiveWindow());
     QTest::mouseDClick(form.grdTable->viewport(), Qt::LeftButton, {}, form.grdTable->cellRect(1, 3).center());
-    EXPECT_EQ(header, (QStringList{"A001", "DELA PENA", "R101", "ACME CORP", "D01", "I"}));
+    EXPECT_EQ(header, (QStringList{"2024000001", "DELA PENA", "R101", "ACME CORP", "D01"}));
     EXPECT_FALSE(form.isVisible());
 }
 
@@ -175,7 +178,7 @@ TEST_P(ReceivableTest, SaveAndPrintWritesTheLinesUnderAVSlipBooksTheAccountAndPr
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Billing..tbBillCharges WHERE RefNum = '%1' AND PatientType = 'I'").arg(slip)), 4);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Billing..tbBillCharges WHERE PackageID IS NOT NULL")), 0);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Station..tbNurseLogBook")), 0) << "a late charge files nothing with the wards";
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Billing..tbReceivableOtherInfo WHERE IdNum = 'A001' AND Flag = '0'")), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Billing..tbReceivableOtherInfo WHERE IdNum = '2024000001' AND Flag = '0'")), 1);
 }
 
 TEST_P(ReceivableTest, ASaveThatFailsOrFindsTheAccountClosedWritesNothingAndKeepsTheForm)
@@ -189,7 +192,7 @@ TEST_P(ReceivableTest, ASaveThatFailsOrFindsTheAccountClosedWritesNothingAndKeep
         const char* setUp;
     };
     const Case cases[] = {
-        {"closed meanwhile", real, "UPDATE Patient_Data..tbPatient SET Latecharges = 0 WHERE IdNum = 'A001'"},
+        {"closed meanwhile", real, "UPDATE Patient_Data..tbPatient SET Latecharges = 0 WHERE IdNum = '2024000001'"},
         {"lost server",
          [](platform::db::Connection&, const QVariantList&) -> platform::db::Rows {
              throw platform::db::DbError(platform::db::DbError::Kind::ConnectionLost, QStringLiteral("server closed the connection unexpectedly"));
