@@ -10,6 +10,7 @@
 #include "support/test_database.h"
 
 #include <QFile>
+#include <QGroupBox>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -132,6 +133,53 @@ TEST_P(ReceivableTest, SelectingAnOpenAccountOpensTheLateChargeFormOnItAndTheSea
     EXPECT_FALSE(form.isVisible());
 }
 
+// The search's outputs from the chosen row, the age from the birth date
+// when the list has none, and the closed-account check in the table the
+// number names: digits for an admission, letters for a visit.
+TEST_P(ReceivableTest, SelectingFillsThePatientAndChecksTheAccountTheNumberNames)
+{
+    auto& c = ws->db();
+    c.pinServerClock(QDateTime(QDate(2026, 2, 2), QTime(9, 0)));
+    // A visit with letters, open, whose number an in-patient row closed for late charges shares.
+    c.execute(QStringLiteral("INSERT INTO Patient_Data..tbOutPatient (IdNum, HospNum, AdmDate, AccountNum, BillingDate) VALUES ('V002', 'H001', ?, 'ACC1', ?)"),
+              {QDateTime(QDate(2024, 3, 5), QTime(9, 0)), QDateTime(QDate(2024, 3, 9), QTime(16, 0))});
+    c.execute(QStringLiteral("INSERT INTO Patient_Data..tbPatient (IdNum, HospNum, AdmDate, Latecharges) VALUES ('V002', 'H002', ?, 0)"),
+              {QDateTime(QDate(2024, 3, 5), QTime(9, 0))});
+    QStringList opened;
+    ws->onModal(QStringLiteral("frmReceivableEntry"), [&opened](QWidget* w) {
+        opened << static_cast<frmReceivableEntry*>(w)->txtIdNum->text();
+        return 0;
+    });
+    struct Case {
+        const char* idNum;
+        const char* listedAge;
+        const char* age;
+    };
+    // Born 02/03/1970: 55 on 02/02/2026.
+    const Case cases[] = {{"2024000001", "54", "54"}, {"2024000001", "0", "55"}, {"2024000001", nullptr, "55"}, {"V002", nullptr, "55"}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.idNum);
+        c.execute(QStringLiteral("UPDATE Patient_Data..tbPatient SET Age = ? WHERE IdNum = '2024000001'"),
+                  {k.listedAge ? QVariant(QString::fromLatin1(k.listedAge)) : QVariant()});
+        opened.clear();
+        frmReceivableSearch form;
+        form.show();
+        search(form, QString::fromLatin1(k.idNum));
+        ASSERT_EQ(form.grdTable->TextMatrix(1, 2), QString::fromLatin1(k.idNum));
+        QTest::mouseClick(form.cmdSelect, Qt::LeftButton);
+        EXPECT_EQ(opened, QStringList{QString::fromLatin1(k.idNum)});
+        EXPECT_TRUE(form.Valid);
+        EXPECT_EQ(form.Age, QString::fromLatin1(k.age)) << k.listedAge;
+        EXPECT_EQ((QStringList{form.HospNum, form.IdNum, form.LastName, form.FirstName, form.MiddleName, form.Sex, form.Town, form.AccountNum,
+                               form.Company}),
+                  (QStringList{"H001", k.idNum, "DELA PENA", "MARIA", "LUZ", "F", ", ", "ACC1", "ACME CORP"}));
+    }
+    EXPECT_TRUE(ws->messageTexts().isEmpty()) << ws->messageTexts().join('|').toStdString();
+    // A birth date that is none ages nobody.
+    EXPECT_TRUE(c.call(QStringLiteral("Laboratory..Lab_GetAge"), {QStringLiteral("")}).empty());
+    EXPECT_EQ(c.call(QStringLiteral("Laboratory..Lab_GetAge"), {QStringLiteral("02/02/1970")}).value(0, 0).toString(), QStringLiteral("56"));
+}
+
 TEST_P(ReceivableTest, AnExamIsPricedByTheAccountsHmoClassAndPortable)
 {
     struct Case {
@@ -170,6 +218,11 @@ TEST_P(ReceivableTest, SaveAndPrintWritesTheLinesUnderAVSlipBooksTheAccountAndPr
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^C[0-9]+V$")).match(slip).hasMatch()) << slip.toStdString();
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(printed_.size(), 1);
+    // The slip's number under its own caption, and the user who prints it.
+    ASSERT_TRUE(ws->session().gReport);
+    const QString html = ws->session().gReport->html();
+    EXPECT_TRUE(html.contains(QStringLiteral("Cardiovascular Slip NO. : ") + slip)) << html.toStdString();
+    EXPECT_TRUE(html.contains(QStringLiteral("Prepared by: <b>%1</b>").arg(ws->session().gCurrentUser->employeename()))) << html.toStdString();
 
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtMaster WHERE RefNum = '%1' AND PatientType = 'I' "
                                    "AND OutsideDoctor = 'LOPEZ, ANA'").arg(slip)),
@@ -179,6 +232,70 @@ TEST_P(ReceivableTest, SaveAndPrintWritesTheLinesUnderAVSlipBooksTheAccountAndPr
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Billing..tbBillCharges WHERE PackageID IS NOT NULL")), 0);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Station..tbNurseLogBook")), 0) << "a late charge files nothing with the wards";
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Billing..tbReceivableOtherInfo WHERE IdNum = '2024000001' AND Flag = '0'")), 1);
+}
+
+// The patient type follows the number itself, whichever table holds the account.
+TEST_P(ReceivableTest, ThePatientTypeIsAnInPatientsForANumericNumberOnly)
+{
+    ws->db().execute(QStringLiteral("UPDATE Patient_Data..tbOutPatient SET Latecharges = NULL"));
+    ws->db().execute(QStringLiteral("INSERT INTO Patient_Data..tbPatient (IdNum, HospNum, AdmDate, RoomID, BillingDate) VALUES ('A009', 'H001', ?, 'R101', ?)"),
+                     {QDateTime(QDate(2024, 3, 4), QTime(9, 0)), QDateTime(QDate(2024, 3, 9), QTime(16, 0))});
+    for (const auto& [idNum, type] : {std::pair{"2024000001", "I"}, std::pair{"V001", "O"}, std::pair{"A009", "O"}}) {
+        SCOPED_TRACE(idNum);
+        frmReceivableEntry form;
+        openEntry(form, QString::fromLatin1(idNum));
+        ASSERT_EQ(form.txtIdNum->text(), QString::fromLatin1(idNum));
+        typeCode(form, 1, QStringLiteral("E1"));
+        doctor(form);
+        QTest::mouseClick(form.cmdSave, Qt::LeftButton);
+        EXPECT_EQ(ws->db().query(QStringLiteral("SELECT PatientType FROM Billing..tbBillCharges WHERE IdNum = ?"), {QString::fromLatin1(idNum)}).value(0, 0).toString(),
+                  QString::fromLatin1(type));
+        EXPECT_EQ(ws->db().query(QStringLiteral("SELECT PatientType FROM Cardio..tbHrtMaster WHERE IdNum = ?"), {QString::fromLatin1(idNum)}).value(0, 0).toString(),
+                  QString::fromLatin1(type));
+    }
+}
+
+// The form's other two openings: a ward's waiting requests, and a paid
+// receipt's lines, which the save marks charged instead of billing them.
+TEST_P(ReceivableTest, AWardsRequestsAndAPaidReceiptOpenInTheGridAndSaveAsTheirOwn)
+{
+    wardRequest(QStringLiteral("NR1"), QStringLiteral("2024000001"), QStringLiteral("I"), QStringLiteral("E2"), QStringLiteral("1"), QStringLiteral("1750.00"));
+    {
+        frmReceivableEntry form;
+        form.setNurseCommnunication(true);
+        openEntry(form);
+        EXPECT_EQ(rowTexts(form, 1), (QStringList{"HS", "E2", "2D ECHO", "STATION", "1", "1750.00", "1750.00", "HS"}));
+        EXPECT_TRUE(form.grdInput->isColumnLocked(requests::col::Code));
+        EXPECT_TRUE(form.cmdSave->isEnabled());
+        doctor(form);
+        QTest::mouseClick(form.cmdSave, Qt::LeftButton);
+        ASSERT_EQ(ws->messageTexts(), QStringList{"Data Successfully Saved!"});
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtMaster WHERE NurseRequestNum = 'NR1' AND RefNum LIKE 'C%V'")), 1);
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Billing..tbBillCharges WHERE IdNum = '2024000001' AND RevenueID = 'HS'")), 1);
+    }
+    ws->clearMessages();
+    paidLine(QStringLiteral("OR5"), 1, QStringLiteral("HS"), QStringLiteral("E1"), QStringLiteral("1"), QStringLiteral("100.00"));
+    paidLine(QStringLiteral("OR5"), 2, QStringLiteral("MD"), QStringLiteral("D02"), QStringLiteral("1"), QStringLiteral("350.00"));
+    frmReceivableEntry form;
+    form.setCashBasis(true);
+    form.setCashOrNum(QStringLiteral("OR5"));
+    openEntry(form);
+    EXPECT_EQ(form.txtLname->text(), QStringLiteral("DELA PENA"));
+    EXPECT_TRUE(form.txtCompany->text().isEmpty());
+    EXPECT_EQ(form.txtOrNo->text(), QStringLiteral("OR5"));
+    EXPECT_TRUE(form.txtOrNo->isEnabled());
+    EXPECT_EQ(form.txtGross->text(), QStringLiteral("450.00"));
+    const auto captions = form.fraExams->findChildren<QLabel*>();
+    EXPECT_TRUE(std::any_of(captions.begin(), captions.end(), [&](QLabel* l) { return l->buddy() == form.txtGross && l->text() == "Gross Amount"; }));
+    EXPECT_EQ(form.txtAmount->text(), QStringLiteral("450.00"));
+    EXPECT_TRUE(form.grdInput->isColumnLocked(requests::col::DeptId));
+    doctor(form);
+    QTest::mouseClick(form.cmdSave, Qt::LeftButton);
+    ASSERT_EQ(ws->messageTexts(), QStringList{"Data Successfully Saved!"});
+    EXPECT_TRUE(form.ChargeSlip().isEmpty()) << "a paid receipt draws no slip";
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtMaster WHERE RefNum = 'OR5' AND ItemID = 'E1'")), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Billing..tbBillCharges WHERE ItemID = 'E1'")), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtCashAssessment WHERE ORNum = 'OR5' AND ChargedDate IS NULL")), 0);
 }
 
 TEST_P(ReceivableTest, ASaveThatFailsOrFindsTheAccountClosedWritesNothingAndKeepsTheForm)
