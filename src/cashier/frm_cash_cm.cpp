@@ -18,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QPushButton>
@@ -149,11 +150,15 @@ frmCashCM::frmCashCM(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Framele
         auto* cell = new QGridLayout;
         cell->addWidget(face, 0, 0);
         cell->addWidget(b, 0, 0);
+        b->raise();
         buttons->addLayout(cell);
-        b->installEventFilter(this);
         faces_.append({b, face});
     }
     layout->addLayout(buttons);
+    for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(grid_->viewport()), static_cast<QWidget*>(save), static_cast<QWidget*>(exit)}) {
+        w->setMouseTracking(true);
+        w->installEventFilter(this);
+    }
     mnuReprint_ = new QMenu(QStringLiteral("Reprint CM"), this);
     mnuReprint_->setObjectName(QStringLiteral("mnuReprint"));
     auto* reprint = mnuReprint_->addAction(QStringLiteral("Re-print CM"));
@@ -164,13 +169,18 @@ frmCashCM::frmCashCM(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Framele
     connect(grid_, &platform::ui::FlexGrid::Click, this, [this] { itemClicked(); });
 }
 
-// The mouse over a label button lights its picture; anywhere else both stay blue.
+// The mouse moving over a label button lights its picture; over the
+// window's background or the grid, both turn blue.
 bool frmCashCM::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) {
-        const bool entered = event->type() == QEvent::Enter;
-        for (const auto& [button, face] : faces_)
-            face->setPixmap(picture(entered && button == watched ? Picture::Yellow : Picture::Blue));
+    const auto type = event->type();
+    if (type == QEvent::MouseMove || type == QEvent::Enter || type == QEvent::Leave) {
+        // A move a label did not take reaches the window too: the place decides, not the receiver.
+        const auto* moved = type == QEvent::Leave ? nullptr : static_cast<QSinglePointEvent*>(event);
+        for (const auto& [button, face] : faces_) {
+            const bool over = moved && button->rect().contains(button->mapFromGlobal(moved->globalPosition().toPoint()));
+            face->setPixmap(picture(over ? Picture::Yellow : Picture::Blue));
+        }
     }
     return QDialog::eventFilter(watched, event);
 }
