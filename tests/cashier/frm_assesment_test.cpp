@@ -10,6 +10,7 @@
 #include "requests/entry_context.h"
 #include "support/failing_procedure.h"
 #include "support/save_faults.h"
+#include "support/grid_typing.h"
 #include "support/workstation.h"
 #include "session/report_service.h"
 
@@ -254,6 +255,32 @@ TEST_P(FrmAssesmentTest, SurchargesFollowTheBoxesAndAreSavedAsShown)
     EXPECT_EQ(Money::fromText(amounts.value(0, 0).toString()), Money::fromInt(960));
     EXPECT_EQ(Money::fromText(amounts.value(1, 0).toString()), Money::fromInt(2280));
     EXPECT_EQ(Money::fromText(amounts.value(2, 0).toString()), Money::fromInt(1100));
+}
+
+// A code whose typing ends other than by Enter is looked up in the exam
+// catalogue whatever the row's revenue code; a drug's or a supply's in its stock.
+TEST_P(FrmAssesmentTest, ACodeLeftWithoutEnterIsAnExamUnlessTheRowHoldsAStockItem)
+{
+    open();
+    patient(QStringLiteral("uy"));
+    struct Case {
+        const char* revenue;
+        const char* code;
+        const char* found;
+    };
+    const Case cases[] = {{"MD", "HS001", "2D ECHO WITH DOPPLER"}, {"HK", "HS004", "ARTERIAL DUPLEX LOWER"}, {"HM", "100001", "ASPIRIN 80MG TABLET"}};
+    int row = 1;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.revenue);
+        ws->clearMessages();
+        typeCell(col::DeptId, QString::fromLatin1(k.revenue));
+        QTest::keyClick(support::typeIntoCell(grid(), row, col::Code, QString::fromLatin1(k.code)), Qt::Key_Tab);
+        EXPECT_EQ(grid().TextMatrix(row, col::Description), QString::fromLatin1(k.found));
+        EXPECT_TRUE(ws->messageTexts().isEmpty()) << ws->messageTexts().join(" / ").toStdString();
+        nextRow();
+        ++row;
+    }
+    EXPECT_TRUE(button("cmdSave")->isEnabled());
 }
 
 TEST_P(FrmAssesmentTest, InPatientsTakeTheirRoomClassAndUnknownCodesAreNotSaved)
