@@ -3,6 +3,7 @@
 #include "platform/core/date_text.h"
 #include "platform/ui/form_layout.h"
 #include "platform/ui/handler_guard.h"
+#include "platform/ui/modal.h"
 #include "session/session.h"
 
 #include <QGroupBox>
@@ -190,6 +191,21 @@ bool frmDisplayOutPatient::eventFilter(QObject* watched, QEvent* event)
     if (watched == grdDispWindow && event->type() == QEvent::FocusIn && holdsData())
         WriteToBox();
     return QDialog::eventFilter(watched, event);
+}
+
+bool registeredOutPatientsFound(const QString& text)
+{
+    return !session::userConnection().call(QStringLiteral("Cardio..sp_Search_SubRegisteredOPD"), {text}).empty();
+}
+
+std::optional<frmDisplayOutPatient::Picked> pickRegisteredOutPatient(frmDisplayOutPatient& picker, const QString& text)
+{
+    picker.Mode = 1;
+    picker.Result.reset();
+    // Putting the text in runs the first search, before the picker shows.
+    picker.txtSearchStr->setText(text);
+    platform::ui::showModal(&picker);
+    return picker.Result;
 }
 
 } // namespace billing

@@ -54,4 +54,10 @@ private:
     bool sync_ = true;
 };
 
+// Whether the text finds registered out-patient visits to pick from.
+bool registeredOutPatientsFound(const QString& text);
+// Shows the picker modal over the registered out-patients the text finds;
+// the visit picked, none when the clerk closed it without a pick.
+std::optional<frmDisplayOutPatient::Picked> pickRegisteredOutPatient(frmDisplayOutPatient& picker, const QString& text);
+
 } // namespace billing

@@ -1,5 +1,6 @@
 #include "billing/frm_patient_ledger.h"
 
+#include "billing/frm_display_out_patient.h"
 #include "platform/core/date_text.h"
 #include "platform/report/report_template.h"
 #include "platform/ui/form_layout.h"
@@ -9,6 +10,7 @@
 #include "session/module_helpers.h"
 #include "session/report_service.h"
 #include "session/session.h"
+#include "session/window_openers.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -132,6 +134,26 @@ void frmPatientLedger::PrintLedger()
         return;
     session::OpenReport(platform::report::reportPath(QStringLiteral("PatientLedger.RPT")), values);
     session::ShowReport(false, QString(), false);
+}
+
+bool frmPatientLedger::Search_RegisteredOPD()
+{
+    const QString text = txtRequestEntry->text();
+    if (!registeredOutPatientsFound(text))
+        return false;
+    session::ShowOutPatientList(1, 0, 4, 2, 0, 1, QStringLiteral("  FullName       |  BillingDate  |  AdmDate |  Admission#  "),
+                                QStringLiteral("Up,Down,PgUp & PgDown Keys to Scroll"), QStringLiteral("3500,1000,1000,1000"), QStringLiteral("600,,,"),
+                                QStringLiteral("Registered OPD List"));
+    auto* picker = qobject_cast<frmDisplayOutPatient*>(session::windows().open<QWidget*()>(QStringLiteral("frmDisplayOutPatient")));
+    if (!picker)
+        return false;
+    if (const auto visit = pickRegisteredOutPatient(*picker, text)) {
+        txtRequestEntry->setText(visit->IdNum);
+        lblRequestEntry[0]->setText(visit->HospNum);
+        lblRequestEntry[2]->setText(momentText(visit->DcrDate));
+        lblRequestEntry[3]->setText(momentText(visit->AdmDate));
+    }
+    return true;
 }
 
 } // namespace billing

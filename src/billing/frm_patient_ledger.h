@@ -21,6 +21,10 @@ public:
 
     // The ledger of the number typed, by the patient type chosen.
     void PrintLedger();
+    // The out-patient picker over the registered visits the number box
+    // finds; a pick fills the box, the hospital number and the visit's dates.
+    // False when it finds none and nothing opened.
+    bool Search_RegisteredOPD();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

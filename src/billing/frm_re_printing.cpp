@@ -1,5 +1,6 @@
 #include "billing/frm_re_printing.h"
 
+#include "billing/frm_display_out_patient.h"
 #include "platform/ui/form_layout.h"
 #include "platform/ui/handler_guard.h"
 #include "platform/ui/msg_box.h"
@@ -157,6 +158,20 @@ void frmRePrinting::RePrint()
     header.Doctor = lblDoctor->text();
     header.Reprint = true;
     requests::Print_ChargeSlip(requests::EntryForm::OutPatient, header);
+}
+
+bool frmRePrinting::Search_RegisteredOPD()
+{
+    const QString text = txtRequestEntry->text();
+    if (!registeredOutPatientsFound(text))
+        return false;
+    // A picker of its own, as its design shows it: this form prepares no titles.
+    frmDisplayOutPatient picker(this);
+    if (const auto visit = pickRegisteredOutPatient(picker, text)) {
+        txtRequestEntry->setText(visit->IdNum);
+        lblHospNum->setText(visit->HospNum);
+    }
+    return true;
 }
 
 } // namespace billing

@@ -25,6 +25,10 @@ public:
 
     void ListChargeSlips(const QString& searchText);
     void RePrint();
+    // The out-patient picker over the registered visits the search box
+    // finds; a pick fills the box and the hospital number. False when it
+    // finds none and nothing opened.
+    bool Search_RegisteredOPD();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -22,8 +22,6 @@ public:
     void setIdnumber(const QString& idNumber) { Idnumber_ = idNumber; }
 
     // ---- Form state ----
-    // The account's patient type from the billed-patient search ("I" or "O").
-    QString PatientType;
     bool Saved = false;
 
     QGroupBox* fmSenior = nullptr;
@@ -39,6 +37,8 @@ public:
     void cmdSave_Click() override;
     void cmdSavePrint_Click() override;
     void cmdClose_Click() override;
+    // The slip of the last save, with the account's company and the user who prints.
+    void PrintChargeSlip();
 
 protected:
     bool queryUnload() override;
@@ -46,6 +46,7 @@ protected:
 
 private:
     void loadHeader();
+    static PreloadPolicy preloadPolicy();
 
     QString Idnumber_;
 };

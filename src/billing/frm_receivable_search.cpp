@@ -1,6 +1,7 @@
 #include "billing/frm_receivable_search.h"
 
 #include "billing/frm_receivable_entry.h"
+#include "cashier/patient_type.h"
 #include "platform/ui/form_layout.h"
 #include "platform/ui/handler_guard.h"
 #include "platform/ui/modal.h"
@@ -109,13 +110,38 @@ void frmReceivableSearch::selectCurrent()
 
 void frmReceivableSearch::SelectPatient(int row)
 {
-    const QString idNum = grdTable->TextMatrix(row, 2).trimmed();
+    const auto cell = [&](int col) { return grdTable->TextMatrix(row, col).trimmed(); };
+    Valid = true;
+    HospNum = cell(1);
+    IdNum = cell(2);
+    LastName = cell(3);
+    FirstName = cell(4);
+    MiddleName = cell(5);
+    RoomID = cell(6);
+    CivilStatus = cell(10);
+    Sex = cell(11);
+    BirthDate = cell(12);
+    bool listed = false;
+    const double age = cell(13).toDouble(&listed);
+    if (listed && age != 0) {
+        Age = cell(13);
+    } else {
+        const auto computed = session::userConnection().call(QStringLiteral("Laboratory..Lab_GetAge"), {BirthDate});
+        Age = computed.empty() ? QStringLiteral("0") : computed.first().text(u"Age");
+    }
+    Street = cell(14);
+    Barangay = cell(15);
+    Town = cell(16) + QStringLiteral(", ") + cell(17);
+    AccountNum = cell(18);
+    Company = cell(19);
+    CompanyClassID = cell(20);
+
     const auto account = session::userConnection().query(
-        QStringLiteral("SELECT Latecharges FROM Patient_data..tbPatient WHERE IdNum = ? "
-                       "UNION ALL SELECT Latecharges FROM Patient_data..tboutPatient WHERE IdNum = ?"),
-        {idNum, idNum});
+        QStringLiteral("SELECT Latecharges FROM %1 WHERE IdNum = ?")
+            .arg(cashier::isAdmissionNumber(IdNum) ? QStringLiteral("Patient_data..tbPatient") : QStringLiteral("Patient_data..tboutPatient")),
+        {IdNum});
     if (account.empty()) {
-        msgBox(QStringLiteral("The admission or visit %1 is not on file.").arg(idNum), vbInformation, QStringLiteral("Message"));
+        msgBox(QStringLiteral("The admission or visit %1 is not on file.").arg(IdNum), vbInformation, QStringLiteral("Message"));
         return;
     }
     const QVariant late = account.first().value(0);
@@ -127,7 +153,11 @@ void frmReceivableSearch::SelectPatient(int row)
     }
     frmReceivableEntry entry(this);
     entry.setWindowFlag(Qt::Window);
-    entry.setIdnumber(idNum);
+    entry.setIdnumber(IdNum);
+    entry.setCashBasis(false);
+    entry.setCashOrNum(QString());
+    entry.setCashPrice(0);
+    entry.setNurseCommnunication(false);
     entry.Form_Load();
     showModal(&entry);
     // Whether saved or not, the late charges of this search are done.
@@ -147,8 +177,11 @@ bool frmReceivableSearch::eventFilter(QObject* watched, QEvent* event)
 
 bool frmReceivableSearch::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate && txtSearch->isVisible())
-        txtSearch->setFocus();
+    if (event->type() == QEvent::WindowActivate) {
+        Valid = false;
+        if (txtSearch->isVisible())
+            txtSearch->setFocus();
+    }
     return QWidget::event(event);
 }
 

@@ -27,6 +27,14 @@ public:
     // Opens the late-charge form for the row's account, or says why not.
     void SelectPatient(int row);
 
+    // ---- The selected patient, each value trimmed ----
+    QString HospNum, IdNum, LastName, FirstName, MiddleName, RoomID, CivilStatus, Sex, BirthDate, Age, Street, Barangay;
+    // The town, ", " and the province.
+    QString Town;
+    QString AccountNum, Company, CompanyClassID;
+    // True from a selection until the window is activated again.
+    bool Valid = false;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* event) override;

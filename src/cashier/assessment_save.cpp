@@ -56,6 +56,7 @@ SavedAssessment saveAssessment(platform::db::Connection& c, const AssessmentPati
     const QString hospNum = p.hospNum.trimmed();
     const QString idNum = p.idNum.trimmed().compare(QLatin1String("CASH"), Qt::CaseInsensitive) == 0 ? hospNum : p.idNum.trimmed();
     const QString name = p.lastName.trimmed() + QStringLiteral(", ") + p.firstName.trimmed() + QLatin1Char(' ') + p.middleName.trimmed();
+    const QString outsideDoctor = p.doctorCode == QLatin1String("0") ? p.doctorName.trimmed() : QString();
     const QString user = session::state().gCurrentUser->EmployeeCode();
 
     platform::db::Transaction t(c);
@@ -70,14 +71,14 @@ SavedAssessment saveAssessment(platform::db::Connection& c, const AssessmentPati
         const QString lineNum = draw(c, QStringLiteral("AssessmentLineNum"), QStringLiteral("RequestNum"));
         c.call(QStringLiteral("Cardio..sp_addcashasses"),
                {idNum, name, stamp, lineNum, l.itemId.trimmed(), requests::decimalText(l.amount), user, saved.assessNum, l.revenueId.trimmed(),
-                kDepartment, hospNum, l.quantity.trimmed(), p.doctorCode, p.outsideDoctor.trimmed()});
+                kDepartment, hospNum, l.quantity.trimmed(), p.doctorCode, outsideDoctor});
         if (l.revenueId.trimmed().compare(kPackageRevenue, Qt::CaseInsensitive) == 0) {
-            // The items carry the same patient id as their package line.
+            // A walk-in's items keep "CASH" as their id, and the name as typed.
             package.setHospNum(hospNum);
-            package.setIdNum(idNum);
-            package.setOutsideDoctor(p.outsideDoctor);
+            package.setIdNum(p.idNum.trimmed());
+            package.setOutsideDoctor(p.doctorName);
             package.setDoctorCode(p.doctorCode);
-            package.setPatientName(name);
+            package.setPatientName(p.lastName + QStringLiteral(", ") + p.firstName + QLatin1Char(' ') + p.middleName);
             package.setRoomID(QStringLiteral("OPD"));
             package.Save_AssessPackage(c, saved.assessNum, lineNum, l.itemId);
         }

@@ -18,8 +18,9 @@ namespace cashier {
 struct AssessmentPatient {
     QString lastName, firstName, middleName, hospNum, idNum;
     QString doctorCode;
-    // The name typed for a doctor from outside (doctor code "0").
-    QString outsideDoctor;
+    // The doctor's name as the form shows it: a listed doctor's, or the
+    // name typed for one from outside (doctor code "0"), which the lines keep.
+    QString doctorName;
 };
 
 struct AssessmentLine {

@@ -534,8 +534,7 @@ bool frmAssesment::SaveAssessment()
         repriceNow();
         const auto lines = gridLines(*grdInput_);
         const AssessmentPatient patient{txtPatName_->text(), txtFirstName_->text(), txtMiddleName_->text(), txtHospNum_->text(),
-                                        txtIdnumber_->text(), txtDoctorID_->text(),
-                                        txtDoctorID_->text() == QLatin1String("0") ? txtDoctor_->text() : QString()};
+                                        txtIdnumber_->text(), txtDoctorID_->text(), txtDoctor_->text()};
         if (auto refusal = assessmentRefusal(patient, lines))
             failure = *refusal;
         else if (auto unknown = unknownItem(*grdInput_))
@@ -631,10 +630,19 @@ void frmAssesment::LookUp()
     if (patientMissing())
         return;
     platform::ui::guarded([this] {
-        if (grdInput_->Col() == col::Code)
-            codeEntered(false);
-        else if (ValidateDeptCode(grdInput_->Text()))
+        if (grdInput_->Col() == col::Code) {
+            // The exam catalogue whatever the revenue code, but a drug's or a
+            // supply's code is found in its stock: as an exam it could never be saved.
+            const QString location = grdInput_->TextMatrix(grdInput_->Row(), acol::LocationID).trimmed();
+            if (location.isEmpty())
+                SearchExam(grdInput_->Text());
+            else
+                SearchDrugItem(grdInput_->Text(), location);
+            enableSave();
             showTotal();
+        } else if (ValidateDeptCode(grdInput_->Text())) {
+            showTotal();
+        }
     });
 }
 
@@ -650,7 +658,7 @@ void frmAssesment::KeyPress(int keyAscii)
                 return;
             }
             break;
-        case col::Code: codeEntered(true); return;
+        case col::Code: codeEntered(); return;
         case col::Quantity:
         case col::AmtItem: computeAmount(); break;
         default: break;
@@ -672,7 +680,7 @@ bool frmAssesment::ValidateDeptCode(const QString& code)
     return true;
 }
 
-void frmAssesment::codeEntered(bool byEnter)
+void frmAssesment::codeEntered()
 {
     const int row = grdInput_->Row();
     const QString code = grdInput_->TextMatrix(row, col::Code);
@@ -680,7 +688,7 @@ void frmAssesment::codeEntered(bool byEnter)
     const QString location = grdInput_->TextMatrix(row, acol::LocationID).trimmed();
     if (!location.isEmpty())
         SearchDrugItem(code, location);
-    else if (revenue == QLatin1String("HS") || (!byEnter && revenue.isEmpty()))
+    else if (revenue == QLatin1String("HS"))
         SearchExam(code);
     else if (revenue == QLatin1String("MD"))
         SearchReaderFee();

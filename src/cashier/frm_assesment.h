@@ -96,7 +96,8 @@ private:
     void SearchReaderFee();
     bool SearchDrugItem(const QString& code, const QString& location);
     bool IsItemEntered(const QString& code, const QString& revenue) const;
-    void codeEntered(bool byEnter);
+    // Enter in the code column: the look-up the row's stock location or revenue code names, then the duplicate check.
+    void codeEntered();
     void computeAmount();
     void showTotal();
     void enableSave();

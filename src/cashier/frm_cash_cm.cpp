@@ -14,9 +14,11 @@
 #include "session/session.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QPushButton>
@@ -33,17 +35,25 @@ const QString kMessage = QStringLiteral("Message");
 constexpr int kState = 7, kSelected = 8, kCMNumber = 9;
 const int kWidths[] = {0, 300, 1000, 1000, 4000, 500, 0, 0, 0, 0};
 
-enum class Picture { Unchecked, Checked, Crossed, Pending };
+enum class Picture { Unchecked, Checked, Crossed, Blue, Yellow, Pending };
 
 QPixmap picture(Picture p)
 {
-    QPixmap pix(20, 18);
+    const bool face = p == Picture::Blue || p == Picture::Yellow;
+    QPixmap pix = face ? QPixmap(110, 30) : QPixmap(20, 18);
     pix.fill(Qt::transparent);
     QPainter g(&pix);
     g.setRenderHint(QPainter::Antialiasing);
     const QRect box(3, 2, 14, 14);
     g.setPen(QPen(Qt::black, 1));
     switch (p) {
+    case Picture::Blue:
+    case Picture::Yellow:
+        // The face a label button lies on; yellow under the mouse.
+        g.setPen(QPen(QColor(64, 64, 64), 1));
+        g.setBrush(p == Picture::Blue ? QColor(160, 196, 240) : QColor(255, 230, 110));
+        g.drawRoundedRect(pix.rect().adjusted(1, 1, -1, -1), 6, 6);
+        break;
     case Picture::Pending:
         g.setBrush(QColor(192, 192, 0));
         g.drawEllipse(box);
@@ -126,9 +136,29 @@ frmCashCM::frmCashCM(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Framele
     layout->addWidget(new QLabel(QStringLiteral("Guideline: Click on the item to Select/Unselect........."), this));
     auto* save = platform::ui::namedButton(this, "lblExit1", QStringLiteral("Save/Print"));
     auto* exit = platform::ui::namedButton(this, "lblExit0", QStringLiteral("Exit"));
-    for (auto* b : {save, exit})
+    // Each label lies on its picture, which the label covers whole.
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (auto* b : {save, exit}) {
+        auto* face = new QLabel(this);
+        face->setObjectName(b == save ? QStringLiteral("imgOption(1)") : QStringLiteral("imgOption(0)"));
+        face->setPixmap(picture(Picture::Blue));
+        face->setFixedSize(face->pixmap().size());
         b->setFlat(true);
-    layout->addLayout(platform::ui::buttonRow({save, exit}));
+        b->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; }"));
+        b->setFixedSize(face->size());
+        auto* cell = new QGridLayout;
+        cell->addWidget(face, 0, 0);
+        cell->addWidget(b, 0, 0);
+        b->raise();
+        buttons->addLayout(cell);
+        faces_.append({b, face});
+    }
+    layout->addLayout(buttons);
+    for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(grid_->viewport()), static_cast<QWidget*>(save), static_cast<QWidget*>(exit)}) {
+        w->setMouseTracking(true);
+        w->installEventFilter(this);
+    }
     mnuReprint_ = new QMenu(QStringLiteral("Reprint CM"), this);
     mnuReprint_->setObjectName(QStringLiteral("mnuReprint"));
     auto* reprint = mnuReprint_->addAction(QStringLiteral("Re-print CM"));
@@ -137,6 +167,22 @@ frmCashCM::frmCashCM(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Framele
     connect(save, &QPushButton::clicked, this, [this] { SaveAndPrint(); });
     connect(exit, &QPushButton::clicked, this, [this] { reject(); });
     connect(grid_, &platform::ui::FlexGrid::Click, this, [this] { itemClicked(); });
+}
+
+// The mouse moving over a label button lights its picture; over the
+// window's background or the grid, both turn blue.
+bool frmCashCM::eventFilter(QObject* watched, QEvent* event)
+{
+    const auto type = event->type();
+    if (type == QEvent::MouseMove || type == QEvent::Enter || type == QEvent::Leave) {
+        // A move a label did not take reaches the window too: the place decides, not the receiver.
+        const auto* moved = type == QEvent::Leave ? nullptr : static_cast<QSinglePointEvent*>(event);
+        for (const auto& [button, face] : faces_) {
+            const bool over = moved && button->rect().contains(button->mapFromGlobal(moved->globalPosition().toPoint()));
+            face->setPixmap(picture(over ? Picture::Yellow : Picture::Blue));
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void frmCashCM::showEvent(QShowEvent* event)

@@ -3,6 +3,8 @@
 // status list (gCMIdNum, gCMORNumber, gCMPatient), the clerk's selection,
 // and on "Save/Print" a signed-in user's credit-memo advice for the cashier.
 #include <QDialog>
+#include <QList>
+#include <utility>
 
 class QLabel;
 class QMenu;
@@ -27,6 +29,7 @@ public:
     QMenu* mnuReprint() const { return mnuReprint_; }
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -38,6 +41,8 @@ private:
     QLabel* lblPatient1_;
     QMenu* mnuReprint_;
     int menuRow_ = 0;
+    // Each label button with the picture it lies on.
+    QList<std::pair<QPushButton*, QLabel*>> faces_;
 };
 
 } // namespace cashier

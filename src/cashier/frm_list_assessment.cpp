@@ -126,8 +126,9 @@ void frmListAssessment::Revoke()
         msgBox(QStringLiteral("Entry is already Revoked."), vbOKOnly, kMessage);
         return;
     }
-    // The server decides on the status as it stands now, not as listed.
-    const auto answer = session::userConnection().call(QStringLiteral("Cardio..sp_hrtassessmentbyassessnum"), {cell(3)});
+    // The server decides on the status as it stands now, not as listed, and keeps who revoked.
+    const auto answer = session::userConnection().call(QStringLiteral("Cardio..sp_hrtassessmentbyassessnum"),
+                                                       {cell(3), session::state().gCurrentUser->EmployeeCode()});
     if (answer.empty() || answer[0].integer(u"Revoked") != 1) {
         msgBox(answer.value(0, 1).toString() == QLatin1String("REVOKED") ? QStringLiteral("Entry is already Revoked.")
                                                                            : QStringLiteral("Entry is already Paid."),

@@ -1,6 +1,7 @@
 #include "cashier/frm_patient_list.h"
 
 #include "cashier/cls_assess_info.h"
+#include "cashier/patient_type.h"
 #include "cashier/typing.h"
 #include "cashier/walk_in.h"
 #include "platform/db/connection.h"
@@ -23,17 +24,6 @@
 #include <QVBoxLayout>
 
 namespace cashier {
-
-namespace {
-
-bool isNumeric(const QString& text)
-{
-    bool ok = false;
-    text.trimmed().toDouble(&ok);
-    return ok;
-}
-
-} // namespace
 
 frmPatientList::frmPatientList(QWidget* parent) : QDialog(parent)
 {
@@ -164,9 +154,9 @@ void frmPatientList::acceptRow()
         if (admission.isEmpty() && hospital.isEmpty())
             return;
         isCancel_ = false;
-        hospNumber_ = isNumeric(admission) ? admission : hospital;
+        hospNumber_ = isAdmissionNumber(admission) ? admission : hospital;
         if (admission.compare(QLatin1String("CASH"), Qt::CaseInsensitive) != 0) {
-            if (!isOnCashBasis(isNumeric(admission) ? QStringLiteral("I") : QStringLiteral("O"), admission)) {
+            if (!isOnCashBasis(patientTypeOf(admission), admission)) {
                 platform::ui::msgBox(QStringLiteral("Patient is not Under Cash Basis. Contact Billing Department or Use Post Charges."),
                                      platform::ui::vbInformation, QStringLiteral("Message Alert"));
                 return;

@@ -61,11 +61,11 @@ void Print_ChargeSlip(EntryForm form, const ChargeSlipHeader& slip)
             values = {slip.IdNum.trimmed(), number, s.gCurrentUser->employeename(), QDate::currentDate(), s.gHospitalName, s.gHospitalAddress};
         } else {
             file = QStringLiteral("ChargeSlip.RPT");
-            values = {number,
+            values = {slip.LateCharge ? QStringLiteral("Cardiovascular Slip NO. : ") + number : number,
                       patientName,
                       slip.CompanyName,
                       slip.IdNum.trimmed(),
-                      first.text(u"UserName"),
+                      slip.LateCharge ? s.gCurrentUser->employeename() : first.text(u"UserName"),
                       form == EntryForm::InPatient ? first.text(u"Remarks") : QString(),
                       platform::toMdyTime(first.dateTime(u"trans. date")),
                       slip.HospNum.trimmed(),

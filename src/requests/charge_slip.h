@@ -28,6 +28,9 @@ struct ChargeSlipHeader {
     // A re-print: marked "R", with the age, birth date and sex the slip holds;
     // LastName then holds the whole name as the re-printing form shows it.
     bool Reprint = false;
+    // The late-charge form's slip: its number follows "Cardiovascular Slip
+    // NO. : ", and it names the user who prints it.
+    bool LateCharge = false;
 };
 
 // Stages and prints the slip; a number the server has no lines for prints

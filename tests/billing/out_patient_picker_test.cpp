@@ -2,6 +2,8 @@
 // the arrows walk it, and a pick hands the visit back as a result.
 #include "billing/billing_openers.h"
 #include "billing/frm_display_out_patient.h"
+#include "billing/frm_patient_ledger.h"
+#include "billing/frm_re_printing.h"
 #include "session/module_helpers.h"
 #include "session/window_openers.h"
 #include "support/workstation.h"
@@ -64,6 +66,44 @@ TEST_P(OutPatientPickerTest, CancelHandsNothingBackAndTheListHelperPreparesThePi
     EXPECT_EQ(picker->windowTitle(), "Registered OPD List");
     EXPECT_EQ(picker->lblTitle->text(), "Registered OPD List   ");
     EXPECT_EQ(picker->grdDispWindow->Cols(), 4);
+}
+
+// Both openers search the registered visits first and open the picker only
+// when there are some; a pick comes back into the opener's own boxes. The
+// ledger prepares the picker's titles, the re-printing form shows its design.
+TEST_P(OutPatientPickerTest, TheLedgerAndTheReprintTakeAPickedVisitIntoTheirBoxes)
+{
+    billing::installBillingOpeners();
+    QStringList titles;
+    ws.onModal(QStringLiteral("frmDisplayOutPatient"), [&titles](QWidget* w) {
+        auto* picker = static_cast<frmDisplayOutPatient*>(w);
+        picker->show();
+        titles << picker->lblTitle->text();
+        // Two RIVs: the second is picked.
+        QTest::keyClick(picker->txtSearchStr, Qt::Key_Down);
+        QTest::keyClick(picker->grdDispWindow, Qt::Key_Return);
+        return 1;
+    });
+    billing::frmPatientLedger ledger;
+    ledger.show();
+    ledger.txtRequestEntry->setText(QStringLiteral("ZZZ"));
+    EXPECT_FALSE(ledger.Search_RegisteredOPD());
+    EXPECT_TRUE(titles.isEmpty());
+    ledger.txtRequestEntry->setText(QStringLiteral("RIV"));
+    ASSERT_TRUE(ledger.Search_RegisteredOPD());
+    const QString visit = ledger.txtRequestEntry->text();
+    ASSERT_TRUE(visit == QLatin1String("V1") || visit == QLatin1String("V2")) << visit.toStdString();
+    EXPECT_EQ(ledger.lblRequestEntry[0]->text(), visit == QLatin1String("V1") ? "H1" : "H2");
+    EXPECT_EQ(ledger.lblRequestEntry[2]->text(), visit == QLatin1String("V1") ? "12/01/2026 11:00:00 AM" : "");
+    EXPECT_EQ(ledger.lblRequestEntry[3]->text(), visit == QLatin1String("V1") ? "12/01/2026 09:00:00 AM" : "12/02/2026 09:00:00 AM");
+
+    billing::frmRePrinting reprint;
+    reprint.show();
+    reprint.txtRequestEntry->setText(QStringLiteral("RIV"));
+    ASSERT_TRUE(reprint.Search_RegisteredOPD());
+    EXPECT_EQ(reprint.txtRequestEntry->text(), visit);
+    EXPECT_EQ(reprint.lblHospNum->text(), visit == QLatin1String("V1") ? "H1" : "H2");
+    EXPECT_EQ(titles, (QStringList{"Registered OPD List   ", "Products "}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, OutPatientPickerTest, ::testing::ValuesIn(support::backends()), support::backendName);

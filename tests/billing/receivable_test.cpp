@@ -10,6 +10,7 @@
 #include "support/test_database.h"
 
 #include <QFile>
+#include <QGroupBox>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -28,8 +29,11 @@ protected:
     {
         RequestFormTest::SetUp();
         auto& c = ws->db();
+        // The hospital numbers its admissions with digits.
+        for (const char* table : {"Patient_Data..tbPatient", "Patient_Data..tbPatientHistory"})
+            c.execute(QStringLiteral("UPDATE %1 SET IdNum = '2024000001' WHERE IdNum = 'A001'").arg(QLatin1String(table)));
         const QDateTime billed(QDate(2024, 3, 9), QTime(16, 0));
-        c.execute(QStringLiteral("UPDATE Patient_Data..tbPatient SET BillingDate = ? WHERE IdNum = 'A001'"), {billed});
+        c.execute(QStringLiteral("UPDATE Patient_Data..tbPatient SET BillingDate = ? WHERE IdNum = '2024000001'"), {billed});
         c.execute(QStringLiteral("UPDATE Patient_Data..tbOutPatient SET BillingDate = ?, Latecharges = 0 WHERE IdNum = 'V001'"), {billed});
         // An admission not billed yet takes its charges through request entry.
         c.execute(QStringLiteral("INSERT INTO Patient_Data..tbPatient (IdNum, HospNum, AdmDate, RoomID) VALUES ('A002', 'H002', ?, 'R101')"),
@@ -44,10 +48,10 @@ protected:
         QTest::keyClick(form.txtSearch, Qt::Key_Return);
     }
 
-    // The late-charge form on the billed admission A001, shown as the search shows it.
-    void openEntry(frmReceivableEntry& form)
+    // The late-charge form on a billed account, by default the admission 2024000001, shown as the search shows it.
+    void openEntry(frmReceivableEntry& form, const QString& idNum = QStringLiteral("2024000001"))
     {
-        form.setIdnumber(QStringLiteral("A001"));
+        form.setIdnumber(idNum);
         form.Form_Load();
         form.show();
     }
@@ -81,13 +85,13 @@ TEST_P(ReceivableTest, TheSearchListsOnlyBilledAccountsAndRefusesOneClosedForLat
     search(form, QStringLiteral("dela"));
     EXPECT_EQ(form.txtSearch->text(), "DELA");
     ASSERT_EQ(form.grdTable->Rows(), 2);
-    EXPECT_EQ(form.grdTable->TextMatrix(1, 2), "A001");
+    EXPECT_EQ(form.grdTable->TextMatrix(1, 2), "2024000001");
     EXPECT_EQ(form.grdTable->TextMatrix(1, 3), "DELA PENA");
     EXPECT_EQ(form.grdTable->TextMatrix(0, 2), "Adm. #");
     EXPECT_TRUE(form.cmdSelect->isEnabled());
 
-    search(form, QStringLiteral("a001"));
-    EXPECT_EQ(form.grdTable->TextMatrix(1, 2), "A001") << "a number finds its account";
+    search(form, QStringLiteral("2024000001"));
+    EXPECT_EQ(form.grdTable->TextMatrix(1, 2), "2024000001") << "a number finds its account";
 
     // REYES has a billed visit closed for late charges and an admission not billed.
     search(form, QStringLiteral("reyes"));
@@ -100,10 +104,10 @@ TEST_P(ReceivableTest, TheSearchListsOnlyBilledAccountsAndRefusesOneClosedForLat
 
     // An account whose admission row went after it was listed is refused, not read.
     search(form, QStringLiteral("dela"));
-    ws->db().execute(QStringLiteral("DELETE FROM Patient_Data..tbPatient WHERE IdNum = 'A001'"));
+    ws->db().execute(QStringLiteral("DELETE FROM Patient_Data..tbPatient WHERE IdNum = '2024000001'"));
     ws->clearMessages();
     QTest::mouseClick(form.cmdSelect, Qt::LeftButton);
-    EXPECT_EQ(ws->messageTexts(), QStringList{"The admission or visit A001 is not on file."});
+    EXPECT_EQ(ws->messageTexts(), QStringList{"The admission or visit 2024000001 is not on file."});
 
     search(form, QStringLiteral("zz"));
     EXPECT_FALSE(form.cmdSelect->isEnabled());
@@ -116,7 +120,7 @@ TEST_P(ReceivableTest, SelectingAnOpenAccountOpensTheLateChargeFormOnItAndTheSea
     ws->onModal(QStringLiteral("frmReceivableEntry"), [&header](QWidget* w) {
         auto* entry = static_cast<frmReceivableEntry*>(w);
         header << entry->txtIdNum->text() << entry->txtLname->text() << entry->txtRoom->text() << entry->txtCompany->text()
-               << entry->DoctorCode << entry->PatientType;
+               << entry->DoctorCode;
         return 0;
     });
     frmReceivableSearch form;
@@ -125,8 +129,55 @@ TEST_P(ReceivableTest, SelectingAnOpenAccountOpensTheLateChargeFormOnItAndTheSea
     QTest::keyClick(form.txtSearch, Qt::Key_Down);
     EXPECT_TRUE(form.grdTable->hasFocus() || !form.isActiveWindow());
     QTest::mouseDClick(form.grdTable->viewport(), Qt::LeftButton, {}, form.grdTable->cellRect(1, 3).center());
-    EXPECT_EQ(header, (QStringList{"A001", "DELA PENA", "R101", "ACME CORP", "D01", "I"}));
+    EXPECT_EQ(header, (QStringList{"2024000001", "DELA PENA", "R101", "ACME CORP", "D01"}));
     EXPECT_FALSE(form.isVisible());
+}
+
+// The search's outputs from the chosen row, the age from the birth date
+// when the list has none, and the closed-account check in the table the
+// number names: digits for an admission, letters for a visit.
+TEST_P(ReceivableTest, SelectingFillsThePatientAndChecksTheAccountTheNumberNames)
+{
+    auto& c = ws->db();
+    c.pinServerClock(QDateTime(QDate(2026, 2, 2), QTime(9, 0)));
+    // A visit with letters, open, whose number an in-patient row closed for late charges shares.
+    c.execute(QStringLiteral("INSERT INTO Patient_Data..tbOutPatient (IdNum, HospNum, AdmDate, AccountNum, BillingDate) VALUES ('V002', 'H001', ?, 'ACC1', ?)"),
+              {QDateTime(QDate(2024, 3, 5), QTime(9, 0)), QDateTime(QDate(2024, 3, 9), QTime(16, 0))});
+    c.execute(QStringLiteral("INSERT INTO Patient_Data..tbPatient (IdNum, HospNum, AdmDate, Latecharges) VALUES ('V002', 'H002', ?, 0)"),
+              {QDateTime(QDate(2024, 3, 5), QTime(9, 0))});
+    QStringList opened;
+    ws->onModal(QStringLiteral("frmReceivableEntry"), [&opened](QWidget* w) {
+        opened << static_cast<frmReceivableEntry*>(w)->txtIdNum->text();
+        return 0;
+    });
+    struct Case {
+        const char* idNum;
+        const char* listedAge;
+        const char* age;
+    };
+    // Born 02/03/1970: 55 on 02/02/2026.
+    const Case cases[] = {{"2024000001", "54", "54"}, {"2024000001", "0", "55"}, {"2024000001", nullptr, "55"}, {"V002", nullptr, "55"}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.idNum);
+        c.execute(QStringLiteral("UPDATE Patient_Data..tbPatient SET Age = ? WHERE IdNum = '2024000001'"),
+                  {k.listedAge ? QVariant(QString::fromLatin1(k.listedAge)) : QVariant()});
+        opened.clear();
+        frmReceivableSearch form;
+        form.show();
+        search(form, QString::fromLatin1(k.idNum));
+        ASSERT_EQ(form.grdTable->TextMatrix(1, 2), QString::fromLatin1(k.idNum));
+        QTest::mouseClick(form.cmdSelect, Qt::LeftButton);
+        EXPECT_EQ(opened, QStringList{QString::fromLatin1(k.idNum)});
+        EXPECT_TRUE(form.Valid);
+        EXPECT_EQ(form.Age, QString::fromLatin1(k.age)) << k.listedAge;
+        EXPECT_EQ((QStringList{form.HospNum, form.IdNum, form.LastName, form.FirstName, form.MiddleName, form.Sex, form.Town, form.AccountNum,
+                               form.Company}),
+                  (QStringList{"H001", k.idNum, "DELA PENA", "MARIA", "LUZ", "F", ", ", "ACC1", "ACME CORP"}));
+    }
+    EXPECT_TRUE(ws->messageTexts().isEmpty()) << ws->messageTexts().join('|').toStdString();
+    // A birth date that is none ages nobody.
+    EXPECT_TRUE(c.call(QStringLiteral("Laboratory..Lab_GetAge"), {QStringLiteral("")}).empty());
+    EXPECT_EQ(c.call(QStringLiteral("Laboratory..Lab_GetAge"), {QStringLiteral("02/02/1970")}).value(0, 0).toString(), QStringLiteral("56"));
 }
 
 TEST_P(ReceivableTest, AnExamIsPricedByTheAccountsHmoClassAndPortable)
@@ -167,6 +218,11 @@ TEST_P(ReceivableTest, SaveAndPrintWritesTheLinesUnderAVSlipBooksTheAccountAndPr
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^C[0-9]+V$")).match(slip).hasMatch()) << slip.toStdString();
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(printed_.size(), 1);
+    // The slip's number under its own caption, and the user who prints it.
+    ASSERT_TRUE(ws->session().gReport);
+    const QString html = ws->session().gReport->html();
+    EXPECT_TRUE(html.contains(QStringLiteral("Cardiovascular Slip NO. : ") + slip)) << html.toStdString();
+    EXPECT_TRUE(html.contains(QStringLiteral("Prepared by: <b>%1</b>").arg(ws->session().gCurrentUser->employeename()))) << html.toStdString();
 
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtMaster WHERE RefNum = '%1' AND PatientType = 'I' "
                                    "AND OutsideDoctor = 'LOPEZ, ANA'").arg(slip)),
@@ -175,7 +231,71 @@ TEST_P(ReceivableTest, SaveAndPrintWritesTheLinesUnderAVSlipBooksTheAccountAndPr
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Billing..tbBillCharges WHERE RefNum = '%1' AND PatientType = 'I'").arg(slip)), 4);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Billing..tbBillCharges WHERE PackageID IS NOT NULL")), 0);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Station..tbNurseLogBook")), 0) << "a late charge files nothing with the wards";
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Billing..tbReceivableOtherInfo WHERE IdNum = 'A001' AND Flag = '0'")), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Billing..tbReceivableOtherInfo WHERE IdNum = '2024000001' AND Flag = '0'")), 1);
+}
+
+// The patient type follows the number itself, whichever table holds the account.
+TEST_P(ReceivableTest, ThePatientTypeIsAnInPatientsForANumericNumberOnly)
+{
+    ws->db().execute(QStringLiteral("UPDATE Patient_Data..tbOutPatient SET Latecharges = NULL"));
+    ws->db().execute(QStringLiteral("INSERT INTO Patient_Data..tbPatient (IdNum, HospNum, AdmDate, RoomID, BillingDate) VALUES ('A009', 'H001', ?, 'R101', ?)"),
+                     {QDateTime(QDate(2024, 3, 4), QTime(9, 0)), QDateTime(QDate(2024, 3, 9), QTime(16, 0))});
+    for (const auto& [idNum, type] : {std::pair{"2024000001", "I"}, std::pair{"V001", "O"}, std::pair{"A009", "O"}}) {
+        SCOPED_TRACE(idNum);
+        frmReceivableEntry form;
+        openEntry(form, QString::fromLatin1(idNum));
+        ASSERT_EQ(form.txtIdNum->text(), QString::fromLatin1(idNum));
+        typeCode(form, 1, QStringLiteral("E1"));
+        doctor(form);
+        QTest::mouseClick(form.cmdSave, Qt::LeftButton);
+        EXPECT_EQ(ws->db().query(QStringLiteral("SELECT PatientType FROM Billing..tbBillCharges WHERE IdNum = ?"), {QString::fromLatin1(idNum)}).value(0, 0).toString(),
+                  QString::fromLatin1(type));
+        EXPECT_EQ(ws->db().query(QStringLiteral("SELECT PatientType FROM Cardio..tbHrtMaster WHERE IdNum = ?"), {QString::fromLatin1(idNum)}).value(0, 0).toString(),
+                  QString::fromLatin1(type));
+    }
+}
+
+// The form's other two openings: a ward's waiting requests, and a paid
+// receipt's lines, which the save marks charged instead of billing them.
+TEST_P(ReceivableTest, AWardsRequestsAndAPaidReceiptOpenInTheGridAndSaveAsTheirOwn)
+{
+    wardRequest(QStringLiteral("NR1"), QStringLiteral("2024000001"), QStringLiteral("I"), QStringLiteral("E2"), QStringLiteral("1"), QStringLiteral("1750.00"));
+    {
+        frmReceivableEntry form;
+        form.setNurseCommnunication(true);
+        openEntry(form);
+        EXPECT_EQ(rowTexts(form, 1), (QStringList{"HS", "E2", "2D ECHO", "STATION", "1", "1750.00", "1750.00", "HS"}));
+        EXPECT_TRUE(form.grdInput->isColumnLocked(requests::col::Code));
+        EXPECT_TRUE(form.cmdSave->isEnabled());
+        doctor(form);
+        QTest::mouseClick(form.cmdSave, Qt::LeftButton);
+        ASSERT_EQ(ws->messageTexts(), QStringList{"Data Successfully Saved!"});
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtMaster WHERE NurseRequestNum = 'NR1' AND RefNum LIKE 'C%V'")), 1);
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Billing..tbBillCharges WHERE IdNum = '2024000001' AND RevenueID = 'HS'")), 1);
+    }
+    ws->clearMessages();
+    paidLine(QStringLiteral("OR5"), 1, QStringLiteral("HS"), QStringLiteral("E1"), QStringLiteral("1"), QStringLiteral("100.00"));
+    paidLine(QStringLiteral("OR5"), 2, QStringLiteral("MD"), QStringLiteral("D02"), QStringLiteral("1"), QStringLiteral("350.00"));
+    frmReceivableEntry form;
+    form.setCashBasis(true);
+    form.setCashOrNum(QStringLiteral("OR5"));
+    openEntry(form);
+    EXPECT_EQ(form.txtLname->text(), QStringLiteral("DELA PENA"));
+    EXPECT_TRUE(form.txtCompany->text().isEmpty());
+    EXPECT_EQ(form.txtOrNo->text(), QStringLiteral("OR5"));
+    EXPECT_TRUE(form.txtOrNo->isEnabled());
+    EXPECT_EQ(form.txtGross->text(), QStringLiteral("450.00"));
+    const auto captions = form.fraExams->findChildren<QLabel*>();
+    EXPECT_TRUE(std::any_of(captions.begin(), captions.end(), [&](QLabel* l) { return l->buddy() == form.txtGross && l->text() == "Gross Amount"; }));
+    EXPECT_EQ(form.txtAmount->text(), QStringLiteral("450.00"));
+    EXPECT_TRUE(form.grdInput->isColumnLocked(requests::col::DeptId));
+    doctor(form);
+    QTest::mouseClick(form.cmdSave, Qt::LeftButton);
+    ASSERT_EQ(ws->messageTexts(), QStringList{"Data Successfully Saved!"});
+    EXPECT_TRUE(form.ChargeSlip().isEmpty()) << "a paid receipt draws no slip";
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtMaster WHERE RefNum = 'OR5' AND ItemID = 'E1'")), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Billing..tbBillCharges WHERE ItemID = 'E1'")), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtCashAssessment WHERE ORNum = 'OR5' AND ChargedDate IS NULL")), 0);
 }
 
 TEST_P(ReceivableTest, ASaveThatFailsOrFindsTheAccountClosedWritesNothingAndKeepsTheForm)
@@ -189,7 +309,7 @@ TEST_P(ReceivableTest, ASaveThatFailsOrFindsTheAccountClosedWritesNothingAndKeep
         const char* setUp;
     };
     const Case cases[] = {
-        {"closed meanwhile", real, "UPDATE Patient_Data..tbPatient SET Latecharges = 0 WHERE IdNum = 'A001'"},
+        {"closed meanwhile", real, "UPDATE Patient_Data..tbPatient SET Latecharges = 0 WHERE IdNum = '2024000001'"},
         {"lost server",
          [](platform::db::Connection&, const QVariantList&) -> platform::db::Rows {
              throw platform::db::DbError(platform::db::DbError::Kind::ConnectionLost, QStringLiteral("server closed the connection unexpectedly"));

@@ -50,10 +50,13 @@ TEST_P(AssessmentSaveTest, EveryLineIsWrittenUnderItsNumberAndReachesCashLink)
     EXPECT_EQ(Money::fromText(rows[1].text(u"Amount")), *Money::parse(QStringLiteral("350.5")));
     EXPECT_EQ(rows[2].text(u"ItemID"), QStringLiteral("PK01"));
     EXPECT_TRUE(rows[2].isNull(u"PackageID"));
+    // The package's items keep the walk-in's "CASH" and the name as typed.
     for (int i : {3, 4}) {
         EXPECT_EQ(rows[i].text(u"RequestNum"), QStringLiteral("HS3"));
         EXPECT_EQ(rows[i].text(u"PackageID"), QStringLiteral("PK01"));
-        EXPECT_EQ(rows[i].text(u"IdNum"), QStringLiteral("W0000002"));
+        EXPECT_EQ(rows[i].text(u"IdNum"), QStringLiteral("cash"));
+        EXPECT_EQ(rows[i].text(u"HospNum"), QStringLiteral("W0000002"));
+        EXPECT_EQ(rows[i].text(u"PatientName"), QStringLiteral(" O'NEIL; DROP , ANA  B"));
     }
 
     // Paid at the cashier: Cash Link lists the receipt once at the assessed lines' sum.

@@ -16,6 +16,7 @@
 #include "support/test_database.h"
 #include "support/workstation.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -387,6 +388,34 @@ TEST_P(CreditMemoTest, SelectedItemsAreSavedUnderOneNumberAfterASignIn)
     ASSERT_EQ(printed.size(), 1u);
     EXPECT_EQ(printed[0].values, (QStringList{QStringLiteral("OR700"), lines.value(0, 0).toString()}));
     EXPECT_TRUE(printed[0].html.contains(QStringLiteral("10001")));
+    // Each line names its item.
+    for (const QString& item : {QStringLiteral("2D ECHO WITH DOPPLER"), QStringLiteral("ASPIRIN")})
+        EXPECT_TRUE(printed[0].html.contains(item)) << printed[0].html.toStdString();
+}
+
+// The label buttons' pictures light yellow under the mouse, one at a time.
+TEST_P(CreditMemoTest, TheLabelButtonsLightUnderTheMouse)
+{
+    open(assess(QStringLiteral("OR700")), QStringLiteral("OR700"));
+    const auto faces = [&] {
+        QStringList out;
+        for (const char* name : {"imgOption(0)", "imgOption(1)"}) {
+            const QImage face = memo->findChild<QLabel*>(QString::fromLatin1(name))->pixmap().toImage();
+            const QColor c = face.pixelColor(face.rect().center());
+            out << (c.blue() > c.red() ? QStringLiteral("Blue") : QStringLiteral("Yellow"));
+        }
+        return out;
+    };
+    EXPECT_EQ(faces(), (QStringList{"Blue", "Blue"}));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(memo.get()));
+    auto* save = memo->findChild<QPushButton*>(QStringLiteral("lblExit1"));
+    auto* exit = memo->findChild<QPushButton*>(QStringLiteral("lblExit0"));
+    QTest::mouseMove(save);
+    EXPECT_EQ(faces(), (QStringList{"Blue", "Yellow"}));
+    QTest::mouseMove(exit);
+    EXPECT_EQ(faces(), (QStringList{"Yellow", "Blue"}));
+    QTest::mouseMove(memo->mshFlexCashCM()->viewport());
+    EXPECT_EQ(faces(), (QStringList{"Blue", "Blue"}));
 }
 
 // Two desks crediting the same paid line at once leave one advice line.

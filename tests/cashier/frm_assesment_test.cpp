@@ -10,6 +10,7 @@
 #include "requests/entry_context.h"
 #include "support/failing_procedure.h"
 #include "support/save_faults.h"
+#include "support/grid_typing.h"
 #include "support/workstation.h"
 #include "session/report_service.h"
 
@@ -73,7 +74,7 @@ protected:
         ws->session().gClientName = QStringLiteral("ZUNA");
         ws->session().gIsMarkup = true;
         // The admissions assessed here are under cash basis.
-        ws->db().execute(QStringLiteral("UPDATE Patient_Data..tbPatient2 SET OkeyHS = 0 WHERE IdNum = 'I0000003'"));
+        ws->db().execute(QStringLiteral("UPDATE Patient_Data..tbPatient2 SET OkeyHS = 0 WHERE IdNum = '2026000003'"));
         platform::report::setReportsFolder(QStringLiteral(QUELLIX_SOURCE_DIR "/Reports"));
         ws->onModal(QStringLiteral("frmReportViewer"), [this](QWidget*) {
             auto& report = *ws->session().gReport;
@@ -256,22 +257,48 @@ TEST_P(FrmAssesmentTest, SurchargesFollowTheBoxesAndAreSavedAsShown)
     EXPECT_EQ(Money::fromText(amounts.value(2, 0).toString()), Money::fromInt(1100));
 }
 
+// A code whose typing ends other than by Enter is looked up in the exam
+// catalogue whatever the row's revenue code; a drug's or a supply's in its stock.
+TEST_P(FrmAssesmentTest, ACodeLeftWithoutEnterIsAnExamUnlessTheRowHoldsAStockItem)
+{
+    open();
+    patient(QStringLiteral("uy"));
+    struct Case {
+        const char* revenue;
+        const char* code;
+        const char* found;
+    };
+    const Case cases[] = {{"MD", "HS001", "2D ECHO WITH DOPPLER"}, {"HK", "HS004", "ARTERIAL DUPLEX LOWER"}, {"HM", "100001", "ASPIRIN 80MG TABLET"}};
+    int row = 1;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.revenue);
+        ws->clearMessages();
+        typeCell(col::DeptId, QString::fromLatin1(k.revenue));
+        QTest::keyClick(support::typeIntoCell(grid(), row, col::Code, QString::fromLatin1(k.code)), Qt::Key_Tab);
+        EXPECT_EQ(grid().TextMatrix(row, col::Description), QString::fromLatin1(k.found));
+        EXPECT_TRUE(ws->messageTexts().isEmpty()) << ws->messageTexts().join(" / ").toStdString();
+        nextRow();
+        ++row;
+    }
+    EXPECT_TRUE(button("cmdSave")->isEnabled());
+}
+
 TEST_P(FrmAssesmentTest, InPatientsTakeTheirRoomClassAndUnknownCodesAreNotSaved)
 {
     open();
     inPatients();
     const auto admission = ws->db().query(QStringLiteral("SELECT p.IdNum, m.LastName, r.RoomClassID FROM Patient_Data..tbPatient p"
                                                          " JOIN Patient_Data..tbMaster m ON m.HospNum = p.HospNum"
-                                                         " JOIN Build_File..tbCoRoom r ON r.RoomID = p.RoomID WHERE p.IdNum = 'I0000003'"));
+                                                         " JOIN Build_File..tbCoRoom r ON r.RoomID = p.RoomID WHERE p.IdNum = '2026000003'"));
     ASSERT_EQ(admission.size(), 1);
     // An admission billing has cleared for charges is refused even when typed exactly.
     ws->clearMessages();
-    typeInto("txtPatName", QStringLiteral("I0000001"));
+    typeInto("txtPatName", QStringLiteral("2026000001"));
     EXPECT_EQ(ws->messageTexts(), QStringList{QStringLiteral("Patient is not Under Cash Basis. Contact Billing Department or Use Post Charges.")});
     EXPECT_EQ(box("txtHospNum")->text(), QString());
     QTest::mouseClick(button("cmdClear"), Qt::LeftButton);
     patient(admission.value(0, 0).toString());
-    ASSERT_EQ(box("txtIdnumber")->text(), QStringLiteral("I0000003"));
+    ASSERT_EQ(box("txtIdnumber")->text(), QStringLiteral("2026000003"));
     line(QStringLiteral("HS"), QStringLiteral("HS001"));
     const QString cls = admission.value(0, 2).toString();
     const int rates[] = {800, 900, 1000, 1100, 1200, 1300, 1400};
@@ -365,7 +392,7 @@ TEST_P(FrmAssesmentTest, APickedPatientIsFoundAndASeniorCitizenChecksTheBox)
         auto* list = picker->flexMSHList();
         int row = 0;
         for (int r = 1; r < list->Rows(); ++r)
-            if (list->TextMatrix(r, 0) == QLatin1String("I0000003"))
+            if (list->TextMatrix(r, 0) == QLatin1String("2026000003"))
                 row = r;
         if (++shown > 1 || row == 0) {
             picker->reject();

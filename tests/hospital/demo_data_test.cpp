@@ -1,4 +1,5 @@
 #include "hospital/outside_objects.h"
+#include "server/schema.h"
 #include "support/test_database.h"
 #include "support/workstation.h"
 
@@ -22,11 +23,40 @@ TEST_P(HospitalDemoDataTest, CoversEveryResultFormAndHasPatientsToChargeAndStock
 
     auto& s = ws.session();
     EXPECT_TRUE(s.gCodeSearch->SearchListing("0001", hospital::clsTalvo::Doctor));
-    ASSERT_TRUE(s.gAdmission->OpenAdmission("I0000001"));
+    ASSERT_TRUE(s.gAdmission->OpenAdmission("2026000001"));
     EXPECT_FALSE(s.gAdmission->Room.RoomClassID.isEmpty());
     EXPECT_TRUE(s.gPatientMaster->LoadPatient(s.gAdmission->HospitalNumber));
     EXPECT_TRUE(s.gDrug->Drug->SearchDrug("10001", "160"));
     EXPECT_TRUE(s.gDrug->Drug->SearchDrug("20001", "159"));
+}
+
+// Admission numbers are digits and visit numbers carry letters, in every demo
+// row that names one; an embedded database set up before keeps the numbers
+// its own charges name.
+TEST_P(HospitalDemoDataTest, ANewDatabaseNumbersItsAdmissionsWithDigitsAndAnEarlierOneKeepsItsOwn)
+{
+    const auto idOf = [](platform::db::Connection& c, const char* sql) { return c.query(QString::fromLatin1(sql)).value(0, 0).toString(); };
+    const char* const named[] = {
+        "SELECT IdNum FROM Patient_Data..tbPatient WHERE HospNum = 'P000001'",
+        "SELECT IdNum FROM Cardio..tbHrtMaster WHERE RequestNum = 'DR000001'",
+        "SELECT IdNum FROM Station..tbNurseCommunicationFile WHERE RequestNum = 'NR000001'",
+        "SELECT IdNum FROM Station..tbNurseLogBook WHERE RequestNum = 'NR000001'",
+    };
+    for (const char* sql : named)
+        EXPECT_EQ(idOf(ws.db(), sql), QStringLiteral("2026000001")) << sql;
+    EXPECT_EQ(idOf(ws.db(), "SELECT COUNT(*) FROM Patient_Data..tbPatient WHERE IdNum LIKE 'I%'"), QStringLiteral("0"));
+    EXPECT_EQ(idOf(ws.db(), "SELECT IdNum FROM Patient_Data..tbOutPatient WHERE HospNum = 'P000013'"), QStringLiteral("O0000013"));
+
+    support::TestDatabase earlier(GetParam(), {.schema = false});
+    auto& c = *earlier.connection();
+    c.pinServerClock(QDateTime(QDate(2026, 6, 1), QTime(8, 0)));
+    server::installSchema(c, 70);
+    server::installDemoData(c, 70);
+    c.pinServerClock(std::nullopt);
+    server::installSchema(c);
+    server::installDemoData(c);
+    for (const char* sql : named)
+        EXPECT_EQ(idOf(c, sql), QStringLiteral("I0000001")) << sql;
 }
 
 // SQLite compares date-times as text, so every date the demo writes has the

@@ -276,13 +276,13 @@ TEST_P(ChargeSaveTest, InPatientReaderFeeFollowsTheRoomClassOfEachExam)
 {
     ws_.db().execute(QStringLiteral("INSERT INTO Build_File..tbCoRoom (RoomID, RoomClassID, StationID) VALUES ('SUITE', 'G', 'ST1')"));
     auto h = header(EntryForm::InPatient);
-    h.admission = QStringLiteral("I0000003"); // room 201, class B
+    h.admission = QStringLiteral("2026000003"); // room 201, class B
     struct Case {
         const char* room;
         QStringList fees;
     };
     for (const Case& c : {Case{"201", {"270", "310", "0"}}, Case{"SUITE", {"0", "0", "0"}}}) {
-        ws_.db().execute(QStringLiteral("UPDATE Patient_Data..tbPatient SET RoomID = ? WHERE IdNum = 'I0000003'"), {QString::fromLatin1(c.room)});
+        ws_.db().execute(QStringLiteral("UPDATE Patient_Data..tbPatient SET RoomID = ? WHERE IdNum = '2026000003'"), {QString::fromLatin1(c.room)});
         CallLog log;
         save(h, {line(1, "HS", "HS003", "1", "1200", "HS"), line(2, "HS", "HS007", "1", "1800", "HS"), line(3, "LB", "LB01", "1", "650", "LB")});
         QStringList fees;

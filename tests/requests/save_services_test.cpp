@@ -376,7 +376,7 @@ TEST_P(SaveServicesTest, RoomClassOfARoomAndOfAnAdmission)
     auto& f = sharedFunction();
     EXPECT_EQ(f.getRoomClassID(db(), QStringLiteral("301")), QStringLiteral("C"));
     EXPECT_EQ(f.getRoomClassID(db(), QStringLiteral("999")), QString());
-    EXPECT_EQ(f.GetRoomClass(db(), QStringLiteral("I0000003")), QStringLiteral("B"));
+    EXPECT_EQ(f.GetRoomClass(db(), QStringLiteral("2026000003")), QStringLiteral("B"));
     EXPECT_EQ(f.GetRoomClass(db(), QStringLiteral("O0000011")), QString());
 }
 
@@ -432,7 +432,7 @@ TEST_P(SaveServicesTest, RequestItemGoesToItsColumnsAndAFailureReachesTheCaller)
 TEST_P(SaveServicesTest, GetPatientFindsAtOnceOrThroughTheList)
 {
     auto& f = sharedFunction();
-    QString search = QStringLiteral("I0000001");
+    QString search = QStringLiteral("2026000001");
     int listShown = 0;
     ws.onModal(QStringLiteral("frmListPrevPatients"), [&](QWidget* w) {
         auto* list = static_cast<requests::frmListPrevPatients*>(w);
@@ -440,12 +440,12 @@ TEST_P(SaveServicesTest, GetPatientFindsAtOnceOrThroughTheList)
         EXPECT_EQ(list->Patient_Type, QStringLiteral("I"));
         EXPECT_EQ(list->POption, 1);
         EXPECT_EQ(list->SearchString, QStringLiteral("DELA"));
-        list->Idnumber = QStringLiteral("I0000002");
+        list->Idnumber = QStringLiteral("2026000002");
         return 0;
     });
     ASSERT_TRUE(f.GetPatient(db(), QStringLiteral("I"), search));
     EXPECT_EQ(listShown, 0);
-    EXPECT_EQ(f.IdNum, QStringLiteral("I0000001"));
+    EXPECT_EQ(f.IdNum, QStringLiteral("2026000001"));
     EXPECT_EQ(f.HospNum, QStringLiteral("P000001"));
     EXPECT_EQ(f.RoomID, QStringLiteral("101"));
     EXPECT_EQ(f.AccountNum, QStringLiteral("C001"));
@@ -454,8 +454,8 @@ TEST_P(SaveServicesTest, GetPatientFindsAtOnceOrThroughTheList)
     search = QStringLiteral("DELA");
     ASSERT_TRUE(f.GetPatient(db(), QStringLiteral("I"), search));
     EXPECT_EQ(listShown, 1);
-    EXPECT_EQ(search, QStringLiteral("I0000002"));
-    EXPECT_EQ(f.IdNum, QStringLiteral("I0000002"));
+    EXPECT_EQ(search, QStringLiteral("2026000002"));
+    EXPECT_EQ(f.IdNum, QStringLiteral("2026000002"));
     EXPECT_EQ(f.RoomID, QStringLiteral("102"));
 
     // Cancelling the list empties five of the properties and answers False.

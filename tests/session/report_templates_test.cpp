@@ -41,12 +41,12 @@ protected:
             const char* user;
             const char* package;
         } lines[] = {
-            {"2026-03-02 10:00:00", "I", "I0000001", "HS001", "1350.50", "1001", nullptr},
+            {"2026-03-02 10:00:00", "I", "2026000001", "HS001", "1350.50", "1001", nullptr},
             {"2026-03-02 11:00:00", "O", "O0000001", "HS002", "0.10", "1001", nullptr},
             {"2026-03-02 11:00:00", "O", "O0000001", "HS002", "0.20", "1001", nullptr},
-            {"2026-03-03 09:00:00", "I", "I0000002", "HS002", "800.25", "1002", nullptr},
-            {"2026-03-03 09:00:00", "I", "I0000002", "HS001", "999.00", "1002", "PK1"}, // a package's component: counted nowhere
-            {"2026-04-01 09:00:00", "I", "I0000002", "HS001", "5000.00", "1002", nullptr}, // after the period
+            {"2026-03-03 09:00:00", "I", "2026000002", "HS002", "800.25", "1002", nullptr},
+            {"2026-03-03 09:00:00", "I", "2026000002", "HS001", "999.00", "1002", "PK1"}, // a package's component: counted nowhere
+            {"2026-04-01 09:00:00", "I", "2026000002", "HS001", "5000.00", "1002", nullptr}, // after the period
         };
         for (const Line& l : lines)
             c.execute(QStringLiteral("INSERT INTO Billing..tbBillCharges (PatientType, IdNum, TransDate, RefNum, ItemID, Amount, RevenueID, "
@@ -71,18 +71,18 @@ protected:
             const char* status;
             const char* hospNum;
             const char* idNum;
-        } requests[] = {{"R1", "2026-03-02 10:00:00", "I", "HS001", "W", "P000001", "I0000001"},
-                        {"R2", "2026-03-02 11:00:00", "O", "HS001", "X", "P000001", "I0000001"},
-                        {"R3", "2026-03-03 09:00:00", "I", "HS002", "X", "P000001", "I0000001"},
-                        {"R4", "2026-03-03 09:30:00", "I", "HS002", "R", "P000001", "I0000001"},
+        } requests[] = {{"R1", "2026-03-02 10:00:00", "I", "HS001", "W", "P000001", "2026000001"},
+                        {"R2", "2026-03-02 11:00:00", "O", "HS001", "X", "P000001", "2026000001"},
+                        {"R3", "2026-03-03 09:00:00", "I", "HS002", "X", "P000001", "2026000001"},
+                        {"R4", "2026-03-03 09:30:00", "I", "HS002", "R", "P000001", "2026000001"},
                         // Eleven on the day of the request: the day before her birthday.
                         {"R5", "2026-03-04 09:00:00", "O", "HS007", "X", "P900001", "O9000001"},
                         {"R6", "2026-03-04 10:00:00", "O", "HS007", "X", "P000002", "O9000002"},
-                        {"R7", "2026-03-04 11:00:00", "I", "HS007", "X", "P000001", "I0000001"},
+                        {"R7", "2026-03-04 11:00:00", "I", "HS007", "X", "P000001", "2026000001"},
                         // February's results: a walk-in's request paid at the cashier, an account's, a revoked one.
                         {"R8", "2026-02-10 09:00:00", "O", "HS001", "W", "W0000002", "W0000002"},
-                        {"R9", "2026-02-11 09:00:00", "I", "HS002", "W", "P000001", "I0000001"},
-                        {"R10", "2026-02-12 09:00:00", "I", "HS002", "R", "P000001", "I0000001"}};
+                        {"R9", "2026-02-11 09:00:00", "I", "HS002", "W", "P000001", "2026000001"},
+                        {"R10", "2026-02-12 09:00:00", "I", "HS002", "R", "P000001", "2026000001"}};
         for (const Request& r : requests)
             c.execute(QStringLiteral("INSERT INTO Cardio..tbHrtMaster (RequestNum, HospNum, IdNum, ItemID, Amount, PatientType, RevenueID, "
                                      "RequestStatus, TransDate, RoomID) VALUES (?, ?, ?, ?, 100, ?, 'HS', ?, ?, '101')"),
@@ -126,7 +126,7 @@ TEST_P(ReportTemplates, EachShowsItsHeadingRowsAndExactTotalsAndRendersEmpty)
     const TemplateCase cases[] = {
         {"AuditReport.RPT",
          {N, A, S, E},
-         {"AUDIT REPORT", "From 03/01/2026 to 03/31/2026", "1001\n03/02/2026 10:00:00 AM\nC1H\nI0000001\nI\nSANTOS, JUAN\nHS001",
+         {"AUDIT REPORT", "From 03/01/2026 to 03/31/2026", "1001\n03/02/2026 10:00:00 AM\nC1H\n2026000001\nI\nSANTOS, JUAN\nHS001",
           "Subtotal of 1001 (3 lines)\n\n1,350.80", "Subtotal of 1002 (1 lines)\n\n800.25", "Number of lines: 4", "Grand total: 2,151.05"},
          {"AUDIT REPORT", "No bill lines for this period.", "Grand total: .00"}},
         {"Report_DailyTransaction.RPT",
@@ -148,7 +148,7 @@ TEST_P(ReportTemplates, EachShowsItsHeadingRowsAndExactTotalsAndRendersEmpty)
          {"No requests for this period.", "Number of requests: 0"}},
         {"IncomeAuditReport.RPT",
          {N, A, S, E, QStringLiteral("HS")},
-         {"INCOME AUDIT REPORT", "C1H\n03/02/2026 10:00:00 AM\nI0000001\nI\nSANTOS, JUAN\n1001\n1\n1,350.50", "Number of slips: 1",
+         {"INCOME AUDIT REPORT", "C1H\n03/02/2026 10:00:00 AM\n2026000001\nI\nSANTOS, JUAN\n1001\n1\n1,350.50", "Number of slips: 1",
           "Total: 2,151.05"},
          {"No charge slips for this period.", "Total: .00"}},
         {"IncomeReport_Newer.RPT",
@@ -167,7 +167,7 @@ TEST_P(ReportTemplates, EachShowsItsHeadingRowsAndExactTotalsAndRendersEmpty)
          {"No income for this period.", "Grand total: .00"}},
         {"Transaction.RPT",
          {S, E, N, A},
-         {"IN PATIENT REPORT", "R1\n\nI0000001\nSANTOS, JUAN\n101\nHS001\n2D ECHO WITH DOPPLER\n100.00", "Number of requests: 3", "Total: 300.00"},
+         {"IN PATIENT REPORT", "R1\n\n2026000001\nSANTOS, JUAN\n101\nHS001\n2D ECHO WITH DOPPLER\n100.00", "Number of requests: 3", "Total: 300.00"},
          {"No in-patient requests for this period.", "Total: .00"}},
         // Handed the prompt's dates as the workstation writes them, without leading zeros.
         {"Report_MonthlyCensus.RPT",
@@ -182,8 +182,8 @@ TEST_P(ReportTemplates, EachShowsItsHeadingRowsAndExactTotalsAndRendersEmpty)
          {"No ECG requests for this period.", "examinations: 0"}},
         {"ECG_PEDIA_VARSENNE.RPT", {S, E}, {"R5\nO9000001\nLIM, NINA\nF\n10\nECG 12 LEADS", "examinations: 1"}, {"examinations: 0"}},
         {"ECG_PEDIA.RPT", {S, E}, {"ECG PEDIA REPORT", "LIM, NINA", "examinations: 1"}, {"examinations: 0"}},
-        {"GrandCensus_GLV.RPT", {S}, {"ALL PATIENT CENSUS", "As of 03/01/2026", "SANTOS, JUAN\nI0000001\nP000001\n101"}, {"No patients admitted.", "Total patients: 0"}},
-        {"CensusByStation_GLV.RPT", {S}, {"CENSUS BY STATION", "101\nI0000001\nP000001\nSANTOS, JUAN"}, {"No patients admitted.", "Total patients: 0"}},
+        {"GrandCensus_GLV.RPT", {S}, {"ALL PATIENT CENSUS", "As of 03/01/2026", "SANTOS, JUAN\n2026000001\nP000001\n101"}, {"No patients admitted.", "Total patients: 0"}},
+        {"CensusByStation_GLV.RPT", {S}, {"CENSUS BY STATION", "101\n2026000001\nP000001\nSANTOS, JUAN"}, {"No patients admitted.", "Total patients: 0"}},
         {"ResultECG_Blank.rpt", {QString()}, {"ECG EXAMINATION", "Interpretation", "Reader: "}, {"ECG EXAMINATION"}},
         {"ReportECGMonthlyIncome.RPT", {N, A, S, E, QStringLiteral("1"), QStringLiteral("1")}, {"ELECTROCARDIOGRAM MONTHLY INCOME REPORT", "Group 1"}, {"No income for this period."}},
         {"ReportVenousMonthlyIncome_Amount.RPT", {N, A, S, E, QStringLiteral("11"), QStringLiteral("11")},
@@ -204,7 +204,7 @@ TEST_P(ReportTemplates, EachShowsItsHeadingRowsAndExactTotalsAndRendersEmpty)
          {"AUDIT REPORT PREPAID", "LOPEZ, RAFAEL GO", "Subtotal of DEMO"},
          {"No prepaid assessments for this period.", "Grand total: .00"}},
         {"Report_MonthlyCensusComplete.RPT", {S, E, QStringLiteral("A"), N, A, QStringLiteral("DELA CRUZ, ANA M")},
-         {"Form A, from 03/01/2026", "R1\nI\nI0000001\nSANTOS, JUAN\n2D ECHO WITH DOPPLER", "Number of requests: 2     Patients: 1"},
+         {"Form A, from 03/01/2026", "R1\nI\n2026000001\nSANTOS, JUAN\n2D ECHO WITH DOPPLER", "Number of requests: 2     Patients: 1"},
          {"No requests for this period.", "Number of requests: 0"}},
         {"Report_MonthlyByResult.RPT", {N, A, FS, FE, QStringLiteral("HS")},
          {"MONTHLY REPORT BY RESULT", "Section HS, results from 02/01/2026 to 02/28/2026",
@@ -252,7 +252,7 @@ TEST_P(ReportTemplates, EachCensusRunPrintsOnlyTheRowsItStaged)
     };
     stage("Patient_Data..sp_adm_censusallpatient", QStringLiteral("RUN-A"));
     // Another workstation's run, after the patient went home on the day of the census.
-    c.execute(QStringLiteral("UPDATE Patient_Data..tbPatient SET DischargeDate = ? WHERE IdNum = 'I0000001'"),
+    c.execute(QStringLiteral("UPDATE Patient_Data..tbPatient SET DischargeDate = ? WHERE IdNum = '2026000001'"),
               {QDateTime(QDate(2026, 3, 1), QTime(15, 0))});
     stage("Patient_Data..sp_adm_censusbystation", QStringLiteral("RUN-B"));
 
@@ -260,12 +260,12 @@ TEST_P(ReportTemplates, EachCensusRunPrintsOnlyTheRowsItStaged)
     const std::string b = rendered(ws, {"GrandCensus.RPT", {S, QStringLiteral("RUN-B")}, {}, {}});
     const std::string byStation = rendered(ws, {"CensusByStation.RPT", {S, QStringLiteral("RUN-B")}, {}, {}});
     EXPECT_THAT(a, HasSubstr("ALL PATIENT CENSUS\nAs of 03/01/2026"));
-    EXPECT_THAT(a, HasSubstr("SANTOS, JUAN\nI0000001\nP000001\n101"));
-    EXPECT_THAT(b, testing::Not(HasSubstr("I0000001")));
+    EXPECT_THAT(a, HasSubstr("SANTOS, JUAN\n2026000001\nP000001\n101"));
+    EXPECT_THAT(b, testing::Not(HasSubstr("2026000001")));
     EXPECT_THAT(b, HasSubstr("REYES, ANA DE LEON"));
     EXPECT_THAT(byStation, HasSubstr("CENSUS BY STATION"));
-    EXPECT_THAT(byStation, testing::Not(HasSubstr("I0000001")));
-    EXPECT_THAT(byStation, HasSubstr("I0000002"));
+    EXPECT_THAT(byStation, testing::Not(HasSubstr("2026000001")));
+    EXPECT_THAT(byStation, HasSubstr("2026000002"));
     const auto count = [](const std::string& text) { return text.substr(text.find("Total patients: ")); };
     EXPECT_NE(count(a), count(b));
     EXPECT_EQ(count(b), count(byStation));

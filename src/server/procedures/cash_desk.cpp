@@ -78,27 +78,34 @@ Rows listAssessmentsByName(Connection& c, const QVariantList& args)
     return assessmentList(c, QStringLiteral("AND a.PatientName >= ? AND a.PatientName < ?"), prefixRange(text.isEmpty() ? QStringLiteral("") : text));
 }
 
-// Revokes an assessment nobody has paid, charged or revoked yet, in one
-// conditional statement so that a receipt stamped meanwhile wins; answers
-// Revoked 1, or 0 with the status that stopped it.
+// Revokes an assessment nobody has paid, charged or revoked yet. Each line
+// is tested in the update's own condition, which the server checks again on
+// a line a receipt held while it waited; a line paid meanwhile keeps the
+// whole assessment: the revoke is undone and answers Revoked 0 with the
+// status that stopped it. An optional second value names who revoked.
 Rows revokeAssessment(Connection& c, const QVariantList& args)
 {
-    requireArgumentCount(QStringLiteral("sp_hrtassessmentbyassessnum"), args, {1});
+    requireArgumentCount(QStringLiteral("sp_hrtassessmentbyassessnum"), args, {1, 2});
     const QString assessNum = argRequired(args, 0, "AssessNum");
-    const int changed = c.execute(QStringLiteral("UPDATE Cardio..tbHrtCashAssessment SET RecordStatus = 'R', RevokedDate = ?"
-                                                 " WHERE AssessNum = ? AND NOT EXISTS (SELECT 1 FROM Cardio..tbHrtCashAssessment p WHERE p.AssessNum = ?"
-                                                 " AND (p.ORNum IS NOT NULL OR p.ChargedDate IS NOT NULL OR p.RecordStatus <> 'A'))"),
-                                  {c.serverNow(), assessNum, assessNum});
-    QString status;
-    if (changed == 0) {
-        const Rows why = c.query(QStringLiteral("SELECT MAX(ORNum), SUM(CASE WHEN RecordStatus = 'R' THEN 1 ELSE 0 END), COUNT(*)"
-                                                " FROM Cardio..tbHrtCashAssessment WHERE AssessNum = ?"),
-                                 {assessNum});
-        if (why.value(0, 2).toInt() == 0)
-            throw DbError(QStringLiteral("Assessment %1 is not on file.").arg(assessNum));
-        status = why.value(0, 1).toInt() > 0 ? QStringLiteral("REVOKED") : QStringLiteral("PAID");
+    const QVariant revokedBy = args.size() > 1 && !argTrimmed(args, 1).isEmpty() ? QVariant(argTrimmed(args, 1)) : QVariant();
+    Transaction t(c);
+    const int changed = c.execute(QStringLiteral("UPDATE Cardio..tbHrtCashAssessment SET RecordStatus = 'R', RevokedDate = ?, RevokedBy = ?"
+                                                 " WHERE AssessNum = ? AND ORNum IS NULL AND ChargedDate IS NULL AND RecordStatus = 'A'"),
+                                  {c.serverNow(), revokedBy, assessNum});
+    const Rows lines = c.query(QStringLiteral("SELECT COUNT(*), SUM(CASE WHEN ORNum IS NOT NULL OR ChargedDate IS NOT NULL THEN 1 ELSE 0 END)"
+                                              " FROM Cardio..tbHrtCashAssessment WHERE AssessNum = ?"),
+                               {assessNum});
+    const int total = lines.value(0, 0).toInt();
+    if (total == 0)
+        throw DbError(QStringLiteral("Assessment %1 is not on file.").arg(assessNum));
+    if (changed > 0 && changed == total) {
+        t.commit();
+        return Rows({QStringLiteral("Revoked"), QStringLiteral("Status")}, {{QVariant(1), QVariant(QString())}});
     }
-    return Rows({QStringLiteral("Revoked"), QStringLiteral("Status")}, {{QVariant(changed > 0 ? 1 : 0), QVariant(status)}});
+    t.rollback();
+    const bool paid = lines.value(0, 1).toInt() > 0;
+    return Rows({QStringLiteral("Revoked"), QStringLiteral("Status")},
+                {{QVariant(0), QVariant(paid ? QStringLiteral("PAID") : QStringLiteral("REVOKED"))}});
 }
 
 // The patient an official receipt paid an assessment for.

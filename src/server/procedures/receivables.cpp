@@ -2,6 +2,7 @@
 // account's late-charge book, which refuses an account closed for late
 // charges while the clerk was entering them, an admission's charge slips,
 // the out-patient picker's searches and the package definitions.
+#include "platform/core/age.h"
 #include "platform/core/date_text.h"
 #include "platform/core/money.h"
 #include "platform/core/person_name.h"
@@ -41,6 +42,21 @@ Rows billedPatients(Connection& c, const QVariantList& args)
     const QString byName = QStringLiteral("HospNum IN (SELECT HospNum FROM Patient_Data..tbMaster WHERE LastName >= ? AND LastName < ?)");
     const QVariantList range = prefixRange(text);
     return c.query(visits.arg(byName) + order, range + range);
+}
+
+// Completed years from a birth date ("mm/dd/yyyy", or as a column gives it)
+// to the server's day; no row for a text that is no date.
+Rows getAge(Connection& c, const QVariantList& args)
+{
+    requireArgumentCount(QStringLiteral("Lab_GetAge"), args, {1});
+    const QString text = argTrimmed(args, 0);
+    QDate born = platform::parseMdy(text);
+    if (!born.isValid())
+        born = platform::fromDatabase(QVariant(text)).date();
+    Rows out({QStringLiteral("Age")}, {});
+    if (born.isValid())
+        out.append({QString::number(platform::completedYears(born, c.serverNow().date()))});
+    return out;
 }
 
 // Books late charges on the account, as the last statement of their save: an
@@ -208,6 +224,7 @@ QUELLIX_PROCEDURE("Cardio..sp_Hrt_LoadPackageList", loadPackageExams);
 QUELLIX_PROCEDURE("Cardio..sp_Hrt_BuildPackageExams", buildPackageExams);
 QUELLIX_PROCEDURE("Cardio..sp_hrt_getchargeslip", getChargeSlips);
 QUELLIX_PROCEDURE("LABORATORY..spGlobal_BilledPatients", billedPatients);
+QUELLIX_PROCEDURE("Laboratory..Lab_GetAge", getAge);
 QUELLIX_PROCEDURE("Billing..sp_Pars_UpdateReceivableOtherInfo", updateReceivableOtherInfo);
 
 } // namespace server
