@@ -7,6 +7,7 @@
 #include "results/framework/result_save.h"
 
 #include <QDialog>
+#include <optional>
 
 class QTextEdit;
 
@@ -61,6 +62,8 @@ protected:
     // ShowRecord; nullptr when the request is not found there or the form
     // reads its header rows itself.
     clsLogBook* searchRequestHeader() const;
+    // The section list's pick; nothing when the list closed without one.
+    std::optional<QString> sectionPick() const;
     // The section list's pick appended to the box; false when nothing was picked.
     bool appendSectionPick(QTextEdit& box);
     // The coded list's pick in place of the box's text; false when nothing
