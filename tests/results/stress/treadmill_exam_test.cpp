@@ -286,6 +286,7 @@ TEST_P(TreadmillExamTest, PrintSaveSavesPrintsAndClosesAndAFailedSaveDoesNeither
     EXPECT_EQ(viewers, 1);
     EXPECT_EQ(caption, "Treadmill Exercise Test");
     EXPECT_TRUE(html.contains("ST. LUKE GENERAL HOSPITAL"));
+    EXPECT_TRUE(html.contains("REASON FOR TERMINATION"));
     EXPECT_TRUE(html.contains("typical chest pain")) << html.toStdString();
     EXPECT_TRUE(html.contains("Good effort."));
     EXPECT_TRUE(html.contains("Very Good"));
