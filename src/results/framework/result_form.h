@@ -55,8 +55,9 @@ protected:
     virtual void print() = 0;
 
     // Verify sets the verifier to the current user, Save and Print/Save clear
-    // it; then the save, its message and what the traits say follows. A
-    // request number that is empty is refused. True when the save went through.
+    // it; then the save, its message and what the traits say follows. A date
+    // that its check refuses, or an empty request number in the form's save
+    // values, is refused first. True when the save went through.
     bool runSave(SaveTrigger trigger);
     // The request's header through the log-book service, searched by
     // ShowRecord; nullptr when the request is not found there or the form
