@@ -13,7 +13,7 @@ QLabel* technicianPicture(QWidget* parent)
 {
     auto* label = new QLabel(parent);
     label->setObjectName(QStringLiteral("imgTechnician"));
-    label->setAccessibleName(QStringLiteral("Technician"));
+    label->setAccessibleName(QStringLiteral("Technician's picture"));
     const int side = platform::ui::twipsToPixels(360);
     QPixmap picture(side, side);
     picture.fill(Qt::transparent);
