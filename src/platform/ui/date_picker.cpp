@@ -35,7 +35,15 @@ void DatePicker::setValue(const QVariant& value)
         if (!value.isNull())
             moment = parseMdyTime(value.toString().trimmed());
     }
-    setDateTime(moment.isValid() && moment > kEmpty ? moment : kEmpty);
+    setDateTime(moment.isValid() && moment > minimumDateTime() && moment <= maximumDateTime() ? moment : minimumDateTime());
+}
+
+void DatePicker::setDateRange(const QDate& first, const QDate& last)
+{
+    const QVariant value = Value();
+    // No value stands on the day before the range.
+    setDateTimeRange(QDateTime(first.addDays(-1), QTime(0, 0)), QDateTime(last, QTime(23, 59, 59)));
+    setValue(value);
 }
 
 bool DatePicker::Validate() { return !validation_ || validation_(*this); }

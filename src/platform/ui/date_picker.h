@@ -23,6 +23,8 @@ public:
     // text, or an empty value.
     void setValue(const QVariant& value);
     bool isEmpty() const { return dateTime() == minimumDateTime(); }
+    // The dates a person may pick or type; a value outside them is no value.
+    void setDateRange(const QDate& first, const QDate& last);
 
     void setValidation(Validation check) { validation_ = std::move(check); }
     // Runs the check; true when there is none.

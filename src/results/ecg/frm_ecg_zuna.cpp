@@ -10,7 +10,6 @@
 #include "platform/ui/toolbar_button.h"
 #include "results/ecg/ecg_request.h"
 #include "results/ecg/typed_keys.h"
-#include "results/framework/interpretation_pick.h"
 #include "results/framework/name_style.h"
 #include "results/framework/result_parts.h"
 #include "session/report_service.h"
@@ -154,12 +153,17 @@ void frmECG_ZUNA::pick(QLineEdit& box, QString& code)
 
 void frmECG_ZUNA::pickCoded()
 {
-    session::state().gSectionSearch->SectionID = QStringLiteral("HS");
-    if (const std::optional<QString> picked = pickSectionList())
+    if (const std::optional<QString> picked = sectionPick())
         txtInterpretation->setInsertionText(txtInterpretation->InsertionText() + *picked);
 }
 
-ResultSaveContext frmECG_ZUNA::saveContext() const { return context(txtResultDate->Value(), doctorCode_, readerCode_); }
+ResultSaveContext frmECG_ZUNA::saveContext() const
+{
+    ResultSaveContext c = context(txtResultDate->Value(), doctorCode_, readerCode_);
+    // The ward's log book takes the picker's date only.
+    c.ward.resultDate = txtResultDate->Value().toDateTime().date();
+    return c;
+}
 
 QVariantList frmECG_ZUNA::examValues() const
 {

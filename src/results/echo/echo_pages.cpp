@@ -1,6 +1,12 @@
 #include "results/echo/echo_pages.h"
 
+#include "platform/ui/modal.h"
 #include "results/echo/echo_study.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
 
 namespace results {
 
@@ -254,6 +260,74 @@ const PageLayout& secondPageLayout()
 {
     static const PageLayout layout = makeSecondPage();
     return layout;
+}
+
+namespace {
+
+QLabel* pictureLabel(MeasurementPage& page, int index, const QRect& twips)
+{
+    using platform::ui::twipsToPixels;
+    auto* label = new QLabel(&page);
+    label->setObjectName(QStringLiteral("imgPicture_%1").arg(index));
+    label->setGeometry(twipsToPixels(twips.x()), twipsToPixels(twips.y()), twipsToPixels(twips.width()), twipsToPixels(twips.height()));
+    return label;
+}
+
+// A heart with its four chambers.
+QPixmap heartPicture(const QSize& size)
+{
+    QPixmap picture(size);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal w = size.width(), h = size.height();
+    QPainterPath heart;
+    heart.moveTo(w * 0.5, h * 0.95);
+    heart.cubicTo(w * 0.05, h * 0.62, w * 0.02, h * 0.22, w * 0.27, h * 0.12);
+    heart.cubicTo(w * 0.4, h * 0.07, w * 0.48, h * 0.16, w * 0.5, h * 0.25);
+    heart.cubicTo(w * 0.52, h * 0.16, w * 0.6, h * 0.07, w * 0.73, h * 0.12);
+    heart.cubicTo(w * 0.98, h * 0.22, w * 0.95, h * 0.62, w * 0.5, h * 0.95);
+    p.setPen(QPen(QColor(120, 20, 30), 2));
+    p.setBrush(QColor(200, 60, 70));
+    p.drawPath(heart);
+    p.setPen(QPen(QColor(250, 225, 225), 2));
+    p.drawLine(QPointF(w * 0.5, h * 0.27), QPointF(w * 0.5, h * 0.88));
+    p.drawLine(QPointF(w * 0.16, h * 0.42), QPointF(w * 0.84, h * 0.42));
+    return picture;
+}
+
+// The fan of an echo image with a ventricle in it.
+QPixmap sectorPicture(const QSize& size)
+{
+    QPixmap picture(size);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal w = size.width(), h = size.height();
+    const QRectF circle(-w * 0.45, h * 0.02 - h * 0.95, w * 1.9, h * 1.9);
+    QPainterPath fan;
+    fan.moveTo(w * 0.5, h * 0.02);
+    fan.arcTo(circle, -60, -60);
+    fan.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(25, 25, 30));
+    p.drawPath(fan);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(170, 170, 175), 3));
+    p.drawEllipse(QRectF(w * 0.36, h * 0.3, w * 0.28, h * 0.45));
+    p.setPen(QPen(QColor(110, 110, 115), 2));
+    p.drawArc(QRectF(w * 0.2, h * 0.42, w * 0.6, h * 0.5), 200 * 16, 140 * 16);
+    return picture;
+}
+
+} // namespace
+
+void addSecondPagePictures(MeasurementPage& page)
+{
+    QLabel* left = pictureLabel(page, 0, QRect(300, 4000, 3000, 2800));
+    left->setPixmap(heartPicture(left->size()));
+    QLabel* right = pictureLabel(page, 1, QRect(6900, 4000, 3000, 2800));
+    right->setPixmap(sectorPicture(right->size()));
 }
 
 } // namespace results

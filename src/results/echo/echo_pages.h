@@ -8,4 +8,7 @@ namespace results {
 const PageLayout& quantitativePageLayout(); // "frmEcho_Cardio"
 const PageLayout& secondPageLayout();       // "frmEcho"
 
+// The second page's two pictures, beside its Doppler table.
+void addSecondPagePictures(MeasurementPage& page);
+
 } // namespace results

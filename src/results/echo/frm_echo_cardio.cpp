@@ -11,7 +11,6 @@
 #include "results/echo/echo_reader_formats.h"
 #include "results/echo/echo_study.h"
 #include "results/framework/cls_log_book.h"
-#include "results/framework/interpretation_pick.h"
 #include "results/framework/name_style.h"
 #include "results/framework/result_parts.h"
 #include "session/report_service.h"
@@ -35,6 +34,7 @@ FormTraits echoTraits()
     t.header = HeaderSource::DirectRows;
     t.patient.unknownBirthDate1900 = false;
     t.patient.cashZipLookUp = false;
+    t.patient.cashAgeAsStored = true;
     t.savedText = QStringLiteral("Data has been successfully saved.");
     return t;
 }
@@ -140,17 +140,19 @@ frmEchoCardio::frmEchoCardio(QWidget* parent) : ResultForm(QStringLiteral("frmEc
     layout->addLayout(platform::ui::buttonRow({cmdNext, cmdSavePrint, cmdSave, cmdIgnore, cmdExit}));
     resize(900, 680);
 
-    QWidget* order[] = {txtStudNo, txtCfileNo, txtHeight, txtWeight, cmdList, cmdNext, cmdSavePrint, cmdSave, cmdIgnore, cmdExit,
-                        txtResultDate, txtDoctor, cmdDoctor, txtReader, cmdReader, txtRemark};
+    // Tab walks the entries and the buttons, and from the last button back to the
+    // study number; the look-ups, the date and the interpretation take a click.
+    QWidget* order[] = {txtStudNo, txtCfileNo, txtHeight, txtWeight, cmdList, cmdNext, cmdSavePrint, cmdSave, cmdIgnore, cmdExit};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
+    for (QWidget* clicked : std::initializer_list<QWidget*>{txtResultDate, txtDoctor, cmdDoctor, txtReader, cmdReader, txtRemark})
+        clicked->setFocusPolicy(Qt::ClickFocus);
 
     connect(cmdDoctor, &QPushButton::clicked, this, [this] { platform::ui::guarded([this] { lookUp(txtDoctor, txtDoctorID, false); }); });
     connect(cmdReader, &QPushButton::clicked, this, [this] { platform::ui::guarded([this] { lookUp(txtReader, txtReaderID, false); }); });
     connect(cmdList, &QPushButton::clicked, this, [this] {
         platform::ui::guarded([this] {
-            session::state().gSectionSearch->SectionID = QStringLiteral("HS");
-            if (const std::optional<QString> pick = pickSectionList())
+            if (const std::optional<QString> pick = sectionPick())
                 txtRemark->setInsertionText(txtRemark->InsertionText() + *pick);
         });
     });
@@ -301,6 +303,8 @@ void frmEchoCardio::nextForm()
     }
     // A page is built for each press; only its OK hands values back.
     MeasurementPage page(format == 1 ? quantitativePageLayout() : secondPageLayout(), this);
+    if (format == 2)
+        addSecondPagePictures(page);
     exchangePage(page, *this);
 }
 

@@ -29,6 +29,13 @@ public:
     // The reader's code as the typed look-up (Enter in the reader's name) found it.
     const QString& Reader() const { return reader_; }
     void setReader(const QString& value) { reader_ = value; }
+    // Kept as set; the form stores the boxes' texts, not these.
+    const QString& ReaderID() const { return readerId_; }
+    void setReaderID(const QString& value) { readerId_ = value; }
+    const QString& Interpretation() const { return interpretation_; }
+    void setInterpretation(const QString& value) { interpretation_ = value; }
+    const QString& DateDone() const { return dateDone_; }
+    void setDateDone(const QString& value) { dateDone_ = value; }
     // The study's values by name (Lv_Ed ... NV6); an unknown name is a fault.
     QString studyField(const QString& name) const override;
     void setStudyField(const QString& name, const QString& value) override;
@@ -60,7 +67,7 @@ private:
     void askToClose(const QString& question);
 
     QHash<QString, QString> study_;
-    QString reader_;
+    QString reader_, readerId_, interpretation_, dateDone_;
     // The request's values the save sends back.
     QString examCode_, patientType_, formType_, wardRequestNum_;
     QString report_; // the template Save and Print chose

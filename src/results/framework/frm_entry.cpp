@@ -240,24 +240,26 @@ frmEntry::frmEntry(QWidget* parent) : ResultForm(QStringLiteral("frmEntry"), ent
     connect(cmdSave, &QPushButton::clicked, this, [this] { save(SaveTrigger::Save); });
     connect(cmdPrint, &QPushButton::clicked, this, [this] { save(SaveTrigger::PrintSave); });
     connect(cmdVerify, &QPushButton::clicked, this, [this] {
-        save(SaveTrigger::Verify);
-        close();
+        // A failed save keeps the form open with what was typed.
+        if (save(SaveTrigger::Verify))
+            close();
     });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { close(); });
 }
 
 void frmEntry::Save_Heart() { save(SaveTrigger::Save); }
 
-void frmEntry::save(SaveTrigger trigger)
+bool frmEntry::save(SaveTrigger trigger)
 {
+    bool saved = false;
     guarded([&] {
         if (trigger != SaveTrigger::Verify && !radiologistAnswered())
             return;
-        // The log book takes what the form loaded; a request never found is refused.
-        requestNum_ = txtTransNo->text();
-        if (runSave(trigger))
+        saved = runSave(trigger);
+        if (saved)
             showRecord_ = true;
     });
+    return saved;
 }
 
 bool frmEntry::radiologistAnswered()

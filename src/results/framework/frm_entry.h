@@ -68,7 +68,8 @@ private:
     void checkFileNum();
     // True unless the user declines to save without a radiologist.
     bool radiologistAnswered();
-    void save(SaveTrigger trigger);
+    // True when the save went through.
+    bool save(SaveTrigger trigger);
     void writePrintCopy();
     void PrintFreeTextResult();
     bool inPatient() const;

@@ -49,7 +49,7 @@ void loadCash(PatientHeader& h, const QString& hospNum, const QString& idNum, co
     h.birthDate = birth.isValid() ? platform::toMdy(birth) : QString();
     if (rules.unknownBirthDate1900 && birth == QDate(1900, 1, 1))
         h.birthDate.clear();
-    h.age = h.birthDate.isEmpty() ? row.text(u"Age") : QString::number(session::AgeInYears(h.birthDate));
+    h.age = h.birthDate.isEmpty() || rules.cashAgeAsStored ? row.text(u"Age") : QString::number(session::AgeInYears(h.birthDate));
     h.sex = row.text(u"Sex");
     h.houseStreet = row.text(u"HouseStreet");
     h.barangay = row.text(u"Barangay");

@@ -10,6 +10,8 @@ struct PatientRules {
     bool unknownBirthDate1900 = true;
     // A cash patient's zip code is looked up for its town and province.
     bool cashZipLookUp = true;
+    // A cash patient's age is the row's as stored, whatever the birth date.
+    bool cashAgeAsStored = false;
 };
 
 struct PatientHeader {

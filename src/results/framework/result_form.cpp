@@ -1,5 +1,7 @@
 #include "results/framework/result_form.h"
 
+#include "platform/ui/date_picker.h"
+#include "platform/ui/enter_as_tab.h"
 #include "platform/ui/handler_guard.h"
 #include "platform/ui/msg_box.h"
 #include "results/framework/cls_log_book.h"
@@ -37,26 +39,31 @@ void ResultForm::showEvent(QShowEvent* event)
 
 void ResultForm::keyPressEvent(QKeyEvent* event)
 {
-    // Enter on anything but a button moves on; Escape does not drop what was typed.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        focusNextChild();
-        return;
-    }
-    if (event->key() == Qt::Key_Escape)
+    // Escape does not drop what was typed.
+    if (platform::ui::enterAsTab(*this, *event) || event->key() == Qt::Key_Escape)
         return;
     QDialog::keyPressEvent(event);
 }
 
 bool ResultForm::runSave(SaveTrigger trigger)
 {
+    // A shortcut saves without the focus leaving a date, so its check is made again here.
+    for (auto* date : findChildren<platform::ui::DatePicker*>()) {
+        if (!date->Validate()) {
+            date->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+    }
     auto& s = session::state();
     verifier_ = trigger == SaveTrigger::Verify ? s.gCurrentUser->EmployeeCode() : QString();
     s.gVerifiedBy = verifier_;
-    if (requestNum_.trimmed().isEmpty()) {
+    // The request is the one the form loaded: an opening whose request was not found has none.
+    const ResultSaveContext context = saveContext();
+    if (context.core.requestNum.trimmed().isEmpty()) {
         platform::ui::msgBox(QStringLiteral("There is no request to save."), platform::ui::vbExclamation, QStringLiteral("Message"));
         return false;
     }
-    if (!ResultSave::run(saveContext(), [this](platform::db::Connection& c) { writeExamRow(c); }))
+    if (!ResultSave::run(context, [this](platform::db::Connection& c) { writeExamRow(c); }))
         return false;
     platform::ui::msgBox(traits_.savedText, platform::ui::vbOKOnly, QStringLiteral("Message"));
     const AfterSave after = trigger == SaveTrigger::PrintSave ? traits_.afterPrintSave : traits_.afterSave;
@@ -76,9 +83,16 @@ clsLogBook* ResultForm::searchRequestHeader() const
     return found ? &log : nullptr;
 }
 
+std::optional<QString> ResultForm::sectionPick() const
+{
+    // The list answers for the department's own section only.
+    session::state().gSectionSearch->SectionID = QStringLiteral("HS");
+    return pickSectionList();
+}
+
 bool ResultForm::appendSectionPick(QTextEdit& box)
 {
-    const std::optional<QString> pick = pickSectionList();
+    const std::optional<QString> pick = sectionPick();
     if (!pick)
         return false;
     box.moveCursor(QTextCursor::End);

@@ -7,6 +7,7 @@
 #include "results/framework/result_save.h"
 
 #include <QDialog>
+#include <optional>
 
 class QTextEdit;
 
@@ -54,13 +55,16 @@ protected:
     virtual void print() = 0;
 
     // Verify sets the verifier to the current user, Save and Print/Save clear
-    // it; then the save, its message and what the traits say follows. A
-    // request number that is empty is refused. True when the save went through.
+    // it; then the save, its message and what the traits say follows. A date
+    // that its check refuses, or an empty request number in the form's save
+    // values, is refused first. True when the save went through.
     bool runSave(SaveTrigger trigger);
     // The request's header through the log-book service, searched by
     // ShowRecord; nullptr when the request is not found there or the form
     // reads its header rows itself.
     clsLogBook* searchRequestHeader() const;
+    // The section list's pick; nothing when the list closed without one.
+    std::optional<QString> sectionPick() const;
     // The section list's pick appended to the box; false when nothing was picked.
     bool appendSectionPick(QTextEdit& box);
     // The coded list's pick in place of the box's text; false when nothing

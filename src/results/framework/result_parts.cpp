@@ -176,7 +176,7 @@ platform::ui::DatePicker* resultDateRefusingFuture(QWidget* parent)
 {
     auto* picker = new platform::ui::DatePicker(parent);
     picker->setObjectName(QStringLiteral("dtpResultDate"));
-    picker->setMaximumDate(QDate(2100, 12, 31));
+    picker->setDateRange(QDate(1996, 1, 1), QDate(2100, 12, 31));
     picker->setValidation([](platform::ui::DatePicker& p) {
         // A form going away takes the focus from the picker too; it asks nothing then.
         const QWidget* next = QApplication::focusWidget();

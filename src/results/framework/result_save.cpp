@@ -69,9 +69,8 @@ void markResulted(Connection& c, const QString& requestNum, const WardUpdate& w)
     markFirstWaiting(c, communication, {});
     const auto logBook = c.call(QStringLiteral("Cardio..sp_checknurselogbook"),
                                 {QStringLiteral("1"), w.patientType, w.logBookAdmission, w.department, w.examCode, w.wardRequestNum});
-    const QDate resultDate = w.resultDate.typeId() == QMetaType::QDate ? w.resultDate.toDate() : w.resultDate.toDateTime().date();
-    markFirstWaiting(c, logBook,
-                     {{QStringLiteral("ResultDate"), QDateTime(resultDate, QTime(0, 0))}, {QStringLiteral("ResultBy"), w.userCode}});
+    // The ward sees the result date as the form passed it: a date, or the picker's date and time.
+    markFirstWaiting(c, logBook, {{QStringLiteral("ResultDate"), w.resultDate}, {QStringLiteral("ResultBy"), w.userCode}});
 }
 
 } // namespace

@@ -35,7 +35,7 @@ struct WardUpdate {
     QString communicationAdmission; // PatIdNum as set
     QString logBookAdmission;       // the admission box's text
     QString wardRequestNum;
-    QVariant resultDate;
+    QVariant resultDate; // a QDate, or a QDateTime kept with its time of day
     QString userCode;
 };
 

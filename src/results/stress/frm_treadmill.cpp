@@ -11,6 +11,7 @@
 #include "results/framework/cls_log_book.h"
 #include "results/framework/result_parts.h"
 #include "results/stress/cls_treadmill.h"
+#include "results/stress/technician_picture.h"
 #include "results/stress/treadmill_grids.h"
 #include "session/report_service.h"
 #include "session/session.h"
@@ -31,8 +32,8 @@ namespace {
 FormTraits treadmillTraits()
 {
     FormTraits t;
-    // A cash patient shows the age of the row whatever the birth date.
-    t.patient = {false, false};
+    // A cash patient shows the birth date and the age of the row as stored.
+    t.patient = {false, false, true};
     return t;
 }
 
@@ -146,6 +147,7 @@ frmTreadMill::frmTreadMill(QWidget* parent) : ResultForm(QStringLiteral("frmTrea
     auto* bottom = platform::ui::buttonRow({cmdSave, cmdPrintSave, cmdPrintOnly, cmdClose});
     bottom->insertWidget(0, txtUserID);
     bottom->insertWidget(0, txtTechnician, 1);
+    bottom->insertWidget(0, technicianPicture(this));
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(study);

@@ -10,6 +10,7 @@
 #include "platform/ui/tab_control.h"
 #include "results/framework/cls_log_book.h"
 #include "results/framework/result_parts.h"
+#include "results/stress/technician_picture.h"
 #include "server/exam_tables/exam_stress.h"
 #include "session/report_service.h"
 #include "session/session.h"
@@ -40,10 +41,10 @@ FormTraits examTraits()
 
 const char* const kCivilStatus[] = {"Child", "Single", "Married", "Widow", "Separated", "Divorced"};
 
-// A missing code is single; text that is no number reads as 0, as typed codes do.
+// A code not on file is single; empty text, or text that is no number, reads as 0.
 QString civilStatusWord(const QString& code)
 {
-    if (code.trimmed().isEmpty())
+    if (code.isNull())
         return QLatin1String(kCivilStatus[1]);
     const int n = code.trimmed().toInt();
     return n >= 0 && n < 6 ? QLatin1String(kCivilStatus[n]) : QString();
@@ -99,9 +100,9 @@ frmTreadmillExam::frmTreadmillExam(QWidget* parent) : ResultForm(QStringLiteral(
     auto* staff = new QGroupBox(this);
     auto* staffGrid = new QGridLayout(staff);
     doctor = new StaffRow(staff, "txtDoctorId", "cmdDoctor", "txtDoctor", {StaffLookupRule::Key::CodeBox, NameStyle::DrLastCommaFirstMiddle},
-                          {StaffLookupRule::Key::CodeBox, NameStyle::DrLastCommaFirstMiddle, true});
+                          {StaffLookupRule::Key::CodeBox, NameStyle::DrLastCommaFirstMiddle, true, true});
     reader = new StaffRow(staff, "txtReaderId", "cmdReader", "txtReader", {StaffLookupRule::Key::CodeBox, NameStyle::DrLastCommaFirstMiddle},
-                          {StaffLookupRule::Key::CodeBox, NameStyle::DrLastCommaFirstMiddle, true});
+                          {StaffLookupRule::Key::CodeBox, NameStyle::DrLastCommaFirstMiddle, true, true});
     int r = 0;
     for (auto [caption, row] : {std::pair{QStringLiteral("Physician"), doctor}, std::pair{QStringLiteral("Cardiologist"), reader}}) {
         row->name->setReadOnly(true);
@@ -232,13 +233,15 @@ frmTreadmillExam::frmTreadmillExam(QWidget* parent) : ResultForm(QStringLiteral(
     top->addWidget(hospital);
     auto* bottom = platform::ui::buttonRow({cmdPrint, cmdSave, cmdCancel});
     bottom->insertWidget(0, txtTechnician, 1);
+    bottom->insertWidget(0, technicianPicture(this));
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(staff);
     layout->addLayout(entries);
     layout->addWidget(sstbResults, 1);
     layout->addLayout(bottom);
-    resize(platform::ui::twipsToPixels(10200), platform::ui::twipsToPixels(9480));
+    // A window of a fixed size, never narrower than its controls need.
+    setFixedSize(QSize(platform::ui::twipsToPixels(10200), platform::ui::twipsToPixels(9480)).expandedTo(minimumSizeHint()));
 
     txtRestingECG->installEventFilter(this);
     rtfRemarks->installEventFilter(this);
@@ -362,8 +365,9 @@ ResultSaveContext frmTreadmillExam::saveContext() const
               formType_.trimmed(), reader->code->text()};
     c.tail = tailValues(traits().tail, {QString(), QString(), verifier()});
     c.showRecord = showRecord_;
+    // The ward's log book takes the picker's date only.
     c.ward = {patientType_, traits().wardDepartment, examCode_.trimmed(), idNum_, hospital->txtIdNum->text(), wardRequestNum_,
-              txtResultDate->Value(), user};
+              txtResultDate->Value().toDateTime().date(), user};
     return c;
 }
 

@@ -28,6 +28,9 @@ class frmTreadmillExam : public ResultForm {
 public:
     explicit frmTreadmillExam(QWidget* parent = nullptr);
     void Save_Heart();
+    // Kept as set; the form works with the letter of its request.
+    QString FormType() const { return formTypeMember_; }
+    void setFormType(const QString& value) { formTypeMember_ = value; }
 
     PatientPanel* patient;
     HospitalPanel* hospital;
@@ -62,6 +65,7 @@ private:
     void loadStoredRow();
     void protocolClicked();
     QString examCode_, patientType_, formType_, wardRequestNum_;
+    QString formTypeMember_;
 };
 
 } // namespace results

@@ -338,6 +338,70 @@ TEST_P(EcgTest, AResultDateLaterThanTodayIsRefusedWhenTheFocusLeaves)
     picker->setFocus();
     picker->setValue(QDate::currentDate());
     EXPECT_TRUE(picker->Validate());
+
+    // The box holds 01/01/1996 to 12/31/2100 and nothing before.
+    picker->setValue(QDate(1996, 1, 1));
+    picker->setCurrentSection(QDateTimeEdit::DaySection);
+    QTest::keyClick(picker, Qt::Key_Down);
+    EXPECT_TRUE(picker->Value().isNull() || picker->date() >= QDate(1996, 1, 1)) << picker->date().toString().toStdString();
+    picker->setValue(QDate(1995, 6, 1));
+    EXPECT_TRUE(picker->Value().isNull());
+    picker->setValue(QDate(2100, 12, 31));
+    EXPECT_EQ(picker->date(), QDate(2100, 12, 31));
+}
+
+TEST_P(EcgTest, AFutureResultDateIsRefusedAgainWhenAShortcutSaves)
+{
+    installEcgForms();
+    // A shortcut presses its button once the button's press has shown.
+    const auto shortcut = [this](QWidget* box, Qt::Key key) {
+        QTest::keyClick(box, key, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !ws.messageTexts().isEmpty(); }, 2000)) << "the shortcut pressed its button";
+    };
+    const struct {
+        const char* how;
+        std::function<void(frmAddECG&)> press;
+    } saves[] = {
+        {"Alt+S", [&](frmAddECG& f) { shortcut(f.dtpResultDate, Qt::Key_S); }},
+        {"Alt+P", [&](frmAddECG& f) { shortcut(f.dtpResultDate, Qt::Key_P); }},
+        {"Verify pressed without the focus", [](frmAddECG& f) { f.cmdVerify->click(); }},
+    };
+    for (const auto& save : saves) {
+        SCOPED_TRACE(save.how);
+        ws.clearMessages();
+        bool open = false, focusKept = false;
+        ws.onModal("frmAddECG", [&](QWidget* w) {
+            auto* form = static_cast<frmAddECG*>(w);
+            form->show();
+            QApplication::setActiveWindow(form);
+            form->dtpResultDate->setFocus();
+            form->dtpResultDate->setCurrentSection(QDateTimeEdit::DaySection);
+            QTest::keyClick(form->dtpResultDate, Qt::Key_Up);
+            save.press(*form);
+            open = form->isVisible();
+            focusKept = form->dtpResultDate->hasFocus();
+            form->hide();
+            return 0;
+        });
+        openEcg(false);
+        EXPECT_TRUE(open);
+        EXPECT_TRUE(focusKept);
+        EXPECT_EQ(ws.messageTexts(), QStringList{"Date should not be later than the current date ..."});
+        EXPECT_EQ(count(ws.db(), "Cardio..tbHrtLogBook"), 0);
+    }
+    // Today's date is saved by the same shortcut.
+    ws.clearMessages();
+    ws.onModal("frmAddECG", [&](QWidget* w) {
+        w->show();
+        QApplication::setActiveWindow(w);
+        auto* form = static_cast<frmAddECG*>(w);
+        form->dtpResultDate->setFocus();
+        shortcut(form->dtpResultDate, Qt::Key_S);
+        return 0;
+    });
+    openEcg(false);
+    EXPECT_EQ(ws.messageTexts(), QStringList{"Data Successfully Saved."});
+    EXPECT_EQ(count(ws.db(), "Cardio..tbHrtLogBook"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, EcgTest, ::testing::ValuesIn(support::backends()), support::backendName);

@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -538,6 +539,35 @@ TEST_P(EchoTest, LookUpsInterpretationsAndClosing)
                                               "Changes will be ignored! Do you wish to ignore?"}));
     EXPECT_EQ(ws.messages().front().title, "Warning");
     EXPECT_EQ(count(ws.db(), "Cardio..tbHrtLogBook"), 0);
+}
+
+TEST_P(EchoTest, TabEndsAtExitAndTheSecondPageShowsItsTwoPictures)
+{
+    QStringList walk;
+    int pictures = 0;
+    ws.onModal("frmEcho", [&](QWidget* w) {
+        for (const char* name : {"imgPicture_0", "imgPicture_1"})
+            if (auto* picture = w->findChild<QLabel*>(name); picture && !picture->pixmap().isNull() &&
+                                                             w->rect().contains(picture->geometry()))
+                ++pictures;
+        return 0;
+    });
+    open(false, [&](frmEchoCardio& form) {
+        form.txtStudNo->setFocus();
+        for (int i = 0; i < 11; ++i) {
+            walk << QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        form.setReaderID("kept");
+        form.setInterpretation("kept too");
+        form.setDateDone("12/20/2026");
+        EXPECT_EQ(form.ReaderID() + form.Interpretation() + form.DateDone(), "keptkept too12/20/2026");
+        form.txtReaderID->setText("R2");
+        QTest::mouseClick(form.cmdNext, Qt::LeftButton);
+    });
+    EXPECT_EQ(walk, (QStringList{"txtStudNo", "txtCfileNo", "txtHeight", "txtWeight", "cmdList", "cmdNext", "cmdSavePrint", "cmdSave",
+                                 "cmdIgnore", "cmdExit", "txtStudNo"}));
+    EXPECT_EQ(pictures, 2);
 }
 
 // A clerk picks the waiting echo in the worklist, types the study on the

@@ -164,6 +164,35 @@ TEST_P(FrmEntryTest, AStoredResultReopensWithoutLineMarksAndVerifyNamesTheVerifi
     });
 }
 
+TEST_P(FrmEntryTest, AVerifyWhoseSaveFailedKeepsTheFormOpenWithWhatWasTyped)
+{
+    for (const bool nameShown : {true, false}) {
+        SCOPED_TRACE(nameShown ? "name shown" : "no name shown");
+        ws.clearMessages();
+        bool openAfterFailure = false, openAfterSave = true;
+        QString kept;
+        open([&](frmEntry& f) {
+            if (!nameShown)
+                f.txtSname->clear();
+            typeInterpretation(f, "Normal heart");
+            {
+                support::FailingProcedure failing("Cardio..spCardio_SaveResult");
+                QTest::mouseClick(f.cmdVerify, Qt::LeftButton);
+            }
+            openAfterFailure = f.isVisible();
+            kept = f.txtInterpret->toPlainText();
+            f.txtSname->clear();
+            QTest::mouseClick(f.cmdVerify, Qt::LeftButton);
+            openAfterSave = f.isVisible();
+        });
+        EXPECT_TRUE(openAfterFailure);
+        EXPECT_EQ(kept, "Normal heart");
+        EXPECT_FALSE(openAfterSave);
+        EXPECT_EQ(ws.messageTexts(), (QStringList{"Data Not Successfully Saved.", "Data Successfully Saved."}));
+        ws.db().execute("DELETE FROM Cardio..tbCardioResult");
+    }
+}
+
 TEST_P(FrmEntryTest, RadiologistQuestionGuardsSaveAndSavePrintButNotVerify)
 {
     ws.answerMessages({vbNo, vbNo});

@@ -88,6 +88,24 @@ TEST_P(ResultSaveTest, AFirstResultMarksTheRequestAndTheFirstWardRowsAStoredOneC
     EXPECT_EQ(count(db, "Cardio..tbHrtLogBook"), 1);
 }
 
+TEST_P(ResultSaveTest, TheWardsLogBookTakesTheResultDateAsTheFormPassedIt)
+{
+    auto& db = ws.db();
+    const QDateTime afternoon(QDate(2026, 12, 21), QTime(14, 5, 9));
+    for (const auto& [passed, stored] : {std::pair{QVariant(QDate(2026, 12, 21)), QDateTime(QDate(2026, 12, 21), QTime(0, 0))},
+                                         std::pair{QVariant(afternoon), afternoon}}) {
+        SCOPED_TRACE(passed.toString().toStdString());
+        db.execute("DELETE FROM Cardio..tbHrtLogBook");
+        db.execute("UPDATE Cardio..tbHrtMaster SET RequestStatus = 'X'");
+        db.execute("UPDATE Station..tbNurseLogBook SET RecordStatus = 'X', ResultDate = NULL");
+        ResultSaveContext c = context(false);
+        c.ward.resultDate = passed;
+        ASSERT_TRUE(ResultSave::run(c, writeNothing));
+        const auto lines = db.query("SELECT ResultDate FROM Station..tbNurseLogBook ORDER BY LineID");
+        EXPECT_EQ(lines[0].dateTime(u"ResultDate"), stored);
+    }
+}
+
 TEST_P(ResultSaveTest, ModeFollowsTheLogBookRow)
 {
     std::vector<QString> modes;

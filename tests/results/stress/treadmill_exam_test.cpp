@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -182,6 +183,31 @@ TEST_P(TreadmillExamTest, EnterMovesOnAndAManyLineBoxKeepsTheLineBreak)
     EXPECT_EQ(count(ws.db(), "Cardio..tbHrtLogBook"), 0);
 }
 
+TEST_P(TreadmillExamTest, EnterInACodeBoxMovesOnFoundOrNotAndTheWindowKeepsItsSize)
+{
+    bool fixed = false, picture = false;
+    QStringList stayed;
+    ws.onModal("frmSearchList", [](QWidget* w) { return static_cast<QDialog*>(w)->result(); });
+    open(false, [&](frmTreadmillExam& form) {
+        fixed = form.minimumSize() == form.maximumSize();
+        auto* img = form.findChild<QLabel*>("imgTechnician");
+        picture = img && !img->pixmap().isNull();
+        for (StaffRow* row : {form.doctor, form.reader})
+            for (const char* typed : {"zz", "d1"}) {
+                row->code->clear();
+                row->code->setFocus();
+                QTest::keyClicks(row->code, typed);
+                QTest::keyClick(row->code, Qt::Key_Return);
+                if (row->code->hasFocus())
+                    stayed << row->code->objectName() + ':' + typed;
+            }
+        EXPECT_EQ(form.reader->code->text(), "D1");
+    });
+    EXPECT_TRUE(fixed);
+    EXPECT_TRUE(picture);
+    EXPECT_EQ(stayed, QStringList{});
+}
+
 TEST_P(TreadmillExamTest, OnlyOneProtocolIsTicked)
 {
     open(false, [&](frmTreadmillExam& form) {
@@ -204,13 +230,14 @@ TEST_P(TreadmillExamTest, OnlyOneProtocolIsTicked)
 TEST_P(TreadmillExamTest, ShowsTheCivilStatusAndTheCashPatientsAge)
 {
     struct Case {
-        const char* code;
+        QVariant code;
         const char* word;
     };
-    const Case cases[] = {{"", "Single"}, {"2", "Married"}, {"5", "Divorced"}, {"x", "Child"}, {"9", ""}};
+    const Case cases[] = {{QVariant(), "Single"}, {QString(""), "Child"}, {QString("2"), "Married"}, {QString("5"), "Divorced"},
+                          {QString("x"), "Child"},  {QString("9"), ""}};
     for (const Case& c : cases) {
-        ws.db().execute("UPDATE Patient_Data..tbMaster SET CivilStatus = ?", {QString::fromLatin1(c.code)});
-        open(false, [&](frmTreadmillExam& form) { EXPECT_EQ(form.txtCS->text(), c.word) << c.code; });
+        ws.db().execute("UPDATE Patient_Data..tbMaster SET CivilStatus = ?", {c.code});
+        open(false, [&](frmTreadmillExam& form) { EXPECT_EQ(form.txtCS->text(), c.word) << c.code.toString().toStdString(); });
     }
     ws.db().execute("DELETE FROM Patient_Data..tbMaster");
     ws.db().execute("INSERT INTO Patient_Data..tbCashPatient (HospNum, LastName, FirstName, MiddleName, BirthDate, Age, Sex, CivilStatus) "
@@ -259,6 +286,7 @@ TEST_P(TreadmillExamTest, PrintSaveSavesPrintsAndClosesAndAFailedSaveDoesNeither
     EXPECT_EQ(viewers, 1);
     EXPECT_EQ(caption, "Treadmill Exercise Test");
     EXPECT_TRUE(html.contains("ST. LUKE GENERAL HOSPITAL"));
+    EXPECT_TRUE(html.contains("REASON FOR TERMINATION"));
     EXPECT_TRUE(html.contains("typical chest pain")) << html.toStdString();
     EXPECT_TRUE(html.contains("Good effort."));
     EXPECT_TRUE(html.contains("Very Good"));

@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -445,6 +446,31 @@ TEST_P(TreadmillTest, PrintSaveSavesClosesAndPrintsEachProtocolsReport)
         ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
         EXPECT_TRUE(pdf.read(5).startsWith("%PDF"));
     }
+}
+
+TEST_P(TreadmillTest, ShowsTheTechniciansPictureBesideTheName)
+{
+    open(false, [](frmTreadMill& form) {
+        auto* img = form.findChild<QLabel*>("imgTechnician");
+        ASSERT_NE(img, nullptr);
+        EXPECT_FALSE(img->pixmap().isNull());
+        EXPECT_EQ(img->parentWidget(), form.txtTechnician->parentWidget());
+    });
+}
+
+TEST_P(TreadmillTest, TheWardsLogBookTakesThePickersDateAndTime)
+{
+    const QDateTime now(QDate::currentDate(), QTime(14, 5, 9));
+    ws.db().pinServerClock(now);
+    open(false, [&](frmTreadMill& form) {
+        EXPECT_EQ(form.txtResultDate->Value().toDateTime(), now);
+        QTest::mouseClick(form.cmdSave, Qt::LeftButton);
+    });
+    ws.db().pinServerClock(std::nullopt);
+    const auto lines = ws.db().query("SELECT RecordStatus, ResultDate FROM Station..tbNurseLogBook ORDER BY LineID");
+    EXPECT_EQ(lines[0].text(0), "W");
+    EXPECT_EQ(lines[0].dateTime(u"ResultDate"), now) << "not at midnight";
+    EXPECT_EQ(lines[1].text(0), "X");
 }
 
 TEST_P(TreadmillTest, DoctorLookUpAndCancel)

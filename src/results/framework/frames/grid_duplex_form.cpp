@@ -3,6 +3,7 @@
 #include "platform/core/date_text.h"
 #include "platform/report/report_template.h"
 #include "platform/ui/date_picker.h"
+#include "platform/ui/enter_as_tab.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/form_layout.h"
 #include "platform/ui/grid_cell_editor.h"
@@ -409,8 +410,8 @@ void GridDuplexForm::print()
 
 void GridDuplexForm::keyPressEvent(QKeyEvent* event)
 {
-    // Enter moves nowhere on these forms, and Escape closes nothing.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Escape)
+    // Enter moves nowhere on these forms, though it presses a button; Escape closes nothing.
+    if (platform::ui::enterPressesButton(*this, *event) || platform::ui::isEnterKey(*event) || event->key() == Qt::Key_Escape)
         return;
     QDialog::keyPressEvent(event);
 }

@@ -1,0 +1,211 @@
+// What holds on every result form that exists, driven as a person drives it:
+// Enter on a focused command button presses it, a save of an opening whose
+// request was not found is refused before it reaches the server, the section
+// list answers whichever form asks it first, and a walk-in's age is the
+// registry's where the form shows it as stored.
+#include "results/ecg/frm_add_ecg.h"
+#include "results/echo/frm_echo_cardio.h"
+#include "results/framework/result_form_interface.h"
+#include "results/framework/result_inquiry_openers.h"
+#include "results/stress/stress_forms.h"
+#include "results/vascular/venous_forms.h"
+#include "result_fixture.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace results;
+using results_test::count;
+
+struct FormButtons {
+    const char* form;
+    const char* cancel; // a button that only asks before it closes
+    const char* box;    // a box that Enter moves on from; nullptr where Enter moves nowhere
+};
+
+const FormButtons kForms[] = {
+    {"frmEntry", "cmdCancel", "txtSname"},
+    {"frmAddECG", "cmdCancel", "txtStudyNum"},
+    {"frmECG", "cmdCancel", nullptr},
+    {"frmECG_ZUNA", "cmdexit", nullptr},
+    {"frmECG_KELD", "cmdexit", nullptr},
+    {"frmEchoCardio", "cmdExit", "txtStudNo"},
+    {"frmTreadMill", "cmdClose", "txtHeight"},
+    {"frmTreadmillExam", "cmdCancel", "txtFileNum"},
+    {"frmVenousLower", "cmdClose", nullptr},
+    {"frmVenousCompression", "cmdClose", nullptr},
+    {"frmVenousDuplexLower", "cmdClose", nullptr},
+    {"frmVenousDuplexUpper", "cmdClose", nullptr},
+    {"frmCardiography", "cmdClose", nullptr},
+};
+
+class EveryResultFormTest : public ::testing::TestWithParam<support::Backend> {
+protected:
+    EveryResultFormTest() : ws(support::onBackend(GetParam()))
+    {
+        results_test::seedRequest(ws.db());
+        installResultInquiry();
+        installEcgForms();
+        installEchoForms();
+        installStressForms();
+        installVascularForms();
+    }
+
+    // Opens the form on `request` as the dispatch does; `script` drives it shown and active.
+    void open(const char* form, const QString& request, const std::function<void(QWidget&)>& script)
+    {
+        ws.onModal(QLatin1String(form), [&](QWidget* w) {
+            w->show();
+            QApplication::setActiveWindow(w);
+            script(*w);
+            return 0;
+        });
+        auto made = ResultForms::make(QLatin1String(form));
+        ASSERT_NE(made, nullptr) << form;
+        openResultForm(*made, {std::nullopt, false, "H1", "V1", request});
+    }
+
+    support::Workstation ws;
+};
+
+TEST_P(EveryResultFormTest, EnterOnAFocusedButtonPressesItAndInABoxPressesNothing)
+{
+    for (const FormButtons& f : kForms) {
+        SCOPED_TRACE(f.form);
+        int presses = -1, pressedFromBox = -1;
+        bool movedOn = false;
+        ws.answerMessages({platform::ui::vbNo, platform::ui::vbNo});
+        open(f.form, "Q1", [&](QWidget& w) {
+            auto* cancel = w.findChild<QPushButton*>(QLatin1String(f.cancel));
+            ASSERT_NE(cancel, nullptr);
+            QSignalSpy pressed(cancel, &QPushButton::clicked);
+            if (f.box) {
+                auto* box = w.findChild<QLineEdit*>(QLatin1String(f.box));
+                ASSERT_NE(box, nullptr);
+                box->setFocus();
+                QTest::keyClick(box, Qt::Key_Return);
+                movedOn = !box->hasFocus();
+                pressedFromBox = int(pressed.count());
+            }
+            cancel->setFocus();
+            QTest::keyClick(cancel, Qt::Key_Return);
+            presses = int(pressed.count()) - std::max(pressedFromBox, 0);
+        });
+        EXPECT_EQ(presses, 1) << "Enter on the focused button presses it";
+        if (f.box) {
+            EXPECT_TRUE(movedOn) << "Enter in a box moves on";
+            EXPECT_EQ(pressedFromBox, 0);
+        }
+        ws.clearMessages();
+    }
+    EXPECT_EQ(count(ws.db(), "Cardio..tbHrtLogBook"), 0);
+}
+
+TEST_P(EveryResultFormTest, ASaveOfARequestThatWasNotFoundIsRefused)
+{
+    const struct {
+        const char* form;
+        const char* save;
+    } forms[] = {{"frmEntry", "cmdVerify"},     {"frmECG", "cmdSave"},       {"frmECG_ZUNA", "cmdSave"},
+                 {"frmECG_KELD", "cmdSave"},    {"frmEchoCardio", "cmdSave"}, {"frmTreadMill", "cmdSave"},
+                 {"frmTreadmillExam", "cmdSave"}, {"frmVenousLower", "cmdSave"}};
+    for (const auto& [form, save] : forms) {
+        SCOPED_TRACE(form);
+        ws.clearMessages();
+        bool stayed = false;
+        open(form, "Q9", [&](QWidget& w) {
+            QTest::mouseClick(w.findChild<QPushButton*>(QLatin1String(save)), Qt::LeftButton);
+            stayed = w.isVisible();
+            w.hide();
+        });
+        EXPECT_TRUE(ws.messageTexts().contains("There is no request to save.")) << ws.messageTexts().join('|').toStdString();
+        EXPECT_FALSE(ws.messageTexts().contains("Data Not Successfully Saved."));
+        EXPECT_TRUE(stayed);
+    }
+    EXPECT_EQ(count(ws.db(), "Cardio..tbHrtLogBook"), 0);
+}
+
+// Brings the widget's tab pages forward, as a person clicks them.
+void reveal(QWidget* w)
+{
+    for (; w && w->parentWidget(); w = w->parentWidget())
+        if (auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget()))
+            stack->setCurrentWidget(w);
+}
+
+QString boxText(const QWidget* box)
+{
+    if (const auto* rich = qobject_cast<const QTextEdit*>(box))
+        return rich->toPlainText();
+    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(box))
+        return plain->toPlainText();
+    return QStringLiteral("<no text box>");
+}
+
+TEST_P(EveryResultFormTest, TheSectionListAnswersWhicheverFormAsksItFirst)
+{
+    ws.db().execute("INSERT INTO Build_File..tbcoHSNormalValues (Code, Description, Interpretation) VALUES ('902', 'MR', 'Mild MR.')");
+    ws.onModal("frmSearchList", [](QWidget* w) {
+        auto* search = w->findChild<QLineEdit*>("txtSearch");
+        QTest::keyClicks(search, "MR");
+        QTest::keyClick(search, Qt::Key_Return);
+        return static_cast<QDialog*>(w)->result();
+    });
+    const struct {
+        const char* form;
+        const char* box;
+    } forms[] = {{"frmTreadMill", "txtConclusion"}, {"frmEchoCardio", "txtRemark"}, {"frmECG_ZUNA", "txtInterpretation"}};
+    for (const auto& [form, box] : forms) {
+        SCOPED_TRACE(form);
+        // A new session: no form has asked the list before.
+        ws.session().gSectionSearch->SectionID.clear();
+        QString text;
+        open(form, "Q1", [&](QWidget& w) {
+            auto* list = w.findChild<QAbstractButton*>("cmdList");
+            ASSERT_NE(list, nullptr);
+            reveal(list);
+            QTest::mouseClick(list, Qt::LeftButton);
+            text = boxText(w.findChild<QWidget*>(QLatin1String(box)));
+            w.hide();
+        });
+        EXPECT_TRUE(text.endsWith("Mild MR.")) << text.toStdString();
+    }
+}
+
+TEST_P(EveryResultFormTest, AWalkInShowsTheRegistrysAgeAsStored)
+{
+    auto& db = ws.db();
+    db.execute("DELETE FROM Patient_Data..tbMaster");
+    db.execute("INSERT INTO Patient_Data..tbCashPatient (HospNum, LastName, FirstName, MiddleName, BirthDate, Age, Sex) "
+               "VALUES ('H1', 'LIM', 'ROSA', '', ?, '47', 'F')",
+               {QDateTime(QDate(1900, 1, 1), QTime(0, 0))});
+    const struct {
+        const char* form;
+        const char* birthDate;
+    } forms[] = {{"frmEchoCardio", "01/01/1900"}, {"frmTreadMill", "01/01/1900"}, {"frmECG_ZUNA", ""}, {"frmTreadmillExam", ""}};
+    for (const auto& [form, birthDate] : forms) {
+        SCOPED_TRACE(form);
+        QString age, shownBirthDate;
+        open(form, "Q1", [&](QWidget& w) {
+            age = w.findChild<QLineEdit*>("txtAge")->text();
+            shownBirthDate = w.findChild<QLineEdit*>("txtBdate")->text();
+            w.hide();
+        });
+        EXPECT_EQ(age, "47");
+        EXPECT_EQ(shownBirthDate, birthDate);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, EveryResultFormTest, ::testing::ValuesIn(support::backends()), support::backendName);
+
+} // namespace
