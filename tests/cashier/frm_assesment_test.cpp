@@ -268,7 +268,7 @@ TEST_P(FrmAssesmentTest, ACodeLeftWithoutEnterIsAnExamUnlessTheRowHoldsAStockIte
         const char* code;
         const char* found;
     };
-    const Case cases[] = {{"MD", "HS001", "2D ECHO WITH DOPPLER"}, {"HK", "HS004", "ARTERIAL DUPLEX LOWER"}, {"HM", "100001", "ASPIRIN 80MG TABLET"}};
+    const Case cases[] = {{"MD", "HS001", "2D ECHO WITH DOPPLER"}, {"HK", "HS004", "ARTERIAL DUPLEX LOWER"}, {"HM", "10001", "ASPIRIN 80MG TABLET"}};
     int row = 1;
     for (const Case& k : cases) {
         SCOPED_TRACE(k.revenue);
