@@ -4,9 +4,11 @@
 #include "platform/ui/msg_box.h"
 #include "results/framework/cls_log_book.h"
 #include "results/framework/interpretation_pick.h"
+#include "server/exam_tables/column_widths.h"
 #include "session/session.h"
 
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
 
@@ -31,7 +33,12 @@ void ResultForm::showEvent(QShowEvent* event)
     // A form whose load failed part way closes once the error is shown: it
     // holds only part of the stored result, and a save would write the part
     // it missed back as empty.
-    if (!event->spontaneous() && !platform::ui::guarded([this] { Form_Load(); }))
+    if (!event->spontaneous() && !platform::ui::guarded([this] {
+            for (const ColumnBox& b : columnBoxes_)
+                if (const int width = server::exam::columnWidth(*session::state().gConnection, b.table, b.column); width > 0)
+                    b.box->setMaxLength(std::min(b.box->maxLength(), width));
+            Form_Load();
+        }))
         QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
 }
 
@@ -65,6 +72,12 @@ bool ResultForm::runSave(SaveTrigger trigger)
     if (after == AfterSave::Close)
         accept();
     return true;
+}
+
+void ResultForm::limitToColumns(const QString& table, std::initializer_list<std::pair<QLineEdit*, QString>> boxes)
+{
+    for (const auto& [box, column] : boxes)
+        columnBoxes_.push_back({box, table, column});
 }
 
 clsLogBook* ResultForm::searchRequestHeader() const

@@ -8,6 +8,7 @@
 
 #include <QDialog>
 
+class QLineEdit;
 class QTextEdit;
 
 namespace results {
@@ -68,6 +69,9 @@ protected:
     bool replaceWithCodedPick(QTextEdit& box);
     // The closing question; Yes closes the form.
     void askCancel();
+    // Each box takes at most as many characters as its column of the table
+    // keeps, as the database declares the table; set as the form opens.
+    void limitToColumns(const QString& table, std::initializer_list<std::pair<QLineEdit*, QString>> boxes);
     // What this opening's Verify set, for the log-book tail.
     const QString& verifier() const { return verifier_; }
 
@@ -75,8 +79,13 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    struct ColumnBox {
+        QLineEdit* box;
+        QString table, column;
+    };
     FormTraits traits_;
     QString verifier_;
+    QVector<ColumnBox> columnBoxes_;
 };
 
 } // namespace results

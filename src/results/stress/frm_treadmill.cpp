@@ -12,6 +12,7 @@
 #include "results/framework/result_parts.h"
 #include "results/stress/cls_treadmill.h"
 #include "results/stress/treadmill_grids.h"
+#include "server/exam_tables/exam_stress.h"
 #include "session/report_service.h"
 #include "session/session.h"
 
@@ -172,6 +173,8 @@ frmTreadMill::frmTreadMill(QWidget* parent) : ResultForm(QStringLiteral("frmTrea
             platform::ui::guarded([this] { print(); });
     });
     connect(cmdClose, &QPushButton::clicked, this, [this] { askCancel(); });
+    limitToColumns(server::exam::stressTestTable().name,
+                   {{txtHeight, "Height"}, {txtWeight, "Weight"}, {txtStudy, "Study"}, {txtTHR, "THR"}});
 }
 
 void frmTreadMill::Save_Heart() { saveHeart(); }

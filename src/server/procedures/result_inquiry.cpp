@@ -9,6 +9,8 @@
 #include "platform/db/error.h"
 #include "platform/db/procedures.h"
 #include "platform/db/text_match.h"
+#include "server/exam_tables/column_widths.h"
+#include "server/exam_tables/exam_table.h"
 
 namespace server {
 namespace {
@@ -183,16 +185,15 @@ Rows saveResult(Connection& c, const QVariantList& args)
                               argText(args, 8),      argTrimmed(args, 9),  argTrimmed(args, 10), argTrimmed(args, 16),
                               argTrimmed(args, 17),  argTrimmed(args, 19), argTrimmed(args, 20), argText(args, 21),
                               argTrimmed(args, 22)};
-    c.execute(QStringLiteral("INSERT INTO Cardio..tbCardioResult (RequestNum, HospNum, IdNum, ItemID, TransDate, ResultDate, DoctorID, "
-                             "RadiologistID, Interpretation, RoomID, UserID, FileNum, ControlNum, Examination, CoRadiologistID, "
-                             "Remarks, RadioTitle) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
-                             "ON CONFLICT (RequestNum) DO UPDATE SET HospNum = excluded.HospNum, IdNum = excluded.IdNum, "
-                             "ItemID = excluded.ItemID, TransDate = excluded.TransDate, ResultDate = excluded.ResultDate, "
-                             "DoctorID = excluded.DoctorID, RadiologistID = excluded.RadiologistID, "
-                             "Interpretation = excluded.Interpretation, RoomID = excluded.RoomID, UserID = excluded.UserID, "
-                             "FileNum = excluded.FileNum, ControlNum = excluded.ControlNum, Examination = excluded.Examination, "
-                             "CoRadiologistID = excluded.CoRadiologistID, Remarks = excluded.Remarks, RadioTitle = excluded.RadioTitle"),
-              values);
+    static const QStringList columns{
+        QStringLiteral("RequestNum"), QStringLiteral("HospNum"),     QStringLiteral("IdNum"),    QStringLiteral("ItemID"),
+        QStringLiteral("TransDate"),  QStringLiteral("ResultDate"),  QStringLiteral("DoctorID"), QStringLiteral("RadiologistID"),
+        QStringLiteral("Interpretation"), QStringLiteral("RoomID"), QStringLiteral("UserID"),   QStringLiteral("FileNum"),
+        QStringLiteral("ControlNum"), QStringLiteral("Examination"), QStringLiteral("CoRadiologistID"), QStringLiteral("Remarks"),
+        QStringLiteral("RadioTitle")};
+    const QString table = QStringLiteral("Cardio..tbCardioResult");
+    exam::requireFits(c, table, columns, values);
+    c.execute(exam::upsertStatement(table, QStringLiteral("RequestNum"), columns), values);
     const QString fileNum = argTrimmed(args, 16);
     if (!fileNum.isEmpty())
         c.execute(QStringLiteral("INSERT INTO Patient_Data..tbPatientFileNum (FileNum, HospNum, ControlNum) VALUES (?, ?, ?) "

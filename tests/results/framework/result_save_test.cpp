@@ -4,6 +4,7 @@
 #include "platform/db/procedures.h"
 #include "results/framework/result_save.h"
 #include "support/failing_procedure.h"
+#include "support/save_faults.h"
 #include "results/framework/result_fixture.h"
 
 #include <gtest/gtest.h>
@@ -106,14 +107,43 @@ TEST_P(ResultSaveTest, ModeFollowsTheLogBookRow)
     EXPECT_EQ(modes, (std::vector<QString>{"0", "1"}));
 }
 
-TEST_P(ResultSaveTest, ARevokedRequestStaysRevoked)
+TEST_P(ResultSaveTest, ACancelledOrRevokedRequestIsRefusedWritingNothing)
 {
     auto& db = ws.db();
     db.execute("UPDATE Cardio..tbHrtMaster SET RequestStatus = 'R'");
-    db.execute("UPDATE Station..tbNurseCommunicationFile SET RecordStatus = 'R'");
-    ASSERT_TRUE(ResultSave::run(context(false), writeNothing));
-    EXPECT_EQ(one(db, "SELECT RequestStatus FROM Cardio..tbHrtMaster"), "R");
-    EXPECT_EQ(one(db, "SELECT RecordStatus FROM Station..tbNurseCommunicationFile"), "R");
+    for (const bool showRecord : {false, true}) {
+        SCOPED_TRACE(showRecord ? "a stored result" : "a first result");
+        ws.clearMessages();
+        bool examWritten = false;
+        EXPECT_FALSE(ResultSave::run(context(showRecord), [&](platform::db::Connection&) { examWritten = true; }));
+        EXPECT_FALSE(examWritten);
+        EXPECT_EQ(ws.messageTexts(),
+                  QStringList{"Data Not Successfully Saved.\nThe request has been cancelled or revoked; its result is not filed."});
+        EXPECT_EQ(count(db, "Cardio..tbHrtLogBook"), 0);
+        EXPECT_EQ(one(db, "SELECT RequestStatus FROM Cardio..tbHrtMaster"), "R");
+        EXPECT_EQ(one(db, "SELECT RecordStatus FROM Station..tbNurseCommunicationFile"), "X");
+        EXPECT_EQ(db.transactionDepth(), 0);
+    }
+    // A request the master does not hold is no refusal.
+    db.execute("DELETE FROM Cardio..tbHrtMaster");
+    EXPECT_TRUE(ResultSave::run(context(false), writeNothing));
+}
+
+TEST_P(ResultSaveTest, AFailedSaveTellsWhyOnItsSecondLine)
+{
+    auto& db = ws.db();
+    support::installCommitFault(db);
+    const platform::db::Procedure real = *platform::db::findProcedure("Cardio..sp_hrtaddlogbook");
+    for (const auto& fault : support::saveFaults(real)) {
+        SCOPED_TRACE(fault.name);
+        ws.clearMessages();
+        platform::db::registerProcedure("Cardio..sp_hrtaddlogbook", fault.procedure);
+        EXPECT_FALSE(ResultSave::run(context(false), writeNothing));
+        platform::db::registerProcedure("Cardio..sp_hrtaddlogbook", real);
+        EXPECT_EQ(ws.messageTexts(), QStringList{QStringLiteral("Data Not Successfully Saved.\n") + QLatin1String(fault.why)});
+        EXPECT_EQ(count(db, "Cardio..tbHrtLogBook"), 0);
+        EXPECT_EQ(one(db, "SELECT RequestStatus FROM Cardio..tbHrtMaster"), "X");
+    }
 }
 
 TEST_P(ResultSaveTest, AFailureAtAnyStatementLeavesNothingBehind)

@@ -182,6 +182,17 @@ TEST_P(TreadmillExamTest, EnterMovesOnAndAManyLineBoxKeepsTheLineBreak)
     EXPECT_EQ(count(ws.db(), "Cardio..tbHrtLogBook"), 0);
 }
 
+TEST_P(TreadmillExamTest, ABoxTakesAsManyCharactersAsItsColumnKeeps)
+{
+    QString kept;
+    open(false, [&](frmTreadmillExam& form) {
+        form.sstbResults->setCurrentIndex(1);
+        typeInto(form.txtBPRemarks, QString(199, 'b') + "pr");
+        kept = form.txtBPRemarks->text();
+    });
+    EXPECT_EQ(kept, QString(199, 'b') + "p");
+}
+
 TEST_P(TreadmillExamTest, OnlyOneProtocolIsTicked)
 {
     open(false, [&](frmTreadmillExam& form) {

@@ -15,6 +15,7 @@
 #include "results/stress/stress_forms.h"
 #include "server/exam_tables/exam_stress.h"
 #include "support/failing_procedure.h"
+#include "support/save_faults.h"
 #include "support/test_database.h"
 #include "stress_fixture.h"
 
@@ -371,39 +372,30 @@ TEST_P(TreadmillTest, AStoredResultThatFailedToLoadClosesWithoutSavingOverIt)
 
 TEST_P(TreadmillTest, AFailedSaveKeepsTheFormOpenWithItsEntriesAndPrintsNothing)
 {
-    using Kind = platform::db::DbError::Kind;
     support::installCommitFault(ws.db());
     const platform::db::Procedure real = *platform::db::findProcedure("sp_HrtExamStressTest");
-    const std::pair<const char*, platform::db::Procedure> faults[] = {
-        {"lost", [](platform::db::Connection&, const QVariantList&) -> platform::db::Rows {
-             throw platform::db::DbError(Kind::ConnectionLost, QStringLiteral("server closed the connection unexpectedly"));
-         }},
-        {"busy", [](platform::db::Connection&, const QVariantList&) -> platform::db::Rows {
-             throw platform::db::DbError(Kind::Busy, QStringLiteral("database is locked"));
-         }},
-        {"commit", [real](platform::db::Connection& c, const QVariantList& a) {
-             support::provokeCommitFault(c);
-             return real(c, a);
-         }},
-    };
+    auto faults = support::saveFaults(real);
+    // A finding longer than its column: the grid takes it, the server refuses it.
+    faults.push_back({"too long", real, "Sittingremarks keeps at most 100 characters; the text has 101."});
     bool viewerShown = false;
     ws.onModal("frmReportViewer", [&](QWidget*) {
         viewerShown = true;
         return 0;
     });
-    for (const auto& [name, fault] : faults) {
-        SCOPED_TRACE(name);
+    for (const auto& fault : faults) {
+        SCOPED_TRACE(fault.name);
         ws.clearMessages();
+        const QString typed = QLatin1String(fault.name) == QLatin1String("too long") ? QString(101, 'x') : QStringLiteral("120/80");
         open(false, [&](frmTreadMill& form) {
-            type(*form.grdProtocol[0], 1, 4, "120/80");
-            platform::db::registerProcedure("sp_HrtExamStressTest", fault);
+            type(*form.grdProtocol[0], 1, 4, typed);
+            platform::db::registerProcedure("sp_HrtExamStressTest", fault.procedure);
             QTest::mouseClick(form.cmdPrintSave, Qt::LeftButton);
             platform::db::registerProcedure("sp_HrtExamStressTest", real);
             EXPECT_TRUE(form.isVisible());
-            EXPECT_EQ(form.grdProtocol[0]->CellText(1, 4), "120/80");
+            EXPECT_EQ(form.grdProtocol[0]->CellText(1, 4), typed);
             EXPECT_TRUE(form.sstbProtocol->TabEnabled(3)) << "the protocol can still be changed";
         });
-        EXPECT_EQ(ws.messageTexts(), QStringList{"Data Not Successfully Saved."});
+        EXPECT_EQ(ws.messageTexts(), QStringList{QStringLiteral("Data Not Successfully Saved.\n") + QLatin1String(fault.why)});
         EXPECT_FALSE(viewerShown);
         EXPECT_EQ(count(ws.db(), "Cardio..tbHrtLogBook"), 0);
         EXPECT_EQ(one(ws.db(), "SELECT RequestStatus FROM Cardio..tbHrtMaster"), "X");
