@@ -53,6 +53,16 @@ QVariantList freeTextCall(const QString& radioTitle)
     return args;
 }
 
+// The user's print copy of the free-text result, with `address` in its place.
+QVariantList printCopyCall(const QString& address)
+{
+    QVariantList args(20, QString());
+    args[8] = "Q1";
+    args[13] = address;
+    args[17] = "1001";
+    return args;
+}
+
 class ColumnWidthsTest : public testing::TestWithParam<Backend> {
 protected:
     TestDatabase db{GetParam()};
@@ -78,6 +88,7 @@ TEST_P(ColumnWidthsTest, ALongerTextIsRefusedNamingItsColumnAndOneOfTheWidthIsKe
         {"sp_HrtVenousLower", "Cardio..tbHrt_VenousLower", "Technologist", 100,
          [](const QString& t) { return writerCall(server::exam::venousLowerWriter(), "Technologist", t); }},
         {"Cardio..spCardio_SaveResult", "Cardio..tbCardioResult", "RadioTitle", 30, freeTextCall},
+        {"RADIOLOGY..spRadio_ResultPrint", "Radiology..tbRadioResultPrint", "Address", 60, printCopyCall},
         {"Cardio..sp_hrtaddlogbook", "Cardio..tbHrtLogBook", "Doctor2", 20, logBookCall},
     };
     for (const Case& k : cases) {

@@ -43,8 +43,6 @@ Kind serverKind(const QString& state, const QString& text)
         return Kind::Damaged;
     if (state == QLatin1String("25006"))
         return Kind::ReadOnly;
-    if (state == QLatin1String("22001"))
-        return Kind::TooLong;
     // libpq reports a dropped connection with no SQLSTATE, only in words.
     static const char* const lost[] = {"server closed the connection", "no connection to the server", "terminating connection",
                                        "connection to server", "could not send data to server", "could not receive data"};
@@ -83,7 +81,7 @@ QString DbError::reason() const
         return QStringLiteral("The database file is damaged; call the system administrator.");
     case Kind::ReadOnly:
         return QStringLiteral("The database is open for reading only; saves are refused.");
-    case Kind::TooLong:
+    case Kind::TooLong: // raised by our own width checks, in a clerk's words
         return description_;
     case Kind::Other:
         break;

@@ -162,7 +162,8 @@ frmEchoCardio::frmEchoCardio(QWidget* parent) : ResultForm(QStringLiteral("frmEc
             [this] { askToClose(QStringLiteral("Changes will be ignored! Do you wish to ignore?")); });
     connect(cmdExit, &QPushButton::clicked, this, [this] { askCancel(); });
     limitToColumns(server::exam::echoTable().name,
-                   {{txtStudNo, "studno"}, {txtCfileNo, "cfileno"}, {txtHeight, "Height"}, {txtWeight, "Weight"}});
+                   {{txtStudNo, "studno"}, {txtCfileNo, "cfileno"}, {txtHeight, "Height"}, {txtWeight, "Weight"},
+                    {mskDateDone, "DateDone"}, {txtDoctor, "Doctor"}, {txtReader, "Reader"}});
 }
 
 QString frmEchoCardio::studyField(const QString& name) const

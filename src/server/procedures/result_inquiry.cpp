@@ -212,17 +212,15 @@ Rows resultPrint(Connection& c, const QVariantList& args)
             continue;
         values << (i == 10 ? argOptionalMoment(args, i) : QVariant(argText(args, i)));
     }
-    c.execute(QStringLiteral("INSERT INTO Radiology..tbRadioResultPrint (UserID, PatientName, HospNum, Doctor, Examination, CivilStatus, "
-                             "Age, Sex, IdNum, RequestNum, RoomID, ResultDate, Interpretation, Radiologist, Address, Telephone, FileNum, "
-                             "ControlNum, CoRadiologist, Remarks) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
-                             "ON CONFLICT (UserID) DO UPDATE SET PatientName = excluded.PatientName, HospNum = excluded.HospNum, "
-                             "Doctor = excluded.Doctor, Examination = excluded.Examination, CivilStatus = excluded.CivilStatus, "
-                             "Age = excluded.Age, Sex = excluded.Sex, IdNum = excluded.IdNum, RequestNum = excluded.RequestNum, "
-                             "RoomID = excluded.RoomID, ResultDate = excluded.ResultDate, Interpretation = excluded.Interpretation, "
-                             "Radiologist = excluded.Radiologist, Address = excluded.Address, Telephone = excluded.Telephone, "
-                             "FileNum = excluded.FileNum, ControlNum = excluded.ControlNum, CoRadiologist = excluded.CoRadiologist, "
-                             "Remarks = excluded.Remarks"),
-              values);
+    static const QStringList columns{
+        QStringLiteral("UserID"),     QStringLiteral("PatientName"), QStringLiteral("HospNum"),       QStringLiteral("Doctor"),
+        QStringLiteral("Examination"), QStringLiteral("CivilStatus"), QStringLiteral("Age"),          QStringLiteral("Sex"),
+        QStringLiteral("IdNum"),      QStringLiteral("RequestNum"),  QStringLiteral("RoomID"),        QStringLiteral("ResultDate"),
+        QStringLiteral("Interpretation"), QStringLiteral("Radiologist"), QStringLiteral("Address"),  QStringLiteral("Telephone"),
+        QStringLiteral("FileNum"),    QStringLiteral("ControlNum"),  QStringLiteral("CoRadiologist"), QStringLiteral("Remarks")};
+    const QString table = QStringLiteral("Radiology..tbRadioResultPrint");
+    exam::requireFits(c, table, columns, values);
+    c.execute(exam::upsertStatement(table, QStringLiteral("UserID"), columns), values);
     return {};
 }
 
