@@ -308,6 +308,9 @@ TEST_P(FrmEntryBesideCashier, ARequestCancelledWhileTheFormIsOpenIsNotFiled)
     EXPECT_EQ(count(db, "Cardio..tbCardioResult"), 0);
     EXPECT_EQ(one(db, "SELECT RequestStatus FROM Cardio..tbHrtMaster"), "R");
     EXPECT_EQ(one(db, "SELECT RecordStatus FROM Station..tbNurseCommunicationFile"), "R");
+    // Neither waiting in the worklist nor resulted in the inquiry.
+    EXPECT_TRUE(db.call("Cardio..sp_hrtgetresultsentry", {}).empty());
+    EXPECT_TRUE(db.call("Cardio..sp_hrtgetpatresult", {"N", "H1"}).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, FrmEntryBesideCashier, ::testing::ValuesIn(support::backends()), support::backendName);

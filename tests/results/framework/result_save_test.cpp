@@ -7,7 +7,10 @@
 #include "support/save_faults.h"
 #include "results/framework/result_fixture.h"
 
+#include <QThread>
+#include <atomic>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -17,7 +20,8 @@ using results_test::one;
 
 class ResultSaveTest : public ::testing::TestWithParam<support::Backend> {
 protected:
-    ResultSaveTest() : ws(support::onBackend(GetParam())) { results_test::seedRequest(ws.db()); }
+    ResultSaveTest() : ResultSaveTest(support::onBackend(GetParam())) {}
+    explicit ResultSaveTest(const support::WorkstationOptions& options) : ws(options) { results_test::seedRequest(ws.db()); }
 
     ResultSaveContext context(bool showRecord)
     {
@@ -167,6 +171,42 @@ TEST_P(ResultSaveTest, AFailureAtAnyStatementLeavesNothingBehind)
         EXPECT_EQ(one(db, "SELECT RecordStatus FROM Station..tbNurseCommunicationFile"), "X");
     }
 }
+
+// The save's workstation and, on the same database, the cashier's.
+class ResultSaveBesideCashier : public ResultSaveTest {
+protected:
+    ResultSaveBesideCashier() : ResultSaveTest([] {
+        auto options = support::onBackend(GetParam());
+        options.files = true;
+        return options;
+    }()) {}
+};
+
+TEST_P(ResultSaveBesideCashier, ACancelMadeDuringTheSaveWaitsForItAndThenFindsTheRequestResulted)
+{
+    auto& db = ws.db();
+    std::atomic<int> cancelled = -1;
+    std::thread cashier;
+    const auto writeExam = [&](platform::db::Connection& c) {
+        cashier = std::thread([&cancelled, settings = ws.database().settings()] {
+            auto other = platform::db::Connection::open(settings);
+            platform::db::Transaction tx(*other);
+            cancelled = other->call("Cardio..spHrt_Cancel_Requests", {"N", "Q1", "C1H", "2002", "HS", "wrong patient"}).first().text(0).toInt();
+            tx.commit();
+        });
+        // On the server, go on once the cancel waits on a lock; SQLite lets one writer in at a time anyway.
+        if (c.backend() == support::Backend::PostgreSQL)
+            for (int i = 0; i < 1000 && c.query("SELECT COUNT(*) FROM pg_locks WHERE NOT granted").first().text(0).toInt() == 0; ++i)
+                QThread::msleep(5);
+    };
+    EXPECT_TRUE(ResultSave::run(context(false), writeExam));
+    cashier.join();
+    EXPECT_EQ(cancelled, 0);
+    EXPECT_EQ(one(db, "SELECT RequestStatus FROM Cardio..tbHrtMaster"), "W");
+    EXPECT_EQ(count(db, "Cardio..tbHrtLogBook"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, ResultSaveBesideCashier, ::testing::ValuesIn(support::backends()), support::backendName);
 
 INSTANTIATE_TEST_SUITE_P(Backends, ResultSaveTest, ::testing::ValuesIn(support::backends()), support::backendName);
 
