@@ -173,8 +173,18 @@ frmTreadMill::frmTreadMill(QWidget* parent) : ResultForm(QStringLiteral("frmTrea
             platform::ui::guarded([this] { print(); });
     });
     connect(cmdClose, &QPushButton::clicked, this, [this] { askCancel(); });
-    limitToColumns(server::exam::stressTestTable().name,
-                   {{txtHeight, "Height"}, {txtWeight, "Weight"}, {txtStudy, "Study"}, {txtTHR, "THR"}});
+    const server::exam::Table& table = server::exam::stressTestTable();
+    limitToColumns(table.name, {{txtHeight, "Height"}, {txtWeight, "Weight"}, {txtStudy, "Study"}, {txtTHR, "THR"}});
+    // A record field's place is its column's place in the table.
+    const auto columnsOf = [&table](const QVector<CellField>& cells) {
+        QVector<std::pair<QPoint, QString>> out;
+        for (const CellField& cell : cells)
+            out.push_back({QPoint(cell.col, cell.row), table.columns[cell.field].name});
+        return out;
+    };
+    for (platform::ui::GridEntry* grid : grdProtocol)
+        limitCellsToColumns(*grid, table.name, columnsOf(protocolCells()));
+    limitCellsToColumns(*grdRecovery, table.name, columnsOf(recoveryCells()));
 }
 
 void frmTreadMill::Save_Heart() { saveHeart(); }

@@ -148,6 +148,16 @@ TEST_P(ResultSaveTest, AFailedSaveTellsWhyOnItsSecondLine)
         EXPECT_EQ(count(db, "Cardio..tbHrtLogBook"), 0);
         EXPECT_EQ(one(db, "SELECT RequestStatus FROM Cardio..tbHrtMaster"), "X");
     }
+    // A text longer than its column, refused by the exam's writer.
+    ws.clearMessages();
+    EXPECT_FALSE(ResultSave::run(context(false), [](platform::db::Connection& c) {
+        QVariantList args(17, QString());
+        args[0] = "Q1";
+        args[13] = QString(401, 'x');
+        c.call("Cardio..sp_HrtExamECG", args);
+    }));
+    EXPECT_EQ(ws.messageTexts(), QStringList{"Data Not Successfully Saved.\nResult9 keeps at most 400 characters; the text has 401."});
+    EXPECT_EQ(count(db, "Cardio..tbHrtLogBook"), 0);
 }
 
 TEST_P(ResultSaveTest, AFailureAtAnyStatementLeavesNothingBehind)

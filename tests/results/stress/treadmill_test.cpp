@@ -370,13 +370,27 @@ TEST_P(TreadmillTest, AStoredResultThatFailedToLoadClosesWithoutSavingOverIt)
     EXPECT_EQ(one(db, "SELECT Height FROM Cardio..tbHrt_ExamStressTestResult"), "170");
 }
 
+TEST_P(TreadmillTest, BoxesAndGridCellsTakeAsManyCharactersAsTheirColumnsKeep)
+{
+    QString height, cell;
+    open(false, [&](frmTreadMill& form) {
+        form.txtHeight->setFocus();
+        QTest::keyClicks(form.txtHeight, QString(99, '1') + "70");
+        height = form.txtHeight->text();
+        type(*form.grdProtocol[0], 1, 4, QString(99, 'x') + "yz");
+        cell = form.grdProtocol[0]->CellText(1, 4);
+        QTest::mouseClick(form.cmdSave, Qt::LeftButton);
+    });
+    EXPECT_EQ(height, QString(99, '1') + "7");
+    EXPECT_EQ(cell, QString(99, 'x') + "y");
+    EXPECT_EQ(one(ws.db(), "SELECT Sittingremarks FROM Cardio..tbHrt_ExamStressTestResult"), QString(99, 'x') + "y");
+}
+
 TEST_P(TreadmillTest, AFailedSaveKeepsTheFormOpenWithItsEntriesAndPrintsNothing)
 {
     support::installCommitFault(ws.db());
     const platform::db::Procedure real = *platform::db::findProcedure("sp_HrtExamStressTest");
-    auto faults = support::saveFaults(real);
-    // A finding longer than its column: the grid takes it, the server refuses it.
-    faults.push_back({"too long", real, "Sittingremarks keeps at most 100 characters; the text has 101."});
+    const auto faults = support::saveFaults(real);
     bool viewerShown = false;
     ws.onModal("frmReportViewer", [&](QWidget*) {
         viewerShown = true;
@@ -385,7 +399,7 @@ TEST_P(TreadmillTest, AFailedSaveKeepsTheFormOpenWithItsEntriesAndPrintsNothing)
     for (const auto& fault : faults) {
         SCOPED_TRACE(fault.name);
         ws.clearMessages();
-        const QString typed = QLatin1String(fault.name) == QLatin1String("too long") ? QString(101, 'x') : QStringLiteral("120/80");
+        const QString typed = QStringLiteral("120/80");
         open(false, [&](frmTreadMill& form) {
             type(*form.grdProtocol[0], 1, 4, typed);
             platform::db::registerProcedure("sp_HrtExamStressTest", fault.procedure);
