@@ -4,6 +4,7 @@
 #include "platform/ui/form_layout.h"
 #include "platform/ui/tab_control.h"
 #include "platform/ui/text_editor.h"
+#include "server/exam_tables/exam_ecg_forms.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -44,6 +45,8 @@ frmECG_KELD::frmECG_KELD(QWidget* parent)
     editor->addWidget(txtInterpretation);
     SSTab1->addTab(screen2, QStringLiteral("Screen 2"));
     resultLayout->addWidget(SSTab1, 1);
+    limitToColumns(server::exam::ecgKeldTable().name, {{txtECG, "ECG"}, {txtVentrical, "Ventrical"}, {txtAtrial, "Atrial"},
+                                                       {txtRhythm, "Rhythm"}, {txtPR, "PR"}, {txtQRS, "QRS"}, {txtQT, "QT"}, {txtORS, "ORS"}});
 }
 
 void frmECG_KELD::showStoredRow(const platform::db::Row& row)

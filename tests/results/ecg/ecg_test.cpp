@@ -229,6 +229,23 @@ TEST_P(EcgTest, AFailedSaveKeepsTheFormOpenAndPrintsNothing)
     EXPECT_EQ(count(ws.db(), "Cardio..tbHrtLogBook"), 0);
 }
 
+TEST_P(EcgTest, ABoxTakesAsManyCharactersAsItsColumnKeeps)
+{
+    installEcgForms();
+    QString kept;
+    ws.onModal("frmAddECG", [&](QWidget* w) {
+        auto* form = static_cast<frmAddECG*>(w);
+        form->show();
+        QTest::keyClicks(form->txtResident, QString(99, 'r') + "st");
+        kept = form->txtResident->text();
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+        return 0;
+    });
+    openEcg(false);
+    EXPECT_EQ(kept, QString(99, 'r') + "s");
+    EXPECT_EQ(one(ws.db(), "SELECT Resident FROM Cardio..tbHrt_ExamECG"), QString(99, 'r') + "s");
+}
+
 TEST_P(EcgTest, ZipCodeIsLookedUpWhenTheFocusLeavesIt)
 {
     ws.db().execute("INSERT INTO Build_File..tbCoZipCode (ZipCode, Town, Province) VALUES ('6000', ' CEBU CITY ', 'CEBU')");
