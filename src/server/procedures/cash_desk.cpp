@@ -64,10 +64,58 @@ Rows assessmentList(Connection& c, const QString& where, const QVariantList& par
     return out;
 }
 
+// What a cashier works on: every open assessment (a line neither charged
+// nor revoked: pending, or paid and waiting for its request), and every one
+// of today and the six days before, listed a page at a time.
+constexpr int kListedAssessments = 200;
+constexpr int kRecentDays = 7;
+const QString kOpenLines = QStringLiteral("PackageID IS NULL AND ChargedDate IS NULL AND RecordStatus = 'A'");
+const QString kRecentLines = QStringLiteral("PackageID IS NULL AND TransDate >= ?");
+
+QDateTime recentFrom(Connection& c) { return QDateTime(c.serverNow().date().addDays(1 - kRecentDays), QTime(0, 0)); }
+
+// The open and recent assessments newest first: the first page, or with the
+// last assessment number listed the page after it. Each part walks its index
+// in the list's order and stops at the page, so the list does not grow with
+// the years of assessments behind it.
 Rows listAssessments(Connection& c, const QVariantList& args)
 {
-    requireArgumentCount(QStringLiteral("sp_hrtassessment"), args, {0});
-    return assessmentList(c, QString(), {});
+    requireArgumentCount(QStringLiteral("sp_hrtassessment"), args, {0, 1});
+    QString after;
+    QVariantList afterParams;
+    if (!args.isEmpty()) {
+        const QString last = argRequired(args, 0, "AssessNum");
+        const QVariant at = c.query(QStringLiteral("SELECT MIN(TransDate) FROM Cardio..tbHrtCashAssessment WHERE AssessNum = ?"), {last}).value(0, 0);
+        if (at.isNull())
+            throw DbError(QStringLiteral("Assessment %1 is not on file.").arg(last));
+        const QDateTime when = platform::fromDatabase(at);
+        after = QStringLiteral(" AND TransDate <= ? AND (TransDate < ? OR AssessNum < ?)");
+        afterParams = {when, when, last};
+    }
+    const auto part = [&](const QString& lines) {
+        return QStringLiteral("SELECT DISTINCT TransDate, AssessNum FROM Cardio..tbHrtCashAssessment WHERE ") + lines + after
+               + QStringLiteral(" ORDER BY TransDate DESC, AssessNum DESC LIMIT ?");
+    };
+    const Rows keys = c.query(QStringLiteral("SELECT k.AssessNum FROM (SELECT o.TransDate, o.AssessNum FROM (") + part(kOpenLines)
+                                  + QStringLiteral(") o UNION SELECT r.TransDate, r.AssessNum FROM (") + part(kRecentLines)
+                                  + QStringLiteral(") r) k ORDER BY k.TransDate DESC, k.AssessNum DESC LIMIT ?"),
+                              QVariantList(afterParams) << kListedAssessments << recentFrom(c) << afterParams << kListedAssessments
+                                                        << kListedAssessments);
+    QVariantList nums;
+    for (int r = 0; r < keys.size(); ++r)
+        nums << keys.value(r, 0);
+    if (nums.isEmpty())
+        return assessmentList(c, QStringLiteral("AND 1 = 0"), {});
+    return assessmentList(c, QStringLiteral("AND a.AssessNum IN (%1)").arg(QStringList(nums.size(), QStringLiteral("?")).join(QStringLiteral(", "))), nums);
+}
+
+// Whether the status list has an assessment to show: one row, or none.
+Rows hasListedAssessment(Connection& c, const QVariantList& args)
+{
+    requireArgumentCount(QStringLiteral("sp_hrtassessmentlisted"), args, {0});
+    const QString probe = QStringLiteral("SELECT 1 FROM Cardio..tbHrtCashAssessment WHERE %1 LIMIT 1");
+    Rows rows = c.query(probe.arg(kOpenLines));
+    return rows.empty() ? c.query(probe.arg(kRecentLines), {recentFrom(c)}) : rows;
 }
 
 // The assessments whose patient's name ("LAST, FIRST MIDDLE") begins with the text.
@@ -193,6 +241,7 @@ Rows checkDepartmentAccess(Connection& c, const QVariantList& args)
 } // namespace
 
 QUELLIX_PROCEDURE("Cardio..sp_hrtassessment", listAssessments);
+QUELLIX_PROCEDURE("Cardio..sp_hrtassessmentlisted", hasListedAssessment);
 QUELLIX_PROCEDURE("Cardio..sp_hrtassessmentbyname", listAssessmentsByName);
 QUELLIX_PROCEDURE("Cardio..sp_hrtassessmentbyassessnum", revokeAssessment);
 QUELLIX_PROCEDURE("Cardio..sp_hrtcashreceiptpatient", receiptPatient);
