@@ -21,11 +21,23 @@ QString dateText(const QVariant& v)
     return moment.isValid() ? platform::toMdy(moment.date()) : QString();
 }
 
+QString marks(qsizetype count) { return QStringList(count, QStringLiteral("?")).join(QStringLiteral(", ")); }
+
 // One row per assessment, newest first, in the columns the status list
 // reads by position. The status is "REVOKED", "PENDING" (no receipt yet),
 // the receipt number while a paid line waits for its request, or "PAID".
-Rows assessmentList(Connection& c, const QString& where, const QVariantList& params)
+// Given the patients' numbers, the patient tables are read by them alone.
+Rows assessmentList(Connection& c, const QString& where, QVariantList params, const QVariantList& hospNums = {})
 {
+    const auto patients = [&](QStringView table, QStringView alias) {
+        QString join = QStringLiteral(" LEFT JOIN %1 %2 ON %2.HospNum = s.HospNum").arg(table, alias);
+        if (!hospNums.isEmpty()) {
+            join += QStringLiteral(" AND %1.HospNum IN (%2)").arg(alias, marks(hospNums.size()));
+            params << hospNums;
+        }
+        return join;
+    };
+    const QString patientJoins = patients(u"Patient_Data..tbCashPatient", u"c") + patients(u"Patient_Data..tbMaster", u"m");
     const Rows rows = c.query(
         QStringLiteral("SELECT s.PatientName, s.HospNum, s.Items, s.AssessNum, s.TransDate, s.Revoked, s.ORNum, s.Waiting, s.IdNum, ")
             + platform::personNameSql(u"u") + QStringLiteral(", c.Age, COALESCE(c.BirthDate, m.BirthDate), COALESCE(c.Sex, m.Sex),"
@@ -37,10 +49,8 @@ Rows assessmentList(Connection& c, const QString& where, const QVariantList& par
               " SUM(CASE WHEN a.ORNum IS NOT NULL AND a.ChargedDate IS NULL THEN 1 ELSE 0 END) AS Waiting"
               " FROM Cardio..tbHrtCashAssessment a WHERE a.PackageID IS NULL ")
             + where
-            + QStringLiteral(" GROUP BY a.AssessNum) s"
-                             " LEFT JOIN Patient_Data..tbCashPatient c ON c.HospNum = s.HospNum"
-                             " LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = s.HospNum"
-                             " LEFT JOIN Build_File..tbCoDoctor d ON d.DoctorID = s.DoctorID"
+            + QStringLiteral(" GROUP BY a.AssessNum) s") + patientJoins
+            + QStringLiteral(" LEFT JOIN Build_File..tbCoDoctor d ON d.DoctorID = s.DoctorID"
                              " LEFT JOIN Password..tbPasswordMain u ON u.EmployeeID = s.UserID"
                              " ORDER BY s.TransDate DESC, s.AssessNum DESC"),
         params);
@@ -93,20 +103,23 @@ Rows listAssessments(Connection& c, const QVariantList& args)
         afterParams = {when, when, last};
     }
     const auto part = [&](const QString& lines) {
-        return QStringLiteral("SELECT DISTINCT TransDate, AssessNum FROM Cardio..tbHrtCashAssessment WHERE ") + lines + after
-               + QStringLiteral(" ORDER BY TransDate DESC, AssessNum DESC LIMIT ?");
+        return QStringLiteral("SELECT DISTINCT TransDate, AssessNum, HospNum FROM Cardio..tbHrtCashAssessment WHERE ") + lines + after
+               + QStringLiteral(" ORDER BY TransDate DESC, AssessNum DESC, HospNum DESC LIMIT ?");
     };
-    const Rows keys = c.query(QStringLiteral("SELECT k.AssessNum FROM (SELECT o.TransDate, o.AssessNum FROM (") + part(kOpenLines)
-                                  + QStringLiteral(") o UNION SELECT r.TransDate, r.AssessNum FROM (") + part(kRecentLines)
+    const Rows keys = c.query(QStringLiteral("SELECT k.AssessNum, k.HospNum FROM (SELECT o.TransDate, o.AssessNum, o.HospNum FROM (") + part(kOpenLines)
+                                  + QStringLiteral(") o UNION SELECT r.TransDate, r.AssessNum, r.HospNum FROM (") + part(kRecentLines)
                                   + QStringLiteral(") r) k ORDER BY k.TransDate DESC, k.AssessNum DESC LIMIT ?"),
                               QVariantList(afterParams) << kListedAssessments << recentFrom(c) << afterParams << kListedAssessments
                                                         << kListedAssessments);
-    QVariantList nums;
-    for (int r = 0; r < keys.size(); ++r)
+    QVariantList nums, hospNums;
+    for (int r = 0; r < keys.size(); ++r) {
         nums << keys.value(r, 0);
+        if (!keys.value(r, 1).isNull())
+            hospNums << keys.value(r, 1);
+    }
     if (nums.isEmpty())
         return assessmentList(c, QStringLiteral("AND 1 = 0"), {});
-    return assessmentList(c, QStringLiteral("AND a.AssessNum IN (%1)").arg(QStringList(nums.size(), QStringLiteral("?")).join(QStringLiteral(", "))), nums);
+    return assessmentList(c, QStringLiteral("AND a.AssessNum IN (%1)").arg(marks(nums.size())), nums, hospNums);
 }
 
 // Whether the status list has an assessment to show: one row, or none.
