@@ -92,7 +92,7 @@ TEST_P(AssessmentStatusListTest, ListsTheOpenAssessmentsAndThoseOfTheLastSevenDa
 
 TEST_P(AssessmentStatusListTest, PagesFollowOneAnotherWithoutGapsOrRepeats)
 {
-    const QStringList expected = addPending(450);
+    const QStringList expected = addPending(250);
     QStringList listed;
     QList<int> sizes;
     // Bounded, so that a page that repeats itself fails rather than loops.
@@ -100,39 +100,39 @@ TEST_P(AssessmentStatusListTest, PagesFollowOneAnotherWithoutGapsOrRepeats)
         sizes << page.size();
         listed << column(page, 3);
     }
-    EXPECT_EQ(sizes, (QList<int>{200, 200, 50}));
+    EXPECT_EQ(sizes, (QList<int>{100, 100, 50}));
     EXPECT_EQ(listed, expected);
     EXPECT_THROW(ws.db().call(kList, {QStringLiteral("HS9999")}), platform::db::DbError);
 }
 
 TEST_P(AssessmentStatusListTest, ScrollingToTheEndReadsTheNextPageAndASearchIsReadWhole)
 {
-    const QStringList expected = addPending(450);
+    const QStringList expected = addPending(250);
     cashier::frmListAssessment list;
     list.resize(900, 500);
     list.show();
     list.Refresh();
     auto* grid = list.mfgrdPatient();
     auto* bar = grid->verticalScrollBar();
-    ASSERT_EQ(grid->Rows(), 201);
+    ASSERT_EQ(grid->Rows(), 101);
     grid->setRow(5);
 
     // A lost server on the next page: said, and the rows stay.
     {
         support::FailingProcedure lost(kList);
         bar->triggerAction(QAbstractSlider::SliderToMaximum);
-        EXPECT_EQ(grid->Rows(), 201);
+        EXPECT_EQ(grid->Rows(), 101);
         ASSERT_EQ(ws.messageTexts().size(), 1);
         EXPECT_TRUE(ws.messageTexts()[0].startsWith(QStringLiteral("ERROR"))) << ws.messageTexts()[0].toStdString();
     }
     bar->triggerAction(QAbstractSlider::SliderToMinimum);
     bar->triggerAction(QAbstractSlider::SliderToMaximum);
-    EXPECT_EQ(grid->Rows(), 401);
+    EXPECT_EQ(grid->Rows(), 201);
     EXPECT_EQ(grid->Row(), 5) << "the chosen row stays chosen";
-    EXPECT_GT(grid->TopRow(), 150) << "the view stays where it was scrolled";
+    EXPECT_GT(grid->TopRow(), 60) << "the view stays where it was scrolled";
     bar->triggerAction(QAbstractSlider::SliderToMaximum);
     bar->triggerAction(QAbstractSlider::SliderToMaximum);
-    ASSERT_EQ(grid->Rows(), 451);
+    ASSERT_EQ(grid->Rows(), 251);
     for (int r = 1; r < grid->Rows(); ++r)
         ASSERT_EQ(grid->TextMatrix(r, 3), expected[r - 1]) << r;
     {
@@ -146,14 +146,14 @@ TEST_P(AssessmentStatusListTest, ScrollingToTheEndReadsTheNextPageAndASearchIsRe
     auto* box = list.findChild<QLineEdit*>(QStringLiteral("txtAssesNo"));
     QTest::keyClicks(box, QStringLiteral("uy"));
     QTest::keyClick(box, Qt::Key_Return);
-    ASSERT_EQ(grid->Rows(), 10);
+    ASSERT_EQ(grid->Rows(), 6);
     support::CallRecorder calls(kList);
     bar->triggerAction(QAbstractSlider::SliderToMaximum);
     EXPECT_EQ(calls.calls.size(), 0);
-    EXPECT_EQ(grid->Rows(), 10);
+    EXPECT_EQ(grid->Rows(), 6);
     // Refresh is the list's first page again.
     QTest::mouseClick(list.findChild<QWidget*>(QStringLiteral("cmdRefresh")), Qt::LeftButton);
-    EXPECT_EQ(grid->Rows(), 201);
+    EXPECT_EQ(grid->Rows(), 101);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, AssessmentStatusListTest, testing::ValuesIn(support::backends()), support::backendName);

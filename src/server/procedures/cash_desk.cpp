@@ -77,7 +77,7 @@ Rows assessmentList(Connection& c, const QString& where, QVariantList params, co
 // What a cashier works on: every open assessment (a line neither charged
 // nor revoked: pending, or paid and waiting for its request), and every one
 // of today and the six days before, listed a page at a time.
-constexpr int kListedAssessments = 200;
+constexpr int kListedAssessments = 100;
 constexpr int kRecentDays = 7;
 const QString kOpenLines = QStringLiteral("PackageID IS NULL AND ChargedDate IS NULL AND RecordStatus = 'A'");
 const QString kRecentLines = QStringLiteral("PackageID IS NULL AND TransDate >= ?");
