@@ -1,7 +1,7 @@
 #pragma once
-// "List of Assessment Entries": every cash assessment with its status, to
-// find one, re-print its slip, revoke it while unpaid, or credit its paid
-// items.
+// "List of Assessment Entries": the open and recent cash assessments with
+// their status, a page at a time, and any one by the patient's name, to
+// re-print its slip, revoke it while unpaid, or credit its paid items.
 #include "platform/db/rows.h"
 
 #include <QWidget>
