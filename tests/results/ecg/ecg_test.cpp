@@ -382,6 +382,12 @@ TEST_P(EcgTest, AFutureResultDateIsRefusedAgainWhenAShortcutSaves)
         {"Alt+S", [&](frmAddECG& f) { shortcut(f.dtpResultDate, Qt::Key_S); }},
         {"Alt+P", [&](frmAddECG& f) { shortcut(f.dtpResultDate, Qt::Key_P); }},
         {"Verify pressed without the focus", [](frmAddECG& f) { f.cmdVerify->click(); }},
+        // As an automation client presses it, with nothing of the form focused.
+        {"Save pressed with no focus anywhere", [](frmAddECG& f) {
+             f.dtpResultDate->clearFocus();
+             ASSERT_EQ(QApplication::focusWidget(), nullptr);
+             f.cmdSave->click();
+         }},
     };
     for (const auto& save : saves) {
         SCOPED_TRACE(save.how);
@@ -396,7 +402,7 @@ TEST_P(EcgTest, AFutureResultDateIsRefusedAgainWhenAShortcutSaves)
             QTest::keyClick(form->dtpResultDate, Qt::Key_Up);
             save.press(*form);
             open = form->isVisible();
-            focusKept = form->dtpResultDate->hasFocus();
+            focusKept = form->focusWidget() == form->dtpResultDate;
             form->hide();
             return 0;
         });
