@@ -240,9 +240,14 @@ bool sameInConstantTime(const QByteArray& a, const QByteArray& b)
     return diff == 0;
 }
 
+// An enciphered code opens with the cipher's two-character start value, so
+// one no longer than that holds no character: the cipher of an empty code.
+constexpr qsizetype kCipherStartLength = 2;
+
 // The user's name when the user may act for the department with that
 // (enciphered) access code; no row otherwise. An empty code, given or
-// stored, signs nobody in: a cipher that could not encipher answers one.
+// stored, signs nobody in: a cipher that could not encipher answers one,
+// and an empty code enciphers to the start value alone.
 Rows checkDepartmentAccess(Connection& c, const QVariantList& args)
 {
     requireArgumentCount(QStringLiteral("sp_Check_User_Department_Access"), args, {3});
@@ -250,12 +255,14 @@ Rows checkDepartmentAccess(Connection& c, const QVariantList& args)
                                              " JOIN Password..tbPasswordMain p ON p.EmployeeID = a.EmployeeID"
                                              " WHERE a.EmployeeID = ? AND a.DepartmentID = ? AND a.Status = 'A'"),
                               {argTrimmed(args, 0), argTrimmed(args, 2)});
-    const QByteArray given = argTrimmed(args, 1).toUtf8();
-    const QByteArray stored = rows.empty() ? QByteArray(given.size() + 1, '\0') : rows.value(0, 0).toString().trimmed().toUtf8();
+    const QString givenText = argTrimmed(args, 1);
+    const QString storedText = rows.empty() ? QString() : rows.value(0, 0).toString().trimmed();
+    const QByteArray given = givenText.toUtf8();
+    const QByteArray stored = rows.empty() ? QByteArray(given.size() + 1, '\0') : storedText.toUtf8();
     // Compared whether or not the user exists, so the time tells nothing.
     const bool match = sameInConstantTime(stored, given);
     Rows out({QStringLiteral("LastName"), QStringLiteral("FirstName"), QStringLiteral("MiddleName")}, {});
-    if (!rows.empty() && match && !given.isEmpty() && !stored.isEmpty())
+    if (!rows.empty() && match && givenText.size() > kCipherStartLength && storedText.size() > kCipherStartLength)
         out.append({rows.value(0, 1), rows.value(0, 2), rows.value(0, 3)});
     return out;
 }
