@@ -38,8 +38,10 @@ frmECG_KELD::frmECG_KELD(QWidget* parent)
     txtORS = platform::ui::labelledBox(screen1, fields, 3, 3, "txtORS", QStringLiteral("ORS - Axis"));
     fields->setRowStretch(4, 1);
     SSTab1->addTab(screen1, QStringLiteral("Screen 1"));
-    // The interpretation moves onto the second screen.
+    // The interpretation moves onto the second screen; its caption stays behind
+    // and names it no more there.
     resultLayout->removeWidget(txtInterpretation);
+    txtInterpretation->setAccessibleName(QStringLiteral("Interpretation"));
     auto* screen2 = new QWidget;
     auto* editor = new QVBoxLayout(screen2);
     editor->addWidget(txtInterpretation);
