@@ -38,6 +38,10 @@ constexpr size_t kPipelineLimit = 256;
 // server's limit of values bound to one statement.
 constexpr qsizetype kRowsPerStatement = 1000;
 constexpr qsizetype kValuesPerStatement = 65535;
+// Held rows are sent once this many wait, so that the server writes them
+// while the save builds the next ones (sent only at the end, a save's rows
+// kept the server idle while it built them, and it took longer).
+constexpr size_t kHeldRows = 15;
 
 // A busy BEGIN or COMMIT is tried this many times, each after the busy time-out.
 constexpr int kBeginAttempts = 3;
@@ -664,6 +668,8 @@ bool Connection::hold(const QString& sql, const QVariantList& params, const std:
     if (!heldOrder_)
         heldOrder_ = std::make_shared<HeldRows>();
     heldOrder_->inOrder.push_back({sql, params});
+    if (heldOrder_->inOrder.size() >= kHeldRows)
+        sendHeld();
     return true;
 }
 

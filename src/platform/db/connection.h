@@ -214,8 +214,9 @@ private:
 
 // While it lives, the single-row INSERT … VALUES statements that the save
 // on the server writes are held, and go out as one multi-row INSERT per
-// statement text before anything else the save sends: what a save writes
-// row by row to one table costs the server one statement. Should one of
+// statement text, a few dozen rows at a time and before anything else the
+// save sends: what a save writes row by row to one table costs the server a
+// statement or two. Should one of
 // them fail, its rows are tried again one by one in the order written, so
 // the failure names the row's own statement as if it had gone alone. On
 // SQLite, and outside the save's outermost level, it changes nothing.

@@ -198,11 +198,11 @@ TEST_P(ConnectionTest, RowsOfABatchAreSavedInOrderAndAFailureNamesItsOwnRow)
         Transaction tx(*c);
         const platform::db::RowBatch batch(*c);
         std::vector<platform::db::Affected> counts;
-        for (int i = 0; i < 5; ++i) {
+        for (int i = 0; i < 20; ++i) {
             counts.push_back(c->execute(add, {QStringLiteral("A%1").arg(i)}));
             counts.push_back(c->execute(named, {QStringLiteral("B%1").arg(i)}));
         }
-        EXPECT_EQ(c->query(count).first().integer(u"n"), 10);
+        EXPECT_EQ(c->query(count).first().integer(u"n"), 40);
         c->execute(add, {QStringLiteral("C1")});
         c->execute(QStringLiteral("UPDATE Password..tbPasswordMain SET LastName = 'U' WHERE EmployeeID = ?"), {QStringLiteral("C1")});
         c->execute(named, {QStringLiteral("C2")});
@@ -211,7 +211,7 @@ TEST_P(ConnectionTest, RowsOfABatchAreSavedInOrderAndAFailureNamesItsOwnRow)
             EXPECT_EQ(int(a), 1);
     }
     EXPECT_EQ(c->query(QStringLiteral("SELECT LastName FROM Password..tbPasswordMain WHERE EmployeeID = 'C1'")).first().text(0), "U");
-    EXPECT_EQ(c->query(count).first().integer(u"n"), 12);
+    EXPECT_EQ(c->query(count).first().integer(u"n"), 42);
 
     // Grouped by text, the duplicate D2 would first show among the named rows; written one by one, it is the add.
     try {
@@ -228,14 +228,14 @@ TEST_P(ConnectionTest, RowsOfABatchAreSavedInOrderAndAFailureNamesItsOwnRow)
         EXPECT_EQ(e.statement(), add);
     }
     EXPECT_EQ(c->transactionDepth(), 0);
-    EXPECT_EQ(c->query(count).first().integer(u"n"), 12);
+    EXPECT_EQ(c->query(count).first().integer(u"n"), 42);
 
     Transaction tx(*c);
     const platform::db::RowBatch batch(*c);
     c->execute(add, {QStringLiteral("D1")});
     c->execute(named, {QStringLiteral("D2")});
     tx.commit();
-    EXPECT_EQ(db.openAnother()->query(count).first().integer(u"n"), 14);
+    EXPECT_EQ(db.openAnother()->query(count).first().integer(u"n"), 44);
 }
 
 TEST_P(ConnectionTest, WritesOfASaveAreSeenByItsReadsAndSavedByItsCommit)
