@@ -245,7 +245,10 @@ private:
                 const auto a = attributes(m.capturedView());
                 border_ = devicePixels(a.value(QStringLiteral("border")).toDouble(), device_);
                 padding_ = devicePixels(a.value(QStringLiteral("cellpadding")).toDouble(), device_);
-                marginTop_ = devicePixels(pixelsOf(styleProperty(a.value(QStringLiteral("style")), QLatin1String("margin-top"))), device_);
+                const QString style = a.value(QStringLiteral("style"));
+                marginTop_ = devicePixels(pixelsOf(styleProperty(style, QLatin1String("margin-top"))), device_);
+                // Cells of a table whose borders are not collapsed each have their own.
+                gap_ = styleProperty(style, QLatin1String("border-collapse")).compare(QLatin1String("collapse"), ci) == 0 ? border_ : 2 * border_;
                 const QString w = a.value(QStringLiteral("width"));
                 widthPercent_ = w.endsWith(QLatin1Char('%')) ? w.chopped(1).toDouble() : 0;
                 continue;
@@ -437,7 +440,7 @@ private:
         for (int i = 0; i < int(rows_.size()); ++i) {
             if (rows_[size_t(i)].header) {
                 head.push_back(i);
-                headHeight += rows_[size_t(i)].height + border_;
+                headHeight += rows_[size_t(i)].height + gap_;
             } else
                 body.push_back(i);
         }
@@ -452,12 +455,12 @@ private:
             at += border_;
             for (int h : head) {
                 pages_.back().push_back({h, at});
-                at += rows_[size_t(h)].height + border_;
+                at += rows_[size_t(h)].height + gap_;
             }
             started = true;
         };
         for (int b : body) {
-            const qreal need = rows_[size_t(b)].height + border_;
+            const qreal need = rows_[size_t(b)].height + gap_;
             if (started && at + need > pageHeight) {
                 ++page;
                 at = 0;
@@ -506,6 +509,7 @@ private:
     QFont font_;
     QFont bold_;
     qreal border_ = 0;
+    qreal gap_ = 0; // between two rows
     qreal padding_ = 0;
     qreal marginTop_ = 0;
     qreal widthPercent_ = 0;
