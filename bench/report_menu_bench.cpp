@@ -71,7 +71,7 @@ void MonthlyIncomeReportOfOneMonth(benchmark::State& state)
 // Plain lines, as long as the daily report's, filling as many pages of the same paper.
 void PlainTextOf33Pages(benchmark::State& state)
 {
-    constexpr int kLines = 1400;
+    constexpr int kLines = 1420;
     QTemporaryDir dir;
     QFile f(dir.filePath(QStringLiteral("Plain.RPT")));
     if (!f.open(QIODevice::WriteOnly))
