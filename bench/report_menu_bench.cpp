@@ -1,10 +1,13 @@
 // The daily transaction report (one day's lines) and the monthly income
-// report (one month summed) over 1,000,000 bill lines, rendered to PDF.
+// report (one month summed) over 1,000,000 bill lines, rendered to PDF; and,
+// for scale, as many pages of plain text through the same layout and PDF path.
 #include "bench_data.h"
+#include "platform/core/date_text.h"
 #include "platform/report/report.h"
 #include "platform/report/report_template.h"
 #include "support/test_database.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 namespace {
@@ -65,6 +68,30 @@ void MonthlyIncomeReportOfOneMonth(benchmark::State& state)
     render(state, "Report_MonthlyIncomeReport.RPT", QDate(2025, 3, 1), QDate(2025, 3, 31));
 }
 
+// Plain lines, as long as the daily report's, filling as many pages of the same paper.
+void PlainTextOf33Pages(benchmark::State& state)
+{
+    constexpr int kLines = 1420;
+    QTemporaryDir dir;
+    QFile f(dir.filePath(QStringLiteral("Plain.RPT")));
+    if (!f.open(QIODevice::WriteOnly))
+        return state.SkipWithError("cannot write the template");
+    QString body = QStringLiteral("page: Letter landscape\nmargins: 12 10 12 10\n---\n");
+    for (int i = 0; i < kLines; ++i)
+        body += QStringLiteral("<p style=\"margin: 0\">%1 C%2H I%3 I DELA CRUZ, JUAN HS%4 ECHOCARDIOGRAM 2D 1 1,234.25</p>\n")
+                    .arg(platform::toMdyTime(QDateTime(kFirstDay, QTime(8, 0)).addSecs(i * 30)))
+                    .arg(i)
+                    .arg(i * 7, 7, 10, QLatin1Char('0'))
+                    .arg(i % 33 + 1, 3, 10, QLatin1Char('0'));
+    f.write(body.toUtf8());
+    f.close();
+    int pages = 0;
+    for (auto _ : state)
+        pages = platform::report::Report::open(f.fileName())->savePdf(dir.filePath(QStringLiteral("p.pdf"))).count;
+    state.counters["pages"] = pages;
+}
+
+BENCHMARK(PlainTextOf33Pages)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(DailyTransactionReportOfOneDay)->Arg(int(Backend::SQLite))->Arg(int(Backend::PostgreSQL))->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(MonthlyIncomeReportOfOneMonth)->Arg(int(Backend::SQLite))->Arg(int(Backend::PostgreSQL))->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

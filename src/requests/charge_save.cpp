@@ -94,6 +94,8 @@ public:
         const QVariantList count{int(lines.size())};
         const qint64 first = c_.call(QStringLiteral("Cardio..sp_hrtgetrequestnum"), count).first().integer(QStringLiteral("RequestNum"));
         c_.call(QStringLiteral("Cardio..sp_hrtincrequestnum"), count);
+        // The lines' rows of one table reach the server as one statement.
+        const platform::db::RowBatch batch(c_);
         for (qsizetype i = 0; i < lines.size(); ++i)
             writeLine(lines.at(i), formTypes.value(i), QString::number(first + i));
         return slip_;

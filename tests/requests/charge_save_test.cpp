@@ -422,6 +422,38 @@ TEST_P(ChargeSaveTest, AFailureAtAnyStatementLeavesNothing)
     }
 }
 
+// The server refuses one row of the middle line (its request number is on
+// file already): the save fails naming that row's statement, keeps nothing,
+// and the next save goes through.
+TEST_P(ChargeSaveTest, ARowTheServerRefusesFailsTheSaveNamingItsStatement)
+{
+    const QList<ChargeLine> rows = {line(1, "HS", "HS001", "1", "800", "HS"), line(2, "HS", "HS002", "1", "950", "HS"),
+                                    line(3, "LB", "LB01", "1", "650.00")};
+    const auto drawn = ws_.db().query(QStringLiteral("SELECT CounterValue FROM Cardio..tbCounters WHERE CounterName = 'RequestNum'"));
+    const qint64 next = (drawn.empty() ? 0 : drawn.first().integer(u"CounterValue")) + 1;
+    ws_.db().execute(QStringLiteral("INSERT INTO Cardio..tbHrtMaster (RequestNum, ItemID, TransDate) VALUES (?, 'ON FILE', ?)"),
+                     {QString::number(next + 1), QDateTime::currentDateTime()});
+    const qint64 bills = count("Billing..tbBillCharges");
+    const qint64 ward = count("Station..tbNurseLogBook");
+    try {
+        save(header(EntryForm::OutPatient), rows);
+        FAIL() << "a request number on file was written again";
+    } catch (const platform::db::DbError& e) {
+        EXPECT_EQ(e.kind(), platform::db::DbError::Kind::Constraint) << e.description().toStdString();
+        EXPECT_TRUE(e.statement().startsWith(QLatin1String("INSERT INTO Cardio..tbHrtMaster"))) << e.statement().toStdString();
+        EXPECT_EQ(e.statement().count(QLatin1Char('?')), 20) << "the statement of the one row: " << e.statement().toStdString();
+    }
+    EXPECT_EQ(ws_.db().transactionDepth(), 0);
+    EXPECT_EQ(count("Cardio..tbHrtMaster"), 1);
+    EXPECT_EQ(count("Billing..tbBillCharges"), bills);
+    EXPECT_EQ(count("Station..tbNurseLogBook"), ward);
+
+    ws_.db().execute(QStringLiteral("DELETE FROM Cardio..tbHrtMaster"));
+    save(header(EntryForm::OutPatient), rows);
+    EXPECT_EQ(count("Cardio..tbHrtMaster"), 3);
+    EXPECT_EQ(count("Billing..tbBillCharges"), bills + 3);
+}
+
 TEST_P(ChargeSaveTest, ACellThatIsNoNumberFailsAWriteThatWasNotChecked)
 {
     const QList<ChargeLine> lines = {line(1, "HS", "HS001", "1", "800"), line(2, "LB", "LB01", "x", "10")};

@@ -35,6 +35,15 @@ constexpr int kStatementCacheLimit = 500;
 // blocking mode could stall on a pipeline whose answers outgrow the socket's buffers.
 constexpr size_t kPipelineLimit = 256;
 
+// Held rows go out at most this many to a statement, and within the
+// server's limit of values bound to one statement.
+constexpr qsizetype kRowsPerStatement = 1000;
+constexpr qsizetype kValuesPerStatement = 65535;
+// Held rows are sent once this many wait, so that the server writes them
+// while the save builds the next ones (sent only at the end, a save's rows
+// kept the server idle while it built them, and it took longer).
+constexpr size_t kHeldRows = 15;
+
 // A busy BEGIN or COMMIT is tried this many times, each after the busy time-out.
 constexpr int kBeginAttempts = 3;
 
@@ -88,6 +97,26 @@ bool isTableName(const QString& name)
 // The server's type numbers of the values a statement binds and reads.
 enum : Oid { kBool = 16, kInt8 = 20, kInt2 = 21, kInt4 = 23, kOid = 26, kFloat4 = 700, kFloat8 = 701, kText = 25, kDate = 1082,
              kTimestamp = 1114, kTimestampTz = 1184 };
+
+// "(…)" holding one row of values, not "(…), (…)".
+bool isOneTuple(const QString& values)
+{
+    int depth = 0;
+    QChar quote;
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        const QChar c = values[i];
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+        } else if (c == '\'' || c == '"')
+            quote = c;
+        else if (c == '(')
+            ++depth;
+        else if (c == ')' && --depth == 0)
+            return values.mid(i + 1).trimmed().isEmpty();
+    }
+    return false;
+}
 
 // "?" placeholders outside quotes become the server's $1, $2 …
 QString numberedPlaceholders(const QString& sql, qsizetype* count)
@@ -702,6 +731,9 @@ Affected Connection::execute(const QString& sql, const QVariantList& params)
     if (defers()) {
         refuseNul(params, sql);
         slot->owner = this;
+        if (hold(sql, params, slot))
+            return Affected(slot);
+        sendHeld();
         pipe(sql, params, slot);
         if (waiting_.size() >= kPipelineLimit)
             readPipeline();
@@ -726,12 +758,105 @@ QSqlDatabase& Connection::raw()
     return db_;
 }
 
+// Inside a RowBatch, a single-row INSERT … VALUES is kept with the other
+// rows of its text instead of being sent.
+bool Connection::hold(const QString& sql, const QVariantList& params, const std::shared_ptr<Affected::Slot>& slot)
+{
+    if (batches_ == 0)
+        return false;
+    auto it = std::find_if(held_.begin(), held_.end(), [&](const Held& h) { return h.sql == sql; });
+    if (it == held_.end()) {
+        static const QRegularExpression insert(QStringLiteral(R"(^\s*(INSERT\s+INTO\s+[\w.]+\s*\([^()]*\)\s*VALUES)\s*(\(.*\))\s*$)"),
+                                               QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+        static const QRegularExpression more(QStringLiteral(R"(\b(RETURNING|SELECT|CONFLICT)\b|;)"), QRegularExpression::CaseInsensitiveOption);
+        const auto m = insert.match(sql);
+        qsizetype placeholders = 0;
+        numberedPlaceholders(sql, &placeholders);
+        if (!m.hasMatch() || more.match(sql).hasMatch() || placeholders != params.size() || params.size() > kValuesPerStatement
+            || !isOneTuple(m.captured(2)))
+            return false;
+        held_.push_back({sql, m.captured(1), m.captured(2), {}, {}});
+        it = held_.end() - 1;
+    }
+    it->params.push_back(params);
+    it->counts.push_back(slot);
+    if (!heldOrder_)
+        heldOrder_ = std::make_shared<HeldRows>();
+    heldOrder_->inOrder.push_back({sql, params});
+    if (heldOrder_->inOrder.size() >= kHeldRows)
+        sendHeld();
+    return true;
+}
+
+// The held rows go out as one INSERT per text. Several rows go between a
+// savepoint and its release, so that a failure can be traced to its row.
+void Connection::sendHeld()
+{
+    if (held_.empty())
+        return;
+    std::vector<Held> held;
+    held.swap(held_);
+    const std::shared_ptr<const HeldRows> order = std::move(heldOrder_);
+    heldOrder_.reset();
+    const bool several = order->inOrder.size() > 1;
+    if (several)
+        pipe(QStringLiteral("SAVEPOINT quellix_rows"), {}, nullptr);
+    for (Held& h : held) {
+        const qsizetype width = qMax<qsizetype>(1, h.params.front().size());
+        const size_t perStatement = size_t(qMin(kRowsPerStatement, kValuesPerStatement / width));
+        for (size_t first = 0; first < h.params.size(); first += perStatement) {
+            const size_t n = qMin(perStatement, h.params.size() - first);
+            QString sql = h.sql;
+            QVariantList values = h.params[first];
+            if (n > 1) {
+                sql = h.head + QLatin1Char(' ') + h.tuple;
+                for (size_t i = first + 1; i < first + n; ++i) {
+                    sql += QStringLiteral(", ") + h.tuple;
+                    values += h.params[i];
+                }
+            }
+            pipe(sql, values, nullptr, {h.counts.begin() + qsizetype(first), h.counts.begin() + qsizetype(first + n)},
+                 several ? order : nullptr);
+        }
+    }
+    if (several)
+        pipe(QStringLiteral("RELEASE SAVEPOINT quellix_rows"), {}, nullptr);
+}
+
+// Held rows that failed together: back at the savepoint before them, they
+// are written again one at a time, in the order written, until one fails
+// as it would have alone.
+DbError Connection::nameFailedRow(const HeldRows& held, const DbError& failure)
+{
+    using Result = std::unique_ptr<PGresult, void (*)(PGresult*)>;
+    PGconn* pg = serverHandle(db_);
+    const Result back(PQexec(pg, "ROLLBACK TO SAVEPOINT quellix_rows"), PQclear);
+    if (!back || PQresultStatus(back.get()) != PGRES_COMMAND_OK)
+        return failure;
+    for (const auto& [sql, params] : held.inOrder) {
+        qsizetype count = 0;
+        const QByteArray text = numberedPlaceholders(mapNames(sql, settings_.backend), &count).toUtf8();
+        const ServerParams values(params, Oid(0));
+        const Result r(PQexecParams(pg, text.constData(), values.size(), values.types.data(), values.pointers.data(), nullptr, nullptr, 0),
+                       PQclear);
+        const ExecStatusType status = r ? PQresultStatus(r.get()) : PGRES_FATAL_ERROR;
+        if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
+            return serverError(pg, r.get(), sql);
+    }
+    return failure;
+}
+
 // The statement goes to the server at once, so that the server works on it
 // while the save prepares the next; its answer is read with the others.
-void Connection::pipe(const QString& sql, const QVariantList& params, std::shared_ptr<Affected::Slot> slot)
+void Connection::pipe(const QString& sql, const QVariantList& params, std::shared_ptr<Affected::Slot> slot,
+                      std::vector<std::shared_ptr<Affected::Slot>> rows, std::shared_ptr<const HeldRows> held)
 {
     // Only what was sent is answered: a statement not sent is failed with its batch.
-    auto unsent = qScopeGuard([&] { unsent_.push_back(slot); });
+    auto unsent = qScopeGuard([&] {
+        if (slot)
+            unsent_.push_back(slot);
+        unsent_.insert(unsent_.end(), rows.begin(), rows.end());
+    });
     if (pipeFailure_)
         return; // the server would skip whatever follows a failure until the batch ends
     if (!db_.isOpen()) {
@@ -763,7 +888,7 @@ void Connection::pipe(const QString& sql, const QVariantList& params, std::share
             return;
         }
         pipelined_.insert(key, name);
-        waiting_.push_back({sql, nullptr, key});
+        waiting_.push_back({sql, nullptr, key, {}, nullptr});
     }
     const int sent = name.isEmpty()
         ? PQsendQueryParams(pg, text.constData(), values.size(), values.types.data(), values.pointers.data(), nullptr, nullptr, 0)
@@ -773,13 +898,14 @@ void Connection::pipe(const QString& sql, const QVariantList& params, std::share
         return;
     }
     unsent.dismiss();
-    waiting_.push_back({sql, std::move(slot), {}});
+    waiting_.push_back({sql, std::move(slot), {}, std::move(rows), std::move(held)});
     if (PQflush(pg) != 0)
         pipeFailure_ = serverError(pg, nullptr, sql);
 }
 
 void Connection::readPipeline()
 {
+    sendHeld();
     if (!piping_ && !pipeFailure_)
         return;
     std::vector<Waiting> answers;
@@ -787,11 +913,15 @@ void Connection::readPipeline()
     std::optional<DbError> failure;
     failure.swap(pipeFailure_);
     const auto forget = qScopeGuard([&] {
-        for (const Waiting& w : answers)
+        for (const Waiting& w : answers) {
             if (w.slot)
                 w.slot->owner = nullptr;
+            for (const auto& row : w.rows)
+                row->owner = nullptr;
+        }
         forgetUnsent();
     });
+    std::shared_ptr<const HeldRows> failedHeld;
     if (piping_) {
         piping_ = false;
         PGconn* pg = serverHandle(db_);
@@ -808,8 +938,14 @@ void Connection::readPipeline()
                 if (done && w.slot) {
                     w.slot->count = QByteArray(PQcmdTuples(r)).toInt();
                     w.slot->sent = true;
-                } else if (status != PGRES_PIPELINE_ABORTED && !done && !failure)
+                } else if (status != PGRES_PIPELINE_ABORTED && !done && !failure) {
                     failure = serverError(pg, r, w.sql);
+                    failedHeld = w.held;
+                }
+                for (const auto& row : done ? w.rows : std::vector<std::shared_ptr<Affected::Slot>>{}) {
+                    row->count = 1;
+                    row->sent = true;
+                }
                 PQclear(r);
             }
             if (!done && !w.prepared.isEmpty())
@@ -818,6 +954,8 @@ void Connection::readPipeline()
         endPipeline(pg);
         if (PQstatus(pg) != CONNECTION_OK && !failure)
             failure = serverError(pg, nullptr, answers.empty() ? QString() : answers.front().sql);
+        else if (failure && failedHeld)
+            failure = nameFailedRow(*failedHeld, *failure);
     }
     if (failure) {
         noteFailure();
@@ -835,10 +973,18 @@ void Connection::forgetUnsent() noexcept
 // What was sent is undone by the rollback that follows; its answers are read and dropped.
 void Connection::dropPipeline() noexcept
 {
-    for (const Waiting& w : waiting_)
+    for (const Waiting& w : waiting_) {
         if (w.slot)
             w.slot->owner = nullptr;
+        for (const auto& row : w.rows)
+            row->owner = nullptr;
+    }
     waiting_.clear();
+    for (const Held& h : held_)
+        for (const auto& slot : h.counts)
+            slot->owner = nullptr;
+    held_.clear();
+    heldOrder_.reset();
     forgetUnsent();
     pipeFailure_.reset();
     if (piping_) {
@@ -1120,10 +1266,13 @@ void Connection::commitTrans()
             executeDirect(QStringLiteral("RELEASE SAVEPOINT quellix_%1").arg(depth_ - 1));
         else if (settings_.backend == Backend::SQLite)
             retryBusy([this] { executeDirect(QStringLiteral("COMMIT")); });
-        else if (piping_ || pipeFailure_) // the server aborts a transaction whose COMMIT failed: only SQLite's may be tried again
-            commitPiped();
-        else
-            executeDirect(QStringLiteral("COMMIT"));
+        else {
+            sendHeld();
+            if (piping_ || pipeFailure_) // the server aborts a transaction whose COMMIT failed: only SQLite's may be tried again
+                commitPiped();
+            else
+                executeDirect(QStringLiteral("COMMIT"));
+        }
     } catch (const DbError&) {
         // Left open, the transaction would swallow every later save and hold its locks.
         abandonTransaction();
@@ -1144,7 +1293,7 @@ void Connection::commitPiped()
         if (PQsendQueryParams(pg, "COMMIT", 0, nullptr, nullptr, nullptr, nullptr, 0) != 1)
             pipeFailure_ = serverError(pg, nullptr, commit);
         else {
-            waiting_.push_back({commit, nullptr, {}});
+            waiting_.push_back({commit, nullptr, {}, {}, nullptr});
             if (PQflush(pg) != 0)
                 pipeFailure_ = serverError(pg, nullptr, commit);
         }
@@ -1226,6 +1375,11 @@ void Connection::liftStatementLimit() noexcept
     if (db_.isOpen())
         sqlite3_progress_handler(liteHandle(db_), 0, nullptr, nullptr);
 }
+
+RowBatch::RowBatch(Connection& connection) : connection_(connection) { ++connection_.batches_; }
+
+// What it holds goes with the next statement the save sends, or its commit.
+RowBatch::~RowBatch() { --connection_.batches_; }
 
 Transaction::Transaction(Connection& connection, Mode mode) : connection_(connection), level_(connection.transactionDepth())
 {

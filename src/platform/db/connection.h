@@ -133,17 +133,37 @@ private:
         // Its result's columns, read from the driver the first time it runs.
         std::shared_ptr<const ColumnTable> columns;
     };
+    // Rows held by a RowBatch and sent together, in the order they were written.
+    struct HeldRows {
+        std::vector<std::pair<QString, QVariantList>> inOrder;
+    };
     // An answer the server owes the pipeline: a statement's (with the slot
-    // of its count) or the preparing of a text first seen (its key).
+    // of its count) or the preparing of a text first seen (its key). A
+    // statement of held rows also carries each row's slot and its whole send.
     struct Waiting {
         QString sql;
         std::shared_ptr<Affected::Slot> slot;
         QByteArray prepared;
+        std::vector<std::shared_ptr<Affected::Slot>> rows;
+        std::shared_ptr<const HeldRows> held;
     };
+    // The rows of one INSERT text held by a RowBatch.
+    struct Held {
+        QString sql;
+        QString head;  // INSERT INTO … (…) VALUES
+        QString tuple; // (?, ?, …)
+        std::vector<QVariantList> params;
+        std::vector<std::shared_ptr<Affected::Slot>> counts;
+    };
+    friend class RowBatch;
     explicit Connection(ConnectionSettings settings);
+    bool hold(const QString& sql, const QVariantList& params, const std::shared_ptr<Affected::Slot>& slot);
+    void sendHeld();
+    DbError nameFailedRow(const HeldRows& held, const DbError& failure);
     Statement& prepared(const QString& sql);
     bool defers() const;
-    void pipe(const QString& sql, const QVariantList& params, std::shared_ptr<Affected::Slot> slot);
+    void pipe(const QString& sql, const QVariantList& params, std::shared_ptr<Affected::Slot> slot,
+              std::vector<std::shared_ptr<Affected::Slot>> rows = {}, std::shared_ptr<const HeldRows> held = nullptr);
     // Reads the answers of the writes sent (see execute) and ends the pipeline; a no-op when none wait.
     void readPipeline();
     void dropPipeline() noexcept;
@@ -183,6 +203,10 @@ private:
     // by text and value types; they live as long as the server's session.
     QHash<QByteArray, QByteArray> pipelined_;
     quint64 pipelineNames_ = 0;
+    // PostgreSQL: the open RowBatch scopes, and the rows they hold, by text in the order first written.
+    int batches_ = 0;
+    std::vector<Held> held_;
+    std::shared_ptr<HeldRows> heldOrder_;
     int depth_ = 0;
     bool reopening_ = false;
     // PostgreSQL: a statement of the open transaction failed, so the server aborted it.
@@ -201,6 +225,25 @@ private:
     // The server's time read in the open transaction: every statement of one
     // save carries the same moment, as the server's own transaction time does.
     std::optional<QDateTime> transactionNow_;
+};
+
+// While it lives, the single-row INSERT … VALUES statements that the save
+// on the server writes are held, and go out as one multi-row INSERT per
+// statement text, a few dozen rows at a time and before anything else the
+// save sends: what a save writes row by row to one table costs the server a
+// statement or two. Should one of
+// them fail, its rows are tried again one by one in the order written, so
+// the failure names the row's own statement as if it had gone alone. On
+// SQLite, and outside the save's outermost level, it changes nothing.
+class RowBatch {
+public:
+    explicit RowBatch(Connection& connection);
+    ~RowBatch();
+    RowBatch(const RowBatch&) = delete;
+    RowBatch& operator=(const RowBatch&) = delete;
+
+private:
+    Connection& connection_;
 };
 
 // Rolls back unless committed; nested guards become savepoints. A guard

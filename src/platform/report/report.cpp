@@ -6,16 +6,15 @@
 #include "platform/core/money.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
+#include "platform/report/page_layout.h"
 #include "platform/report/report_error.h"
 #include "platform/ui/rtf.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QRegularExpression>
-#include <QTextBlock>
 #include <QTextDocument>
 
 #include <kainjow/mustache.hpp>
@@ -432,21 +431,11 @@ Pages Report::paint(QPagedPaintDevice& device)
     const QFontMetricsF fm(footerFont, &device);
     const qreal footerHeight = fm.height() * 2;
 
-    QTextDocument doc;
-    doc.documentLayout()->setPaintDevice(&device);
-    doc.setDefaultFont(QFont(QStringLiteral("Sans Serif"), 10));
-    doc.setDocumentMargin(0);
-    doc.setHtml(content);
     const qreal pageHeight = area.height() - footerHeight;
-    doc.setPageSize(QSizeF(area.width(), pageHeight));
-
+    const PageLayout layout(content, device, QSizeF(area.width(), pageHeight), QFont(QStringLiteral("Sans Serif"), 10));
     Pages pages;
-    pages.count = doc.pageCount();
-    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
-        const int level = b.blockFormat().headingLevel();
-        if (level > 0 && !b.text().trimmed().isEmpty())
-            pages.headings.append({level, b.text().trimmed(), int(doc.documentLayout()->blockBoundingRect(b).top() / pageHeight)});
-    }
+    pages.count = layout.pageCount();
+    pages.headings = layout.headings();
 
     QPainter p;
     if (!p.begin(&device))
@@ -456,8 +445,7 @@ Pages Report::paint(QPagedPaintDevice& device)
         if (i > 0)
             device.newPage();
         p.save();
-        p.translate(0, -i * pageHeight);
-        doc.drawContents(&p, QRectF(0, i * pageHeight, area.width(), pageHeight));
+        layout.paintPage(p, i);
         p.restore();
         const QRectF footer(0, area.height() - fm.height(), area.width(), fm.height());
         p.setFont(footerFont);

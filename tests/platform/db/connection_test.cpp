@@ -244,6 +244,61 @@ TEST_P(ConnectionTest, ALongSaveThatFailsOrIsGivenUpLeavesNothingAndTheSessionGo
     EXPECT_EQ(db.openAnother()->query(count).first().integer(u"n"), 300);
 }
 
+// Rows a save writes one by one and sends together: its reads see them, each
+// count reads 1, a write of another kind keeps its place after them, and a
+// row that fails is named as if it had been sent alone, in the order written,
+// however the rows were grouped.
+TEST_P(ConnectionTest, RowsOfABatchAreSavedInOrderAndAFailureNamesItsOwnRow)
+{
+    TestDatabase db(GetParam(), {.files = true});
+    auto c = db.connection();
+    const QString add = QStringLiteral("INSERT INTO Password..tbPasswordMain (EmployeeID) VALUES (?)");
+    const QString named = QStringLiteral("INSERT INTO Password..tbPasswordMain (EmployeeID, LastName) VALUES (?, 'N')");
+    const QString count = QStringLiteral("SELECT COUNT(*) AS n FROM Password..tbPasswordMain");
+    {
+        Transaction tx(*c);
+        const platform::db::RowBatch batch(*c);
+        std::vector<platform::db::Affected> counts;
+        for (int i = 0; i < 20; ++i) {
+            counts.push_back(c->execute(add, {QStringLiteral("A%1").arg(i)}));
+            counts.push_back(c->execute(named, {QStringLiteral("B%1").arg(i)}));
+        }
+        EXPECT_EQ(c->query(count).first().integer(u"n"), 40);
+        c->execute(add, {QStringLiteral("C1")});
+        c->execute(QStringLiteral("UPDATE Password..tbPasswordMain SET LastName = 'U' WHERE EmployeeID = ?"), {QStringLiteral("C1")});
+        c->execute(named, {QStringLiteral("C2")});
+        tx.commit();
+        for (const auto& a : counts)
+            EXPECT_EQ(int(a), 1);
+    }
+    EXPECT_EQ(c->query(QStringLiteral("SELECT LastName FROM Password..tbPasswordMain WHERE EmployeeID = 'C1'")).first().text(0), "U");
+    EXPECT_EQ(c->query(count).first().integer(u"n"), 42);
+
+    // Grouped by text, the duplicate D2 would first show among the named rows; written one by one, it is the add.
+    try {
+        Transaction tx(*c);
+        const platform::db::RowBatch batch(*c);
+        c->execute(add, {QStringLiteral("D1")});
+        c->execute(named, {QStringLiteral("D2")});
+        c->execute(add, {QStringLiteral("D2")});
+        c->execute(named, {QStringLiteral("D3")});
+        tx.commit();
+        FAIL() << "the duplicate key was accepted";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.kind(), DbError::Kind::Constraint) << e.description().toStdString();
+        EXPECT_EQ(e.statement(), add);
+    }
+    EXPECT_EQ(c->transactionDepth(), 0);
+    EXPECT_EQ(c->query(count).first().integer(u"n"), 42);
+
+    Transaction tx(*c);
+    const platform::db::RowBatch batch(*c);
+    c->execute(add, {QStringLiteral("D1")});
+    c->execute(named, {QStringLiteral("D2")});
+    tx.commit();
+    EXPECT_EQ(db.openAnother()->query(count).first().integer(u"n"), 44);
+}
+
 TEST_P(ConnectionTest, WritesOfASaveAreSeenByItsReadsAndSavedByItsCommit)
 {
     TestDatabase db(GetParam(), {.files = true});
