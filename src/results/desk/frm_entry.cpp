@@ -283,8 +283,8 @@ void frmEntry::clearForm()
         group->setExclusive(true);
     }
     lblRemarks->setText(QStringLiteral("Interpretation"));
-    examCode_.clear();
-    wardRequestNum_.clear();
+    kept_.examCode.clear();
+    kept_.wardRequestNum.clear();
     verifierCode_.clear();
 }
 
@@ -304,7 +304,7 @@ void frmEntry::Form_Load()
             rtfDiagnosis->setPlainText(history.first().text(u"AdmDiagnosis"));
     }
     if (logBook_.SearchHeartMaster(requestNumber_))
-        wardRequestNum_ = logBook_.NurseRequestNum;
+        kept_.wardRequestNum = logBook_.NurseRequestNum;
     if (!logBook_.SearchHeartLogBook(requestNumber_))
         return;
     Load_Results(requestNumber_);
@@ -322,7 +322,7 @@ void frmEntry::LoadRequestHeader()
     if (rows.empty())
         return;
     const auto r = rows.first();
-    examCode_ = r.text(u"Code");
+    kept_.examCode = r.text(u"Code");
     txtSname->setText(r.text(u"LastName"));
     txtFname->setText(r.text(u"FirstName"));
     txtMname->setText(r.text(u"MiddleName"));
@@ -470,22 +470,21 @@ bool frmEntry::inPatient() const { return isNumeric(txtAdmNo->text()); }
 
 ResultSaveContext frmEntry::saveContext() const
 {
-    const QString user = session::state().gCurrentUser->EmployeeCode();
-    const QString patientType = inPatient() ? QStringLiteral("I") : QStringLiteral("O");
     const QDate resultDate = dtpResultDate->Value().toDateTime().date();
-    ResultSaveContext c;
-    c.core = {txtHospNo->text(),   txtAdmNo->text(), txtTransNo->text(), examCode_,          txtTransDate->text(), resultDate,
-              patientType,         user,             txtDoctorID->text(), QString(),         txtRadioID->text()};
-    c.tail = tailValues(traits().tail, {QString(), QString(), verifier()});
-    c.showRecord = showRecord_;
-    c.ward = {patientType, traits().wardDepartment, examCode_.trimmed(), txtAdmNo->text(), txtAdmNo->text(), wardRequestNum_, resultDate, user};
+    ResultSaveContext c = saveContextOf({txtHospNo->text(), txtAdmNo->text(), txtTransNo->text(), txtTransDate->text(), resultDate,
+                                         txtDoctorID->text(), txtRadioID->text()},
+                                        {QString(), QString(), verifier()});
+    // The patient type follows the admission number as typed, and the wards'
+    // copies are those of that admission.
+    c.core.patientType = c.ward.patientType = inPatient() ? QStringLiteral("I") : QStringLiteral("O");
+    c.ward.communicationAdmission = txtAdmNo->text();
     return c;
 }
 
 void frmEntry::writeExamRow(platform::db::Connection& c)
 {
     const QString user = session::state().gCurrentUser->EmployeeCode();
-    QVariantList args{txtHospNo->text().trimmed(), txtAdmNo->text().trimmed(), txtTransNo->text().trimmed(), examCode_,
+    QVariantList args{txtHospNo->text().trimmed(), txtAdmNo->text().trimmed(), txtTransNo->text().trimmed(), kept_.examCode,
                       txtTransDate->text(), dtpResultDate->Value().toDateTime().date(), txtDoctorID->text(), txtRadioID->text(),
                       txtInterpret->toPlainText(), txtRoomNo->text(), user};
     for (int i = 0; i < 5; ++i)

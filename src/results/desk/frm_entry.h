@@ -77,7 +77,7 @@ private:
 
     QButtonGroup *sex_, *civil_;
     clsLogBook logBook_;
-    QString requestNumber_, examCode_, wardRequestNum_, verifierCode_;
+    QString requestNumber_, verifierCode_;
 };
 
 } // namespace results::desk

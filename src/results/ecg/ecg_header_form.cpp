@@ -38,25 +38,12 @@ std::optional<EcgRequest> EcgHeaderForm::loadHeader(PatientHeader& shown)
         return found;
     hospital->txtRequestNum->setText(requestNum_);
     hospital->txtTransDate->setText(transDateText(found->transDate));
-    examCode_ = found->examCode;
-    patientType_ = found->patientType;
-    formType_ = found->formType;
+    kept_.examCode = found->examCode;
+    kept_.patientType = found->patientType;
+    kept_.formType = found->formType;
     if (!showRecord_)
-        wardRequestNum_ = found->nurseRequestNum;
+        kept_.wardRequestNum = found->nurseRequestNum;
     return found;
-}
-
-ResultSaveContext EcgHeaderForm::context(const QVariant& resultDate, const QString& doctorCode, const QString& readerCode) const
-{
-    const QString user = session::state().gCurrentUser->EmployeeCode();
-    ResultSaveContext c;
-    c.core = {hospital->txtHospNum->text(), hospital->txtIdNum->text(), hospital->txtRequestNum->text(), examCode_,
-              hospital->txtTransDate->text(), resultDate, patientType_, user, doctorCode, formType_, readerCode};
-    c.tail = tailValues(traits().tail, {});
-    c.showRecord = showRecord_;
-    c.ward = {patientType_, traits().wardDepartment, examCode_.trimmed(), idNum_, hospital->txtIdNum->text(), wardRequestNum_,
-              resultDate, user};
-    return c;
 }
 
 } // namespace results

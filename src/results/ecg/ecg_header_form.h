@@ -25,12 +25,9 @@ protected:
     // Places the form at the top left, shows the patient and the request and
     // keeps the request's values; the request's header when it was found.
     std::optional<EcgRequest> loadHeader(PatientHeader& shown);
-    // The log-book core and the ward step, with this form's own date and codes.
-    ResultSaveContext context(const QVariant& resultDate, const QString& doctorCode, const QString& readerCode) const;
     // The "..." buttons as wide as their caption.
     static void narrowButtons(std::initializer_list<QPushButton*> buttons);
 
-    QString examCode_, patientType_, formType_, wardRequestNum_;
 };
 
 } // namespace results

@@ -200,7 +200,7 @@ void frmECG::Form_Load()
 void frmECG::loadStoredResult()
 {
     const auto rows = session::state().gConnection->call(QStringLiteral("Cardio..sp_hrtsearchresult"),
-                                                         {formType_.trimmed(), requestNum_.trimmed()});
+                                                         {kept_.formType.trimmed(), requestNum_.trimmed()});
     if (rows.empty())
         return;
     const auto row = rows.first();
@@ -222,7 +222,7 @@ void frmECG::loadStoredResult()
     txtFormNum->setText(row.text(u"FormNum"));
 }
 
-ResultSaveContext frmECG::saveContext() const { return context(dtpResultDate->Value(), doctor->code->text(), reader->code->text()); }
+ResultSaveContext frmECG::saveContext() const { return saveContextOf(*hospital, dtpResultDate->Value(), doctor->code->text(), reader->code->text()); }
 
 void frmECG::writeExamRow(platform::db::Connection& c)
 {

@@ -159,7 +159,7 @@ void frmECG_ZUNA::pickCoded()
 
 ResultSaveContext frmECG_ZUNA::saveContext() const
 {
-    ResultSaveContext c = context(txtResultDate->Value(), doctorCode_, readerCode_);
+    ResultSaveContext c = saveContextOf(*hospital, txtResultDate->Value(), doctorCode_, readerCode_);
     // The ward's log book takes the picker's date only.
     c.ward.resultDate = txtResultDate->Value().toDateTime().date();
     return c;

@@ -207,18 +207,18 @@ void frmEchoCardio::loadNewResult()
     const auto row = rows.first();
     hospital->txtRequestNum->setText(requestNum_);
     hospital->txtTransDate->setText(asStored(row.value(u"TransDate")));
-    examCode_ = row.text(u"ItemID");
-    if (const auto exam = findExam(examCode_)) {
+    kept_.examCode = row.text(u"ItemID");
+    if (const auto exam = findExam(kept_.examCode)) {
         txtExamName->setText(exam->HSExam);
-        formType_ = exam->FormType;
+        kept_.formType = exam->FormType;
     }
     if (const auto doctor = findDoctor(row.text(u"DoctorID"))) {
         txtDoctor->setText(doctorName(*doctor, NameStyle::LastCommaBlankFirstMiddle));
         txtDoctorID->setText(doctor->ResultCode);
     }
-    patientType_ = row.text(u"PatientType");
+    kept_.patientType = row.text(u"PatientType");
     txtResultDate->setValue(c.serverNow());
-    wardRequestNum_ = row.text(u"NurseRequestNum");
+    kept_.wardRequestNum = row.text(u"NurseRequestNum");
 }
 
 void frmEchoCardio::loadStoredResult()
@@ -233,13 +233,13 @@ void frmEchoCardio::loadStoredResult()
         hospital->txtRequestNum->setText(requestNum_);
         hospital->txtTransDate->setText(asStored(row.value(u"TransDate")));
         txtResultDate->setValue(platform::fromDatabase(row.value(u"ResultDate")));
-        examCode_ = row.text(u"ItemID");
-        if (const auto exam = findExam(examCode_))
+        kept_.examCode = row.text(u"ItemID");
+        if (const auto exam = findExam(kept_.examCode))
             txtExamName->setText(exam->HSExam);
-        patientType_ = row.text(u"PatientType");
+        kept_.patientType = row.text(u"PatientType");
         if (const auto doctor = findDoctor(row.text(u"DoctorID")))
             txtDoctor->setText(doctorName(*doctor, NameStyle::LastCommaBlankFirstMiddle));
-        formType_ = row.text(u"FormType");
+        kept_.formType = row.text(u"FormType");
     }
     const auto stored = c.query(QStringLiteral("SELECT * FROM Cardio..tbHrtAddEcho WHERE RequestNum = ?"), {key});
     if (stored.empty())
@@ -335,18 +335,10 @@ void frmEchoCardio::askToClose(const QString& question)
 
 ResultSaveContext frmEchoCardio::saveContext() const
 {
-    auto& s = session::state();
-    const QString user = s.gCurrentUser->EmployeeCode();
-    ResultSaveContext c;
-    c.core = {hospital->txtHospNum->text(), hospital->txtIdNum->text(), hospital->txtRequestNum->text(), examCode_,
-              hospital->txtTransDate->text(), txtResultDate->Value(), patientType_, user, txtDoctorID->text(), formType_,
-              txtReaderID->text()};
+    ResultSaveContext c = saveContextOf(*hospital, txtResultDate->Value(), txtDoctorID->text(), txtReaderID->text());
     // The tail: the reader of the typed look-up, two empty values, and the
     // verifier, which this form never sets.
     c.tail = {reader_, QString(), QString(), verifier()};
-    c.showRecord = showRecord_;
-    c.ward = {patientType_, traits().wardDepartment, examCode_.trimmed(), idNum_, hospital->txtIdNum->text(), wardRequestNum_,
-              txtResultDate->Value(), user};
     return c;
 }
 

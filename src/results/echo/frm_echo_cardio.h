@@ -69,7 +69,6 @@ private:
     QHash<QString, QString> study_;
     QString reader_, readerId_, interpretation_, dateDone_;
     // The request's values the save sends back.
-    QString examCode_, patientType_, formType_, wardRequestNum_;
     QString report_; // the template Save and Print chose
 };
 

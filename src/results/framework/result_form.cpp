@@ -6,6 +6,7 @@
 #include "platform/ui/msg_box.h"
 #include "results/framework/cls_log_book.h"
 #include "results/framework/interpretation_pick.h"
+#include "results/framework/result_parts.h"
 #include "session/session.h"
 
 #include <QKeyEvent>
@@ -74,13 +75,39 @@ bool ResultForm::runSave(SaveTrigger trigger)
     return true;
 }
 
-clsLogBook* ResultForm::searchRequestHeader() const
+ResultSaveContext ResultForm::saveContextOf(const SaveBoxes& boxes, const TailSource& tail) const
+{
+    const QString user = session::state().gCurrentUser->EmployeeCode();
+    ResultSaveContext c;
+    c.core = {boxes.hospNum.trimmed(), boxes.idNum.trimmed(), boxes.requestNum.trimmed(), kept_.examCode,  boxes.transDate,
+              boxes.resultDate,        kept_.patientType,     user,                       boxes.doctorId, kept_.formType.trimmed(),
+              boxes.readerId};
+    c.tail = tailValues(traits_.tail, tail);
+    c.showRecord = showRecord_;
+    c.ward = {kept_.patientType, traits_.wardDepartment, kept_.examCode.trimmed(), idNum_, boxes.idNum, kept_.wardRequestNum,
+              boxes.resultDate,  user};
+    return c;
+}
+
+ResultSaveContext ResultForm::saveContextOf(const HospitalPanel& panel, const QVariant& resultDate, const QString& doctorId,
+                                            const QString& readerId, const TailSource& tail) const
+{
+    return saveContextOf({panel.txtHospNum->text(), panel.txtIdNum->text(), panel.txtRequestNum->text(), panel.txtTransDate->text(),
+                          resultDate, doctorId, readerId},
+                         tail);
+}
+
+clsLogBook* ResultForm::searchRequestHeader()
 {
     if (traits_.header != HeaderSource::LogBookService)
         return nullptr;
     clsLogBook& log = sharedLogBook();
     const bool found = showRecord_ ? log.SearchHeartLogBook(requestNum_) : log.SearchHeartMaster(requestNum_);
-    return found ? &log : nullptr;
+    if (!found)
+        return nullptr;
+    // Only the master row names the wards' copy.
+    kept_ = {log.ExamCode, log.PatientType, log.FormType, log.NurseRequestNum};
+    return &log;
 }
 
 std::optional<QString> ResultForm::sectionPick() const

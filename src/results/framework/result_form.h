@@ -38,6 +38,20 @@ struct FormTraits {
 // Which button started a save.
 enum class SaveTrigger { Save, Verify, PrintSave };
 
+// The opened request's values that its save sends back, kept at the load.
+struct KeptRequest {
+    QString examCode, patientType, formType, wardRequestNum;
+};
+
+// What a form's boxes hold for the log book's core.
+struct SaveBoxes {
+    QString hospNum, idNum, requestNum, transDate;
+    QVariant resultDate;
+    QString doctorId, readerId;
+};
+
+class HospitalPanel;
+
 class ResultForm : public OpenedDialog {
     Q_OBJECT
 public:
@@ -59,10 +73,17 @@ protected:
     // that its check refuses, or an empty request number in the form's save
     // values, is refused first. True when the save went through.
     bool runSave(SaveTrigger trigger);
+    // The save's context: the boxes (the hospital, admission and request
+    // numbers and the form letter trimmed), the kept request values, the
+    // traits' tail and, for the wards, PatIdNum and the admission box as they are.
+    ResultSaveContext saveContextOf(const SaveBoxes& boxes, const TailSource& tail = {}) const;
+    // The same with the numbers and the date of the hospital panel.
+    ResultSaveContext saveContextOf(const HospitalPanel& panel, const QVariant& resultDate, const QString& doctorId,
+                                    const QString& readerId, const TailSource& tail = {}) const;
     // The request's header through the log-book service, searched by
-    // ShowRecord; nullptr when the request is not found there or the form
-    // reads its header rows itself.
-    clsLogBook* searchRequestHeader() const;
+    // ShowRecord, its values kept for the save; nullptr when the request is
+    // not found there or the form reads its header rows itself.
+    clsLogBook* searchRequestHeader();
     // The section list's pick; nothing when the list closed without one.
     std::optional<QString> sectionPick() const;
     // The section list's pick appended to the box; false when nothing was picked.
@@ -77,6 +98,8 @@ protected:
 
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+
+    KeptRequest kept_;
 
 private:
     FormTraits traits_;

@@ -220,9 +220,6 @@ void frmTreadMill::loadRequest()
         LoadTreadmillRecord();
     hospital->txtRequestNum->setText(requestNum_);
     hospital->txtTransDate->setText(log.TransDate);
-    examCode_ = log.ExamCode;
-    patientType_ = log.PatientType;
-    formType_ = log.FormType;
     txtDoctorId->setText(log.DoctorID);
     txtDoctor->setText(withDr(log.Doctor));
     txtReaderId->setText(log.ReaderID);
@@ -234,7 +231,6 @@ void frmTreadMill::loadRequest()
             txtTechnician->setText(log.Technician);
     } else {
         txtResultDate->setValue(session::state().gConnection->serverNow());
-        wardRequestNum_ = log.NurseRequestNum;
     }
 }
 
@@ -354,15 +350,7 @@ void frmTreadMill::lookUpReader()
 
 ResultSaveContext frmTreadMill::saveContext() const
 {
-    const QString user = session::state().gCurrentUser->EmployeeCode();
-    ResultSaveContext c;
-    c.core = {hospital->txtHospNum->text().trimmed(), hospital->txtIdNum->text().trimmed(), hospital->txtRequestNum->text().trimmed(),
-              examCode_, hospital->txtTransDate->text(), txtResultDate->Value(), patientType_, user, txtDoctorId->text(),
-              formType_.trimmed(), txtReaderId->text()};
-    c.showRecord = showRecord_;
-    c.ward = {patientType_, traits().wardDepartment, examCode_.trimmed(), idNum_, hospital->txtIdNum->text(), wardRequestNum_,
-              txtResultDate->Value(), user};
-    return c;
+    return saveContextOf(*hospital, txtResultDate->Value(), txtDoctorId->text(), txtReaderId->text());
 }
 
 void frmTreadMill::writeExamRow(platform::db::Connection& c)

@@ -64,7 +64,6 @@ private:
     int protocol_ = 0;
     bool confirmProtocol_ = true;
     bool loading_ = false;
-    QString examCode_, patientType_, formType_, wardRequestNum_;
 };
 
 } // namespace results

@@ -291,9 +291,6 @@ void frmTreadmillExam::loadRequest()
     const clsLogBook& log = *found;
     hospital->txtRequestNum->setText(requestNum_);
     hospital->txtTransDate->setText(log.TransDate);
-    examCode_ = log.ExamCode;
-    patientType_ = log.PatientType;
-    formType_ = log.FormType;
     doctor->set(log.DoctorID, log.Doctor.isEmpty() ? QString() : QStringLiteral("DR. ") + log.Doctor);
     if (showRecord_) {
         txtResultDate->setValue(log.ResultDate);
@@ -303,7 +300,6 @@ void frmTreadmillExam::loadRequest()
             reader->set(search.DoctorRecord.ResultCode, doctorName(search.DoctorRecord, NameStyle::DrFirstLast));
     } else {
         txtResultDate->setValue(session::state().gConnection->serverNow());
-        wardRequestNum_ = log.NurseRequestNum;
     }
 }
 
@@ -358,16 +354,10 @@ void frmTreadmillExam::protocolClicked()
 
 ResultSaveContext frmTreadmillExam::saveContext() const
 {
-    const QString user = session::state().gCurrentUser->EmployeeCode();
-    ResultSaveContext c;
-    c.core = {hospital->txtHospNum->text().trimmed(), hospital->txtIdNum->text().trimmed(), hospital->txtRequestNum->text().trimmed(),
-              examCode_, hospital->txtTransDate->text(), txtResultDate->Value(), patientType_, user, doctor->code->text(),
-              formType_.trimmed(), reader->code->text()};
-    c.tail = tailValues(traits().tail, {QString(), QString(), verifier()});
-    c.showRecord = showRecord_;
+    ResultSaveContext c = saveContextOf(*hospital, txtResultDate->Value(), doctor->code->text(), reader->code->text(),
+                                        {QString(), QString(), verifier()});
     // The ward's log book takes the picker's date only.
-    c.ward = {patientType_, traits().wardDepartment, examCode_.trimmed(), idNum_, hospital->txtIdNum->text(), wardRequestNum_,
-              txtResultDate->Value().toDateTime().date(), user};
+    c.ward.resultDate = txtResultDate->Value().toDateTime().date();
     return c;
 }
 

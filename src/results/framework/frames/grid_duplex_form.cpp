@@ -257,10 +257,10 @@ void GridDuplexForm::clearControls()
     txtEntry->close();
     txtEntry->clear();
     flxNormal->Clear();
-    examCode_.clear();
-    patientType_.clear();
-    wardRequestNum_.clear();
-    formType_.clear();
+    kept_.examCode.clear();
+    kept_.patientType.clear();
+    kept_.wardRequestNum.clear();
+    kept_.formType.clear();
     setWindowTitle(design_.caption);
 }
 
@@ -346,16 +346,16 @@ void GridDuplexForm::openResultFromRequest()
     const auto row = rows.first();
     hospital->txtRequestNum->setText(requestNum_);
     hospital->txtTransDate->setText(dateText(row.value(u"TransDate")));
-    examCode_ = row.text(u"ItemID");
+    kept_.examCode = row.text(u"ItemID");
     hospital::clsTalvo& search = *session::state().gCodeSearch;
-    if (search.SearchListing(examCode_, hospital::clsTalvo::HSExam)) {
+    if (search.SearchListing(kept_.examCode, hospital::clsTalvo::HSExam)) {
         setWindowTitle(search.HSExamRecord.HSExam);
-        formType_ = search.HSExamRecord.FormType;
+        kept_.formType = search.HSExamRecord.FormType;
     }
     showDoctor(row.text(u"DoctorID"), txtDoctorId, txtDoctor);
-    patientType_ = row.text(u"PatientType");
+    kept_.patientType = row.text(u"PatientType");
     txtResultDate->setValue(serverDate);
-    wardRequestNum_ = row.text(u"NurseRequestNum");
+    kept_.wardRequestNum = row.text(u"NurseRequestNum");
 }
 
 void GridDuplexForm::openResultFromLogBook()
@@ -369,9 +369,9 @@ void GridDuplexForm::openResultFromLogBook()
         hospital->txtRequestNum->setText(requestNum_);
         hospital->txtTransDate->setText(dateText(row.value(u"TransDate")));
         loadResultDate(row);
-        examCode_ = row.text(u"ItemID");
-        patientType_ = row.text(u"PatientType");
-        formType_ = row.text(u"FormType");
+        kept_.examCode = row.text(u"ItemID");
+        kept_.patientType = row.text(u"PatientType");
+        kept_.formType = row.text(u"FormType");
         showDoctor(row.text(u"DoctorID"), txtDoctorId, txtDoctor);
         showDoctor(row.text(u"CardioID"), reader->code, reader->name);
         txtUserID->setText(row.text(u"UserID"));
@@ -382,15 +382,7 @@ void GridDuplexForm::openResultFromLogBook()
 
 ResultSaveContext GridDuplexForm::saveContext() const
 {
-    const QString user = session::state().gCurrentUser->EmployeeCode();
-    const QVariant resultDate = txtResultDate->Value();
-    ResultSaveContext c;
-    c.core = {hospital->txtHospNum->text(), hospital->txtIdNum->text(), hospital->txtRequestNum->text(), examCode_,
-              hospital->txtTransDate->text(), resultDate, patientType_, user, txtDoctorId->text(), formType_, reader->code->text()};
-    c.tail = tailValues(traits().tail, {QString(), QString(), verifier()});
-    c.showRecord = showRecord_;
-    c.ward = {patientType_, traits().wardDepartment, examCode_.trimmed(), idNum_, hospital->txtIdNum->text(), wardRequestNum_, resultDate, user};
-    return c;
+    return saveContextOf(*hospital, txtResultDate->Value(), txtDoctorId->text(), reader->code->text(), {QString(), QString(), verifier()});
 }
 
 void GridDuplexForm::writeExamRow(platform::db::Connection& c)

@@ -113,7 +113,7 @@ private:
     void showDoctor(const QString& code, QLineEdit* codeBox, QLineEdit* nameBox);
 
     GridDuplexDesign design_;
-    QString examCode_, patientType_, wardRequestNum_, formType_;
+
 };
 
 } // namespace results
