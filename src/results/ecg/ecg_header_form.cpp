@@ -26,23 +26,18 @@ void EcgHeaderForm::narrowButtons(std::initializer_list<QPushButton*> buttons)
         button->setFixedWidth(button->fontMetrics().horizontalAdvance(button->text()) + 16);
 }
 
-std::optional<EcgRequest> EcgHeaderForm::loadHeader(PatientHeader& shown)
+std::optional<RequestHeader> EcgHeaderForm::loadHeader(PatientHeader& shown)
 {
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().topLeft());
     shown = loadPatientHeader(hospNum_, idNum_, traits().patient);
     patient->show(shown);
     hospital->show(shown);
-    std::optional<EcgRequest> found = readEcgRequest(requestNum_, showRecord_);
+    std::optional<RequestHeader> found = loadRequestHeader();
     if (!found)
         return found;
     hospital->txtRequestNum->setText(requestNum_);
     hospital->txtTransDate->setText(transDateText(found->transDate));
-    kept_.examCode = found->examCode;
-    kept_.patientType = found->patientType;
-    kept_.formType = found->formType;
-    if (!showRecord_)
-        kept_.wardRequestNum = found->nurseRequestNum;
     return found;
 }
 

@@ -3,7 +3,6 @@
 #include "platform/report/report_template.h"
 #include "platform/ui/date_picker.h"
 #include "platform/ui/form_layout.h"
-#include "results/ecg/ecg_request.h"
 #include "results/ecg/typed_keys.h"
 #include "results/framework/name_style.h"
 #include "results/framework/result_parts.h"
@@ -180,7 +179,7 @@ void frmECG::Form_Load()
 {
     txtUser->showCurrentUser();
     PatientHeader h;
-    const std::optional<EcgRequest> r = loadHeader(h);
+    const std::optional<RequestHeader> r = loadHeader(h);
     txtOccupation->setText(h.occupation);
     txtHouseStreet->setText(h.houseStreet);
     txtBarangay->setText(h.barangay);

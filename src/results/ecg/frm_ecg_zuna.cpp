@@ -8,7 +8,6 @@
 #include "platform/ui/handler_guard.h"
 #include "platform/ui/text_editor.h"
 #include "platform/ui/toolbar_button.h"
-#include "results/ecg/ecg_request.h"
 #include "results/ecg/typed_keys.h"
 #include "results/framework/name_style.h"
 #include "results/framework/result_parts.h"
@@ -115,7 +114,7 @@ frmECG_ZUNA::frmECG_ZUNA(const QString& objectName, Edition edition, QWidget* pa
 void frmECG_ZUNA::Form_Load()
 {
     PatientHeader shown;
-    const std::optional<EcgRequest> r = loadHeader(shown);
+    const std::optional<RequestHeader> r = loadHeader(shown);
     if (!r)
         return;
     txtResultDate->setValue(r->resultDate);

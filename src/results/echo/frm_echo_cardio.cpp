@@ -46,22 +46,6 @@ QLineEdit* readOnly(QLineEdit* box)
     return box;
 }
 
-// The exam's name and letter in the catalogue; nothing when it is not there.
-std::optional<hospital::HSExamEntry> findExam(const QString& code)
-{
-    hospital::clsTalvo& search = *session::state().gCodeSearch;
-    const hospital::ExactLookups exact(search);
-    if (code.isEmpty() || !search.SearchListing(code, hospital::clsTalvo::HSExam))
-        return std::nullopt;
-    return search.HSExamRecord;
-}
-
-QString asStored(const QVariant& value)
-{
-    const QDateTime moment = platform::fromDatabase(value);
-    return moment.isValid() ? platform::toGeneralDate(moment) : QString();
-}
-
 } // namespace
 
 frmEchoCardio::frmEchoCardio(QWidget* parent) : ResultForm(QStringLiteral("frmEchoCardio"), echoTraits(), parent)
@@ -188,59 +172,34 @@ void frmEchoCardio::Form_Load()
     patient->show(h);
     hospital->show(h);
     reader_.clear();
+    showRequest();
     if (showRecord_)
         loadStoredResult();
-    else
-        loadNewResult();
     txtStudNo->setFocus(Qt::OtherFocusReason);
 
 }
 
-void frmEchoCardio::loadNewResult()
+void frmEchoCardio::showRequest()
 {
-    platform::db::Connection& c = *session::state().gConnection;
-    const auto rows = c.query(QStringLiteral("SELECT TransDate, ItemID, DoctorID, PatientType, NurseRequestNum "
-                                             "FROM Cardio..tbHrtMaster WHERE RequestNum = ?"),
-                              {requestNum_.trimmed()});
-    if (rows.empty())
+    const std::optional<RequestHeader> r = loadRequestHeader();
+    if (!r)
         return;
-    const auto row = rows.first();
     hospital->txtRequestNum->setText(requestNum_);
-    hospital->txtTransDate->setText(asStored(row.value(u"TransDate")));
-    kept_.examCode = row.text(u"ItemID");
-    if (const auto exam = findExam(kept_.examCode)) {
-        txtExamName->setText(exam->HSExam);
-        kept_.formType = exam->FormType;
+    hospital->txtTransDate->setText(r->transDate.isValid() ? platform::toGeneralDate(r->transDate) : QString());
+    txtResultDate->setValue(r->resultDate);
+    txtExamName->setText(r->examName);
+    if (r->doctor) {
+        txtDoctor->setText(doctorName(*r->doctor, NameStyle::LastCommaBlankFirstMiddle));
+        // A stored result's codes are those of its exam row.
+        if (!showRecord_)
+            txtDoctorID->setText(r->doctor->ResultCode);
     }
-    if (const auto doctor = findDoctor(row.text(u"DoctorID"))) {
-        txtDoctor->setText(doctorName(*doctor, NameStyle::LastCommaBlankFirstMiddle));
-        txtDoctorID->setText(doctor->ResultCode);
-    }
-    kept_.patientType = row.text(u"PatientType");
-    txtResultDate->setValue(c.serverNow());
-    kept_.wardRequestNum = row.text(u"NurseRequestNum");
 }
 
 void frmEchoCardio::loadStoredResult()
 {
     platform::db::Connection& c = *session::state().gConnection;
     const QString key = requestNum_.trimmed();
-    const auto logBook = c.query(QStringLiteral("SELECT TransDate, ResultDate, ItemID, PatientType, DoctorID, FormType "
-                                                "FROM Cardio..tbHrtLogBook WHERE RequestNum = ?"),
-                                 {key});
-    if (!logBook.empty()) {
-        const auto row = logBook.first();
-        hospital->txtRequestNum->setText(requestNum_);
-        hospital->txtTransDate->setText(asStored(row.value(u"TransDate")));
-        txtResultDate->setValue(platform::fromDatabase(row.value(u"ResultDate")));
-        kept_.examCode = row.text(u"ItemID");
-        if (const auto exam = findExam(kept_.examCode))
-            txtExamName->setText(exam->HSExam);
-        kept_.patientType = row.text(u"PatientType");
-        if (const auto doctor = findDoctor(row.text(u"DoctorID")))
-            txtDoctor->setText(doctorName(*doctor, NameStyle::LastCommaBlankFirstMiddle));
-        kept_.formType = row.text(u"FormType");
-    }
     const auto stored = c.query(QStringLiteral("SELECT * FROM Cardio..tbHrtAddEcho WHERE RequestNum = ?"), {key});
     if (stored.empty())
         return;

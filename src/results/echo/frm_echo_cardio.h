@@ -59,7 +59,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void loadNewResult();
+    void showRequest();
     void loadStoredResult();
     void lookUp(QLineEdit* name, QLineEdit* code, bool byEnter);
     void nextForm();

@@ -110,6 +110,14 @@ clsLogBook* ResultForm::searchRequestHeader()
     return &log;
 }
 
+std::optional<RequestHeader> ResultForm::loadRequestHeader()
+{
+    std::optional<RequestHeader> found = readRequestHeader(requestNum_, showRecord_);
+    if (found)
+        kept_ = {found->examCode, found->patientType, found->formType, found->nurseRequestNum};
+    return found;
+}
+
 std::optional<QString> ResultForm::sectionPick() const
 {
     // The list answers for the department's own section only.

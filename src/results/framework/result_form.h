@@ -4,6 +4,7 @@
 // this opening, and the closing question.
 #include "results/framework/patient_header.h"
 #include "results/framework/opened_dialog.h"
+#include "results/framework/request_header.h"
 #include "results/framework/result_save.h"
 
 #include <QDialog>
@@ -84,6 +85,9 @@ protected:
     // ShowRecord, its values kept for the save; nullptr when the request is
     // not found there or the form reads its header rows itself.
     clsLogBook* searchRequestHeader();
+    // The request's header read from its rows by ShowRecord, its values kept
+    // for the save; nothing when the request has no such row.
+    std::optional<RequestHeader> loadRequestHeader();
     // The section list's pick; nothing when the list closed without one.
     std::optional<QString> sectionPick() const;
     // The section list's pick appended to the box; false when nothing was picked.

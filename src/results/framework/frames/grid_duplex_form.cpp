@@ -74,12 +74,6 @@ void fitToCells(FlexGrid& grid, int captionHeight)
     grid.setFixedSize(width, height);
 }
 
-QString dateText(const QVariant& value)
-{
-    const QDateTime moment = platform::fromDatabase(value);
-    return moment.isValid() ? platform::toMdy(moment.date()) : QString();
-}
-
 } // namespace
 
 GridDuplexForm::GridDuplexForm(GridDuplexDesign design, QWidget* parent)
@@ -257,10 +251,7 @@ void GridDuplexForm::clearControls()
     txtEntry->close();
     txtEntry->clear();
     flxNormal->Clear();
-    kept_.examCode.clear();
-    kept_.patientType.clear();
-    kept_.wardRequestNum.clear();
-    kept_.formType.clear();
+    kept_ = {};
     setWindowTitle(design_.caption);
 }
 
@@ -317,67 +308,35 @@ void GridDuplexForm::Form_Load()
     txtTown->setText(h.town);
     txtZipCode->setText(h.zipCode);
     LoadExamRecord();
-    const hospital::ExactLookups exact(*s.gCodeSearch);
-    if (showRecord_)
-        openResultFromLogBook();
-    else
-        openResultFromRequest();
-
+    showRequest();
 }
 
-void GridDuplexForm::showDoctor(const QString& code, QLineEdit* codeBox, QLineEdit* nameBox)
+void GridDuplexForm::showRequest()
 {
-    hospital::clsTalvo& search = *session::state().gCodeSearch;
-    if (code.isEmpty() || !search.SearchListing(code, hospital::clsTalvo::Doctor))
-        return;
-    codeBox->setText(search.DoctorRecord.ResultCode);
-    nameBox->setText(doctorName(search.DoctorRecord, NameStyle::DrFirstLast));
-}
-
-void GridDuplexForm::openResultFromRequest()
-{
-    platform::db::Connection& c = *session::state().gConnection;
-    const auto rows = c.query(QStringLiteral("SELECT TransDate, ItemID, DoctorID, PatientType, NurseRequestNum FROM Cardio..tbHrtMaster "
-                                             "WHERE RequestNum = ?"),
-                              {requestNum_});
-    if (rows.empty())
-        return;
-    const QDateTime serverDate = c.serverNow();
-    const auto row = rows.first();
-    hospital->txtRequestNum->setText(requestNum_);
-    hospital->txtTransDate->setText(dateText(row.value(u"TransDate")));
-    kept_.examCode = row.text(u"ItemID");
-    hospital::clsTalvo& search = *session::state().gCodeSearch;
-    if (search.SearchListing(kept_.examCode, hospital::clsTalvo::HSExam)) {
-        setWindowTitle(search.HSExamRecord.HSExam);
-        kept_.formType = search.HSExamRecord.FormType;
-    }
-    showDoctor(row.text(u"DoctorID"), txtDoctorId, txtDoctor);
-    kept_.patientType = row.text(u"PatientType");
-    txtResultDate->setValue(serverDate);
-    kept_.wardRequestNum = row.text(u"NurseRequestNum");
-}
-
-void GridDuplexForm::openResultFromLogBook()
-{
-    platform::db::Connection& c = *session::state().gConnection;
-    const auto rows = c.query(QStringLiteral("SELECT TransDate, ResultDate, ItemID, PatientType, DoctorID, CardioID, UserID, FormType "
-                                             "FROM Cardio..tbHrtLogBook WHERE RequestNum = ?"),
-                              {requestNum_});
-    if (!rows.empty()) {
-        const auto row = rows.first();
+    if (const std::optional<RequestHeader> r = loadRequestHeader()) {
         hospital->txtRequestNum->setText(requestNum_);
-        hospital->txtTransDate->setText(dateText(row.value(u"TransDate")));
-        loadResultDate(row);
-        kept_.examCode = row.text(u"ItemID");
-        kept_.patientType = row.text(u"PatientType");
-        kept_.formType = row.text(u"FormType");
-        showDoctor(row.text(u"DoctorID"), txtDoctorId, txtDoctor);
-        showDoctor(row.text(u"CardioID"), reader->code, reader->name);
-        txtUserID->setText(row.text(u"UserID"));
+        hospital->txtTransDate->setText(r->transDate.isValid() ? platform::toMdy(r->transDate.date()) : QString());
+        if (r->resultDate.isValid())
+            txtResultDate->setValue(r->resultDate);
+        if (!showRecord_ && !r->examName.isEmpty())
+            setWindowTitle(r->examName);
+        if (r->doctor)
+            showDoctor(*r->doctor, txtDoctorId, txtDoctor);
+        if (r->reader)
+            showDoctor(*r->reader, reader->code, reader->name);
+        if (showRecord_)
+            txtUserID->setText(r->userId);
     }
+    if (!showRecord_)
+        return;
     if (const QString user = technicianName(txtUserID->text()); !user.isEmpty())
         txtUserName->setText(user);
+}
+
+void GridDuplexForm::showDoctor(const hospital::DoctorEntry& doctor, QLineEdit* codeBox, QLineEdit* nameBox)
+{
+    codeBox->setText(doctor.ResultCode);
+    nameBox->setText(doctorName(doctor, NameStyle::DrFirstLast));
 }
 
 ResultSaveContext GridDuplexForm::saveContext() const

@@ -108,9 +108,10 @@ private:
     // The grids' shape, once; their captions at each opening.
     void setupGrids();
     void writeCaptions();
-    void openResultFromRequest();
-    void openResultFromLogBook();
-    void showDoctor(const QString& code, QLineEdit* codeBox, QLineEdit* nameBox);
+    // The request's header: its dates, the exam's name on a new result, the
+    // doctors and, for a stored result, its saving user.
+    void showRequest();
+    static void showDoctor(const hospital::DoctorEntry& doctor, QLineEdit* codeBox, QLineEdit* nameBox);
 
     GridDuplexDesign design_;
 

@@ -1,4 +1,4 @@
-#include "results/ecg/ecg_request.h"
+#include "results/framework/request_header.h"
 
 #include "platform/core/date_text.h"
 #include "results/framework/cls_log_book.h"
@@ -6,19 +6,20 @@
 
 namespace results {
 
-std::optional<EcgRequest> readEcgRequest(const QString& requestNum, bool stored)
+std::optional<RequestHeader> readRequestHeader(const QString& requestNum, bool stored)
 {
     auto& c = *session::state().gConnection;
-    const auto rows = stored ? c.query(QStringLiteral("SELECT TransDate, ResultDate, ItemID, PatientType, DoctorID, CardioID, FormType "
+    const QString key = requestNum.trimmed();
+    const auto rows = stored ? c.query(QStringLiteral("SELECT TransDate, ResultDate, ItemID, PatientType, DoctorID, CardioID, UserID, FormType "
                                                       "FROM Cardio..tbHrtLogBook WHERE RequestNum = ?"),
-                                       {requestNum})
+                                       {key})
                              : c.query(QStringLiteral("SELECT TransDate, ItemID, PatientType, DoctorID, NurseRequestNum "
                                                       "FROM Cardio..tbHrtMaster WHERE RequestNum = ?"),
-                                       {requestNum});
+                                       {key});
     if (rows.empty())
         return std::nullopt;
     const auto row = rows.first();
-    EcgRequest r;
+    RequestHeader r;
     r.transDate = platform::fromDatabase(row.value(u"TransDate"));
     r.examCode = row.text(u"ItemID");
     r.patientType = row.text(u"PatientType");
@@ -33,6 +34,7 @@ std::optional<EcgRequest> readEcgRequest(const QString& requestNum, bool stored)
         r.resultDate = platform::fromDatabase(row.value(u"ResultDate"));
         r.readerId = row.text(u"CardioID");
         r.reader = findDoctor(r.readerId);
+        r.userId = row.text(u"UserID");
         r.formType = row.text(u"FormType");
     } else {
         r.resultDate = c.serverNow();
