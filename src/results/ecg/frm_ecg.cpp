@@ -3,7 +3,7 @@
 #include "platform/report/report_template.h"
 #include "platform/ui/date_picker.h"
 #include "platform/ui/form_layout.h"
-#include "results/ecg/typed_keys.h"
+#include "platform/ui/key_filters.h"
 #include "results/framework/name_style.h"
 #include "results/framework/result_parts.h"
 #include "session/module_helpers.h"
@@ -55,11 +55,11 @@ QPlainTextEdit* multiLineBox(QWidget* parent, const char* name, int lines)
     box->setObjectName(QLatin1String(name));
     box->setTabChangesFocus(true);
     box->setFixedHeight(box->fontMetrics().lineSpacing() * lines + 12);
-    enterMovesOn(*box);
+    platform::ui::enterMovesOn(*box);
     return box;
 }
 
-void typedApostropheAsBacktick(QWidget& box) { mapTypedKeys(box, session::ReplaceApostrophe); }
+void typedApostropheAsBacktick(QWidget& box) { platform::ui::mapTypedKeys(box, session::ReplaceApostrophe); }
 
 const StaffLookupRule kDoctorLookUp{StaffLookupRule::Key::CodeBox, NameStyle::DrLastCommaFirstMiddle, true, true};
 

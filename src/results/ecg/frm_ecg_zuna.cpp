@@ -5,10 +5,10 @@
 #include "platform/report/report_template.h"
 #include "platform/ui/date_picker.h"
 #include "platform/ui/form_layout.h"
+#include "platform/ui/key_filters.h"
 #include "platform/ui/handler_guard.h"
 #include "platform/ui/text_editor.h"
 #include "platform/ui/toolbar_button.h"
-#include "results/ecg/typed_keys.h"
 #include "results/framework/name_style.h"
 #include "results/framework/result_parts.h"
 #include "session/report_service.h"
@@ -100,9 +100,9 @@ frmECG_ZUNA::frmECG_ZUNA(const QString& objectName, Edition edition, QWidget* pa
     layout->addLayout(platform::ui::buttonRow({cmdSavePrint, cmdSave, cmdexit}));
 
     for (QLineEdit* box : {txtDoctor, txtReader})
-        mapTypedKeys(*box, [](int key) { return session::state().gKeyPress->AllUppers(key); });
-    onEnter(*txtDoctor, [this] { pick(*txtDoctor, doctorCode_); });
-    onEnter(*txtReader, [this] { pick(*txtReader, readerCode_); });
+        typedInCapitals(*box);
+    platform::ui::onEnter(*txtDoctor, [this] { pick(*txtDoctor, doctorCode_); });
+    platform::ui::onEnter(*txtReader, [this] { pick(*txtReader, readerCode_); });
     connect(cmdDoctor, &QPushButton::clicked, this, [this] { platform::ui::guarded([this] { pick(*txtDoctor, doctorCode_); }); });
     connect(cmdReader, &QPushButton::clicked, this, [this] { platform::ui::guarded([this] { pick(*txtReader, readerCode_); }); });
     connect(cmdList, &platform::ui::ToolbarButton::Click, this, [this] { platform::ui::guarded([this] { pickCoded(); }); });

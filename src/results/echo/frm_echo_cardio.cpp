@@ -78,6 +78,7 @@ frmEchoCardio::frmEchoCardio(QWidget* parent) : ResultForm(QStringLiteral("frmEc
         nameBox->setObjectName(QLatin1String(name));
         nameBox->setAccessibleName(caption);
         nameBox->installEventFilter(this);
+        typedInCapitals(*nameBox);
         grid->addWidget(platform::ui::captionLabel(details, caption, nameBox), row, 0);
         auto* line = new QHBoxLayout;
         line->addWidget(codeBox, 1);
@@ -229,12 +230,6 @@ bool frmEchoCardio::eventFilter(QObject* watched, QEvent* event)
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
         platform::ui::guarded([&] { lookUp(box, box == txtDoctor ? txtDoctorID : txtReaderID, true); });
-        return true;
-    }
-    // The names are typed in capitals.
-    const QString text = key->text();
-    if (text.size() == 1 && text[0].isPrint()) {
-        box->insert(QChar(session::state().gKeyPress->AllUppers(text[0].unicode())));
         return true;
     }
     return ResultForm::eventFilter(watched, event);

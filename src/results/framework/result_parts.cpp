@@ -2,6 +2,7 @@
 
 #include "platform/ui/form_layout.h"
 #include "platform/ui/handler_guard.h"
+#include "platform/ui/key_filters.h"
 #include "platform/ui/msg_box.h"
 #include "session/session.h"
 
@@ -171,6 +172,14 @@ TechnicianBox::TechnicianBox(QWidget* parent) : QLineEdit(parent)
 }
 
 void TechnicianBox::showCurrentUser() { setText(session::state().gCurrentUser->employeename()); }
+
+void typedInCapitals(QWidget& box)
+{
+    platform::ui::mapTypedKeys(box, [](int key) {
+        const auto& keys = session::state().gKeyPress;
+        return keys ? keys->AllUppers(key) : key;
+    });
+}
 
 platform::ui::DatePicker* resultDateRefusingFuture(QWidget* parent)
 {

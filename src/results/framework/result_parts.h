@@ -84,6 +84,9 @@ public:
     void showCurrentUser();
 };
 
+// Letters typed into the box arrive in capitals, by the workstation's key rule.
+void typedInCapitals(QWidget& box);
+
 // The result date picker that refuses a date later than today.
 platform::ui::DatePicker* resultDateRefusingFuture(QWidget* parent);
 

@@ -157,6 +157,7 @@ frmTreadMill::frmTreadMill(QWidget* parent) : ResultForm(QStringLiteral("frmTrea
 
     txtDoctorId->installEventFilter(this);
     txtReader->installEventFilter(this);
+    typedInCapitals(*txtReader);
     connect(cmdDoctor, &QPushButton::clicked, this, [this] { platform::ui::guarded([this] { lookUpDoctor(); }); });
     connect(cmdReader, &QPushButton::clicked, this, [this] { platform::ui::guarded([this] { lookUpReader(); }); });
     connect(cmdList, &QPushButton::clicked, this, [this] { platform::ui::guarded([this] { appendSectionPick(*txtConclusion); }); });
@@ -316,14 +317,6 @@ bool frmTreadMill::eventFilter(QObject* watched, QEvent* event)
     if (isEnter(event) && (watched == txtDoctorId || watched == txtReader)) {
         platform::ui::guarded([&] { watched == txtDoctorId ? lookUpDoctor() : lookUpReader(); });
         return true;
-    }
-    if (watched == txtReader && event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        const QString typed = key->text();
-        if (typed.size() == 1 && typed[0].isPrint()) {
-            txtReader->insert(QChar(session::state().gKeyPress->AllUppers(typed[0].unicode())));
-            return true;
-        }
     }
     return ResultForm::eventFilter(watched, event);
 }

@@ -117,7 +117,7 @@ GridDuplexForm::GridDuplexForm(GridDuplexDesign design, QWidget* parent)
     reader = new StaffRow(fraExam, "txtReaderId", "cmdReader", "txtReader", {StaffLookupRule::Key::NameBox, NameStyle::LastCommaFirstMiddle},
                           {StaffLookupRule::Key::CodeBox, NameStyle::LastCommaFirstMiddle});
     lockedBox(reader->name);
-    reader->code->installEventFilter(this);
+    typedInCapitals(*reader->code);
     const auto row = [&](int r, const QString& caption, std::initializer_list<std::pair<QWidget*, int>> boxes) {
         examRight->addWidget(platform::ui::captionLabel(fraExam, caption, boxes.begin()->first), r, 0);
         auto* line = new QHBoxLayout;
@@ -365,23 +365,6 @@ void GridDuplexForm::keyPressEvent(QKeyEvent* event)
     if (platform::ui::enterPressesButton(*this, *event) || platform::ui::isEnterKey(*event) || event->key() == Qt::Key_Escape)
         return;
     QDialog::keyPressEvent(event);
-}
-
-bool GridDuplexForm::eventFilter(QObject* watched, QEvent* event)
-{
-    // The reader's code is typed in capitals.
-    if (watched == reader->code && event->type() == QEvent::KeyPress) {
-        const QString typed = static_cast<QKeyEvent*>(event)->text();
-        const auto& keys = session::state().gKeyPress;
-        if (typed.size() == 1 && typed[0].isPrint() && keys) {
-            const QChar upper(keys->AllUppers(typed[0].unicode()));
-            if (upper != typed[0]) {
-                reader->code->insert(upper);
-                return true;
-            }
-        }
-    }
-    return ResultForm::eventFilter(watched, event);
 }
 
 } // namespace results

@@ -101,7 +101,6 @@ protected:
     void writeExamRow(platform::db::Connection& c) override;
     void print() override;
     void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void clearControls();

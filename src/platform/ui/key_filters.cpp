@@ -1,11 +1,11 @@
-#include "results/ecg/typed_keys.h"
+#include "platform/ui/key_filters.h"
 
 #include "platform/ui/handler_guard.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
 
-namespace results {
+namespace platform::ui {
 
 namespace {
 
@@ -26,7 +26,7 @@ protected:
         if (enter_) {
             if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) || key->modifiers() & ~Qt::KeypadModifier)
                 return false;
-            platform::ui::guarded(enter_);
+            guarded(enter_);
             return true;
         }
         const QString text = key->text();
@@ -61,4 +61,4 @@ void enterMovesOn(QWidget& box)
     });
 }
 
-} // namespace results
+} // namespace platform::ui

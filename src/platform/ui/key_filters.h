@@ -6,11 +6,11 @@
 #include <QWidget>
 #include <functional>
 
-namespace results {
+namespace platform::ui {
 
 void mapTypedKeys(QWidget& box, std::function<int(int)> map);
 // The handler runs under the handler guard; the box never sees the Enter.
 void onEnter(QWidget& box, std::function<void()> run);
 void enterMovesOn(QWidget& box);
 
-} // namespace results
+} // namespace platform::ui
