@@ -77,8 +77,6 @@ frmEchoCardio::frmEchoCardio(QWidget* parent) : ResultForm(QStringLiteral("frmEc
         nameBox = new QLineEdit(details);
         nameBox->setObjectName(QLatin1String(name));
         nameBox->setAccessibleName(caption);
-        nameBox->installEventFilter(this);
-        typedInCapitals(*nameBox);
         grid->addWidget(platform::ui::captionLabel(details, caption, nameBox), row, 0);
         auto* line = new QHBoxLayout;
         line->addWidget(codeBox, 1);
@@ -133,8 +131,13 @@ frmEchoCardio::frmEchoCardio(QWidget* parent) : ResultForm(QStringLiteral("frmEc
     for (QWidget* clicked : std::initializer_list<QWidget*>{txtResultDate, txtDoctor, cmdDoctor, txtReader, cmdReader, txtRemark})
         clicked->setFocusPolicy(Qt::ClickFocus);
 
-    connect(cmdDoctor, &QPushButton::clicked, this, [this] { platform::ui::guarded([this] { lookUp(txtDoctor, txtDoctorID, false); }); });
-    connect(cmdReader, &QPushButton::clicked, this, [this] { platform::ui::guarded([this] { lookUp(txtReader, txtReaderID, false); }); });
+    // The doctors are looked up by the names typed in capitals; Enter in the
+    // reader's name keeps the code it found for the log book.
+    const StaffLookupRule byName{StaffLookupRule::Key::NameBox, NameStyle::LastCommaFirstMiddle};
+    StaffLookupRule keepingReader = byName;
+    keepingReader.keepsCode = true;
+    doctorRow_ = new StaffRow(txtDoctorID, cmdDoctor, txtDoctor, byName, byName, {.capitals = true});
+    readerRow_ = new StaffRow(txtReaderID, cmdReader, txtReader, byName, keepingReader, {.capitals = true});
     connect(cmdList, &QPushButton::clicked, this, [this] {
         platform::ui::guarded([this] {
             if (const std::optional<QString> pick = sectionPick())
@@ -172,7 +175,7 @@ void frmEchoCardio::Form_Load()
     const PatientHeader h = loadPatientHeader(hospNum_, idNum_, traits().patient);
     patient->show(h);
     hospital->show(h);
-    reader_.clear();
+    readerRow_->keep(QString());
     showRequest();
     if (showRecord_)
         loadStoredResult();
@@ -222,29 +225,9 @@ void frmEchoCardio::loadStoredResult()
         study_[fields[i]] = row.text(echoStudyColumn(i));
 }
 
-bool frmEchoCardio::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() != QEvent::KeyPress || (watched != txtDoctor && watched != txtReader))
-        return ResultForm::eventFilter(watched, event);
-    auto* box = static_cast<QLineEdit*>(watched);
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-        platform::ui::guarded([&] { lookUp(box, box == txtDoctor ? txtDoctorID : txtReaderID, true); });
-        return true;
-    }
-    return ResultForm::eventFilter(watched, event);
-}
+const QString& frmEchoCardio::Reader() const { return readerRow_->keptCode(); }
 
-void frmEchoCardio::lookUp(QLineEdit* name, QLineEdit* code, bool byEnter)
-{
-    hospital::clsTalvo& search = *session::state().gCodeSearch;
-    if (!search.SearchListing(name->text(), hospital::clsTalvo::Doctor))
-        return;
-    name->setText(doctorName(search.DoctorRecord, NameStyle::LastCommaFirstMiddle));
-    code->setText(search.DoctorRecord.ResultCode);
-    if (byEnter && name == txtReader)
-        reader_ = search.DoctorRecord.ResultCode;
-}
+void frmEchoCardio::setReader(const QString& value) { readerRow_->keep(value); }
 
 void frmEchoCardio::nextForm()
 {
@@ -292,7 +275,7 @@ ResultSaveContext frmEchoCardio::saveContext() const
     ResultSaveContext c = saveContextOf(*hospital, txtResultDate->Value(), txtDoctorID->text(), txtReaderID->text());
     // The tail: the reader of the typed look-up, two empty values, and the
     // verifier, which this form never sets.
-    c.tail = {reader_, QString(), QString(), verifier()};
+    c.tail = {Reader(), QString(), QString(), verifier()};
     return c;
 }
 

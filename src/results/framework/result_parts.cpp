@@ -77,17 +77,41 @@ void HospitalPanel::show(const PatientHeader& h)
     txtAdmDate->setText(h.admissionDate);
 }
 
-StaffRow::StaffRow(QWidget* parent, const char* codeName, const char* buttonName, const char* nameName, StaffLookupRule button,
-                   StaffLookupRule enter)
-    : QObject(parent), buttonRule_(button), enterRule_(enter)
+namespace {
+
+QLineEdit* namedBox(QWidget* parent, const char* name)
 {
-    code = new QLineEdit(parent);
-    code->setObjectName(QLatin1String(codeName));
-    this->button = platform::ui::namedButton(parent, buttonName, QStringLiteral("..."));
-    name = new QLineEdit(parent);
-    name->setObjectName(QLatin1String(nameName));
-    code->installEventFilter(this);
-    connect(this->button, &QPushButton::clicked, this, [this] { platform::ui::guarded([this] { lookUp(buttonRule_); }); });
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QLatin1String(name));
+    return box;
+}
+
+} // namespace
+
+StaffRow::StaffRow(QWidget* parent, const char* codeName, const char* buttonName, const char* nameName, StaffLookupRule buttonRule,
+                   StaffLookupRule enterRule, StaffRowOptions options)
+    // Members are made in their order, which is the focus order: code, button, name.
+    : QObject(parent), code(namedBox(parent, codeName)), button(platform::ui::namedButton(parent, buttonName, QStringLiteral("..."))),
+      name(namedBox(parent, nameName)), buttonRule_(buttonRule), enterRule_(enterRule), options_(options)
+{
+    watchBoxes();
+}
+
+StaffRow::StaffRow(QLineEdit* codeBox, QPushButton* buttonBox, QLineEdit* nameBox, StaffLookupRule buttonRule, StaffLookupRule enterRule,
+                   StaffRowOptions options)
+    : QObject(codeBox->parent()), code(codeBox), button(buttonBox), name(nameBox), buttonRule_(buttonRule), enterRule_(enterRule),
+      options_(options)
+{
+    watchBoxes();
+}
+
+void StaffRow::watchBoxes()
+{
+    QLineEdit* entered = enterRule_.key == StaffLookupRule::Key::NameBox ? name : code;
+    entered->installEventFilter(this);
+    if (options_.capitals)
+        typedInCapitals(*entered);
+    connect(button, &QPushButton::clicked, this, [this] { platform::ui::guarded([this] { lookUp(buttonRule_); }); });
 }
 
 void StaffRow::set(const QString& c, const QString& n)
@@ -96,9 +120,14 @@ void StaffRow::set(const QString& c, const QString& n)
     name->setText(n);
 }
 
+void StaffRow::load(const QString& c, const QString& n)
+{
+    set(c, options_.drOnLoad && !n.isEmpty() ? QStringLiteral("DR. ") + n : n);
+}
+
 bool StaffRow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == code && isEnter(event)) {
+    if (isEnter(event)) {
         platform::ui::guarded([this] { lookUp(enterRule_); });
         return true;
     }
@@ -114,7 +143,11 @@ void StaffRow::lookUp(const StaffLookupRule& rule)
     if (found) {
         name->setText(doctorName(search.DoctorRecord, rule.style));
         code->setText(search.DoctorRecord.ResultCode);
+        if (rule.keepsCode)
+            kept_ = search.DoctorRecord.ResultCode;
     }
+    if (rule.clearsWhenEmpty && code->text().isEmpty())
+        name->clear();
     if (found ? rule.moveOn : rule.moveOnMiss)
         code->nextInFocusChain()->setFocus(Qt::TabFocusReason);
 }

@@ -37,14 +37,6 @@ FormTraits treadmillTraits()
     return t;
 }
 
-bool isEnter(const QEvent* event)
-{
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    const int key = static_cast<const QKeyEvent*>(event)->key();
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
-
 // The set-up widths are too narrow for the captions in today's fonts; no
 // column is made narrower than it was set up.
 void widenToCaptions(platform::ui::GridEntry& grid)
@@ -57,8 +49,6 @@ void widenToCaptions(platform::ui::GridEntry& grid)
         grid.setColumnWidth(c, width);
     }
 }
-
-QString withDr(const QString& name) { return name.isEmpty() ? QString() : QStringLiteral("DR. ") + name; }
 
 } // namespace
 
@@ -155,11 +145,13 @@ frmTreadMill::frmTreadMill(QWidget* parent) : ResultForm(QStringLiteral("frmTrea
     layout->addLayout(bottom);
     resize(platform::ui::twipsToPixels(13500), platform::ui::twipsToPixels(11500));
 
-    txtDoctorId->installEventFilter(this);
-    txtReader->installEventFilter(this);
-    typedInCapitals(*txtReader);
-    connect(cmdDoctor, &QPushButton::clicked, this, [this] { platform::ui::guarded([this] { lookUpDoctor(); }); });
-    connect(cmdReader, &QPushButton::clicked, this, [this] { platform::ui::guarded([this] { lookUpReader(); }); });
+    // The doctor by the code, the reader by the name typed in capitals; both
+    // stored names load with their title.
+    StaffLookupRule byCode{StaffLookupRule::Key::CodeBox, NameStyle::DrFirstMiddleLast};
+    byCode.clearsWhenEmpty = true;
+    const StaffLookupRule byName{StaffLookupRule::Key::NameBox, NameStyle::LastCommaFirstMiddle};
+    doctorRow_ = new StaffRow(txtDoctorId, cmdDoctor, txtDoctor, byCode, byCode, {.drOnLoad = true});
+    readerRow_ = new StaffRow(txtReaderId, cmdReader, txtReader, byName, byName, {.capitals = true, .drOnLoad = true});
     connect(cmdList, &QPushButton::clicked, this, [this] { platform::ui::guarded([this] { appendSectionPick(*txtConclusion); }); });
     connect(sstbProtocol, &platform::ui::TabControl::Click, this, [this] { protocolClicked(); });
     connect(cmdSave, &QPushButton::clicked, this, [this] { Save_Heart(); });
@@ -221,10 +213,8 @@ void frmTreadMill::loadRequest()
         LoadTreadmillRecord();
     hospital->txtRequestNum->setText(requestNum_);
     hospital->txtTransDate->setText(log.TransDate);
-    txtDoctorId->setText(log.DoctorID);
-    txtDoctor->setText(withDr(log.Doctor));
-    txtReaderId->setText(log.ReaderID);
-    txtReader->setText(withDr(log.Reader));
+    doctorRow_->load(log.DoctorID, log.Doctor);
+    readerRow_->load(log.ReaderID, log.Reader);
     if (showRecord_) {
         txtResultDate->setValue(log.ResultDate);
         txtUserID->setText(log.UserID);
@@ -310,35 +300,6 @@ void frmTreadMill::protocolClicked()
     // Going back raises the click once more, which passes without a question.
     confirmProtocol_ = false;
     sstbProtocol->setTab(protocol_);
-}
-
-bool frmTreadMill::eventFilter(QObject* watched, QEvent* event)
-{
-    if (isEnter(event) && (watched == txtDoctorId || watched == txtReader)) {
-        platform::ui::guarded([&] { watched == txtDoctorId ? lookUpDoctor() : lookUpReader(); });
-        return true;
-    }
-    return ResultForm::eventFilter(watched, event);
-}
-
-void frmTreadMill::lookUpDoctor()
-{
-    hospital::clsTalvo& search = *session::state().gCodeSearch;
-    if (search.SearchListing(txtDoctorId->text(), hospital::clsTalvo::Doctor)) {
-        txtDoctor->setText(doctorName(search.DoctorRecord, NameStyle::DrFirstMiddleLast));
-        txtDoctorId->setText(search.DoctorRecord.ResultCode);
-    }
-    if (txtDoctorId->text().isEmpty())
-        txtDoctor->clear();
-}
-
-void frmTreadMill::lookUpReader()
-{
-    hospital::clsTalvo& search = *session::state().gCodeSearch;
-    if (!search.SearchListing(txtReader->text(), hospital::clsTalvo::Doctor))
-        return;
-    txtReader->setText(doctorName(search.DoctorRecord, NameStyle::LastCommaFirstMiddle));
-    txtReaderId->setText(search.DoctorRecord.ResultCode);
 }
 
 ResultSaveContext frmTreadMill::saveContext() const

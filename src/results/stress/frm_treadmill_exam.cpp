@@ -100,7 +100,7 @@ frmTreadmillExam::frmTreadmillExam(QWidget* parent) : ResultForm(QStringLiteral(
     auto* staff = new QGroupBox(this);
     auto* staffGrid = new QGridLayout(staff);
     doctor = new StaffRow(staff, "txtDoctorId", "cmdDoctor", "txtDoctor", {StaffLookupRule::Key::CodeBox, NameStyle::DrLastCommaFirstMiddle},
-                          {StaffLookupRule::Key::CodeBox, NameStyle::DrLastCommaFirstMiddle, true, true});
+                          {StaffLookupRule::Key::CodeBox, NameStyle::DrLastCommaFirstMiddle, true, true}, {.drOnLoad = true});
     reader = new StaffRow(staff, "txtReaderId", "cmdReader", "txtReader", {StaffLookupRule::Key::CodeBox, NameStyle::DrLastCommaFirstMiddle},
                           {StaffLookupRule::Key::CodeBox, NameStyle::DrLastCommaFirstMiddle, true, true});
     int r = 0;
@@ -291,7 +291,7 @@ void frmTreadmillExam::loadRequest()
     const clsLogBook& log = *found;
     hospital->txtRequestNum->setText(requestNum_);
     hospital->txtTransDate->setText(log.TransDate);
-    doctor->set(log.DoctorID, log.Doctor.isEmpty() ? QString() : QStringLiteral("DR. ") + log.Doctor);
+    doctor->load(log.DoctorID, log.Doctor);
     if (showRecord_) {
         txtResultDate->setValue(log.ResultDate);
         hospital::clsTalvo& search = *session::state().gCodeSearch;

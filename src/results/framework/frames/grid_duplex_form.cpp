@@ -115,9 +115,8 @@ GridDuplexForm::GridDuplexForm(GridDuplexDesign design, QWidget* parent)
     txtDoctor = lockedBox(new QLineEdit(fraExam));
     txtDoctor->setObjectName(QStringLiteral("txtDoctor"));
     reader = new StaffRow(fraExam, "txtReaderId", "cmdReader", "txtReader", {StaffLookupRule::Key::NameBox, NameStyle::LastCommaFirstMiddle},
-                          {StaffLookupRule::Key::CodeBox, NameStyle::LastCommaFirstMiddle});
+                          {StaffLookupRule::Key::CodeBox, NameStyle::LastCommaFirstMiddle}, {.capitals = true});
     lockedBox(reader->name);
-    typedInCapitals(*reader->code);
     const auto row = [&](int r, const QString& caption, std::initializer_list<std::pair<QWidget*, int>> boxes) {
         examRight->addWidget(platform::ui::captionLabel(fraExam, caption, boxes.begin()->first), r, 0);
         auto* line = new QHBoxLayout;
