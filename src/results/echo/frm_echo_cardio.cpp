@@ -36,6 +36,11 @@ FormTraits echoTraits()
     t.patient.cashZipLookUp = false;
     t.patient.cashAgeAsStored = true;
     t.savedText = QStringLiteral("Data has been successfully saved.");
+    t.afterPrintSave = AfterSave::Close;
+    t.printAfterClose = true;
+    // The reader of the typed look-up, two empty values, and the verifier,
+    // which this form never sets.
+    t.tail = {{TailValue::Reader}, {TailValue::Empty}, {TailValue::Empty}, {TailValue::Verifier}};
     return t;
 }
 
@@ -253,9 +258,7 @@ void frmEchoCardio::savePrint()
     if (format == 0)
         return;
     report_ = format == 2 ? QStringLiteral("echo2_rep.rpt") : QStringLiteral("echo_rep.rpt");
-    // The report opens once the form has closed over its saved result.
-    if (runSave(SaveTrigger::Save))
-        print();
+    runSave(SaveTrigger::PrintSave);
 }
 
 void frmEchoCardio::print()
@@ -272,11 +275,8 @@ void frmEchoCardio::askToClose(const QString& question)
 
 ResultSaveContext frmEchoCardio::saveContext() const
 {
-    ResultSaveContext c = saveContextOf(*hospital, txtResultDate->Value(), txtDoctorID->text(), txtReaderID->text());
-    // The tail: the reader of the typed look-up, two empty values, and the
-    // verifier, which this form never sets.
-    c.tail = {Reader(), QString(), QString(), verifier()};
-    return c;
+    return saveContextOf(*hospital, txtResultDate->Value(), txtDoctorID->text(), txtReaderID->text(),
+                         {QString(), QString(), verifier(), Reader()});
 }
 
 void frmEchoCardio::writeExamRow(platform::db::Connection& c)

@@ -46,8 +46,15 @@ void ResultForm::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
-bool ResultForm::runSave(SaveTrigger trigger)
+bool ResultForm::runSave(SaveTrigger trigger, bool messageAsked)
 {
+    auto& s = session::state();
+    if (trigger == SaveTrigger::PrintSave && traits_.withoutSavingQuestion && s.gViewEditMode == QLatin1String("Y")
+        && platform::ui::msgBox(*traits_.withoutSavingQuestion, platform::ui::vbYesNo | platform::ui::vbQuestion, QStringLiteral("Message"))
+               == platform::ui::vbYes) {
+        print();
+        return false;
+    }
     // A shortcut saves without the focus leaving a date, so its check is made again here.
     for (auto* date : findChildren<platform::ui::DatePicker*>()) {
         if (!date->Validate()) {
@@ -55,7 +62,6 @@ bool ResultForm::runSave(SaveTrigger trigger)
             return false;
         }
     }
-    auto& s = session::state();
     verifier_ = trigger == SaveTrigger::Verify ? s.gCurrentUser->EmployeeCode() : QString();
     s.gVerifiedBy = verifier_;
     // The request is the one the form loaded: an opening whose request was not found has none.
@@ -66,12 +72,15 @@ bool ResultForm::runSave(SaveTrigger trigger)
     }
     if (!ResultSave::run(context, [this](platform::db::Connection& c) { writeExamRow(c); }))
         return false;
-    platform::ui::msgBox(traits_.savedText, platform::ui::vbOKOnly, QStringLiteral("Message"));
-    const AfterSave after = trigger == SaveTrigger::PrintSave ? traits_.afterPrintSave : traits_.afterSave;
-    if (trigger == SaveTrigger::PrintSave)
+    if (messageAsked || !traits_.savedTextOnlyWhenAsked)
+        platform::ui::msgBox(traits_.savedText, platform::ui::vbOKOnly, QStringLiteral("Message"));
+    const bool printing = trigger == SaveTrigger::PrintSave;
+    if (printing && !traits_.printAfterClose)
         print();
-    if (after == AfterSave::Close)
+    if ((printing ? traits_.afterPrintSave : traits_.afterSave) == AfterSave::Close)
         accept();
+    if (printing && traits_.printAfterClose)
+        print();
     return true;
 }
 

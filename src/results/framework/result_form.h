@@ -30,8 +30,15 @@ struct FormTraits {
     TailLayout tail;
     QString wardDepartment = QStringLiteral("HS");
     QString savedText = QStringLiteral("Data Successfully Saved.");
+    // The success message only when the save asks for it, as Save_Heart(blnSaveResult) does.
+    bool savedTextOnlyWhenAsked = false;
     AfterSave afterSave = AfterSave::Close;
     AfterSave afterPrintSave = AfterSave::StayOpen;
+    // Print/Save prints once the form has closed over its saved result.
+    bool printAfterClose = false;
+    // Asked (Yes/No, "Message") by Print/Save once the result inquiry has been
+    // opened in the session; Yes prints without saving.
+    std::optional<QString> withoutSavingQuestion;
     // Asked (Yes/No, "Warning") by the form's Cancel; Yes closes without saving.
     QString cancelQuestion = QStringLiteral("Changes will be ignored! Do you wish to exit?");
 };
@@ -70,10 +77,11 @@ protected:
     virtual void print() = 0;
 
     // Verify sets the verifier to the current user, Save and Print/Save clear
-    // it; then the save, its message and what the traits say follows. A date
-    // that its check refuses, or an empty request number in the form's save
-    // values, is refused first. True when the save went through.
-    bool runSave(SaveTrigger trigger);
+    // it; then the save, its message (unless the traits keep it for a save
+    // that asks for it) and what the traits say follows. A date that its
+    // check refuses, or an empty request number in the form's save values, is
+    // refused first. True when the save went through.
+    bool runSave(SaveTrigger trigger, bool messageAsked = true);
     // The save's context: the boxes (the hospital, admission and request
     // numbers and the form letter trimmed), the kept request values, the
     // traits' tail and, for the wards, PatIdNum and the admission box as they are.

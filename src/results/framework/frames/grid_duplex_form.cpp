@@ -49,6 +49,8 @@ FormTraits gridDuplexTraits()
     t.patient.cashZipLookUp = false;
     t.tail = {{TailValue::Letter, QStringLiteral("L")}, {TailValue::Empty}, {TailValue::Verifier}};
     t.afterPrintSave = AfterSave::Close;
+    t.printAfterClose = true;
+    t.savedTextOnlyWhenAsked = true;
     return t;
 }
 
@@ -172,28 +174,11 @@ GridDuplexForm::GridDuplexForm(GridDuplexDesign design, QWidget* parent)
     layout->addLayout(bottom);
 
     connect(cmdSave, &QPushButton::clicked, this, [this] { Save_Heart(true); });
-    connect(cmdPrintSave, &QPushButton::clicked, this, [this] {
-        // The preview opens once the form has closed.
-        if (Save_Heart(true))
-            print();
-    });
+    connect(cmdPrintSave, &QPushButton::clicked, this, [this] { runSave(SaveTrigger::PrintSave); });
     connect(cmdClose, &QPushButton::clicked, this, [this] { askCancel(); });
 }
 
-bool GridDuplexForm::Save_Heart(bool blnSaveResult)
-{
-    // A request that was not found loaded no request number to save under.
-    if (hospital->txtRequestNum->text().trimmed().isEmpty()) {
-        platform::ui::msgBox(QStringLiteral("There is no request to save."), platform::ui::vbExclamation, QStringLiteral("Message"));
-        return false;
-    }
-    if (blnSaveResult)
-        return runSave(SaveTrigger::Save);
-    if (!ResultSave::run(saveContext(), [this](platform::db::Connection& c) { writeExamRow(c); }))
-        return false;
-    accept();
-    return true;
-}
+bool GridDuplexForm::Save_Heart(bool blnSaveResult) { return runSave(SaveTrigger::Save, blnSaveResult); }
 
 void GridDuplexForm::orderFocus(const QList<QWidget*>& left, const QList<QWidget*>& right, const QList<QWidget*>& below)
 {
