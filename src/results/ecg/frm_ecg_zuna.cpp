@@ -30,6 +30,7 @@ FormTraits clientTraits()
     t.patient.cashZipLookUp = false;
     t.savedText = QStringLiteral("Data has been successfully saved.");
     t.afterPrintSave = AfterSave::Close;
+    t.wardTakesDateOnly = true;
     return t;
 }
 
@@ -156,13 +157,7 @@ void frmECG_ZUNA::pickCoded()
         txtInterpretation->setInsertionText(txtInterpretation->InsertionText() + *picked);
 }
 
-ResultSaveContext frmECG_ZUNA::saveContext() const
-{
-    ResultSaveContext c = saveContextOf(*hospital, txtResultDate->Value(), doctorCode_, readerCode_);
-    // The ward's log book takes the picker's date only.
-    c.ward.resultDate = txtResultDate->Value().toDateTime().date();
-    return c;
-}
+ResultSaveContext frmECG_ZUNA::saveContext() const { return saveContextOf(*hospital, txtResultDate->Value(), doctorCode_, readerCode_); }
 
 QVariantList frmECG_ZUNA::examValues() const
 {

@@ -93,8 +93,8 @@ ResultSaveContext ResultForm::saveContextOf(const SaveBoxes& boxes, const TailSo
               boxes.readerId};
     c.tail = tailValues(traits_.tail, tail);
     c.showRecord = showRecord_;
-    c.ward = {kept_.patientType, traits_.wardDepartment, kept_.examCode.trimmed(), idNum_, boxes.idNum, kept_.wardRequestNum,
-              boxes.resultDate,  user};
+    const QVariant wardDate = traits_.wardTakesDateOnly ? QVariant(boxes.resultDate.toDateTime().date()) : boxes.resultDate;
+    c.ward = {kept_.patientType, traits_.wardDepartment, kept_.examCode.trimmed(), idNum_, boxes.idNum, kept_.wardRequestNum, wardDate, user};
     return c;
 }
 

@@ -29,6 +29,8 @@ struct FormTraits {
     PatientRules patient;
     TailLayout tail;
     QString wardDepartment = QStringLiteral("HS");
+    // The ward's log book takes the result date without its time of day.
+    bool wardTakesDateOnly = false;
     QString savedText = QStringLiteral("Data Successfully Saved.");
     // The success message only when the save asks for it, as Save_Heart(blnSaveResult) does.
     bool savedTextOnlyWhenAsked = false;

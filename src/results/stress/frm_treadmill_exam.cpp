@@ -36,6 +36,7 @@ FormTraits examTraits()
     t.patient = {true, false};
     t.tail = {{TailValue::Letter, QStringLiteral("L")}, {TailValue::Empty}, {TailValue::Verifier}};
     t.afterPrintSave = AfterSave::Close;
+    t.wardTakesDateOnly = true;
     return t;
 }
 
@@ -354,11 +355,7 @@ void frmTreadmillExam::protocolClicked()
 
 ResultSaveContext frmTreadmillExam::saveContext() const
 {
-    ResultSaveContext c = saveContextOf(*hospital, txtResultDate->Value(), doctor->code->text(), reader->code->text(),
-                                        {QString(), QString(), verifier()});
-    // The ward's log book takes the picker's date only.
-    c.ward.resultDate = txtResultDate->Value().toDateTime().date();
-    return c;
+    return saveContextOf(*hospital, txtResultDate->Value(), doctor->code->text(), reader->code->text(), {QString(), QString(), verifier()});
 }
 
 void frmTreadmillExam::writeExamRow(platform::db::Connection& c)
