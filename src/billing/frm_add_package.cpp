@@ -277,11 +277,7 @@ void frmAddPackage::takeBackItem()
     // An item whose code went is no item: its line goes; the entry row keeps its
     // department and loses what the item's look-up wrote.
     const int row = grdInput->Row();
-    if (row < grdInput->Rows() - 1) {
-        grdInput->RemoveRow(row);
-    } else {
-        for (int c : {kCost, kQty, kAmount})
-            grdInput->setTextMatrix(row, c, QString());
+    if (!grdInput->TakeBackLine({kCost, kQty, kAmount})) {
         const QString dept = grdInput->TextMatrix(row, kDept).trimmed();
         guarded([&] {
             if (dept.isEmpty() || !ValidateDeptCode(dept))

@@ -627,6 +627,12 @@ void frmAssesment::LookUp()
 {
     if (grdInput_->Col() != col::DeptId && grdInput_->Col() != col::Code)
         return;
+    // An emptied cell is taken back, not looked up.
+    if (grdInput_->Text().trimmed().isEmpty()) {
+        if (grdInput_->Col() == col::Code)
+            platform::ui::guarded([this] { takeBackLine(); });
+        return;
+    }
     if (patientMissing())
         return;
     platform::ui::guarded([this] {
@@ -697,9 +703,21 @@ void frmAssesment::codeEntered()
     if (IsItemEntered(grdInput_->TextMatrix(row, col::Code), grdInput_->TextMatrix(row, col::DeptId))) {
         platform::ui::msgBox(QStringLiteral("You have already entered that item."), platform::ui::vbInformation, kMessage);
         grdInput_->setTextMatrix(row, col::Code, QString());
+        takeBackLine();
         grdInput_->setCol(col::DeptId);
     }
     enableSave();
+    showTotal();
+}
+
+void frmAssesment::takeBackLine()
+{
+    const int row = grdInput_->Row();
+    if (!grdInput_->TakeBackLine({col::Description, col::Type, col::Quantity, col::AmtItem, col::Amount})) {
+        const QString revenue = grdInput_->TextMatrix(row, col::DeptId).trimmed();
+        if (!revenue.isEmpty())
+            ValidateDeptCode(revenue);
+    }
     showTotal();
 }
 

@@ -98,6 +98,9 @@ private:
     bool IsItemEntered(const QString& code, const QString& revenue) const;
     // Enter in the code column: the look-up the row's stock location or revenue code names, then the duplicate check.
     void codeEntered();
+    // The current row's code went: its line goes, or the entry row keeps its
+    // revenue code and loses what the item's look-up wrote; then the total.
+    void takeBackLine();
     void computeAmount();
     void showTotal();
     void enableSave();

@@ -74,6 +74,10 @@ frmListAssessment::frmListAssessment(QWidget* parent) : QWidget(parent)
     connect(cmdCancel, &QPushButton::clicked, this, [this] { session::frameOf(this)->close(); });
     connect(grid_, &platform::ui::FlexGrid::Click, this, [this] { rowChosen(); });
     connect(grid_, &platform::ui::FlexGrid::DblClick, this, [this] { platform::ui::guarded([this] { Revoke(); }); });
+    connect(grid_, &platform::ui::FlexGrid::Scroll, this, [this] {
+        if (morePages_ && grid_->RowIsVisible(grid_->Rows() - 1))
+            platform::ui::guarded([this] { nextPage(); });
+    });
 }
 
 void frmListAssessment::showRows(const platform::db::Rows& rows)
@@ -89,15 +93,39 @@ void frmListAssessment::showRows(const platform::db::Rows& rows)
 void frmListAssessment::Refresh()
 {
     const auto rows = session::userConnection().call(QStringLiteral("Cardio..sp_hrtassessment"));
-    if (!rows.empty())
-        showRows(rows);
+    if (rows.empty())
+        return;
+    listed_ = rows;
+    morePages_ = true;
+    showRows(listed_);
+}
+
+void frmListAssessment::nextPage()
+{
+    const auto rows = session::userConnection().call(QStringLiteral("Cardio..sp_hrtassessment"), {listed_.value(listed_.size() - 1, 3)});
+    morePages_ = !rows.empty();
+    if (rows.empty())
+        return;
+    for (int r = 0; r < rows.size(); ++r) {
+        QVector<QVariant> row(rows.columns().size());
+        for (int c = 0; c < row.size(); ++c)
+            row[c] = rows.value(r, c);
+        listed_.append(std::move(row));
+    }
+    // Bound again with the new rows; the person stays where they were.
+    const int top = grid_->TopRow(), current = grid_->Row();
+    showRows(listed_);
+    grid_->setRow(current);
+    grid_->setTopRow(top);
 }
 
 void frmListAssessment::Search()
 {
     const auto rows = session::userConnection().call(QStringLiteral("Cardio..sp_hrtassessmentbyname"), {txtAssesNo_->text()});
-    if (!rows.empty())
-        showRows(rows);
+    if (rows.empty())
+        return;
+    morePages_ = false;
+    showRows(rows);
 }
 
 QString frmListAssessment::cell(int col) const { return grid_->Row() >= grid_->FixedRows() ? grid_->TextMatrix(grid_->Row(), col) : QString(); }

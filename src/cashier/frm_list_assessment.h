@@ -1,15 +1,14 @@
 #pragma once
-// "List of Assessment Entries": every cash assessment with its status, to
-// find one, re-print its slip, revoke it while unpaid, or credit its paid
-// items.
+// "List of Assessment Entries": the open and recent cash assessments with
+// their status, a page at a time, and any one by the patient's name, to
+// re-print its slip, revoke it while unpaid, or credit its paid items.
+#include "platform/db/rows.h"
+
 #include <QWidget>
 
 class QLineEdit;
 class QPushButton;
 
-namespace platform::db {
-class Rows;
-}
 namespace platform::ui {
 class FlexGrid;
 }
@@ -33,6 +32,8 @@ public:
 
 private:
     void showRows(const platform::db::Rows& rows);
+    // The list's page after the rows listed, once they are scrolled to the end.
+    void nextPage();
     void rowChosen();
     QString cell(int col) const;
 
@@ -40,6 +41,9 @@ private:
     platform::ui::FlexGrid* grid_;
     QPushButton* cmdRevoke_;
     QPushButton* cmdCM_;
+    // The list as read so far, page by page; a search is read whole.
+    platform::db::Rows listed_;
+    bool morePages_ = false;
 };
 
 // The main window's entry: the one list, placed and brought forward.

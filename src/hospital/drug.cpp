@@ -44,6 +44,9 @@ qint64 DrugItem::AppendStockCard(const QString& hospNum, const QString& idNum, c
     const QDateTime when = platform::parseMdyTime(transDate);
     if (!when.isValid())
         throw platform::db::DbError(QStringLiteral("Invalid stock card date: ") + transDate);
+    // At the four decimals its columns keep: the shortest form would round a
+    // quantity to six digits, or write it with an exponent.
+    const QString quantityText = QString::number(quantity, 'f', Money::kDecimals);
     auto& db = *connection_;
     platform::db::Transaction tx(db);
     const auto rows = db.query(
@@ -51,11 +54,11 @@ qint64 DrugItem::AppendStockCard(const QString& hospNum, const QString& idNum, c
                        "UserID, Frequency, RequestedByID, LocationID, Remarks, RoomID, Discount, RevenueID, PostedRevenueID, "
                        "DepartmentID, BatchNo, ExpiryDate, RequestNum) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
                        "RETURNING StockCardID"),
-        {hospNum.trimmed(), idNum.trimmed(), itemID.trimmed(), when, refNum.trimmed(), QString::number(quantity), qtyReturned,
+        {hospNum.trimmed(), idNum.trimmed(), itemID.trimmed(), when, refNum.trimmed(), quantityText, qtyReturned,
          amount.toText(), userID, frequency, requestedByID, locationID.trimmed(), remarks, roomID.trimmed(), discount, revenueID,
          postedRevenueID, departmentID, batchNo, expiryDate, requestNum.trimmed()});
-    db.execute(QStringLiteral("UPDATE Inventory..tbInvLocation SET OnHand = OnHand - ? WHERE LocationID = ? AND ItemID = ?"),
-               {QString::number(quantity), locationID.trimmed(), itemID.trimmed()});
+    db.execute(QStringLiteral("UPDATE Inventory..tbInvLocation SET OnHand = numeric_sub(OnHand, ?) WHERE LocationID = ? AND ItemID = ?"),
+               {quantityText, locationID.trimmed(), itemID.trimmed()});
     tx.commit();
     return rows.first().integer(u"StockCardID");
 }

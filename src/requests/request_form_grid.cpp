@@ -137,13 +137,11 @@ void ChargeGridController::clearLookedUp()
     const int row = grid_.Row();
     // A line whose code went is no line: it goes, so no empty code stands
     // between the lines to end the save before the lines below it.
-    if (row < grid_.Rows() - 1) {
-        grid_.RemoveRow(row);
+    QList<int> lookedUp;
+    for (int c = col::Description; c < cols(); ++c)
+        lookedUp << c;
+    if (grid_.TakeBackLine(lookedUp))
         host_.lineRemoved(row);
-    } else {
-        for (int c = col::Description; c < cols(); ++c)
-            setCell(row, c, QString());
-    }
     host_.codeLookedUp();
     showTotal();
 }

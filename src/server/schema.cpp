@@ -165,7 +165,16 @@ void rebuildSqliteTable(Connection& c, const QString& schema, const QString& tab
     c.executeDirect(definition);
     c.executeDirect(QStringLiteral("INSERT INTO %1.%2 SELECT %4 FROM %1.%3").arg(schema, rebuilt, name, values.join(QStringLiteral(", "))));
     c.executeDirect(QStringLiteral("DROP TABLE %1.%2").arg(schema, name));
-    c.executeDirect(QStringLiteral("ALTER TABLE %1.%2 RENAME TO %3").arg(schema, rebuilt, name));
+    // A view that reads the table names it, not the rebuilt one: the rename
+    // must neither rewrite the view nor refuse it for the moment it reads no table.
+    c.executeDirect(QStringLiteral("PRAGMA legacy_alter_table = ON"));
+    try {
+        c.executeDirect(QStringLiteral("ALTER TABLE %1.%2 RENAME TO %3").arg(schema, rebuilt, name));
+    } catch (const DbError&) {
+        c.executeDirect(QStringLiteral("PRAGMA legacy_alter_table = OFF"));
+        throw;
+    }
+    c.executeDirect(QStringLiteral("PRAGMA legacy_alter_table = OFF"));
     for (const QString& index : indexes)
         c.executeDirect(index);
     if (!sequence.empty())

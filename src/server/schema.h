@@ -29,7 +29,11 @@ void installDemoData(platform::db::Connection& connection, int lastStep);
 
 // Portable DDL: KEYTEXT (text compared ignoring case), MONEY, DATETIME, FLAG
 // and AUTOID become each backend's own types; MONEY and NUMERIC(19,4) are
-// kept exactly, as NUMERIC on PostgreSQL and as their text on SQLite.
+// kept exactly, as NUMERIC on PostgreSQL and as their text on SQLite. So a
+// query compares, sorts or takes the least or greatest of such a column as
+// CAST(column AS NUMERIC), which is a number on both, and a statement that
+// writes back an amount it computes uses numeric_add, numeric_sub and
+// numeric_uminus, exact on both (see the SQLite connection).
 QString translateDdl(const QString& sql, platform::db::Backend backend);
 // Splits a script at semicolons outside literals and comments.
 QStringList splitStatements(const QString& script);

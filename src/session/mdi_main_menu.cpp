@@ -657,7 +657,7 @@ void MdiMainMenu::mnuBuildFormType_Click() { openWindow<void()>(QStringLiteral("
 
 void MdiMainMenu::mnuAssessmentStatus_Click()
 {
-    if (granted(QStringLiteral("18")) && hasRows(QStringLiteral("Cardio..sp_hrtassessment"), QStringLiteral("No Data Found.")))
+    if (granted(QStringLiteral("18")) && hasRows(QStringLiteral("Cardio..sp_hrtassessmentlisted"), QStringLiteral("No Data Found.")))
         openWindow<void(const Placement&)>(QStringLiteral("frmListAssessment"), kListPlace);
 }
 

@@ -7,6 +7,7 @@
 #include "session/session.h"
 #include "support/workstation.h"
 
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextDocument>
 #include <gtest/gtest.h>
@@ -64,6 +65,16 @@ TEST_P(PatientLedgerTest, AnAdmissionsLedgerShowsItsReversalsAndCountsAPackageOn
     EXPECT_EQ(ledger.count(QStringLiteral("IN PACKAGE PKG1")), 2);
     // 300 + 100 + 200 + 1000, less the 400 cancelled; the package's exams add nothing.
     EXPECT_TRUE(ledger.contains(QStringLiteral("BALANCE\n1,200.00"))) << ledger.toStdString();
+    // Amounts of every width (1,000.00, -400.00, .00) end in their columns: quantity, amount, balance.
+    int lines = 0;
+    for (const QString& line : ledger.split(QLatin1Char('\n'))) {
+        if (!QRegularExpression(QStringLiteral("^\\d\\d/\\d\\d/\\d{4}   ")).match(line).hasMatch())
+            continue;
+        ++lines;
+        for (int end : {14, 28, 42})
+            EXPECT_TRUE(line.size() > end + 1 && line[end] != QLatin1Char(' ') && line[end + 1] == QLatin1Char(' ')) << line.toStdString();
+    }
+    EXPECT_EQ(lines, 8) << ledger.toStdString();
     EXPECT_TRUE(form.txtRequestEntry->text().isEmpty());
     EXPECT_FALSE(form.cboPatientType->isEnabled()) << "the first choice holds";
 }

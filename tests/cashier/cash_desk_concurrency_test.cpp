@@ -113,8 +113,8 @@ TEST_P(CashDeskConcurrencyTest, AReceiptStampedWhileARevokeWaitsKeepsTheAssessme
 }
 
 // One item code paid under two revenue codes on one receipt: each call of the
-// charge marks one line, the in-patient save's by its revenue code; a second
-// save of the same receipt, waiting on the first, marks nothing and fails.
+// charge marks one line, the in-patient save's only under its revenue code; a
+// second save of the same receipt, waiting on the first, marks nothing and fails.
 TEST_P(CashDeskConcurrencyTest, EachPaidLineOfAReceiptIsMarkedOnceByOneSave)
 {
     support::TestDatabase db(GetParam(), {.files = true});
@@ -133,6 +133,9 @@ TEST_P(CashDeskConcurrencyTest, EachPaidLineOfAReceiptIsMarkedOnceByOneSave)
     first.beginTrans();
     update(first, {orNum, item, QStringLiteral("EL"), QString()});
     EXPECT_EQ(charged(QStringLiteral("EL")), 1);
+    EXPECT_EQ(charged(QStringLiteral("MD")), 0);
+    // The revenue code's line is charged already: the one under another code is not taken instead.
+    EXPECT_THROW(update(first, {orNum, item, QStringLiteral("EL"), QString()}), platform::db::DbError);
     EXPECT_EQ(charged(QStringLiteral("MD")), 0);
     // The out-patient save names the department, not the revenue: the receipt's other line.
     update(first, {orNum, item, QStringLiteral("HS"), QString(), QString()});

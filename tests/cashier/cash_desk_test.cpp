@@ -197,21 +197,22 @@ TEST_P(CashDeskTest, AnEmptyCodeSignsNobodyInAndIsNoLongerStored)
     support::TestDatabase db(GetParam(), {.schema = false});
     auto& c = *db.connection();
     server::installSchema(c, 64);
-    for (const char* id : {"1001", "1002"})
+    for (const char* id : {"1001", "1002", "1003", "1004"})
         c.execute(QStringLiteral("INSERT INTO Password..tbPasswordMain (EmployeeID, LastName, FirstName, MiddleName) VALUES (?, 'CRUZ', 'ANA', 'L')"),
                   {QString::fromLatin1(id)});
     const QString right = cashier::AccessCodeCipher(QStringLiteral("E"), kCipher, QStringLiteral("s3cret"));
     const QString add = QStringLiteral("INSERT INTO Station..tbUserDepartmentAccess (EmployeeID, DepartmentID, AccessCode) VALUES (?, '29', ?)");
     c.execute(add, {QStringLiteral("1001"), right});
+    // What the box sends for a code typed empty (the cipher's start value alone), and what a cipher that could not encipher answered.
+    const QString typedEmpty = cashier::AccessCodeCipher(QStringLiteral("E"), kCipher, QString());
     c.execute(add, {QStringLiteral("1002"), QStringLiteral("")});
     c.execute(add, {QStringLiteral("1003"), QStringLiteral("   ")});
+    c.execute(add, {QStringLiteral("1004"), typedEmpty});
     const auto signsIn = [&](const QString& user, const QString& enciphered) {
         return !c.call(QStringLiteral("Station..sp_Check_User_Department_Access"), {user, enciphered, QStringLiteral("29")}).empty();
     };
-    // What the box sends for a code typed empty, and what a cipher that could not encipher answered.
-    const QString typedEmpty = cashier::AccessCodeCipher(QStringLiteral("E"), kCipher, QString());
-    const QString sent[] = {QString(), QStringLiteral("  "), typedEmpty, right};
-    for (const char* user : {"1002", "1003"})
+    const QString sent[] = {QString(), QStringLiteral("  "), typedEmpty, QLatin1Char(' ') + typedEmpty + QLatin1Char(' '), right};
+    for (const char* user : {"1002", "1003", "1004"})
         for (const QString& given : sent)
             EXPECT_FALSE(signsIn(QString::fromLatin1(user), given)) << user << " [" << given.toStdString() << "]";
     EXPECT_FALSE(signsIn(QStringLiteral("1001"), QString()));
@@ -219,7 +220,7 @@ TEST_P(CashDeskTest, AnEmptyCodeSignsNobodyInAndIsNoLongerStored)
 
     server::installSchema(c);
     EXPECT_EQ(c.query(QStringLiteral("SELECT EmployeeID FROM Station..tbUserDepartmentAccess")).size(), 1);
-    for (const QString& code : {QStringLiteral(""), QStringLiteral("  ")}) {
+    for (const QString& code : {QStringLiteral(""), QStringLiteral("  "), typedEmpty}) {
         try {
             c.execute(add, {QStringLiteral("1002"), code});
             ADD_FAILURE() << "an empty code was stored: [" << code.toStdString() << "]";

@@ -268,7 +268,7 @@ TEST_P(FrmAssesmentTest, ACodeLeftWithoutEnterIsAnExamUnlessTheRowHoldsAStockIte
         const char* code;
         const char* found;
     };
-    const Case cases[] = {{"MD", "HS001", "2D ECHO WITH DOPPLER"}, {"HK", "HS004", "ARTERIAL DUPLEX LOWER"}, {"HM", "100001", "ASPIRIN 80MG TABLET"}};
+    const Case cases[] = {{"MD", "HS001", "2D ECHO WITH DOPPLER"}, {"HK", "HS004", "ARTERIAL DUPLEX LOWER"}, {"HM", "10001", "ASPIRIN 80MG TABLET"}};
     int row = 1;
     for (const Case& k : cases) {
         SCOPED_TRACE(k.revenue);
@@ -281,6 +281,76 @@ TEST_P(FrmAssesmentTest, ACodeLeftWithoutEnterIsAnExamUnlessTheRowHoldsAStockIte
         ++row;
     }
     EXPECT_TRUE(button("cmdSave")->isEnabled());
+}
+
+// A code taken back takes its line out of the total and the save alike; an
+// emptied revenue code is looked up nowhere.
+TEST_P(FrmAssesmentTest, ACodeTakenBackLeavesNoLineInTheTotalOrTheSave)
+{
+    open();
+    patient(QStringLiteral("uy"));
+    line(QStringLiteral("HS"), QStringLiteral("HS001"));
+    line(QStringLiteral("HS"), QStringLiteral("HS002"));
+    line(QStringLiteral("HS"), QStringLiteral("HS003"));
+    ASSERT_EQ(box("txtGross")->text(), QStringLiteral("2850.00"));
+    auto& g = grid();
+    const auto cellBox = [&g]() -> QWidget* {
+        for (auto* b : g.viewport()->findChildren<QLineEdit*>())
+            if (b->isVisible())
+                return b;
+        return &g;
+    };
+    ws->clearMessages();
+    int modals = 0;
+    for (const char* name : {"frmSearch", "frmSearchList"})
+        ws->onModal(QLatin1String(name), [&modals](QWidget*) {
+            ++modals;
+            return 0;
+        });
+
+    g.setFocus();
+    g.setRow(1);
+    g.setCol(col::DeptId);
+    QTest::keyClick(&g, Qt::Key_Delete);
+    EXPECT_EQ(g.TextMatrix(1, col::DeptId), QString());
+    EXPECT_EQ(g.TextMatrix(1, col::Code), QStringLiteral("HS001"));
+
+    // Delete on a charge row's code: the row goes.
+    g.setRow(2);
+    g.setCol(col::Code);
+    QTest::keyClick(&g, Qt::Key_Delete);
+    ASSERT_EQ(g.Rows(), 4);
+    EXPECT_EQ(g.TextMatrix(2, col::Code), QStringLiteral("HS003"));
+    EXPECT_EQ(box("txtGross")->text(), QStringLiteral("1900.00"));
+
+    // BackSpace and Tab on the entry row's code: the row keeps its revenue code and loses the exam.
+    g.setRow(3);
+    typeCell(col::DeptId, QStringLiteral("HS"));
+    const QString revenueName = g.TextMatrix(3, col::Description);
+    typeCell(col::Code, QStringLiteral("HS004"));
+    ASSERT_EQ(box("txtGross")->text(), QStringLiteral("3150.00"));
+    g.setCol(col::Code);
+    QTest::keyClick(&g, Qt::Key_Backspace);
+    QTest::keyClick(cellBox(), Qt::Key_Tab);
+    ASSERT_EQ(g.Rows(), 4);
+    EXPECT_EQ(g.TextMatrix(3, col::DeptId), QStringLiteral("HS"));
+    EXPECT_EQ(g.TextMatrix(3, col::Description), revenueName);
+    for (int c : {col::Code, col::Quantity, col::AmtItem, col::Amount})
+        EXPECT_EQ(g.TextMatrix(3, c), QString()) << c;
+    EXPECT_EQ(box("txtGross")->text(), QStringLiteral("1900.00"));
+    EXPECT_EQ(modals, 0);
+    EXPECT_TRUE(ws->messageTexts().isEmpty()) << ws->messageTexts().join(" / ").toStdString();
+
+    g.setRow(1);
+    typeCell(col::DeptId, QStringLiteral("HS"));
+    QTest::mouseClick(button("cmdSave"), Qt::LeftButton);
+    EXPECT_EQ(ws->messageTexts(), QStringList{QStringLiteral("Data Successfully Saved.")});
+    const auto saved = ws->db().query(QStringLiteral("SELECT ItemID, Amount FROM Cardio..tbHrtCashAssessment WHERE AssessNum = ? ORDER BY LineID"),
+                                      {form->savedAssessNum()});
+    ASSERT_EQ(saved.size(), 2);
+    EXPECT_EQ(saved[0].text(u"ItemID"), QStringLiteral("HS001"));
+    EXPECT_EQ(saved[1].text(u"ItemID"), QStringLiteral("HS003"));
+    EXPECT_EQ(Money::fromText(saved[0].text(u"Amount")) + Money::fromText(saved[1].text(u"Amount")), Money::fromInt(1900));
 }
 
 TEST_P(FrmAssesmentTest, InPatientsTakeTheirRoomClassAndUnknownCodesAreNotSaved)

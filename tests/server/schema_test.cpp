@@ -396,8 +396,9 @@ INSTANTIATE_TEST_SUITE_P(Backends, SchemaTest, testing::ValuesIn(support::backen
 
 // A database an older program made on SQLite kept its four-decimal columns as
 // binary fractions: the install keeps them as their exact text, every stored
-// fraction back at its four decimals and an extreme at the end of the range.
-TEST(SchemaOnSQLite, FourDecimalColumnsOfAnOlderDatabaseBecomeExact)
+// fraction back at its four decimals and an extreme at the end of the range;
+// a view that reads a table built anew so reads it still.
+TEST(SchemaOnSQLite, FourDecimalColumnsOfAnOlderDatabaseBecomeExactUnderTheirViews)
 {
     TestDatabase fresh(Backend::SQLite);
     TestDatabase old(Backend::SQLite, {.files = true, .schema = false});
@@ -409,6 +410,7 @@ TEST(SchemaOnSQLite, FourDecimalColumnsOfAnOlderDatabaseBecomeExact)
         old.connection()->executeDirect(QStringLiteral("PRAGMA %1.writable_schema = OFF").arg(schema));
     }
     auto c = old.openAnother();
+    c->executeDirect(QStringLiteral("CREATE VIEW station.vwWardAmounts AS SELECT RequestNum, Amount FROM tbNurseCommunicationFile"));
     const char* const stored[][2] = {{"0.0001", "0.0001"},
                                      {"1250.35", "1250.35"},
                                      {"0.1 + 0.2", "0.3"},
@@ -433,6 +435,9 @@ TEST(SchemaOnSQLite, FourDecimalColumnsOfAnOlderDatabaseBecomeExact)
                                   {QStringLiteral("R%1").arg(++n)});
         EXPECT_EQ(row.first().text(u"Amount"), QLatin1String(exact)) << value;
         EXPECT_EQ(row.first().text(u"Quantity"), QLatin1String(exact)) << value;
+        EXPECT_EQ(c->query(QStringLiteral("SELECT Amount FROM Station..vwWardAmounts WHERE RequestNum = ?"), {QStringLiteral("R%1").arg(n)}).first().text(0),
+                  QLatin1String(exact))
+            << value;
     }
     // What is saved from now on stays as written.
     c->execute(kKeepAmounts, {QStringLiteral("N"), QStringLiteral("0.0001"), QStringLiteral("922337203685477.5807")});

@@ -66,7 +66,7 @@ std::vector<EntryCase> entryCases()
         {"Reprint", &M::mnuReprintCharge_Click, "9", "", plain("frmRePrinting")},
         {"Ledger", &M::mnupatientLedger_Click, "10", "", placed("frmPatientLedger")},
         {"CodedInterpretation", &M::mnuCode_Click, "", "", plain("frmNormalValues")},
-        {"AssessmentStatus", &M::mnuAssessmentStatus_Click, "18", "Cardio..sp_hrtassessment", placed("frmListAssessment")},
+        {"AssessmentStatus", &M::mnuAssessmentStatus_Click, "18", "Cardio..sp_hrtassessmentlisted", placed("frmListAssessment")},
         {"CashLink", &M::tlbCashLinkEntry_Click, "", "Cardio..sp_hrtcashlink", plain("frmListCashComm")},
     };
 }
@@ -162,7 +162,7 @@ TEST_P(PreCheckedEntryTest, EmptyPreCheckSaysSoAndOpensNothing)
     (h.window.get()->*c.click)();
     const std::map<std::string, QString> empty = {{"Cardio..sp_hrtgetresultsentry", QStringLiteral("No Patient Found.")},
                                                   {"Cardio..sp_Hrtgetresultsentry", QStringLiteral("No Patient Found.")},
-                                                  {"Cardio..sp_hrtassessment", QStringLiteral("No Data Found.")},
+                                                  {"Cardio..sp_hrtassessmentlisted", QStringLiteral("No Data Found.")},
                                                   {"Cardio..sp_hrtcashlink", QStringLiteral("No Data to process.")}};
     EXPECT_EQ(h.ws.messageTexts(), QStringList{empty.at(c.preCheck)});
     EXPECT_EQ(h.ws.messages().front().title, QStringLiteral("Message"));

@@ -8,7 +8,7 @@
 
 namespace support {
 
-Workstation::Workstation(WorkstationOptions options) : database_(options.backend, {.demoData = options.demoData})
+Workstation::Workstation(WorkstationOptions options) : database_(options.backend, {.demoData = options.demoData, .files = options.files})
 {
     hospital::setHashCost(hospital::HashCost::Minimum);
     session::reset();

@@ -43,6 +43,8 @@ struct WorkstationOptions {
     bool administersUsers = true;
     // The hospital settings row start-up reads.
     QString clientName;
+    // SQLite in files, so that a second workstation can share the database.
+    bool files = false;
 };
 
 // The default options on a backend, with or without the demo data.

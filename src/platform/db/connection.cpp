@@ -187,6 +187,84 @@ PGconn* serverHandle(QSqlDatabase& db) { return *static_cast<PGconn* const*>(db.
 
 sqlite3* liteHandle(QSqlDatabase& db) { return *static_cast<sqlite3* const*>(db.driver()->handle().data()); }
 
+// The program calls into the driver's handle itself (the statement time
+// limit, the exact decimal functions), which is sound only when the driver
+// runs on the SQLite library the program is linked with: a second copy in
+// the process keeps state of its own. Any other driver is refused by name.
+void requireLinkedSqlite(QSqlDatabase& db)
+{
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        throw DbError(QStringLiteral("The Qt SQLite driver hands out a \"%1\" handle where SQLite's own \"sqlite3*\" was expected: "
+                                     "install the driver built on the system's SQLite library.")
+                          .arg(QString::fromLatin1(handle.typeName())));
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT sqlite_version()")) || !q.next())
+        throw DbError::fromSql(q.lastError());
+    const QString driver = q.value(0).toString();
+    const QString linked = QString::fromLatin1(sqlite3_libversion());
+    if (driver != linked)
+        throw DbError(QStringLiteral("The Qt SQLite driver runs SQLite %1, but this program is linked with SQLite %2: "
+                                     "install the driver built on the system's SQLite library.")
+                          .arg(driver, linked));
+}
+
+// PostgreSQL's own names for the exact +, - and unary - of its NUMERIC.
+// SQLite's arithmetic on the text the four-decimal columns hold there is
+// binary floating point; these compute as the money type does, so a
+// statement that writes an amount it computes keeps every digit on both
+// backends. NULL gives NULL; a value that is no amount, or a result out of
+// the money type's range, fails the statement.
+struct DecimalFunction {
+    const char* name;
+    int arguments;
+    Money (*compute)(Money, Money);
+};
+
+const DecimalFunction kDecimalFunctions[] = {
+    {"numeric_add", 2, [](Money a, Money b) { return a + b; }},
+    {"numeric_sub", 2, [](Money a, Money b) { return a - b; }},
+    {"numeric_uminus", 1, [](Money a, Money) { return -a; }},
+};
+
+void exactDecimal(sqlite3_context* context, int count, sqlite3_value** values)
+{
+    Money operands[2];
+    for (int i = 0; i < count && i < 2; ++i) {
+        if (sqlite3_value_type(values[i]) == SQLITE_NULL) {
+            sqlite3_result_null(context);
+            return;
+        }
+        const auto amount = Money::parse(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(values[i]))));
+        if (!amount) {
+            sqlite3_result_error(context, "The value is no amount of at most four decimals.", -1);
+            return;
+        }
+        operands[i] = *amount;
+    }
+    try {
+        const auto* function = static_cast<const DecimalFunction*>(sqlite3_user_data(context));
+        // In its shortest exact form, as the install left the stored fractions.
+        QByteArray text = function->compute(operands[0], operands[1]).toText().toUtf8();
+        while (text.endsWith('0'))
+            text.chop(1);
+        if (text.endsWith('.'))
+            text.chop(1);
+        sqlite3_result_text(context, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+    } catch (const MoneyRangeError& e) {
+        sqlite3_result_error(context, e.what(), -1);
+    }
+}
+
+void addDecimalFunctions(sqlite3* handle)
+{
+    for (const DecimalFunction& f : kDecimalFunctions)
+        if (sqlite3_create_function_v2(handle, f.name, f.arguments, SQLITE_UTF8 | SQLITE_DETERMINISTIC, const_cast<DecimalFunction*>(&f),
+                                       exactDecimal, nullptr, nullptr, nullptr)
+            != SQLITE_OK)
+            throw DbError(QStringLiteral("Cannot add the function %1: %2.").arg(QLatin1String(f.name), QString::fromUtf8(sqlite3_errmsg(handle))));
+}
+
 // How many of SQLite's virtual machine steps a time-limited statement runs
 // between two looks at the clock: often enough to stop it within a moment,
 // seldom enough to cost nothing.
@@ -437,6 +515,8 @@ void Connection::openSQLite()
                               .arg(readOnlyFolder_ ? QStringLiteral(";QSQLITE_OPEN_READONLY") : QString()));
     if (!db_.open())
         throw DbError::fromSql(db_.lastError());
+    requireLinkedSqlite(db_);
+    addDecimalFunctions(liteHandle(db_));
     for (const QString& database : hospitalDatabases()) {
         const QString file = memory ? QStringLiteral(":memory:") : fileOf(QDir(settings_.folder), database);
         try {

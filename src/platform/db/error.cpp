@@ -81,6 +81,8 @@ QString DbError::reason() const
         return QStringLiteral("The database file is damaged; call the system administrator.");
     case Kind::ReadOnly:
         return QStringLiteral("The database is open for reading only; saves are refused.");
+    case Kind::TooLong: // raised by our own width checks, in a clerk's words
+        return description_;
     case Kind::Other:
         break;
     }

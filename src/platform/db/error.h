@@ -16,6 +16,7 @@ public:
         DiskFull,
         Damaged,        // the database file is not a database or is corrupt
         ReadOnly,       // the files or the transaction accept no writes
+        TooLong,        // a text longer than its column keeps; the description names the column
         Other,
     };
 

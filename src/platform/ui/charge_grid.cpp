@@ -273,6 +273,18 @@ void ChargeGrid::RemoveRow(int row)
     }
 }
 
+bool ChargeGrid::TakeBackLine(const QList<int>& entryColumns)
+{
+    const int row = row_;
+    if (row >= fixedRows_ && row < Rows() - 1) {
+        RemoveRow(row);
+        return true;
+    }
+    for (int c : entryColumns)
+        setTextMatrix(row, c, QString());
+    return false;
+}
+
 void ChargeGrid::applyShape()
 {
     horizontalHeader()->setVisible(fixedRows_ >= 1);

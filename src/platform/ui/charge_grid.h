@@ -35,6 +35,10 @@ public:
     // Takes a charge row out, the rows below moving up; never the caption
     // row nor the entry row.
     void RemoveRow(int row);
+    // Takes back the current row's line once its code is gone: a charge row
+    // goes; the entry row stays and loses only the given columns. True when a
+    // row went.
+    bool TakeBackLine(const QList<int>& entryColumns);
     // Every column's width in twips, in column order.
     void setColWidths(const QList<int>& twips);
 

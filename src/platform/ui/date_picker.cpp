@@ -2,6 +2,7 @@
 
 #include "platform/core/date_text.h"
 
+#include <QApplication>
 #include <QTimer>
 
 namespace platform::ui {
@@ -51,6 +52,10 @@ bool DatePicker::Validate() { return !validation_ || validation_(*this); }
 void DatePicker::focusOutEvent(QFocusEvent* event)
 {
     QDateTimeEdit::focusOutEvent(event);
+    // A form going away takes the focus from the picker too; it asks nothing then.
+    const QWidget* next = QApplication::focusWidget();
+    if (!next || next->window() != window())
+        return;
     if (!Validate())
         QTimer::singleShot(0, this, [this] { setFocus(Qt::OtherFocusReason); });
 }

@@ -18,7 +18,7 @@ namespace platform::ui {
 QString spokenCaption(const QString& caption);
 
 // The caption label of `box`: its buddy, and the box named by it, also
-// after the label's caption changes.
+// after the label's caption changes, while the two share a parent.
 QLabel* captionLabel(QWidget* parent, const QString& caption, QWidget* box);
 
 // A box named `name`, on a new row of `form` under its caption.

@@ -159,6 +159,7 @@ frmEntry::frmEntry(QWidget* parent) : ResultForm(QStringLiteral("frmEntry"), ent
     staffLine(doctors, dg, 1, QStringLiteral("Radiologist"), txtRadioID, "txtRadioID", cmdRadio, "cmdRadio", txtRadio, "txtRadio");
     txtRadioTitle = box(doctors, dg, 2, 1, "txtRadioTitle", QStringLiteral("Radio Title:"));
     txtTest = box(doctors, dg, 2, 3, "txtTest", QStringLiteral("Test Taken"));
+    limitToColumns(QStringLiteral("Cardio..tbCardioResult"), {{txtRadioTitle, "RadioTitle"}, {txtTest, "Examination"}});
     txtAddress = box(doctors, dg, 3, 1, "txtAddress", QStringLiteral("Address"));
     txtTelNum = box(doctors, dg, 3, 3, "txtTelNum", QStringLiteral("Tel. No."));
     dg->setColumnStretch(1, 3);

@@ -11,6 +11,7 @@
 #include "results/framework/exam_record.h"
 #include "results/framework/result_parts.h"
 #include "session/report_service.h"
+#include "server/exam_tables/exam_ecg.h"
 #include "session/session.h"
 
 #include <QGridLayout>
@@ -120,6 +121,10 @@ frmAddECG::frmAddECG(QWidget* parent) : ResultForm(QStringLiteral("frmAddECG"), 
     connect(cmdVerify, &QPushButton::clicked, this, [this] { runSave(SaveTrigger::Verify); });
     connect(cmdPrint, &QPushButton::clicked, this, [this] { runSave(SaveTrigger::PrintSave); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { askCancel(); });
+    limitToColumns(server::exam::ecgTable().name,
+                   {{txtResult[0], "Result1"}, {txtResult[1], "Result2"}, {txtResult[2], "Result3"}, {txtResult[3], "Result4"},
+                    {txtResult[4], "Result5"}, {txtResult[5], "Result6"}, {txtResult[6], "Result7"}, {txtResult[7], "Result8"},
+                    {txtResult[8], "Result9"}, {txtResultTime, "ResultTime"}, {txtResident, "Resident"}});
 }
 
 void frmAddECG::Save_Heart() { runSave(SaveTrigger::Save); }

@@ -8,6 +8,7 @@
 #include "results/framework/result_parts.h"
 #include "session/module_helpers.h"
 #include "session/report_service.h"
+#include "server/exam_tables/exam_ecg_forms.h"
 #include "session/session.h"
 
 #include <QGridLayout>
@@ -171,6 +172,12 @@ frmECG::frmECG(QWidget* parent) : EcgHeaderForm(QStringLiteral("frmECG"), examTr
     connect(cmdSave, &QPushButton::clicked, this, [this] { runSave(SaveTrigger::Save); });
     connect(cmdPrint, &QPushButton::clicked, this, [this] { runSave(SaveTrigger::PrintSave); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { askCancel(); });
+    const server::exam::Table& table = server::exam::ecgExamTable();
+    // The twelve readings fill the table's fourth to fifteenth columns.
+    for (int i = 0; i < 12; ++i)
+        limitToColumns(table.name, {{txtDurationRate[i], table.columns[3 + i].name}});
+    limitToColumns(table.name, {{txtDurationRate[12], "J"}, {txtBP, "BP"}, {txtHeight, "Height"}, {txtWeight, "Weight"},
+                                {txtQRSFrontal, "QRSFrontal"}, {txtQRSHor, "QRSHor"}, {txtTFrontal, "TFrontal"}, {txtTHor, "THor"}});
 }
 
 void frmECG::Save_Heart() { runSave(SaveTrigger::Save); }

@@ -4,6 +4,7 @@
 #include "platform/ui/form_layout.h"
 #include "platform/ui/tab_control.h"
 #include "platform/ui/text_editor.h"
+#include "server/exam_tables/exam_ecg_forms.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -37,13 +38,17 @@ frmECG_KELD::frmECG_KELD(QWidget* parent)
     txtORS = platform::ui::labelledBox(screen1, fields, 3, 3, "txtORS", QStringLiteral("ORS - Axis"));
     fields->setRowStretch(4, 1);
     SSTab1->addTab(screen1, QStringLiteral("Screen 1"));
-    // The interpretation moves onto the second screen.
+    // The interpretation moves onto the second screen; its caption stays behind
+    // and names it no more there.
     resultLayout->removeWidget(txtInterpretation);
+    txtInterpretation->setAccessibleName(QStringLiteral("Interpretation"));
     auto* screen2 = new QWidget;
     auto* editor = new QVBoxLayout(screen2);
     editor->addWidget(txtInterpretation);
     SSTab1->addTab(screen2, QStringLiteral("Screen 2"));
     resultLayout->addWidget(SSTab1, 1);
+    limitToColumns(server::exam::ecgKeldTable().name, {{txtECG, "ECG"}, {txtVentrical, "Ventrical"}, {txtAtrial, "Atrial"},
+                                                       {txtRhythm, "Rhythm"}, {txtPR, "PR"}, {txtQRS, "QRS"}, {txtQT, "QT"}, {txtORS, "ORS"}});
 }
 
 void frmECG_KELD::showStoredRow(const platform::db::Row& row)

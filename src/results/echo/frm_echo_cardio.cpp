@@ -13,6 +13,7 @@
 #include "results/framework/cls_log_book.h"
 #include "results/framework/name_style.h"
 #include "results/framework/result_parts.h"
+#include "server/exam_tables/exam_echo.h"
 #include "session/report_service.h"
 #include "session/session.h"
 
@@ -155,6 +156,9 @@ frmEchoCardio::frmEchoCardio(QWidget* parent) : ResultForm(QStringLiteral("frmEc
     connect(cmdIgnore, &QPushButton::clicked, this,
             [this] { askToClose(QStringLiteral("Changes will be ignored! Do you wish to ignore?")); });
     connect(cmdExit, &QPushButton::clicked, this, [this] { askCancel(); });
+    limitToColumns(server::exam::echoTable().name,
+                   {{txtStudNo, "studno"}, {txtCfileNo, "cfileno"}, {txtHeight, "Height"}, {txtWeight, "Weight"},
+                    {mskDateDone, "DateDone"}, {txtDoctor, "Doctor"}, {txtReader, "Reader"}});
 }
 
 QString frmEchoCardio::studyField(const QString& name) const

@@ -7,9 +7,13 @@
 #include "results/framework/cls_log_book.h"
 #include "results/framework/interpretation_pick.h"
 #include "results/framework/result_parts.h"
+#include "server/exam_tables/column_widths.h"
 #include "session/session.h"
 
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
 #include <QPushButton>
 #include <QTextEdit>
 
@@ -34,7 +38,10 @@ void ResultForm::showEvent(QShowEvent* event)
     // A form whose load failed part way closes once the error is shown: it
     // holds only part of the stored result, and a save would write the part
     // it missed back as empty.
-    if (!event->spontaneous() && !platform::ui::guarded([this] { Form_Load(); }))
+    if (!event->spontaneous() && !platform::ui::guarded([this] {
+            applyColumnLimits();
+            Form_Load();
+        }))
         QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
 }
 
@@ -104,6 +111,53 @@ ResultSaveContext ResultForm::saveContextOf(const HospitalPanel& panel, const QV
     return saveContextOf({panel.txtHospNum->text(), panel.txtIdNum->text(), panel.txtRequestNum->text(), panel.txtTransDate->text(),
                           resultDate, doctorId, readerId},
                          tail);
+}
+
+namespace {
+
+// A grid's cell editor that takes at most its cell's width.
+class CellWidths : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        auto* line = qobject_cast<QLineEdit*>(editor);
+        if (const int width = widths.value(QPoint(index.column(), index.row())); line && width > 0)
+            line->setMaxLength(width);
+        return editor;
+    }
+    QHash<QPoint, int> widths;
+};
+
+} // namespace
+
+void ResultForm::applyColumnLimits()
+{
+    platform::db::Connection& c = *session::state().gConnection;
+    for (const ColumnBox& b : columnBoxes_)
+        if (const int width = server::exam::columnWidth(c, b.table, b.column); width > 0)
+            b.box->setMaxLength(std::min(b.box->maxLength(), width));
+    for (const ColumnCells& g : columnCells_) {
+        auto* delegate = dynamic_cast<CellWidths*>(g.grid->itemDelegate());
+        if (!delegate) {
+            delegate = new CellWidths(g.grid);
+            g.grid->setItemDelegate(delegate);
+        }
+        for (const auto& [cell, column] : g.cells)
+            delegate->widths.insert(cell, server::exam::columnWidth(c, g.table, column));
+    }
+}
+
+void ResultForm::limitCellsToColumns(QTableWidget& grid, const QString& table, const QVector<std::pair<QPoint, QString>>& cells)
+{
+    columnCells_.push_back({&grid, table, cells});
+}
+
+void ResultForm::limitToColumns(const QString& table, std::initializer_list<std::pair<QLineEdit*, QString>> boxes)
+{
+    for (const auto& [box, column] : boxes)
+        columnBoxes_.push_back({box, table, column});
 }
 
 clsLogBook* ResultForm::searchRequestHeader()

@@ -8,8 +8,11 @@
 #include "results/framework/result_save.h"
 
 #include <QDialog>
+#include <QPoint>
 #include <optional>
 
+class QLineEdit;
+class QTableWidget;
 class QTextEdit;
 
 namespace results {
@@ -107,6 +110,11 @@ protected:
     bool replaceWithCodedPick(QTextEdit& box);
     // The closing question; Yes closes the form.
     void askCancel();
+    // Each box takes at most as many characters as its column of the table
+    // keeps, as the database declares the table; set as the form opens.
+    void limitToColumns(const QString& table, std::initializer_list<std::pair<QLineEdit*, QString>> boxes);
+    // Each listed cell of the grid, QPoint(column, row), likewise.
+    void limitCellsToColumns(QTableWidget& grid, const QString& table, const QVector<std::pair<QPoint, QString>>& cells);
     // What this opening's Verify set, for the log-book tail.
     const QString& verifier() const { return verifier_; }
 
@@ -116,8 +124,20 @@ protected:
     KeptRequest kept_;
 
 private:
+    struct ColumnBox {
+        QLineEdit* box;
+        QString table, column;
+    };
     FormTraits traits_;
     QString verifier_;
+    struct ColumnCells {
+        QTableWidget* grid;
+        QString table;
+        QVector<std::pair<QPoint, QString>> cells;
+    };
+    void applyColumnLimits();
+    QVector<ColumnBox> columnBoxes_;
+    QVector<ColumnCells> columnCells_;
 };
 
 } // namespace results

@@ -6,7 +6,6 @@
 #include "platform/ui/msg_box.h"
 #include "session/session.h"
 
-#include <QApplication>
 #include <QDate>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -220,9 +219,7 @@ platform::ui::DatePicker* resultDateRefusingFuture(QWidget* parent)
     picker->setObjectName(QStringLiteral("dtpResultDate"));
     picker->setDateRange(QDate(1996, 1, 1), QDate(2100, 12, 31));
     picker->setValidation([](platform::ui::DatePicker& p) {
-        // A form going away takes the focus from the picker too; it asks nothing then.
-        const QWidget* next = QApplication::focusWidget();
-        if (p.isEmpty() || p.date() <= QDate::currentDate() || !next || next->window() != p.window())
+        if (p.isEmpty() || p.date() <= QDate::currentDate())
             return true;
         platform::ui::msgBox(QStringLiteral("Date should not be later than the current date ..."), platform::ui::vbCritical,
                              QStringLiteral("Invalid date"));

@@ -1,6 +1,7 @@
 #include "results/framework/result_save.h"
 
 #include "platform/core/date_text.h"
+#include "platform/db/error.h"
 #include "platform/ui/msg_box.h"
 #include "session/session.h"
 
@@ -76,41 +77,61 @@ void markResulted(Connection& c, const QString& requestNum, const WardUpdate& w)
     markFirstWaiting(c, logBook, {{QStringLiteral("ResultDate"), w.resultDate}, {QStringLiteral("ResultBy"), w.userCode}});
 }
 
+// Whether the request was cancelled or revoked ("R"), perhaps at another
+// workstation since the form opened. The request's master row is held for
+// the rest of the save first, so a cancel or revoke either finished before
+// this reads it or waits for the save to end (and then finds it resulted).
+bool withdrawn(Connection& c, const QString& requestNum)
+{
+    c.execute(QStringLiteral("UPDATE Cardio..tbHrtMaster SET RequestStatus = RequestStatus WHERE RequestNum = ?"), {requestNum});
+    const auto master = c.query(QStringLiteral("SELECT RequestStatus FROM Cardio..tbHrtMaster WHERE RequestNum = ?"), {requestNum});
+    return !master.empty() && master.first().text(u"RequestStatus").trimmed() == QLatin1String("R");
+}
+
 } // namespace
 
 bool ResultSave::run(const ResultSaveContext& context, const ExamWriter& writeExamRow)
 {
     Connection& c = *session::state().gConnection;
+    const QString notSaved = QStringLiteral("Data Not Successfully Saved.");
+    QString failure;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
         platform::db::Transaction transaction(c);
         const LogBookCore& k = context.core;
         const QString requestNum = k.requestNum.trimmed();
-        QVariantList args{modeOf(c, QStringLiteral("Cardio..tbHrtLogBook"), requestNum),
-                          k.hospNum.trimmed(),
-                          k.idNum.trimmed(),
-                          requestNum,
-                          k.examCode,
-                          k.transDate,
-                          k.resultDate,
-                          k.patientType,
-                          k.userCode,
-                          k.doctorId,
-                          k.formType.trimmed(),
-                          k.readerId};
-        args << context.tail;
-        c.call(QStringLiteral("Cardio..sp_hrtaddlogbook"), args);
-        writeExamRow(c);
-        if (!context.showRecord)
-            markResulted(c, requestNum, context.ward);
-        transaction.commit();
+        if (withdrawn(c, requestNum)) {
+            failure = notSaved + QStringLiteral("\nThe request has been cancelled or revoked; its result is not filed.");
+        } else {
+            QVariantList args{modeOf(c, QStringLiteral("Cardio..tbHrtLogBook"), requestNum),
+                              k.hospNum.trimmed(),
+                              k.idNum.trimmed(),
+                              requestNum,
+                              k.examCode,
+                              k.transDate,
+                              k.resultDate,
+                              k.patientType,
+                              k.userCode,
+                              k.doctorId,
+                              k.formType.trimmed(),
+                              k.readerId};
+            args << context.tail;
+            c.call(QStringLiteral("Cardio..sp_hrtaddlogbook"), args);
+            writeExamRow(c);
+            if (!context.showRecord)
+                markResulted(c, requestNum, context.ward);
+            transaction.commit();
+        }
+    } catch (const platform::db::DbError& e) {
+        failure = platform::ui::withReason(notSaved, e);
     } catch (const std::exception&) {
-        QApplication::restoreOverrideCursor();
-        platform::ui::msgBox(QStringLiteral("Data Not Successfully Saved."), platform::ui::vbOKOnly, QStringLiteral("Message"));
-        return false;
+        failure = notSaved;
     }
     QApplication::restoreOverrideCursor();
-    return true;
+    if (failure.isEmpty())
+        return true;
+    platform::ui::msgBox(failure, platform::ui::vbOKOnly, QStringLiteral("Message"));
+    return false;
 }
 
 } // namespace results

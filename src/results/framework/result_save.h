@@ -51,7 +51,9 @@ class ResultSave {
 public:
     using ExamWriter = std::function<void(platform::db::Connection&)>;
     // Runs the whole save; a failure anywhere rolls everything back and
-    // says "Data Not Successfully Saved.". True when committed.
+    // says "Data Not Successfully Saved." with the reason on a second line.
+    // A request cancelled or revoked meanwhile is refused so, writing nothing.
+    // True when committed.
     static bool run(const ResultSaveContext& context, const ExamWriter& writeExamRow);
     // '1' when the table has a row for the request, else '0'.
     static QString modeOf(platform::db::Connection& c, const QString& table, const QString& requestNum);

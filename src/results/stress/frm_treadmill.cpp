@@ -13,6 +13,7 @@
 #include "results/stress/cls_treadmill.h"
 #include "results/stress/technician_picture.h"
 #include "results/stress/treadmill_grids.h"
+#include "server/exam_tables/exam_stress.h"
 #include "session/report_service.h"
 #include "session/session.h"
 
@@ -167,6 +168,18 @@ frmTreadMill::frmTreadMill(QWidget* parent) : ResultForm(QStringLiteral("frmTrea
             platform::ui::guarded([this] { print(); });
     });
     connect(cmdClose, &QPushButton::clicked, this, [this] { askCancel(); });
+    const server::exam::Table& table = server::exam::stressTestTable();
+    limitToColumns(table.name, {{txtHeight, "Height"}, {txtWeight, "Weight"}, {txtStudy, "Study"}, {txtTHR, "THR"}});
+    // A record field's place is its column's place in the table.
+    const auto columnsOf = [&table](const QVector<CellField>& cells) {
+        QVector<std::pair<QPoint, QString>> out;
+        for (const CellField& cell : cells)
+            out.push_back({QPoint(cell.col, cell.row), table.columns[cell.field].name});
+        return out;
+    };
+    for (platform::ui::GridEntry* grid : grdProtocol)
+        limitCellsToColumns(*grid, table.name, columnsOf(protocolCells()));
+    limitCellsToColumns(*grdRecovery, table.name, columnsOf(recoveryCells()));
 }
 
 void frmTreadMill::Save_Heart() { saveHeart(); }

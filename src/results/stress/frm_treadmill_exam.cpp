@@ -249,6 +249,14 @@ frmTreadmillExam::frmTreadmillExam(QWidget* parent) : ResultForm(QStringLiteral(
     connect(cmdSave, &QPushButton::clicked, this, [this] { Save_Heart(); });
     connect(cmdPrint, &QPushButton::clicked, this, [this] { runSave(SaveTrigger::PrintSave); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { askCancel(); });
+    const QString table = server::exam::treadmillTable().name;
+    for (size_t i = 0; i < txtResting.size(); ++i)
+        limitToColumns(table, {{txtResting[i], QStringLiteral("Resting%1").arg(i + 1)}});
+    for (size_t i = 0; i < txtExercisePhase.size(); ++i)
+        limitToColumns(table, {{txtExercisePhase[i], QStringLiteral("Exercise%1").arg(i + 1)}});
+    limitToColumns(table, {{txtHeight, "Height"}, {txtWeight, "Weight"}, {txtImbalance, "imbalance"}, {txtMaximal, "maximal"},
+                           {txtSBP, "SBP"}, {txtSHR, "SHR"}, {txtScore, "score"}, {txtBPRemarks, "bpremarks"},
+                           {txtHRRemarks, "hrremarks"}, {txtProtocolOthers, "ProOthers"}});
 }
 
 void frmTreadmillExam::Save_Heart() { runSave(SaveTrigger::Save); }

@@ -7,6 +7,7 @@
 #include "platform/ui/grid_cell_editor.h"
 #include "platform/ui/handler_guard.h"
 #include "platform/ui/msg_box.h"
+#include "server/exam_tables/column_widths.h"
 #include "session/session.h"
 
 #include <QKeyEvent>
@@ -53,6 +54,13 @@ frmVenousLowerNormal::frmVenousLowerNormal(QWidget* parent) : QDialog(parent)
         flxNormal->setRows(last + 2);
         return QPoint(col, row + 1);
     };
+    // A caption takes as many characters as its column keeps.
+    platform::ui::guarded([&policy] {
+        platform::db::Connection& c = *session::state().gConnection;
+        for (const auto& [col, column] : {std::pair{1, "DopplerSignal1"}, std::pair{2, "Char1"}})
+            if (const int width = server::exam::columnWidth(c, QStringLiteral("tbHrt_VenousLower_Normal"), QLatin1String(column)))
+                policy.maxLength.insert(col, width);
+    });
     txtEntry = new platform::ui::GridCellEditor(flxNormal, policy);
     txtEntry->setObjectName(QStringLiteral("txtEntry"));
     txtEntry->installEventFilter(this);
@@ -107,8 +115,9 @@ void frmVenousLowerNormal::Save_Heart(bool)
         for (int n = 1; n <= kCharacteristics; ++n)
             args << flxNormal->TextMatrix(n, 2);
         c.call(QStringLiteral("sp_HrtVenousLower_Normal"), args);
-    } catch (const platform::db::DbError&) {
-        platform::ui::msgBox(QStringLiteral("Data Not Successfully Saved."), platform::ui::vbOKOnly, QStringLiteral("Message"));
+    } catch (const platform::db::DbError& e) {
+        platform::ui::msgBox(platform::ui::withReason(QStringLiteral("Data Not Successfully Saved."), e), platform::ui::vbOKOnly,
+                             QStringLiteral("Message"));
         return;
     }
     platform::ui::msgBox(QStringLiteral("Data has been successfully saved."), platform::ui::vbOKOnly, QStringLiteral("Message"));

@@ -119,6 +119,7 @@ frmVenousLower::frmVenousLower(QWidget* parent) : GridDuplexForm(venousLowerDesi
     for (QCheckBox* box : chkInter)
         below << box;
     orderFocus({txtFileNum, txtResultDate, txtReason, txtResult}, {txtTechnologist}, below);
+    limitToColumns(design().writer->table->name, {{txtTechnologist, "Technologist"}});
 }
 
 void frmVenousLower::LoadExamRecord()
@@ -169,6 +170,7 @@ frmVenousCompression::frmVenousCompression(QWidget* parent) : GridDuplexForm(ven
     body->addWidget(grids);
     body->addWidget(sstbInterpretation, 1);
     orderFocus({txtFileNum, txtResultDate, txtReason}, {txtTechnologist}, {flxNormal, sstbInterpretation, txtFindings, txtInterpretation});
+    limitToColumns(design().writer->table->name, {{txtTechnologist, "Technologist"}});
 }
 
 void frmVenousCompression::LoadExamRecord()

@@ -1,5 +1,7 @@
 #include "server/exam_tables/exam_table.h"
 
+#include "server/exam_tables/column_widths.h"
+
 #include "platform/core/date_text.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
@@ -52,25 +54,31 @@ void writeRow(const Writer& w, Connection& c, const QVariantList& args)
     requireArgumentCount(w.procedure, args, {int(w.args.size()) + first});
     if (w.modeFirst && argTrimmed(args, 0) != QLatin1String("0") && argTrimmed(args, 0) != QLatin1String("1"))
         throw DbError(QStringLiteral("%1: the mode must be '0' or '1', not '%2'.").arg(w.procedure, argText(args, 0)));
-    QStringList columns, marks, updates;
+    QStringList columns;
     QVariantList values;
     for (int i = 0; i < w.args.size(); ++i) {
         if (w.args[i].isEmpty())
             continue;
         const Column* column = w.table->column(w.args[i]);
         const int at = i + first;
-        if (column->name == w.table->key) {
+        if (column->name == w.table->key)
             values << argRequired(args, at, "RequestNum");
-        } else {
+        else
             values << (column->type == ColumnType::DateTime ? dateArgument(w, args, at) : QVariant(argText(args, at)));
-            updates << QStringLiteral("%1 = excluded.%1").arg(column->name);
-        }
         columns << column->name;
-        marks << QStringLiteral("?");
     }
-    c.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) ON CONFLICT (%4) DO UPDATE SET %5")
-                  .arg(w.table->name, columns.join(u", "), marks.join(u", "), w.table->key, updates.join(u", ")),
-              values);
+    requireFits(c, w.table->name, columns, values);
+    c.execute(upsertStatement(w.table->name, w.table->key, columns), values);
+}
+
+QString upsertStatement(const QString& table, const QString& key, const QStringList& columns)
+{
+    QStringList updates;
+    for (const QString& column : columns)
+        if (column.compare(key, Qt::CaseInsensitive) != 0)
+            updates << QStringLiteral("%1 = excluded.%1").arg(column);
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) ON CONFLICT (%4) DO UPDATE SET %5")
+        .arg(table, columns.join(u", "), QStringList(columns.size(), QStringLiteral("?")).join(u", "), key, updates.join(u", "));
 }
 
 QString cellColumn(int n) { return QStringLiteral("Cell%1").arg(n, 3, 10, QLatin1Char('0')); }

@@ -40,13 +40,18 @@ struct Writer {
 // The column of a grid study's n-th cell: "Cell001" for n = 1.
 QString cellColumn(int n);
 
-// Registers the writer's procedure: it refuses any other number of arguments,
-// then inserts the request's row or replaces its values.
+// Registers the writer's procedure: it refuses any other number of arguments
+// and any text longer than its column keeps, then inserts the request's row
+// or replaces its values.
 void registerWriter(const Writer& writer);
 
 // What a registered writer does with a call, for a procedure that does more
 // around it.
 void writeRow(const Writer& writer, platform::db::Connection& c, const QVariantList& args);
+
+// "INSERT ... ON CONFLICT (key) DO UPDATE" of the columns, one "?" each: a
+// row of the key is inserted or has those columns replaced.
+QString upsertStatement(const QString& table, const QString& key, const QStringList& columns);
 
 // The writer registered under that procedure name (any case); nullptr when none.
 const Writer* findWriter(const QString& procedure);

@@ -35,7 +35,7 @@ Rows cancelRequests(Connection& c, const QVariantList& args)
     if (argTrimmed(args, 0) != QLatin1String("Y")) {
         c.execute(QStringLiteral("INSERT INTO Billing..tbBillCharges (PatientType, IdNum, TransDate, RefNum, ItemID, Amount, RevenueID, "
                                  "UserID, Quantity, DepartmentID, BillKind, DoctorID, OutsideDoctor, PackageID, RequestNum, ReversesLine) "
-                                 "SELECT b.PatientType, b.IdNum, ?, b.RefNum, b.ItemID, -b.Amount, b.RevenueID, ?, b.Quantity, "
+                                 "SELECT b.PatientType, b.IdNum, ?, b.RefNum, b.ItemID, numeric_uminus(b.Amount), b.RevenueID, ?, b.Quantity, "
                                  "b.DepartmentID, b.BillKind, b.DoctorID, b.OutsideDoctor, b.PackageID, b.RequestNum, b.LineID "
                                  "FROM Billing..tbBillCharges b WHERE b.RequestNum = ? AND b.ReversesLine IS NULL "
                                  "AND NOT EXISTS (SELECT 1 FROM Billing..tbBillCharges r WHERE r.ReversesLine = b.LineID)"),
@@ -48,12 +48,12 @@ Rows cancelRequests(Connection& c, const QVariantList& args)
             c.execute(QStringLiteral("INSERT INTO Inventory..tbInvStockCard (HospNum, IdNum, ItemID, TransDate, RefNum, Quantity, QtyReturned, "
                                      "Amount, UserID, Frequency, RequestedByID, LocationID, Remarks, RoomID, Discount, RevenueID, "
                                      "PostedRevenueID, DepartmentID, BatchNo, ExpiryDate, RequestNum, PackageID, ReversesCard) "
-                                     "SELECT HospNum, IdNum, ItemID, ?, RefNum, -Quantity, QtyReturned, -Amount, ?, Frequency, "
+                                     "SELECT HospNum, IdNum, ItemID, ?, RefNum, numeric_uminus(Quantity), QtyReturned, numeric_uminus(Amount), ?, Frequency, "
                                      "RequestedByID, LocationID, Remarks, RoomID, Discount, RevenueID, PostedRevenueID, DepartmentID, "
                                      "BatchNo, ExpiryDate, RequestNum, PackageID, StockCardID FROM Inventory..tbInvStockCard "
                                      "WHERE StockCardID = ?"),
                       {now, user, cards.value(i, 0)});
-            c.execute(QStringLiteral("UPDATE Inventory..tbInvLocation SET OnHand = OnHand + ? WHERE LocationID = ? AND ItemID = ?"),
+            c.execute(QStringLiteral("UPDATE Inventory..tbInvLocation SET OnHand = numeric_add(OnHand, ?) WHERE LocationID = ? AND ItemID = ?"),
                       {cards.value(i, 3), cards.value(i, 2), cards.value(i, 1)});
         }
     }

@@ -21,11 +21,23 @@ QString dateText(const QVariant& v)
     return moment.isValid() ? platform::toMdy(moment.date()) : QString();
 }
 
+QString marks(qsizetype count) { return QStringList(count, QStringLiteral("?")).join(QStringLiteral(", ")); }
+
 // One row per assessment, newest first, in the columns the status list
 // reads by position. The status is "REVOKED", "PENDING" (no receipt yet),
 // the receipt number while a paid line waits for its request, or "PAID".
-Rows assessmentList(Connection& c, const QString& where, const QVariantList& params)
+// Given the patients' numbers, the patient tables are read by them alone.
+Rows assessmentList(Connection& c, const QString& where, QVariantList params, const QVariantList& hospNums = {})
 {
+    const auto patients = [&](QStringView table, QStringView alias) {
+        QString join = QStringLiteral(" LEFT JOIN %1 %2 ON %2.HospNum = s.HospNum").arg(table, alias);
+        if (!hospNums.isEmpty()) {
+            join += QStringLiteral(" AND %1.HospNum IN (%2)").arg(alias, marks(hospNums.size()));
+            params << hospNums;
+        }
+        return join;
+    };
+    const QString patientJoins = patients(u"Patient_Data..tbCashPatient", u"c") + patients(u"Patient_Data..tbMaster", u"m");
     const Rows rows = c.query(
         QStringLiteral("SELECT s.PatientName, s.HospNum, s.Items, s.AssessNum, s.TransDate, s.Revoked, s.ORNum, s.Waiting, s.IdNum, ")
             + platform::personNameSql(u"u") + QStringLiteral(", c.Age, COALESCE(c.BirthDate, m.BirthDate), COALESCE(c.Sex, m.Sex),"
@@ -37,10 +49,8 @@ Rows assessmentList(Connection& c, const QString& where, const QVariantList& par
               " SUM(CASE WHEN a.ORNum IS NOT NULL AND a.ChargedDate IS NULL THEN 1 ELSE 0 END) AS Waiting"
               " FROM Cardio..tbHrtCashAssessment a WHERE a.PackageID IS NULL ")
             + where
-            + QStringLiteral(" GROUP BY a.AssessNum) s"
-                             " LEFT JOIN Patient_Data..tbCashPatient c ON c.HospNum = s.HospNum"
-                             " LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = s.HospNum"
-                             " LEFT JOIN Build_File..tbCoDoctor d ON d.DoctorID = s.DoctorID"
+            + QStringLiteral(" GROUP BY a.AssessNum) s") + patientJoins
+            + QStringLiteral(" LEFT JOIN Build_File..tbCoDoctor d ON d.DoctorID = s.DoctorID"
                              " LEFT JOIN Password..tbPasswordMain u ON u.EmployeeID = s.UserID"
                              " ORDER BY s.TransDate DESC, s.AssessNum DESC"),
         params);
@@ -64,10 +74,61 @@ Rows assessmentList(Connection& c, const QString& where, const QVariantList& par
     return out;
 }
 
+// What a cashier works on: every open assessment (a line neither charged
+// nor revoked: pending, or paid and waiting for its request), and every one
+// of today and the six days before, listed a page at a time.
+constexpr int kListedAssessments = 100;
+constexpr int kRecentDays = 7;
+const QString kOpenLines = QStringLiteral("PackageID IS NULL AND ChargedDate IS NULL AND RecordStatus = 'A'");
+const QString kRecentLines = QStringLiteral("PackageID IS NULL AND TransDate >= ?");
+
+QDateTime recentFrom(Connection& c) { return QDateTime(c.serverNow().date().addDays(1 - kRecentDays), QTime(0, 0)); }
+
+// The open and recent assessments newest first: the first page, or with the
+// last assessment number listed the page after it. Each part walks its index
+// in the list's order and stops at the page, so the list does not grow with
+// the years of assessments behind it.
 Rows listAssessments(Connection& c, const QVariantList& args)
 {
-    requireArgumentCount(QStringLiteral("sp_hrtassessment"), args, {0});
-    return assessmentList(c, QString(), {});
+    requireArgumentCount(QStringLiteral("sp_hrtassessment"), args, {0, 1});
+    QString after;
+    QVariantList afterParams;
+    if (!args.isEmpty()) {
+        const QString last = argRequired(args, 0, "AssessNum");
+        const QVariant at = c.query(QStringLiteral("SELECT MIN(TransDate) FROM Cardio..tbHrtCashAssessment WHERE AssessNum = ?"), {last}).value(0, 0);
+        if (at.isNull())
+            throw DbError(QStringLiteral("Assessment %1 is not on file.").arg(last));
+        const QDateTime when = platform::fromDatabase(at);
+        after = QStringLiteral(" AND TransDate <= ? AND (TransDate < ? OR AssessNum < ?)");
+        afterParams = {when, when, last};
+    }
+    const auto part = [&](const QString& lines) {
+        return QStringLiteral("SELECT DISTINCT TransDate, AssessNum, HospNum FROM Cardio..tbHrtCashAssessment WHERE ") + lines + after
+               + QStringLiteral(" ORDER BY TransDate DESC, AssessNum DESC, HospNum DESC LIMIT ?");
+    };
+    const Rows keys = c.query(QStringLiteral("SELECT k.AssessNum, k.HospNum FROM (SELECT o.TransDate, o.AssessNum, o.HospNum FROM (") + part(kOpenLines)
+                                  + QStringLiteral(") o UNION SELECT r.TransDate, r.AssessNum, r.HospNum FROM (") + part(kRecentLines)
+                                  + QStringLiteral(") r) k ORDER BY k.TransDate DESC, k.AssessNum DESC LIMIT ?"),
+                              QVariantList(afterParams) << kListedAssessments << recentFrom(c) << afterParams << kListedAssessments
+                                                        << kListedAssessments);
+    QVariantList nums, hospNums;
+    for (int r = 0; r < keys.size(); ++r) {
+        nums << keys.value(r, 0);
+        if (!keys.value(r, 1).isNull())
+            hospNums << keys.value(r, 1);
+    }
+    if (nums.isEmpty())
+        return assessmentList(c, QStringLiteral("AND 1 = 0"), {});
+    return assessmentList(c, QStringLiteral("AND a.AssessNum IN (%1)").arg(marks(nums.size())), nums, hospNums);
+}
+
+// Whether the status list has an assessment to show: one row, or none.
+Rows hasListedAssessment(Connection& c, const QVariantList& args)
+{
+    requireArgumentCount(QStringLiteral("sp_hrtassessmentlisted"), args, {0});
+    const QString probe = QStringLiteral("SELECT 1 FROM Cardio..tbHrtCashAssessment WHERE %1 LIMIT 1");
+    Rows rows = c.query(probe.arg(kOpenLines));
+    return rows.empty() ? c.query(probe.arg(kRecentLines), {recentFrom(c)}) : rows;
 }
 
 // The assessments whose patient's name ("LAST, FIRST MIDDLE") begins with the text.
@@ -179,9 +240,14 @@ bool sameInConstantTime(const QByteArray& a, const QByteArray& b)
     return diff == 0;
 }
 
+// An enciphered code opens with the cipher's two-character start value, so
+// one no longer than that holds no character: the cipher of an empty code.
+constexpr qsizetype kCipherStartLength = 2;
+
 // The user's name when the user may act for the department with that
 // (enciphered) access code; no row otherwise. An empty code, given or
-// stored, signs nobody in: a cipher that could not encipher answers one.
+// stored, signs nobody in: a cipher that could not encipher answers one,
+// and an empty code enciphers to the start value alone.
 Rows checkDepartmentAccess(Connection& c, const QVariantList& args)
 {
     requireArgumentCount(QStringLiteral("sp_Check_User_Department_Access"), args, {3});
@@ -189,12 +255,14 @@ Rows checkDepartmentAccess(Connection& c, const QVariantList& args)
                                              " JOIN Password..tbPasswordMain p ON p.EmployeeID = a.EmployeeID"
                                              " WHERE a.EmployeeID = ? AND a.DepartmentID = ? AND a.Status = 'A'"),
                               {argTrimmed(args, 0), argTrimmed(args, 2)});
-    const QByteArray given = argTrimmed(args, 1).toUtf8();
-    const QByteArray stored = rows.empty() ? QByteArray(given.size() + 1, '\0') : rows.value(0, 0).toString().trimmed().toUtf8();
+    const QString givenText = argTrimmed(args, 1);
+    const QString storedText = rows.empty() ? QString() : rows.value(0, 0).toString().trimmed();
+    const QByteArray given = givenText.toUtf8();
+    const QByteArray stored = rows.empty() ? QByteArray(given.size() + 1, '\0') : storedText.toUtf8();
     // Compared whether or not the user exists, so the time tells nothing.
     const bool match = sameInConstantTime(stored, given);
     Rows out({QStringLiteral("LastName"), QStringLiteral("FirstName"), QStringLiteral("MiddleName")}, {});
-    if (!rows.empty() && match && !given.isEmpty() && !stored.isEmpty())
+    if (!rows.empty() && match && givenText.size() > kCipherStartLength && storedText.size() > kCipherStartLength)
         out.append({rows.value(0, 1), rows.value(0, 2), rows.value(0, 3)});
     return out;
 }
@@ -202,6 +270,7 @@ Rows checkDepartmentAccess(Connection& c, const QVariantList& args)
 } // namespace
 
 QUELLIX_PROCEDURE("Cardio..sp_hrtassessment", listAssessments);
+QUELLIX_PROCEDURE("Cardio..sp_hrtassessmentlisted", hasListedAssessment);
 QUELLIX_PROCEDURE("Cardio..sp_hrtassessmentbyname", listAssessmentsByName);
 QUELLIX_PROCEDURE("Cardio..sp_hrtassessmentbyassessnum", revokeAssessment);
 QUELLIX_PROCEDURE("Cardio..sp_hrtcashreceiptpatient", receiptPatient);

@@ -4,6 +4,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
 #include "platform/db/procedures.h"
+#include "server/exam_tables/column_widths.h"
 #include "server/exam_tables/exam_stress.h"
 
 #include <QDate>
@@ -55,6 +56,7 @@ Rows writeTreadmill(Connection& c, const QVariantList& args)
         sets << column.name + QStringLiteral(" = ?");
         values << columnValue(column, args, i + 1);
     }
+    exam::requireFits(c, table.name, columns, values);
     if (mode == QLatin1String("0")) {
         c.execute(QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (?, %4)").arg(table.name, table.key, columns.join(u", "), marks.join(u", ")),
                   QVariantList{requestNum} + values);

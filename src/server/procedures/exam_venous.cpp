@@ -2,6 +2,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
 #include "platform/db/procedures.h"
+#include "server/exam_tables/column_widths.h"
 
 namespace server {
 namespace {
@@ -27,6 +28,7 @@ Rows saveVenousLowerNormal(Connection& c, const QVariantList& args)
     QVariantList values;
     for (int i = 1; i < args.size(); ++i)
         values << argText(args, i);
+    exam::requireFits(c, QStringLiteral("tbHrt_VenousLower_Normal"), columns, values);
     if (mode == QLatin1String("0")) {
         c.execute(QStringLiteral("INSERT INTO tbHrt_VenousLower_Normal (%1) VALUES (%2)")
                       .arg(columns.join(u", "), QStringList(columns.size(), QStringLiteral("?")).join(u", ")),

@@ -96,7 +96,7 @@ Rows computeOldAccounts(Connection& c, const QVariantList& args)
     if (patient.empty())
         return out;
     const Rows owed = c.query(QStringLiteral("SELECT SUM(Balance) AS Amount FROM Patient_Data..tbOldAccounts "
-                                             "WHERE HospNum = ? AND IdNum <> ? AND Balance > 0"),
+                                             "WHERE HospNum = ? AND IdNum <> ? AND CAST(Balance AS NUMERIC) > 0"),
                               {patient.first().text(u"HospNum"), account});
     if (!owed.first().isNull(u"Amount"))
         out.append({owed.first().money(u"Amount").toText()});

@@ -78,24 +78,33 @@ Rows addBill(Connection& c, const QVariantList& args)
 // Marks one paid assessment line of the receipt and item as turned into a
 // request, so that a paid line is charged once; with no such line waiting
 // (charged already, or never paid) the save fails rather than charge twice.
-// The in-patient save passes the line's revenue code third, the out-patient
-// save the department's code ("HS") and one or two empty values after it: a
-// line under that revenue code goes first, then the receipt's order, so one
-// item paid under two revenue codes marks one line per call. The conditions
-// stand in the update's own test, which the server checks again on a line
-// another save held, so two saves of one receipt never both mark it.
+// The in-patient save passes the line's own revenue code third (four values):
+// only a line under that code is marked. The out-patient save passes the
+// department's code ("HS") and two empty values, as it cannot know the line's
+// revenue code: a line under that code goes first, then the receipt's order,
+// so one item paid under two revenue codes marks one line per call. The
+// conditions stand in the update's own test, which the server checks again on
+// a line another save held, so two saves of one receipt never both mark it.
 Rows updateCash(Connection& c, const QVariantList& args)
 {
     requireArgumentCount(QStringLiteral("sp_updatecash"), args, {4, 5});
     const QString orNum = argRequired(args, 0, "ORNum");
     const QString item = argTrimmed(args, 1);
-    const QString waiting = QStringLiteral("ORNum = ? AND ItemID = ? AND ChargedDate IS NULL AND RecordStatus = 'A' AND COALESCE(PackageID, '') = ''");
+    const QString revenue = argTrimmed(args, 2);
+    QString waiting = QStringLiteral("ORNum = ? AND ItemID = ? AND ChargedDate IS NULL AND RecordStatus = 'A' AND COALESCE(PackageID, '') = ''");
+    QVariantList line{orNum, item};
+    const bool exactRevenue = args.size() == 4;
+    if (exactRevenue) {
+        waiting += QStringLiteral(" AND RevenueID = ?");
+        line << revenue;
+    }
     if (c.execute(QStringLiteral("UPDATE Cardio..tbHrtCashAssessment SET ChargedDate = ? WHERE ") + waiting
                       + QStringLiteral(" AND LineID = (SELECT LineID FROM Cardio..tbHrtCashAssessment WHERE ") + waiting
                       + QStringLiteral(" ORDER BY CASE WHEN RevenueID = ? THEN 0 ELSE 1 END, LineID LIMIT 1)"),
-                  {c.serverNow(), orNum, item, orNum, item, argTrimmed(args, 2)})
+                  QVariantList{c.serverNow()} + line + line + QVariantList{revenue})
         == 0)
-        throw DbError(QStringLiteral("Receipt %1 has no paid %2 waiting to be charged: it was charged already or never paid.").arg(orNum, item));
+        throw DbError(QStringLiteral("Receipt %1 has no paid %2%3 waiting to be charged: it was charged already or never paid.")
+                          .arg(orNum, item, exactRevenue ? QStringLiteral(" under %1").arg(revenue) : QString()));
     return {};
 }
 

@@ -9,6 +9,8 @@
 #include "platform/db/error.h"
 #include "platform/db/procedures.h"
 #include "platform/db/text_match.h"
+#include "server/exam_tables/column_widths.h"
+#include "server/exam_tables/exam_table.h"
 
 namespace server {
 namespace {
@@ -183,16 +185,15 @@ Rows saveResult(Connection& c, const QVariantList& args)
                               argText(args, 8),      argTrimmed(args, 9),  argTrimmed(args, 10), argTrimmed(args, 16),
                               argTrimmed(args, 17),  argTrimmed(args, 19), argTrimmed(args, 20), argText(args, 21),
                               argTrimmed(args, 22)};
-    c.execute(QStringLiteral("INSERT INTO Cardio..tbCardioResult (RequestNum, HospNum, IdNum, ItemID, TransDate, ResultDate, DoctorID, "
-                             "RadiologistID, Interpretation, RoomID, UserID, FileNum, ControlNum, Examination, CoRadiologistID, "
-                             "Remarks, RadioTitle) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
-                             "ON CONFLICT (RequestNum) DO UPDATE SET HospNum = excluded.HospNum, IdNum = excluded.IdNum, "
-                             "ItemID = excluded.ItemID, TransDate = excluded.TransDate, ResultDate = excluded.ResultDate, "
-                             "DoctorID = excluded.DoctorID, RadiologistID = excluded.RadiologistID, "
-                             "Interpretation = excluded.Interpretation, RoomID = excluded.RoomID, UserID = excluded.UserID, "
-                             "FileNum = excluded.FileNum, ControlNum = excluded.ControlNum, Examination = excluded.Examination, "
-                             "CoRadiologistID = excluded.CoRadiologistID, Remarks = excluded.Remarks, RadioTitle = excluded.RadioTitle"),
-              values);
+    static const QStringList columns{
+        QStringLiteral("RequestNum"), QStringLiteral("HospNum"),     QStringLiteral("IdNum"),    QStringLiteral("ItemID"),
+        QStringLiteral("TransDate"),  QStringLiteral("ResultDate"),  QStringLiteral("DoctorID"), QStringLiteral("RadiologistID"),
+        QStringLiteral("Interpretation"), QStringLiteral("RoomID"), QStringLiteral("UserID"),   QStringLiteral("FileNum"),
+        QStringLiteral("ControlNum"), QStringLiteral("Examination"), QStringLiteral("CoRadiologistID"), QStringLiteral("Remarks"),
+        QStringLiteral("RadioTitle")};
+    const QString table = QStringLiteral("Cardio..tbCardioResult");
+    exam::requireFits(c, table, columns, values);
+    c.execute(exam::upsertStatement(table, QStringLiteral("RequestNum"), columns), values);
     const QString fileNum = argTrimmed(args, 16);
     if (!fileNum.isEmpty())
         c.execute(QStringLiteral("INSERT INTO Patient_Data..tbPatientFileNum (FileNum, HospNum, ControlNum) VALUES (?, ?, ?) "
@@ -211,17 +212,15 @@ Rows resultPrint(Connection& c, const QVariantList& args)
             continue;
         values << (i == 10 ? argOptionalMoment(args, i) : QVariant(argText(args, i)));
     }
-    c.execute(QStringLiteral("INSERT INTO Radiology..tbRadioResultPrint (UserID, PatientName, HospNum, Doctor, Examination, CivilStatus, "
-                             "Age, Sex, IdNum, RequestNum, RoomID, ResultDate, Interpretation, Radiologist, Address, Telephone, FileNum, "
-                             "ControlNum, CoRadiologist, Remarks) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
-                             "ON CONFLICT (UserID) DO UPDATE SET PatientName = excluded.PatientName, HospNum = excluded.HospNum, "
-                             "Doctor = excluded.Doctor, Examination = excluded.Examination, CivilStatus = excluded.CivilStatus, "
-                             "Age = excluded.Age, Sex = excluded.Sex, IdNum = excluded.IdNum, RequestNum = excluded.RequestNum, "
-                             "RoomID = excluded.RoomID, ResultDate = excluded.ResultDate, Interpretation = excluded.Interpretation, "
-                             "Radiologist = excluded.Radiologist, Address = excluded.Address, Telephone = excluded.Telephone, "
-                             "FileNum = excluded.FileNum, ControlNum = excluded.ControlNum, CoRadiologist = excluded.CoRadiologist, "
-                             "Remarks = excluded.Remarks"),
-              values);
+    static const QStringList columns{
+        QStringLiteral("UserID"),     QStringLiteral("PatientName"), QStringLiteral("HospNum"),       QStringLiteral("Doctor"),
+        QStringLiteral("Examination"), QStringLiteral("CivilStatus"), QStringLiteral("Age"),          QStringLiteral("Sex"),
+        QStringLiteral("IdNum"),      QStringLiteral("RequestNum"),  QStringLiteral("RoomID"),        QStringLiteral("ResultDate"),
+        QStringLiteral("Interpretation"), QStringLiteral("Radiologist"), QStringLiteral("Address"),  QStringLiteral("Telephone"),
+        QStringLiteral("FileNum"),    QStringLiteral("ControlNum"),  QStringLiteral("CoRadiologist"), QStringLiteral("Remarks")};
+    const QString table = QStringLiteral("Radiology..tbRadioResultPrint");
+    exam::requireFits(c, table, columns, values);
+    c.execute(exam::upsertStatement(table, QStringLiteral("UserID"), columns), values);
     return {};
 }
 

@@ -3,6 +3,8 @@
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
 #include "platform/db/procedures.h"
+#include "server/exam_tables/column_widths.h"
+#include "server/exam_tables/exam_table.h"
 
 #include <QDate>
 
@@ -90,18 +92,16 @@ Rows addLogBook(Connection& c, const QVariantList& args)
     for (int i = 12; i < 17; ++i)
         values << (i < args.size() ? QVariant(argText(args, i)) : QVariant(QMetaType(QMetaType::QString)));
     values << c.serverNow();
-    c.execute(QStringLiteral("INSERT INTO Cardio..tbHrtLogBook (RequestNum, HospNum, IdNum, ItemID, TransDate, ResultDate, PatientType, "
-                             "UserID, DoctorID, FormType, CardioID, DoctorTitle, TailLetter, CardioFellowID, Doctor2, VerifiedBy, "
-                             "Tail13, Tail14, Tail15, Tail16, Tail17, SavedDate) "
-                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
-                             "ON CONFLICT (RequestNum) DO UPDATE SET HospNum = excluded.HospNum, IdNum = excluded.IdNum, "
-                             "ItemID = excluded.ItemID, TransDate = excluded.TransDate, ResultDate = excluded.ResultDate, "
-                             "PatientType = excluded.PatientType, UserID = excluded.UserID, DoctorID = excluded.DoctorID, "
-                             "FormType = excluded.FormType, CardioID = excluded.CardioID, DoctorTitle = excluded.DoctorTitle, "
-                             "TailLetter = excluded.TailLetter, CardioFellowID = excluded.CardioFellowID, Doctor2 = excluded.Doctor2, "
-                             "VerifiedBy = excluded.VerifiedBy, Tail13 = excluded.Tail13, Tail14 = excluded.Tail14, "
-                             "Tail15 = excluded.Tail15, Tail16 = excluded.Tail16, Tail17 = excluded.Tail17, SavedDate = excluded.SavedDate"),
-              values);
+    static const QStringList columns{
+        QStringLiteral("RequestNum"), QStringLiteral("HospNum"),      QStringLiteral("IdNum"),          QStringLiteral("ItemID"),
+        QStringLiteral("TransDate"),  QStringLiteral("ResultDate"),   QStringLiteral("PatientType"),    QStringLiteral("UserID"),
+        QStringLiteral("DoctorID"),   QStringLiteral("FormType"),     QStringLiteral("CardioID"),       QStringLiteral("DoctorTitle"),
+        QStringLiteral("TailLetter"), QStringLiteral("CardioFellowID"), QStringLiteral("Doctor2"),      QStringLiteral("VerifiedBy"),
+        QStringLiteral("Tail13"),     QStringLiteral("Tail14"),       QStringLiteral("Tail15"),         QStringLiteral("Tail16"),
+        QStringLiteral("Tail17"),     QStringLiteral("SavedDate")};
+    const QString table = QStringLiteral("Cardio..tbHrtLogBook");
+    exam::requireFits(c, table, columns, values);
+    c.execute(exam::upsertStatement(table, QStringLiteral("RequestNum"), columns), values);
     return {};
 }
 

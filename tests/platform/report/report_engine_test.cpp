@@ -6,9 +6,12 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSqlDriver>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QThread>
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
 using platform::report::Report;
 using platform::report::ReportError;
@@ -255,18 +258,32 @@ TEST_P(ReportEngine, AQueryCannotEscapeItsReadOnlyTransaction)
     c.execute(QStringLiteral("UPDATE Password..tbPasswordMain SET LastName = ? WHERE EmployeeID = ?"), {QStringLiteral("NEW"), QStringLiteral("E1")});
 }
 
+// A statement that waits a millisecond a row, so that it takes as long as
+// its rows say whatever the machine's speed (SQLite: a function of the test's).
+void addPause(platform::db::Connection& c)
+{
+    sqlite3* handle = *static_cast<sqlite3* const*>(c.raw().driver()->handle().data());
+    const auto pause = [](sqlite3_context* context, int, sqlite3_value**) {
+        QThread::msleep(1);
+        sqlite3_result_int(context, 0);
+    };
+    ASSERT_EQ(sqlite3_create_function_v2(handle, "wait_a_millisecond", 0, SQLITE_UTF8, nullptr, pause, nullptr, nullptr, nullptr), SQLITE_OK);
+}
+
 // A runaway template cannot hang the workstation: each query is stopped at
 // the time-out, and the bound goes with the report.
 TEST_P(ReportEngine, AQueryRunningPastTheTimeOutIsStopped)
 {
     const bool server = GetParam() == platform::db::Backend::PostgreSQL;
-    // Counting far beyond what a moment allows, in one step or row by row.
-    const QString counting = QStringLiteral("(WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r WHERE n < %1) ");
-    const QStringList slow = server ? QStringList{QStringLiteral("SELECT pg_sleep(30) AS s")}
-                                    : QStringList{QStringLiteral("SELECT ") + counting.arg(200000000) + QStringLiteral("SELECT MAX(n) FROM r) AS s"),
-                                                  QStringLiteral("SELECT n FROM ") + counting.arg(200000000)
-                                                      + QStringLiteral("SELECT n FROM r) s WHERE n % 100000 = 0")};
     auto& c = *db_.connection();
+    if (!server)
+        addPause(c);
+    // Rows that each wait a millisecond: thirty seconds' worth, in one step or row by row.
+    const QString waiting = QStringLiteral("(WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r WHERE n < %1) "
+                                           "SELECT n FROM r WHERE wait_a_millisecond() = 0) w");
+    const QStringList slow = server ? QStringList{QStringLiteral("SELECT pg_sleep(30) AS s")}
+                                    : QStringList{QStringLiteral("SELECT MAX(n) AS s FROM ") + waiting.arg(30000),
+                                                  QStringLiteral("SELECT n FROM ") + waiting.arg(30000) + QStringLiteral(" WHERE n % 100 = 0")};
     for (const QString& sql : slow) {
         auto r = open(QStringLiteral("Slow.RPT"), QStringLiteral("query q:\n  ") + sql + QStringLiteral("\n---\n{{#q}}<p>{{s}}{{n}}</p>{{/q}}"));
         r->setQueryTimeout(200);
@@ -281,14 +298,13 @@ TEST_P(ReportEngine, AQueryRunningPastTheTimeOutIsStopped)
         EXPECT_LT(t.elapsed(), 5000) << sql.toStdString();
         EXPECT_EQ(c.transactionDepth(), 0);
     }
-    // Outside a report a long statement runs to its end.
-    const QString longer = server ? QStringLiteral("SELECT 3000000 AS s FROM pg_sleep(0.5)")
-                                  : QStringLiteral("SELECT ") + counting.arg(3000000) + QStringLiteral("SELECT MAX(n) FROM r) AS s");
+    // Outside a report a statement longer than the bound runs to its end.
+    const QString longer = server ? QStringLiteral("SELECT 300 AS s FROM pg_sleep(0.3)") : QStringLiteral("SELECT COUNT(*) FROM ") + waiting.arg(300);
     QElapsedTimer t;
     t.start();
     const QString answer = c.query(longer).first().text(0);
-    EXPECT_GT(t.elapsed(), 200) << "the statement is long enough to show the bound is gone";
-    EXPECT_EQ(answer, QStringLiteral("3000000"));
+    EXPECT_GE(t.elapsed(), 300);
+    EXPECT_EQ(answer, QStringLiteral("300"));
 }
 
 TEST_P(ReportEngine, AQueryErrorNamesTheTemplateAndQuery)

@@ -2,9 +2,11 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QDateEdit>
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -20,7 +22,7 @@ TEST(FormLayout, ABoxIsNamedByItsCaptionAndReachedByItsAccessKey)
 {
     QDialog form;
     auto* rows = new QFormLayout(&form);
-    auto* code = labelledBox(&form, rows, "txtCode", QStringLiteral("&Code "));
+    auto* code = labelledBox(&form, rows, "txtCode", QStringLiteral("&Code"));
     auto* name = labelledBox(&form, rows, "txtName", QStringLiteral("&Name"));
     auto* ok = namedButton(&form, "cmdOK", QStringLiteral("&OK"), true);
     auto* close = namedButton(&form, "cmdClose", QStringLiteral("&Close"));
@@ -79,7 +81,7 @@ TEST(FormLayout, ANameFollowsACaptionChangedWhileTheFormIsOpen)
     EXPECT_EQ(pressed, 1) << "a disabled button is not pressed";
 
     qobject_cast<QLabel*>(rows->labelForField(remarks))->setText(QStringLiteral("Clearing &Remarks"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return spokenName(remarks) == QLatin1String("Clearing Remarks"); }));
+    EXPECT_EQ(spokenName(remarks), QStringLiteral("Clearing Remarks"));
 
     // A name given by hand stays.
     remarks->setAccessibleName(QStringLiteral("Remarks of the clearance"));
@@ -88,4 +90,39 @@ TEST(FormLayout, ANameFollowsACaptionChangedWhileTheFormIsOpen)
     QTest::qWait(50);
     EXPECT_EQ(spokenName(remarks), QStringLiteral("Remarks of the clearance"));
     EXPECT_EQ(spokenName(ignore), QStringLiteral("Leave"));
+}
+
+TEST(FormLayout, ACaptionChangedOutOfSightIsTheNameBeforeAnyPaint)
+{
+    QDialog form;
+    auto* tabs = new QTabWidget(&form);
+    (new QVBoxLayout(&form))->addWidget(tabs);
+    tabs->addTab(new QWidget, QStringLiteral("Shown"));
+    auto* page = new QWidget;
+    auto* rows = new QFormLayout(page);
+    auto* remarks = labelledBox(page, rows, "txtRemarks", QStringLiteral("&Remarks"));
+    auto* date = labelledBox<QDateEdit>(page, rows, "dtCleared", QStringLiteral("&Date"));
+    auto* ignore = namedButton(page, "cmdIgnore", QStringLiteral("&Ignore"));
+    rows->addRow(ignore);
+    tabs->addTab(page, QStringLiteral("Hidden"));
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_FALSE(page->isVisible());
+
+    const auto recaption = [&](const QString& suffix) {
+        qobject_cast<QLabel*>(rows->labelForField(remarks))->setText(QStringLiteral("&Remarks ") + suffix);
+        qobject_cast<QLabel*>(rows->labelForField(date))->setText(QStringLiteral("&Date ") + suffix);
+        ignore->setText(QStringLiteral("&Close ") + suffix);
+    };
+    const auto expectNames = [&](const QString& suffix) {
+        EXPECT_EQ(spokenName(remarks), QStringLiteral("Remarks ") + suffix);
+        EXPECT_EQ(spokenName(date), QStringLiteral("Date ") + suffix);
+        EXPECT_EQ(spokenName(ignore), QStringLiteral("Close ") + suffix);
+    };
+    recaption(QStringLiteral("on a hidden page"));
+    expectNames(QStringLiteral("on a hidden page"));
+
+    form.showMinimized();
+    recaption(QStringLiteral("in a minimised window"));
+    expectNames(QStringLiteral("in a minimised window"));
 }

@@ -23,7 +23,8 @@ using namespace platform::ui;
 
 class FrmEntryTest : public ::testing::TestWithParam<support::Backend> {
 protected:
-    FrmEntryTest() : ws(support::onBackend(GetParam()))
+    FrmEntryTest() : FrmEntryTest(support::onBackend(GetParam())) {}
+    explicit FrmEntryTest(const support::WorkstationOptions& options) : ws(options)
     {
         results_test::seedRequest(ws.db());
         ws.db().execute("UPDATE Build_File..tbCoHsExam SET FormType = 'R', HSExam = 'CARDIAC CONSULTATION'");
@@ -99,6 +100,17 @@ TEST_P(FrmEntryTest, LoadsTheRequestAndSavesTwiceChangingTheStatusOnce)
     EXPECT_EQ(one(db, "SELECT FormType FROM Cardio..tbHrtLogBook"), "R");
     EXPECT_EQ(one(db, "SELECT PatientType FROM Cardio..tbHrtLogBook"), "O");
     EXPECT_EQ(one(db, "SELECT CardioID FROM Cardio..tbHrtLogBook"), "R1");
+}
+
+TEST_P(FrmEntryTest, ABoxTakesAsManyCharactersAsItsColumnKeeps)
+{
+    QString kept;
+    open([&](frmEntry& f) {
+        f.txtRadioTitle->setFocus();
+        QTest::keyClicks(f.txtRadioTitle, QString(29, 'f') + "cc");
+        kept = f.txtRadioTitle->text();
+    });
+    EXPECT_EQ(kept, QString(29, 'f') + "c");
 }
 
 TEST_P(FrmEntryTest, FileNumberDecidesTheControlNumber)
@@ -296,5 +308,41 @@ TEST_P(FrmEntryTest, TheCodedListReplacesTheInterpretationOnlyWithAPick)
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, FrmEntryTest, ::testing::ValuesIn(support::backends()), support::backendName);
+
+// The form's workstation and, on the same database, the cashier's.
+class FrmEntryBesideCashier : public FrmEntryTest {
+protected:
+    FrmEntryBesideCashier() : FrmEntryTest([] {
+        auto options = support::onBackend(GetParam());
+        options.files = true;
+        return options;
+    }()) {}
+};
+
+TEST_P(FrmEntryBesideCashier, ARequestCancelledWhileTheFormIsOpenIsNotFiled)
+{
+    auto& db = ws.db();
+    const auto cashier = ws.database().openAnother();
+    open([&](frmEntry& f) {
+        const auto cancelled = cashier->call("Cardio..spHrt_Cancel_Requests", {"N", "Q1", "C1H", "2002", "HS", "wrong patient"});
+        ASSERT_EQ(cancelled.first().text(0), "1");
+        f.txtRadioID->setFocus();
+        QTest::keyClicks(f.txtRadioID, "R1");
+        QTest::keyClicks(f.txtRadioTitle, "FPCC");
+        QTest::mouseClick(f.cmdSave, Qt::LeftButton);
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(f.txtRadioID->text(), "R1");
+    });
+    EXPECT_EQ(ws.messageTexts(), QStringList{"Data Not Successfully Saved.\nThe request has been cancelled or revoked; its result is not filed."});
+    EXPECT_EQ(count(db, "Cardio..tbHrtLogBook"), 0);
+    EXPECT_EQ(count(db, "Cardio..tbCardioResult"), 0);
+    EXPECT_EQ(one(db, "SELECT RequestStatus FROM Cardio..tbHrtMaster"), "R");
+    EXPECT_EQ(one(db, "SELECT RecordStatus FROM Station..tbNurseCommunicationFile"), "R");
+    // Neither waiting in the worklist nor resulted in the inquiry.
+    EXPECT_TRUE(db.call("Cardio..sp_hrtgetresultsentry", {}).empty());
+    EXPECT_TRUE(db.call("Cardio..sp_hrtgetpatresult", {"N", "H1"}).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, FrmEntryBesideCashier, ::testing::ValuesIn(support::backends()), support::backendName);
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "results/framework/result_fixture.h"
 #include "results/framework/result_parts.h"
 #include "support/failing_procedure.h"
+#include "support/save_faults.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -391,26 +392,14 @@ TEST_P(EcgFormsTest, ClientFormPicksAccumulateAndTheSaveClosesIt)
 
 TEST_P(EcgFormsTest, ClientPrintSaveClosesThenPrintsAndAFailedSavePrintsNothing)
 {
-    using Kind = platform::db::DbError::Kind;
     letter("O");
     support::installCommitFault(ws.db());
     const platform::db::Procedure real = *platform::db::findProcedure("Cardio..sp_HrtExamECG_ZUNA");
-    const std::pair<const char*, platform::db::Procedure> failures[] = {
-        {"commit", [real](platform::db::Connection& c, const QVariantList& a) {
-             support::provokeCommitFault(c);
-             return real(c, a);
-         }},
-        {"busy", [](platform::db::Connection&, const QVariantList&) -> platform::db::Rows {
-             throw platform::db::DbError(Kind::Busy, QStringLiteral("database is locked"));
-         }},
-        {"lost", [](platform::db::Connection&, const QVariantList&) -> platform::db::Rows {
-             throw platform::db::DbError(Kind::ConnectionLost, QStringLiteral("server closed the connection unexpectedly"));
-         }},
-    };
     watchViewer();
-    for (const auto& [name, failing] : failures) {
+    for (const auto& failure : support::saveFaults(real)) {
+        const char* name = failure.name;
         ws.clearMessages();
-        platform::db::registerProcedure("Cardio..sp_HrtExamECG_ZUNA", failing);
+        platform::db::registerProcedure("Cardio..sp_HrtExamECG_ZUNA", failure.procedure);
         bool stillOpen = false;
         QString typed;
         open<frmECG_ZUNA>("frmECG_ZUNA", false, [&](frmECG_ZUNA& f) {
@@ -423,7 +412,7 @@ TEST_P(EcgFormsTest, ClientPrintSaveClosesThenPrintsAndAFailedSavePrintsNothing)
         platform::db::registerProcedure("Cardio..sp_HrtExamECG_ZUNA", real);
         EXPECT_TRUE(stillOpen) << name;
         EXPECT_EQ(typed, "Normal") << name;
-        EXPECT_EQ(ws.messageTexts(), QStringList{"Data Not Successfully Saved."}) << name;
+        EXPECT_EQ(ws.messageTexts(), QStringList{QStringLiteral("Data Not Successfully Saved.\n") + QLatin1String(failure.why)}) << name;
         EXPECT_EQ(caption, "") << name;
         EXPECT_EQ(count(ws.db(), "Cardio..tbHrtLogBook"), 0) << name;
         EXPECT_EQ(one(ws.db(), "SELECT RequestStatus FROM Cardio..tbHrtMaster"), "X") << name;

@@ -229,6 +229,23 @@ TEST_P(EcgTest, AFailedSaveKeepsTheFormOpenAndPrintsNothing)
     EXPECT_EQ(count(ws.db(), "Cardio..tbHrtLogBook"), 0);
 }
 
+TEST_P(EcgTest, ABoxTakesAsManyCharactersAsItsColumnKeeps)
+{
+    installEcgForms();
+    QString kept;
+    ws.onModal("frmAddECG", [&](QWidget* w) {
+        auto* form = static_cast<frmAddECG*>(w);
+        form->show();
+        QTest::keyClicks(form->txtResident, QString(99, 'r') + "st");
+        kept = form->txtResident->text();
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+        return 0;
+    });
+    openEcg(false);
+    EXPECT_EQ(kept, QString(99, 'r') + "s");
+    EXPECT_EQ(one(ws.db(), "SELECT Resident FROM Cardio..tbHrt_ExamECG"), QString(99, 'r') + "s");
+}
+
 TEST_P(EcgTest, ZipCodeIsLookedUpWhenTheFocusLeavesIt)
 {
     ws.db().execute("INSERT INTO Build_File..tbCoZipCode (ZipCode, Town, Province) VALUES ('6000', ' CEBU CITY ', 'CEBU')");
@@ -365,6 +382,12 @@ TEST_P(EcgTest, AFutureResultDateIsRefusedAgainWhenAShortcutSaves)
         {"Alt+S", [&](frmAddECG& f) { shortcut(f.dtpResultDate, Qt::Key_S); }},
         {"Alt+P", [&](frmAddECG& f) { shortcut(f.dtpResultDate, Qt::Key_P); }},
         {"Verify pressed without the focus", [](frmAddECG& f) { f.cmdVerify->click(); }},
+        // As an automation client presses it, with nothing of the form focused.
+        {"Save pressed with no focus anywhere", [](frmAddECG& f) {
+             f.dtpResultDate->clearFocus();
+             ASSERT_EQ(QApplication::focusWidget(), nullptr);
+             f.cmdSave->click();
+         }},
     };
     for (const auto& save : saves) {
         SCOPED_TRACE(save.how);
@@ -379,7 +402,7 @@ TEST_P(EcgTest, AFutureResultDateIsRefusedAgainWhenAShortcutSaves)
             QTest::keyClick(form->dtpResultDate, Qt::Key_Up);
             save.press(*form);
             open = form->isVisible();
-            focusKept = form->dtpResultDate->hasFocus();
+            focusKept = form->focusWidget() == form->dtpResultDate;
             form->hide();
             return 0;
         });

@@ -16,6 +16,7 @@
 #include "results/framework/result_parts.h"
 #include "support/call_recorder.h"
 #include "support/failing_procedure.h"
+#include "support/save_faults.h"
 #include "support/test_database.h"
 
 #include <QApplication>
@@ -257,44 +258,43 @@ TEST_P(EchoTest, AStoredResultThatFailedToLoadIsNotSavedOverTheStoredStudy)
 // leaves nothing behind, keeps the form open with what was typed and prints nothing.
 TEST_P(EchoTest, AFailedSaveKeepsTheFormOpenAndPrintsNothing)
 {
-    using Kind = platform::db::DbError::Kind;
     support::installCommitFault(ws.db());
     const platform::db::Procedure real = *platform::db::findProcedure("Cardio..sp_hrtaddecho");
-    const platform::db::Procedure failures[] = {
-        [real](platform::db::Connection& c, const QVariantList& a) {
-            support::provokeCommitFault(c);
-            return real(c, a);
-        },
-        [](platform::db::Connection&, const QVariantList&) -> platform::db::Rows {
-            throw platform::db::DbError(Kind::Busy, QStringLiteral("database is locked"));
-        },
-        [](platform::db::Connection&, const QVariantList&) -> platform::db::Rows {
-            throw platform::db::DbError(Kind::ConnectionLost, QStringLiteral("server closed the connection unexpectedly"));
-        },
-    };
     bool viewer = false;
     ws.onModal("frmReportViewer", [&](QWidget*) {
         viewer = true;
         return 0;
     });
-    for (const auto& failure : failures) {
+    for (const auto& failure : support::saveFaults(real)) {
+        SCOPED_TRACE(failure.name);
         ws.clearMessages();
         QString typed;
         EXPECT_TRUE(open(false, [&](frmEchoCardio& form) {
             QTest::keyClicks(form.txtStudNo, "S-1");
             readerByEnter(form, "santos");
-            platform::db::registerProcedure("Cardio..sp_hrtaddecho", failure);
+            platform::db::registerProcedure("Cardio..sp_hrtaddecho", failure.procedure);
             QTest::mouseClick(form.cmdSavePrint, Qt::LeftButton);
             platform::db::registerProcedure("Cardio..sp_hrtaddecho", real);
             typed = form.txtStudNo->text();
         }));
         EXPECT_EQ(typed, "S-1");
-        EXPECT_EQ(ws.messageTexts(), QStringList{"Data Not Successfully Saved."});
+        EXPECT_EQ(ws.messageTexts(), QStringList{QStringLiteral("Data Not Successfully Saved.\n") + QLatin1String(failure.why)});
         EXPECT_FALSE(viewer);
         EXPECT_EQ(count(ws.db(), "Cardio..tbHrtLogBook"), 0);
         EXPECT_EQ(count(ws.db(), "Cardio..tbHrtAddEcho"), 0);
         EXPECT_EQ(one(ws.db(), "SELECT RequestStatus FROM Cardio..tbHrtMaster"), "X");
     }
+}
+
+TEST_P(EchoTest, ABoxTakesAsManyCharactersAsItsColumnKeeps)
+{
+    QString kept;
+    open(false, [&](frmEchoCardio& form) {
+        form.txtHeight->setFocus();
+        QTest::keyClicks(form.txtHeight, QString(19, '1') + "23");
+        kept = form.txtHeight->text();
+    });
+    EXPECT_EQ(kept, QString(19, '1') + "2");
 }
 
 TEST_P(EchoTest, ReaderFormatsCompareTheCodeExactly)

@@ -4,9 +4,13 @@
 #include "platform/db/procedures.h"
 #include "results/framework/result_save.h"
 #include "support/failing_procedure.h"
+#include "support/save_faults.h"
 #include "results/framework/result_fixture.h"
 
+#include <QThread>
+#include <atomic>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -16,7 +20,8 @@ using results_test::one;
 
 class ResultSaveTest : public ::testing::TestWithParam<support::Backend> {
 protected:
-    ResultSaveTest() : ws(support::onBackend(GetParam())) { results_test::seedRequest(ws.db()); }
+    ResultSaveTest() : ResultSaveTest(support::onBackend(GetParam())) {}
+    explicit ResultSaveTest(const support::WorkstationOptions& options) : ws(options) { results_test::seedRequest(ws.db()); }
 
     ResultSaveContext context(bool showRecord)
     {
@@ -124,14 +129,53 @@ TEST_P(ResultSaveTest, ModeFollowsTheLogBookRow)
     EXPECT_EQ(modes, (std::vector<QString>{"0", "1"}));
 }
 
-TEST_P(ResultSaveTest, ARevokedRequestStaysRevoked)
+TEST_P(ResultSaveTest, ACancelledOrRevokedRequestIsRefusedWritingNothing)
 {
     auto& db = ws.db();
     db.execute("UPDATE Cardio..tbHrtMaster SET RequestStatus = 'R'");
-    db.execute("UPDATE Station..tbNurseCommunicationFile SET RecordStatus = 'R'");
-    ASSERT_TRUE(ResultSave::run(context(false), writeNothing));
-    EXPECT_EQ(one(db, "SELECT RequestStatus FROM Cardio..tbHrtMaster"), "R");
-    EXPECT_EQ(one(db, "SELECT RecordStatus FROM Station..tbNurseCommunicationFile"), "R");
+    for (const bool showRecord : {false, true}) {
+        SCOPED_TRACE(showRecord ? "a stored result" : "a first result");
+        ws.clearMessages();
+        bool examWritten = false;
+        EXPECT_FALSE(ResultSave::run(context(showRecord), [&](platform::db::Connection&) { examWritten = true; }));
+        EXPECT_FALSE(examWritten);
+        EXPECT_EQ(ws.messageTexts(),
+                  QStringList{"Data Not Successfully Saved.\nThe request has been cancelled or revoked; its result is not filed."});
+        EXPECT_EQ(count(db, "Cardio..tbHrtLogBook"), 0);
+        EXPECT_EQ(one(db, "SELECT RequestStatus FROM Cardio..tbHrtMaster"), "R");
+        EXPECT_EQ(one(db, "SELECT RecordStatus FROM Station..tbNurseCommunicationFile"), "X");
+        EXPECT_EQ(db.transactionDepth(), 0);
+    }
+    // A request the master does not hold is no refusal.
+    db.execute("DELETE FROM Cardio..tbHrtMaster");
+    EXPECT_TRUE(ResultSave::run(context(false), writeNothing));
+}
+
+TEST_P(ResultSaveTest, AFailedSaveTellsWhyOnItsSecondLine)
+{
+    auto& db = ws.db();
+    support::installCommitFault(db);
+    const platform::db::Procedure real = *platform::db::findProcedure("Cardio..sp_hrtaddlogbook");
+    for (const auto& fault : support::saveFaults(real)) {
+        SCOPED_TRACE(fault.name);
+        ws.clearMessages();
+        platform::db::registerProcedure("Cardio..sp_hrtaddlogbook", fault.procedure);
+        EXPECT_FALSE(ResultSave::run(context(false), writeNothing));
+        platform::db::registerProcedure("Cardio..sp_hrtaddlogbook", real);
+        EXPECT_EQ(ws.messageTexts(), QStringList{QStringLiteral("Data Not Successfully Saved.\n") + QLatin1String(fault.why)});
+        EXPECT_EQ(count(db, "Cardio..tbHrtLogBook"), 0);
+        EXPECT_EQ(one(db, "SELECT RequestStatus FROM Cardio..tbHrtMaster"), "X");
+    }
+    // A text longer than its column, refused by the exam's writer.
+    ws.clearMessages();
+    EXPECT_FALSE(ResultSave::run(context(false), [](platform::db::Connection& c) {
+        QVariantList args(17, QString());
+        args[0] = "Q1";
+        args[13] = QString(401, 'x');
+        c.call("Cardio..sp_HrtExamECG", args);
+    }));
+    EXPECT_EQ(ws.messageTexts(), QStringList{"Data Not Successfully Saved.\nResult9 keeps at most 400 characters; the text has 401."});
+    EXPECT_EQ(count(db, "Cardio..tbHrtLogBook"), 0);
 }
 
 TEST_P(ResultSaveTest, AFailureAtAnyStatementLeavesNothingBehind)
@@ -155,6 +199,42 @@ TEST_P(ResultSaveTest, AFailureAtAnyStatementLeavesNothingBehind)
         EXPECT_EQ(one(db, "SELECT RecordStatus FROM Station..tbNurseCommunicationFile"), "X");
     }
 }
+
+// The save's workstation and, on the same database, the cashier's.
+class ResultSaveBesideCashier : public ResultSaveTest {
+protected:
+    ResultSaveBesideCashier() : ResultSaveTest([] {
+        auto options = support::onBackend(GetParam());
+        options.files = true;
+        return options;
+    }()) {}
+};
+
+TEST_P(ResultSaveBesideCashier, ACancelMadeDuringTheSaveWaitsForItAndThenFindsTheRequestResulted)
+{
+    auto& db = ws.db();
+    std::atomic<int> cancelled = -1;
+    std::thread cashier;
+    const auto writeExam = [&](platform::db::Connection& c) {
+        cashier = std::thread([&cancelled, settings = ws.database().settings()] {
+            auto other = platform::db::Connection::open(settings);
+            platform::db::Transaction tx(*other);
+            cancelled = other->call("Cardio..spHrt_Cancel_Requests", {"N", "Q1", "C1H", "2002", "HS", "wrong patient"}).first().text(0).toInt();
+            tx.commit();
+        });
+        // On the server, go on once the cancel waits on a lock; SQLite lets one writer in at a time anyway.
+        if (c.backend() == support::Backend::PostgreSQL)
+            for (int i = 0; i < 1000 && c.query("SELECT COUNT(*) FROM pg_locks WHERE NOT granted").first().text(0).toInt() == 0; ++i)
+                QThread::msleep(5);
+    };
+    EXPECT_TRUE(ResultSave::run(context(false), writeExam));
+    cashier.join();
+    EXPECT_EQ(cancelled, 0);
+    EXPECT_EQ(one(db, "SELECT RequestStatus FROM Cardio..tbHrtMaster"), "W");
+    EXPECT_EQ(count(db, "Cardio..tbHrtLogBook"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, ResultSaveBesideCashier, ::testing::ValuesIn(support::backends()), support::backendName);
 
 INSTANTIATE_TEST_SUITE_P(Backends, ResultSaveTest, ::testing::ValuesIn(support::backends()), support::backendName);
 

@@ -208,6 +208,17 @@ TEST_P(TreadmillExamTest, EnterInACodeBoxMovesOnFoundOrNotAndTheWindowKeepsItsSi
     EXPECT_EQ(stayed, QStringList{});
 }
 
+TEST_P(TreadmillExamTest, ABoxTakesAsManyCharactersAsItsColumnKeeps)
+{
+    QString kept;
+    open(false, [&](frmTreadmillExam& form) {
+        form.sstbResults->setCurrentIndex(1);
+        typeInto(form.txtBPRemarks, QString(199, 'b') + "pr");
+        kept = form.txtBPRemarks->text();
+    });
+    EXPECT_EQ(kept, QString(199, 'b') + "p");
+}
+
 TEST_P(TreadmillExamTest, OnlyOneProtocolIsTicked)
 {
     open(false, [&](frmTreadmillExam& form) {

@@ -15,6 +15,7 @@
 #include "results/stress/stress_forms.h"
 #include "server/exam_tables/exam_stress.h"
 #include "support/failing_procedure.h"
+#include "support/save_faults.h"
 #include "support/test_database.h"
 #include "stress_fixture.h"
 
@@ -371,41 +372,46 @@ TEST_P(TreadmillTest, AStoredResultThatFailedToLoadClosesWithoutSavingOverIt)
     EXPECT_EQ(one(db, "SELECT Height FROM Cardio..tbHrt_ExamStressTestResult"), "170");
 }
 
+TEST_P(TreadmillTest, BoxesAndGridCellsTakeAsManyCharactersAsTheirColumnsKeep)
+{
+    QString height, cell;
+    open(false, [&](frmTreadMill& form) {
+        form.txtHeight->setFocus();
+        QTest::keyClicks(form.txtHeight, QString(99, '1') + "70");
+        height = form.txtHeight->text();
+        type(*form.grdProtocol[0], 1, 4, QString(99, 'x') + "yz");
+        cell = form.grdProtocol[0]->CellText(1, 4);
+        QTest::mouseClick(form.cmdSave, Qt::LeftButton);
+    });
+    EXPECT_EQ(height, QString(99, '1') + "7");
+    EXPECT_EQ(cell, QString(99, 'x') + "y");
+    EXPECT_EQ(one(ws.db(), "SELECT Sittingremarks FROM Cardio..tbHrt_ExamStressTestResult"), QString(99, 'x') + "y");
+}
+
 TEST_P(TreadmillTest, AFailedSaveKeepsTheFormOpenWithItsEntriesAndPrintsNothing)
 {
-    using Kind = platform::db::DbError::Kind;
     support::installCommitFault(ws.db());
     const platform::db::Procedure real = *platform::db::findProcedure("sp_HrtExamStressTest");
-    const std::pair<const char*, platform::db::Procedure> faults[] = {
-        {"lost", [](platform::db::Connection&, const QVariantList&) -> platform::db::Rows {
-             throw platform::db::DbError(Kind::ConnectionLost, QStringLiteral("server closed the connection unexpectedly"));
-         }},
-        {"busy", [](platform::db::Connection&, const QVariantList&) -> platform::db::Rows {
-             throw platform::db::DbError(Kind::Busy, QStringLiteral("database is locked"));
-         }},
-        {"commit", [real](platform::db::Connection& c, const QVariantList& a) {
-             support::provokeCommitFault(c);
-             return real(c, a);
-         }},
-    };
+    const auto faults = support::saveFaults(real);
     bool viewerShown = false;
     ws.onModal("frmReportViewer", [&](QWidget*) {
         viewerShown = true;
         return 0;
     });
-    for (const auto& [name, fault] : faults) {
-        SCOPED_TRACE(name);
+    for (const auto& fault : faults) {
+        SCOPED_TRACE(fault.name);
         ws.clearMessages();
+        const QString typed = QStringLiteral("120/80");
         open(false, [&](frmTreadMill& form) {
-            type(*form.grdProtocol[0], 1, 4, "120/80");
-            platform::db::registerProcedure("sp_HrtExamStressTest", fault);
+            type(*form.grdProtocol[0], 1, 4, typed);
+            platform::db::registerProcedure("sp_HrtExamStressTest", fault.procedure);
             QTest::mouseClick(form.cmdPrintSave, Qt::LeftButton);
             platform::db::registerProcedure("sp_HrtExamStressTest", real);
             EXPECT_TRUE(form.isVisible());
-            EXPECT_EQ(form.grdProtocol[0]->CellText(1, 4), "120/80");
+            EXPECT_EQ(form.grdProtocol[0]->CellText(1, 4), typed);
             EXPECT_TRUE(form.sstbProtocol->TabEnabled(3)) << "the protocol can still be changed";
         });
-        EXPECT_EQ(ws.messageTexts(), QStringList{"Data Not Successfully Saved."});
+        EXPECT_EQ(ws.messageTexts(), QStringList{QStringLiteral("Data Not Successfully Saved.\n") + QLatin1String(fault.why)});
         EXPECT_FALSE(viewerShown);
         EXPECT_EQ(count(ws.db(), "Cardio..tbHrtLogBook"), 0);
         EXPECT_EQ(one(ws.db(), "SELECT RequestStatus FROM Cardio..tbHrtMaster"), "X");

@@ -307,6 +307,20 @@ TEST_P(VenousFrameTest, TheReaderIsTypedInCapitalsAndLookedUpByCodeOrName)
     EXPECT_EQ(codeAfterName, "D1");
 }
 
+TEST_P(VenousFrameTest, TheTechnologistTakesAsManyCharactersAsItsColumnKeeps)
+{
+    for (const char* form : {"frmVenousLower", "frmVenousCompression"}) {
+        QString kept;
+        open(QLatin1String(form), false, [&](GridDuplexForm& f) {
+            auto* box = f.findChild<QLineEdit*>("txtTechnologist");
+            box->setFocus();
+            QTest::keyClicks(box, QString(99, 't') + "ec");
+            kept = box->text();
+        });
+        EXPECT_EQ(kept, QString(99, 't') + "e") << form;
+    }
+}
+
 TEST_P(VenousFrameTest, CancelAsksAndTheCloseBoxDoesNot)
 {
     bool openAfterNo = false, openAfterYes = true, openAfterCloseBox = true;
@@ -386,7 +400,8 @@ TEST_P(VenousFrameTest, AFailedSaveKeepsTheFormOpenWithWhatWasTypedAndPrintsNoth
         QTest::mouseClick(f.cmdSave, Qt::LeftButton);
         platform::db::registerProcedure("Cardio..sp_checknurselogbook", real);
     });
-    EXPECT_EQ(ws.messageTexts(), (QStringList{"Data Not Successfully Saved.", "Data Not Successfully Saved."}));
+    EXPECT_EQ(ws.messageTexts(),
+              (QStringList{"Data Not Successfully Saved.", "Data Not Successfully Saved.\nThe entry conflicts with a record already on file."}));
     EXPECT_EQ(ws.session().gReport, nullptr);
     EXPECT_EQ(count(ws.db(), "Cardio..tbHrtLogBook"), 0);
     EXPECT_EQ(count(ws.db(), "tbHrt_VenousLower"), 0);

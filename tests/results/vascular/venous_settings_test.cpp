@@ -122,6 +122,19 @@ TEST_P(VenousSettingsTest, BackInTheBoxOverARowCaptionItsTextIsSelectedAgain)
     });
 }
 
+TEST_P(VenousSettingsTest, ACaptionTakesAsManyCharactersAsItsColumnKeeps)
+{
+    QStringList kept;
+    open([&](frmVenousLowerNormal& f) {
+        for (int col : {1, 2}) {
+            clickCell(*f.flxNormal, 1, col);
+            QTest::keyClicks(f.txtEntry, QString(99, 'c') + "ap");
+            kept << f.flxNormal->TextMatrix(1, col);
+        }
+    });
+    EXPECT_EQ(kept, QStringList(2, QString(99, 'c') + "a"));
+}
+
 TEST_P(VenousSettingsTest, CancelNoKeepsTheEditsAndAFailedSaveKeepsTheWindowOpen)
 {
     // Only the first row counts, also with two.
