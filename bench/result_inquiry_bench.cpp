@@ -3,7 +3,7 @@
 // results. Every patient search must answer in under 20 ms; that patient's
 // result list must open in under 100 ms.
 #include "bench_data.h"
-#include "results/framework/frm_result_inq.h"
+#include "results/desk/frm_result_inq.h"
 #include "support/workstation.h"
 
 #include <benchmark/benchmark.h>
@@ -77,7 +77,7 @@ void ResultList(benchmark::State& state, Backend backend)
         return;
     int rows = 0;
     for (auto _ : state) {
-        results::frmResultInq list;
+        results::desk::frmResultInq list;
         list.setPatHospNum(kBusyPatient);
         list.setCashPatient(QStringLiteral("N"));
         list.Load();

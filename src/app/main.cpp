@@ -5,8 +5,8 @@
 #include "requests/requests_openers.h"
 #include "results/ecg/frm_add_ecg.h"
 #include "results/echo/frm_echo_cardio.h"
-#include "results/framework/install.h"
-#include "results/framework/result_inquiry_openers.h"
+#include "results/desk/install.h"
+#include "results/desk/result_inquiry_openers.h"
 #include "results/stress/stress_forms.h"
 #include "results/vascular/venous_forms.h"
 #include "session/session_openers.h"
@@ -20,8 +20,8 @@ int main(int argc, char** argv)
     billing::installBillingOpeners();
     results::installEcgForms();
     results::installEchoForms();
-    results::installResultFramework();
-    results::installResultInquiry();
+    results::desk::installDeskWindows();
+    results::desk::installResultInquiry();
     results::installVascularForms();
     results::installStressForms();
     pharmacy::installPharmacyOpeners();

@@ -26,37 +26,19 @@ void EcgHeaderForm::narrowButtons(std::initializer_list<QPushButton*> buttons)
         button->setFixedWidth(button->fontMetrics().horizontalAdvance(button->text()) + 16);
 }
 
-std::optional<EcgRequest> EcgHeaderForm::loadHeader(PatientHeader& shown)
+std::optional<RequestHeader> EcgHeaderForm::loadHeader(PatientHeader& shown)
 {
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().topLeft());
     shown = loadPatientHeader(hospNum_, idNum_, traits().patient);
     patient->show(shown);
     hospital->show(shown);
-    std::optional<EcgRequest> found = readEcgRequest(requestNum_, showRecord_);
+    std::optional<RequestHeader> found = loadRequestHeader();
     if (!found)
         return found;
     hospital->txtRequestNum->setText(requestNum_);
     hospital->txtTransDate->setText(transDateText(found->transDate));
-    examCode_ = found->examCode;
-    patientType_ = found->patientType;
-    formType_ = found->formType;
-    if (!showRecord_)
-        wardRequestNum_ = found->nurseRequestNum;
     return found;
-}
-
-ResultSaveContext EcgHeaderForm::context(const QVariant& resultDate, const QString& doctorCode, const QString& readerCode) const
-{
-    const QString user = session::state().gCurrentUser->EmployeeCode();
-    ResultSaveContext c;
-    c.core = {hospital->txtHospNum->text(), hospital->txtIdNum->text(), hospital->txtRequestNum->text(), examCode_,
-              hospital->txtTransDate->text(), resultDate, patientType_, user, doctorCode, formType_, readerCode};
-    c.tail = tailValues(traits().tail, {});
-    c.showRecord = showRecord_;
-    c.ward = {patientType_, traits().wardDepartment, examCode_.trimmed(), idNum_, hospital->txtIdNum->text(), wardRequestNum_,
-              resultDate, user};
-    return c;
 }
 
 } // namespace results

@@ -2,7 +2,6 @@
 // What the ECG examination form and the client ECG forms share: the patient
 // and hospital panels, the request header read from the rows themselves, the
 // request's values the save sends back, and the save's context.
-#include "results/ecg/ecg_request.h"
 #include "results/framework/result_form.h"
 
 #include <initializer_list>
@@ -24,13 +23,10 @@ protected:
     EcgHeaderForm(const QString& objectName, FormTraits traits, QWidget* parent);
     // Places the form at the top left, shows the patient and the request and
     // keeps the request's values; the request's header when it was found.
-    std::optional<EcgRequest> loadHeader(PatientHeader& shown);
-    // The log-book core and the ward step, with this form's own date and codes.
-    ResultSaveContext context(const QVariant& resultDate, const QString& doctorCode, const QString& readerCode) const;
+    std::optional<RequestHeader> loadHeader(PatientHeader& shown);
     // The "..." buttons as wide as their caption.
     static void narrowButtons(std::initializer_list<QPushButton*> buttons);
 
-    QString examCode_, patientType_, formType_, wardRequestNum_;
 };
 
 } // namespace results

@@ -152,19 +152,15 @@ void frmAddECG::loadRequest()
         return;
     const clsLogBook& log = *found;
     hospital->txtTransDate->setText(log.TransDate);
-    examCode_ = log.ExamCode;
     doctor->set(log.DoctorID, log.Doctor);
     reader->set(log.ReaderID, log.Reader);
     fellowId_ = log.CardioFellowID;
     fellowName_ = log.CardioFellow;
-    formType_ = log.FormType;
-    patientType_ = log.PatientType;
     if (showRecord_) {
         txtTechnician->setText(log.Technician);
         loadECG();
     } else {
         dtpResultDate->setValue(log.ResultDate);
-        wardRequestNum_ = log.NurseRequestNum;
     }
 }
 
@@ -188,17 +184,7 @@ void frmAddECG::loadECG()
 
 ResultSaveContext frmAddECG::saveContext() const
 {
-    auto& s = session::state();
-    const QString user = s.gCurrentUser->EmployeeCode();
-    ResultSaveContext c;
-    c.core = {hospital->txtHospNum->text(), hospital->txtIdNum->text(), hospital->txtRequestNum->text(), examCode_,
-              hospital->txtTransDate->text(), dtpResultDate->Value(), patientType_, user, doctor->code->text(), formType_,
-              reader->code->text()};
-    c.tail = tailValues(traits().tail, {fellowId_, QString(), verifier()});
-    c.showRecord = showRecord_;
-    c.ward = {patientType_, traits().wardDepartment, examCode_.trimmed(), idNum_, hospital->txtIdNum->text(), wardRequestNum_,
-              dtpResultDate->Value(), user};
-    return c;
+    return saveContextOf(*hospital, dtpResultDate->Value(), doctor->code->text(), reader->code->text(), {fellowId_, QString(), verifier()});
 }
 
 void frmAddECG::writeExamRow(platform::db::Connection& c)

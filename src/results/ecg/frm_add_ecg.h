@@ -50,7 +50,7 @@ private:
     void loadRequest();
     void loadECG();
     // The request's values the save sends back.
-    QString examCode_, patientType_, formType_, wardRequestNum_, fellowId_, fellowName_;
+    QString fellowId_, fellowName_;
 };
 
 // Registers the ECG result forms by name.

@@ -3,8 +3,7 @@
 #include "platform/report/report_template.h"
 #include "platform/ui/date_picker.h"
 #include "platform/ui/form_layout.h"
-#include "results/ecg/ecg_request.h"
-#include "results/ecg/typed_keys.h"
+#include "platform/ui/key_filters.h"
 #include "results/framework/name_style.h"
 #include "results/framework/result_parts.h"
 #include "session/module_helpers.h"
@@ -57,11 +56,11 @@ QPlainTextEdit* multiLineBox(QWidget* parent, const char* name, int lines)
     box->setObjectName(QLatin1String(name));
     box->setTabChangesFocus(true);
     box->setFixedHeight(box->fontMetrics().lineSpacing() * lines + 12);
-    enterMovesOn(*box);
+    platform::ui::enterMovesOn(*box);
     return box;
 }
 
-void typedApostropheAsBacktick(QWidget& box) { mapTypedKeys(box, session::ReplaceApostrophe); }
+void typedApostropheAsBacktick(QWidget& box) { platform::ui::mapTypedKeys(box, session::ReplaceApostrophe); }
 
 const StaffLookupRule kDoctorLookUp{StaffLookupRule::Key::CodeBox, NameStyle::DrLastCommaFirstMiddle, true, true};
 
@@ -187,7 +186,7 @@ void frmECG::Form_Load()
 {
     txtUser->showCurrentUser();
     PatientHeader h;
-    const std::optional<EcgRequest> r = loadHeader(h);
+    const std::optional<RequestHeader> r = loadHeader(h);
     txtOccupation->setText(h.occupation);
     txtHouseStreet->setText(h.houseStreet);
     txtBarangay->setText(h.barangay);
@@ -207,7 +206,7 @@ void frmECG::Form_Load()
 void frmECG::loadStoredResult()
 {
     const auto rows = session::state().gConnection->call(QStringLiteral("Cardio..sp_hrtsearchresult"),
-                                                         {formType_.trimmed(), requestNum_.trimmed()});
+                                                         {kept_.formType.trimmed(), requestNum_.trimmed()});
     if (rows.empty())
         return;
     const auto row = rows.first();
@@ -229,7 +228,7 @@ void frmECG::loadStoredResult()
     txtFormNum->setText(row.text(u"FormNum"));
 }
 
-ResultSaveContext frmECG::saveContext() const { return context(dtpResultDate->Value(), doctor->code->text(), reader->code->text()); }
+ResultSaveContext frmECG::saveContext() const { return saveContextOf(*hospital, dtpResultDate->Value(), doctor->code->text(), reader->code->text()); }
 
 void frmECG::writeExamRow(platform::db::Connection& c)
 {

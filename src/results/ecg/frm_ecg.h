@@ -24,8 +24,8 @@ class frmECG : public EcgHeaderForm {
 public:
     explicit frmECG(QWidget* parent = nullptr);
     void Save_Heart();
-    QString FormType() const { return formType_; }
-    void setFormType(const QString& value) { formType_ = value; }
+    QString FormType() const { return kept_.formType; }
+    void setFormType(const QString& value) { kept_.formType = value; }
 
     QLineEdit *txtOccupation, *txtHouseStreet, *txtBarangay, *txtBP, *txtHeight, *txtWeight, *txtEcgNum, *txtFormNum;
     ZipRow* zip;

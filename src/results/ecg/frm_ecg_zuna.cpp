@@ -5,11 +5,10 @@
 #include "platform/report/report_template.h"
 #include "platform/ui/date_picker.h"
 #include "platform/ui/form_layout.h"
+#include "platform/ui/key_filters.h"
 #include "platform/ui/handler_guard.h"
 #include "platform/ui/text_editor.h"
 #include "platform/ui/toolbar_button.h"
-#include "results/ecg/ecg_request.h"
-#include "results/ecg/typed_keys.h"
 #include "results/framework/name_style.h"
 #include "results/framework/result_parts.h"
 #include "session/report_service.h"
@@ -31,6 +30,7 @@ FormTraits clientTraits()
     t.patient.cashZipLookUp = false;
     t.savedText = QStringLiteral("Data has been successfully saved.");
     t.afterPrintSave = AfterSave::Close;
+    t.wardTakesDateOnly = true;
     return t;
 }
 
@@ -101,9 +101,9 @@ frmECG_ZUNA::frmECG_ZUNA(const QString& objectName, Edition edition, QWidget* pa
     layout->addLayout(platform::ui::buttonRow({cmdSavePrint, cmdSave, cmdexit}));
 
     for (QLineEdit* box : {txtDoctor, txtReader})
-        mapTypedKeys(*box, [](int key) { return session::state().gKeyPress->AllUppers(key); });
-    onEnter(*txtDoctor, [this] { pick(*txtDoctor, doctorCode_); });
-    onEnter(*txtReader, [this] { pick(*txtReader, readerCode_); });
+        typedInCapitals(*box);
+    platform::ui::onEnter(*txtDoctor, [this] { pick(*txtDoctor, doctorCode_); });
+    platform::ui::onEnter(*txtReader, [this] { pick(*txtReader, readerCode_); });
     connect(cmdDoctor, &QPushButton::clicked, this, [this] { platform::ui::guarded([this] { pick(*txtDoctor, doctorCode_); }); });
     connect(cmdReader, &QPushButton::clicked, this, [this] { platform::ui::guarded([this] { pick(*txtReader, readerCode_); }); });
     connect(cmdList, &platform::ui::ToolbarButton::Click, this, [this] { platform::ui::guarded([this] { pickCoded(); }); });
@@ -115,7 +115,7 @@ frmECG_ZUNA::frmECG_ZUNA(const QString& objectName, Edition edition, QWidget* pa
 void frmECG_ZUNA::Form_Load()
 {
     PatientHeader shown;
-    const std::optional<EcgRequest> r = loadHeader(shown);
+    const std::optional<RequestHeader> r = loadHeader(shown);
     if (!r)
         return;
     txtResultDate->setValue(r->resultDate);
@@ -157,13 +157,7 @@ void frmECG_ZUNA::pickCoded()
         txtInterpretation->setInsertionText(txtInterpretation->InsertionText() + *picked);
 }
 
-ResultSaveContext frmECG_ZUNA::saveContext() const
-{
-    ResultSaveContext c = context(txtResultDate->Value(), doctorCode_, readerCode_);
-    // The ward's log book takes the picker's date only.
-    c.ward.resultDate = txtResultDate->Value().toDateTime().date();
-    return c;
-}
+ResultSaveContext frmECG_ZUNA::saveContext() const { return saveContextOf(*hospital, txtResultDate->Value(), doctorCode_, readerCode_); }
 
 QVariantList frmECG_ZUNA::examValues() const
 {

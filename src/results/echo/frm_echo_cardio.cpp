@@ -37,6 +37,11 @@ FormTraits echoTraits()
     t.patient.cashZipLookUp = false;
     t.patient.cashAgeAsStored = true;
     t.savedText = QStringLiteral("Data has been successfully saved.");
+    t.afterPrintSave = AfterSave::Close;
+    t.printAfterClose = true;
+    // The reader of the typed look-up, two empty values, and the verifier,
+    // which this form never sets.
+    t.tail = {{TailValue::Reader}, {TailValue::Empty}, {TailValue::Empty}, {TailValue::Verifier}};
     return t;
 }
 
@@ -45,22 +50,6 @@ QLineEdit* readOnly(QLineEdit* box)
     box->setReadOnly(true);
     box->setFocusPolicy(Qt::ClickFocus);
     return box;
-}
-
-// The exam's name and letter in the catalogue; nothing when it is not there.
-std::optional<hospital::HSExamEntry> findExam(const QString& code)
-{
-    hospital::clsTalvo& search = *session::state().gCodeSearch;
-    const hospital::ExactLookups exact(search);
-    if (code.isEmpty() || !search.SearchListing(code, hospital::clsTalvo::HSExam))
-        return std::nullopt;
-    return search.HSExamRecord;
-}
-
-QString asStored(const QVariant& value)
-{
-    const QDateTime moment = platform::fromDatabase(value);
-    return moment.isValid() ? platform::toGeneralDate(moment) : QString();
 }
 
 } // namespace
@@ -94,7 +83,6 @@ frmEchoCardio::frmEchoCardio(QWidget* parent) : ResultForm(QStringLiteral("frmEc
         nameBox = new QLineEdit(details);
         nameBox->setObjectName(QLatin1String(name));
         nameBox->setAccessibleName(caption);
-        nameBox->installEventFilter(this);
         grid->addWidget(platform::ui::captionLabel(details, caption, nameBox), row, 0);
         auto* line = new QHBoxLayout;
         line->addWidget(codeBox, 1);
@@ -149,8 +137,13 @@ frmEchoCardio::frmEchoCardio(QWidget* parent) : ResultForm(QStringLiteral("frmEc
     for (QWidget* clicked : std::initializer_list<QWidget*>{txtResultDate, txtDoctor, cmdDoctor, txtReader, cmdReader, txtRemark})
         clicked->setFocusPolicy(Qt::ClickFocus);
 
-    connect(cmdDoctor, &QPushButton::clicked, this, [this] { platform::ui::guarded([this] { lookUp(txtDoctor, txtDoctorID, false); }); });
-    connect(cmdReader, &QPushButton::clicked, this, [this] { platform::ui::guarded([this] { lookUp(txtReader, txtReaderID, false); }); });
+    // The doctors are looked up by the names typed in capitals; Enter in the
+    // reader's name keeps the code it found for the log book.
+    const StaffLookupRule byName{StaffLookupRule::Key::NameBox, NameStyle::LastCommaFirstMiddle};
+    StaffLookupRule keepingReader = byName;
+    keepingReader.keepsCode = true;
+    doctorRow_ = new StaffRow(txtDoctorID, cmdDoctor, txtDoctor, byName, byName, {.capitals = true});
+    readerRow_ = new StaffRow(txtReaderID, cmdReader, txtReader, byName, keepingReader, {.capitals = true});
     connect(cmdList, &QPushButton::clicked, this, [this] {
         platform::ui::guarded([this] {
             if (const std::optional<QString> pick = sectionPick())
@@ -191,60 +184,35 @@ void frmEchoCardio::Form_Load()
     const PatientHeader h = loadPatientHeader(hospNum_, idNum_, traits().patient);
     patient->show(h);
     hospital->show(h);
-    reader_.clear();
+    readerRow_->keep(QString());
+    showRequest();
     if (showRecord_)
         loadStoredResult();
-    else
-        loadNewResult();
     txtStudNo->setFocus(Qt::OtherFocusReason);
 
 }
 
-void frmEchoCardio::loadNewResult()
+void frmEchoCardio::showRequest()
 {
-    platform::db::Connection& c = *session::state().gConnection;
-    const auto rows = c.query(QStringLiteral("SELECT TransDate, ItemID, DoctorID, PatientType, NurseRequestNum "
-                                             "FROM Cardio..tbHrtMaster WHERE RequestNum = ?"),
-                              {requestNum_.trimmed()});
-    if (rows.empty())
+    const std::optional<RequestHeader> r = loadRequestHeader();
+    if (!r)
         return;
-    const auto row = rows.first();
     hospital->txtRequestNum->setText(requestNum_);
-    hospital->txtTransDate->setText(asStored(row.value(u"TransDate")));
-    examCode_ = row.text(u"ItemID");
-    if (const auto exam = findExam(examCode_)) {
-        txtExamName->setText(exam->HSExam);
-        formType_ = exam->FormType;
+    hospital->txtTransDate->setText(r->transDate.isValid() ? platform::toGeneralDate(r->transDate) : QString());
+    txtResultDate->setValue(r->resultDate);
+    txtExamName->setText(r->examName);
+    if (r->doctor) {
+        txtDoctor->setText(doctorName(*r->doctor, NameStyle::LastCommaBlankFirstMiddle));
+        // A stored result's codes are those of its exam row.
+        if (!showRecord_)
+            txtDoctorID->setText(r->doctor->ResultCode);
     }
-    if (const auto doctor = findDoctor(row.text(u"DoctorID"))) {
-        txtDoctor->setText(doctorName(*doctor, NameStyle::LastCommaBlankFirstMiddle));
-        txtDoctorID->setText(doctor->ResultCode);
-    }
-    patientType_ = row.text(u"PatientType");
-    txtResultDate->setValue(c.serverNow());
-    wardRequestNum_ = row.text(u"NurseRequestNum");
 }
 
 void frmEchoCardio::loadStoredResult()
 {
     platform::db::Connection& c = *session::state().gConnection;
     const QString key = requestNum_.trimmed();
-    const auto logBook = c.query(QStringLiteral("SELECT TransDate, ResultDate, ItemID, PatientType, DoctorID, FormType "
-                                                "FROM Cardio..tbHrtLogBook WHERE RequestNum = ?"),
-                                 {key});
-    if (!logBook.empty()) {
-        const auto row = logBook.first();
-        hospital->txtRequestNum->setText(requestNum_);
-        hospital->txtTransDate->setText(asStored(row.value(u"TransDate")));
-        txtResultDate->setValue(platform::fromDatabase(row.value(u"ResultDate")));
-        examCode_ = row.text(u"ItemID");
-        if (const auto exam = findExam(examCode_))
-            txtExamName->setText(exam->HSExam);
-        patientType_ = row.text(u"PatientType");
-        if (const auto doctor = findDoctor(row.text(u"DoctorID")))
-            txtDoctor->setText(doctorName(*doctor, NameStyle::LastCommaBlankFirstMiddle));
-        formType_ = row.text(u"FormType");
-    }
     const auto stored = c.query(QStringLiteral("SELECT * FROM Cardio..tbHrtAddEcho WHERE RequestNum = ?"), {key});
     if (stored.empty())
         return;
@@ -266,35 +234,9 @@ void frmEchoCardio::loadStoredResult()
         study_[fields[i]] = row.text(echoStudyColumn(i));
 }
 
-bool frmEchoCardio::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() != QEvent::KeyPress || (watched != txtDoctor && watched != txtReader))
-        return ResultForm::eventFilter(watched, event);
-    auto* box = static_cast<QLineEdit*>(watched);
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-        platform::ui::guarded([&] { lookUp(box, box == txtDoctor ? txtDoctorID : txtReaderID, true); });
-        return true;
-    }
-    // The names are typed in capitals.
-    const QString text = key->text();
-    if (text.size() == 1 && text[0].isPrint()) {
-        box->insert(QChar(session::state().gKeyPress->AllUppers(text[0].unicode())));
-        return true;
-    }
-    return ResultForm::eventFilter(watched, event);
-}
+const QString& frmEchoCardio::Reader() const { return readerRow_->keptCode(); }
 
-void frmEchoCardio::lookUp(QLineEdit* name, QLineEdit* code, bool byEnter)
-{
-    hospital::clsTalvo& search = *session::state().gCodeSearch;
-    if (!search.SearchListing(name->text(), hospital::clsTalvo::Doctor))
-        return;
-    name->setText(doctorName(search.DoctorRecord, NameStyle::LastCommaFirstMiddle));
-    code->setText(search.DoctorRecord.ResultCode);
-    if (byEnter && name == txtReader)
-        reader_ = search.DoctorRecord.ResultCode;
-}
+void frmEchoCardio::setReader(const QString& value) { readerRow_->keep(value); }
 
 void frmEchoCardio::nextForm()
 {
@@ -320,9 +262,7 @@ void frmEchoCardio::savePrint()
     if (format == 0)
         return;
     report_ = format == 2 ? QStringLiteral("echo2_rep.rpt") : QStringLiteral("echo_rep.rpt");
-    // The report opens once the form has closed over its saved result.
-    if (runSave(SaveTrigger::Save))
-        print();
+    runSave(SaveTrigger::PrintSave);
 }
 
 void frmEchoCardio::print()
@@ -339,19 +279,8 @@ void frmEchoCardio::askToClose(const QString& question)
 
 ResultSaveContext frmEchoCardio::saveContext() const
 {
-    auto& s = session::state();
-    const QString user = s.gCurrentUser->EmployeeCode();
-    ResultSaveContext c;
-    c.core = {hospital->txtHospNum->text(), hospital->txtIdNum->text(), hospital->txtRequestNum->text(), examCode_,
-              hospital->txtTransDate->text(), txtResultDate->Value(), patientType_, user, txtDoctorID->text(), formType_,
-              txtReaderID->text()};
-    // The tail: the reader of the typed look-up, two empty values, and the
-    // verifier, which this form never sets.
-    c.tail = {reader_, QString(), QString(), verifier()};
-    c.showRecord = showRecord_;
-    c.ward = {patientType_, traits().wardDepartment, examCode_.trimmed(), idNum_, hospital->txtIdNum->text(), wardRequestNum_,
-              txtResultDate->Value(), user};
-    return c;
+    return saveContextOf(*hospital, txtResultDate->Value(), txtDoctorID->text(), txtReaderID->text(),
+                         {QString(), QString(), verifier(), Reader()});
 }
 
 void frmEchoCardio::writeExamRow(platform::db::Connection& c)

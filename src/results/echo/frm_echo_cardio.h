@@ -19,6 +19,7 @@ namespace results {
 
 class PatientPanel;
 class HospitalPanel;
+class StaffRow;
 
 class frmEchoCardio : public ResultForm, public StudyFields {
     Q_OBJECT
@@ -27,8 +28,8 @@ public:
     void cmdSave_Click();
 
     // The reader's code as the typed look-up (Enter in the reader's name) found it.
-    const QString& Reader() const { return reader_; }
-    void setReader(const QString& value) { reader_ = value; }
+    const QString& Reader() const;
+    void setReader(const QString& value);
     // Kept as set; the form stores the boxes' texts, not these.
     const QString& ReaderID() const { return readerId_; }
     void setReaderID(const QString& value) { readerId_ = value; }
@@ -56,20 +57,18 @@ protected:
     ResultSaveContext saveContext() const override;
     void writeExamRow(platform::db::Connection& c) override;
     void print() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void loadNewResult();
+    void showRequest();
     void loadStoredResult();
-    void lookUp(QLineEdit* name, QLineEdit* code, bool byEnter);
     void nextForm();
     void savePrint();
     void askToClose(const QString& question);
 
     QHash<QString, QString> study_;
-    QString reader_, readerId_, interpretation_, dateDone_;
+    StaffRow *doctorRow_, *readerRow_;
+    QString readerId_, interpretation_, dateDone_;
     // The request's values the save sends back.
-    QString examCode_, patientType_, formType_, wardRequestNum_;
     QString report_; // the template Save and Print chose
 };
 

@@ -6,6 +6,7 @@
 #include "platform/ui/msg_box.h"
 #include "results/framework/cls_log_book.h"
 #include "results/framework/interpretation_pick.h"
+#include "results/framework/result_parts.h"
 #include "server/exam_tables/column_widths.h"
 #include "session/session.h"
 
@@ -52,8 +53,15 @@ void ResultForm::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
-bool ResultForm::runSave(SaveTrigger trigger)
+bool ResultForm::runSave(SaveTrigger trigger, bool messageAsked)
 {
+    auto& s = session::state();
+    if (trigger == SaveTrigger::PrintSave && traits_.withoutSavingQuestion && s.gViewEditMode == QLatin1String("Y")
+        && platform::ui::msgBox(*traits_.withoutSavingQuestion, platform::ui::vbYesNo | platform::ui::vbQuestion, QStringLiteral("Message"))
+               == platform::ui::vbYes) {
+        print();
+        return false;
+    }
     // A shortcut saves without the focus leaving a date, so its check is made again here.
     for (auto* date : findChildren<platform::ui::DatePicker*>()) {
         if (!date->Validate()) {
@@ -61,7 +69,6 @@ bool ResultForm::runSave(SaveTrigger trigger)
             return false;
         }
     }
-    auto& s = session::state();
     verifier_ = trigger == SaveTrigger::Verify ? s.gCurrentUser->EmployeeCode() : QString();
     s.gVerifiedBy = verifier_;
     // The request is the one the form loaded: an opening whose request was not found has none.
@@ -72,13 +79,38 @@ bool ResultForm::runSave(SaveTrigger trigger)
     }
     if (!ResultSave::run(context, [this](platform::db::Connection& c) { writeExamRow(c); }))
         return false;
-    platform::ui::msgBox(traits_.savedText, platform::ui::vbOKOnly, QStringLiteral("Message"));
-    const AfterSave after = trigger == SaveTrigger::PrintSave ? traits_.afterPrintSave : traits_.afterSave;
-    if (trigger == SaveTrigger::PrintSave)
+    if (messageAsked || !traits_.savedTextOnlyWhenAsked)
+        platform::ui::msgBox(traits_.savedText, platform::ui::vbOKOnly, QStringLiteral("Message"));
+    const bool printing = trigger == SaveTrigger::PrintSave;
+    if (printing && !traits_.printAfterClose)
         print();
-    if (after == AfterSave::Close)
+    if ((printing ? traits_.afterPrintSave : traits_.afterSave) == AfterSave::Close)
         accept();
+    if (printing && traits_.printAfterClose)
+        print();
     return true;
+}
+
+ResultSaveContext ResultForm::saveContextOf(const SaveBoxes& boxes, const TailSource& tail) const
+{
+    const QString user = session::state().gCurrentUser->EmployeeCode();
+    ResultSaveContext c;
+    c.core = {boxes.hospNum.trimmed(), boxes.idNum.trimmed(), boxes.requestNum.trimmed(), kept_.examCode,  boxes.transDate,
+              boxes.resultDate,        kept_.patientType,     user,                       boxes.doctorId, kept_.formType.trimmed(),
+              boxes.readerId};
+    c.tail = tailValues(traits_.tail, tail);
+    c.showRecord = showRecord_;
+    const QVariant wardDate = traits_.wardTakesDateOnly ? QVariant(boxes.resultDate.toDateTime().date()) : boxes.resultDate;
+    c.ward = {kept_.patientType, traits_.wardDepartment, kept_.examCode.trimmed(), idNum_, boxes.idNum, kept_.wardRequestNum, wardDate, user};
+    return c;
+}
+
+ResultSaveContext ResultForm::saveContextOf(const HospitalPanel& panel, const QVariant& resultDate, const QString& doctorId,
+                                            const QString& readerId, const TailSource& tail) const
+{
+    return saveContextOf({panel.txtHospNum->text(), panel.txtIdNum->text(), panel.txtRequestNum->text(), panel.txtTransDate->text(),
+                          resultDate, doctorId, readerId},
+                         tail);
 }
 
 namespace {
@@ -128,13 +160,25 @@ void ResultForm::limitToColumns(const QString& table, std::initializer_list<std:
         columnBoxes_.push_back({box, table, column});
 }
 
-clsLogBook* ResultForm::searchRequestHeader() const
+clsLogBook* ResultForm::searchRequestHeader()
 {
     if (traits_.header != HeaderSource::LogBookService)
         return nullptr;
     clsLogBook& log = sharedLogBook();
     const bool found = showRecord_ ? log.SearchHeartLogBook(requestNum_) : log.SearchHeartMaster(requestNum_);
-    return found ? &log : nullptr;
+    if (!found)
+        return nullptr;
+    // Only the master row names the wards' copy.
+    kept_ = {log.ExamCode, log.PatientType, log.FormType, log.NurseRequestNum};
+    return &log;
+}
+
+std::optional<RequestHeader> ResultForm::loadRequestHeader()
+{
+    std::optional<RequestHeader> found = readRequestHeader(requestNum_, showRecord_);
+    if (found)
+        kept_ = {found->examCode, found->patientType, found->formType, found->nurseRequestNum};
+    return found;
 }
 
 std::optional<QString> ResultForm::sectionPick() const

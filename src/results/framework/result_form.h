@@ -4,6 +4,7 @@
 // this opening, and the closing question.
 #include "results/framework/patient_header.h"
 #include "results/framework/opened_dialog.h"
+#include "results/framework/request_header.h"
 #include "results/framework/result_save.h"
 
 #include <QDialog>
@@ -31,15 +32,38 @@ struct FormTraits {
     PatientRules patient;
     TailLayout tail;
     QString wardDepartment = QStringLiteral("HS");
+    // The ward's log book takes the result date without its time of day.
+    bool wardTakesDateOnly = false;
     QString savedText = QStringLiteral("Data Successfully Saved.");
+    // The success message only when the save asks for it, as Save_Heart(blnSaveResult) does.
+    bool savedTextOnlyWhenAsked = false;
     AfterSave afterSave = AfterSave::Close;
     AfterSave afterPrintSave = AfterSave::StayOpen;
+    // Print/Save prints once the form has closed over its saved result.
+    bool printAfterClose = false;
+    // Asked (Yes/No, "Message") by Print/Save once the result inquiry has been
+    // opened in the session; Yes prints without saving.
+    std::optional<QString> withoutSavingQuestion;
     // Asked (Yes/No, "Warning") by the form's Cancel; Yes closes without saving.
     QString cancelQuestion = QStringLiteral("Changes will be ignored! Do you wish to exit?");
 };
 
 // Which button started a save.
 enum class SaveTrigger { Save, Verify, PrintSave };
+
+// The opened request's values that its save sends back, kept at the load.
+struct KeptRequest {
+    QString examCode, patientType, formType, wardRequestNum;
+};
+
+// What a form's boxes hold for the log book's core.
+struct SaveBoxes {
+    QString hospNum, idNum, requestNum, transDate;
+    QVariant resultDate;
+    QString doctorId, readerId;
+};
+
+class HospitalPanel;
 
 class ResultForm : public OpenedDialog {
     Q_OBJECT
@@ -58,14 +82,25 @@ protected:
     virtual void print() = 0;
 
     // Verify sets the verifier to the current user, Save and Print/Save clear
-    // it; then the save, its message and what the traits say follows. A date
-    // that its check refuses, or an empty request number in the form's save
-    // values, is refused first. True when the save went through.
-    bool runSave(SaveTrigger trigger);
+    // it; then the save, its message (unless the traits keep it for a save
+    // that asks for it) and what the traits say follows. A date that its
+    // check refuses, or an empty request number in the form's save values, is
+    // refused first. True when the save went through.
+    bool runSave(SaveTrigger trigger, bool messageAsked = true);
+    // The save's context: the boxes (the hospital, admission and request
+    // numbers and the form letter trimmed), the kept request values, the
+    // traits' tail and, for the wards, PatIdNum and the admission box as they are.
+    ResultSaveContext saveContextOf(const SaveBoxes& boxes, const TailSource& tail = {}) const;
+    // The same with the numbers and the date of the hospital panel.
+    ResultSaveContext saveContextOf(const HospitalPanel& panel, const QVariant& resultDate, const QString& doctorId,
+                                    const QString& readerId, const TailSource& tail = {}) const;
     // The request's header through the log-book service, searched by
-    // ShowRecord; nullptr when the request is not found there or the form
-    // reads its header rows itself.
-    clsLogBook* searchRequestHeader() const;
+    // ShowRecord, its values kept for the save; nullptr when the request is
+    // not found there or the form reads its header rows itself.
+    clsLogBook* searchRequestHeader();
+    // The request's header read from its rows by ShowRecord, its values kept
+    // for the save; nothing when the request has no such row.
+    std::optional<RequestHeader> loadRequestHeader();
     // The section list's pick; nothing when the list closed without one.
     std::optional<QString> sectionPick() const;
     // The section list's pick appended to the box; false when nothing was picked.
@@ -85,6 +120,8 @@ protected:
 
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+
+    KeptRequest kept_;
 
 private:
     struct ColumnBox {

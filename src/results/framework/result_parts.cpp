@@ -2,6 +2,7 @@
 
 #include "platform/ui/form_layout.h"
 #include "platform/ui/handler_guard.h"
+#include "platform/ui/key_filters.h"
 #include "platform/ui/msg_box.h"
 #include "session/session.h"
 
@@ -75,17 +76,41 @@ void HospitalPanel::show(const PatientHeader& h)
     txtAdmDate->setText(h.admissionDate);
 }
 
-StaffRow::StaffRow(QWidget* parent, const char* codeName, const char* buttonName, const char* nameName, StaffLookupRule button,
-                   StaffLookupRule enter)
-    : QObject(parent), buttonRule_(button), enterRule_(enter)
+namespace {
+
+QLineEdit* namedBox(QWidget* parent, const char* name)
 {
-    code = new QLineEdit(parent);
-    code->setObjectName(QLatin1String(codeName));
-    this->button = platform::ui::namedButton(parent, buttonName, QStringLiteral("..."));
-    name = new QLineEdit(parent);
-    name->setObjectName(QLatin1String(nameName));
-    code->installEventFilter(this);
-    connect(this->button, &QPushButton::clicked, this, [this] { platform::ui::guarded([this] { lookUp(buttonRule_); }); });
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QLatin1String(name));
+    return box;
+}
+
+} // namespace
+
+StaffRow::StaffRow(QWidget* parent, const char* codeName, const char* buttonName, const char* nameName, StaffLookupRule buttonRule,
+                   StaffLookupRule enterRule, StaffRowOptions options)
+    // Members are made in their order, which is the focus order: code, button, name.
+    : QObject(parent), code(namedBox(parent, codeName)), button(platform::ui::namedButton(parent, buttonName, QStringLiteral("..."))),
+      name(namedBox(parent, nameName)), buttonRule_(buttonRule), enterRule_(enterRule), options_(options)
+{
+    watchBoxes();
+}
+
+StaffRow::StaffRow(QLineEdit* codeBox, QPushButton* buttonBox, QLineEdit* nameBox, StaffLookupRule buttonRule, StaffLookupRule enterRule,
+                   StaffRowOptions options)
+    : QObject(codeBox->parent()), code(codeBox), button(buttonBox), name(nameBox), buttonRule_(buttonRule), enterRule_(enterRule),
+      options_(options)
+{
+    watchBoxes();
+}
+
+void StaffRow::watchBoxes()
+{
+    QLineEdit* entered = enterRule_.key == StaffLookupRule::Key::NameBox ? name : code;
+    entered->installEventFilter(this);
+    if (options_.capitals)
+        typedInCapitals(*entered);
+    connect(button, &QPushButton::clicked, this, [this] { platform::ui::guarded([this] { lookUp(buttonRule_); }); });
 }
 
 void StaffRow::set(const QString& c, const QString& n)
@@ -94,9 +119,14 @@ void StaffRow::set(const QString& c, const QString& n)
     name->setText(n);
 }
 
+void StaffRow::load(const QString& c, const QString& n)
+{
+    set(c, options_.drOnLoad && !n.isEmpty() ? QStringLiteral("DR. ") + n : n);
+}
+
 bool StaffRow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == code && isEnter(event)) {
+    if (isEnter(event)) {
         platform::ui::guarded([this] { lookUp(enterRule_); });
         return true;
     }
@@ -112,7 +142,11 @@ void StaffRow::lookUp(const StaffLookupRule& rule)
     if (found) {
         name->setText(doctorName(search.DoctorRecord, rule.style));
         code->setText(search.DoctorRecord.ResultCode);
+        if (rule.keepsCode)
+            kept_ = search.DoctorRecord.ResultCode;
     }
+    if (rule.clearsWhenEmpty && code->text().isEmpty())
+        name->clear();
     if (found ? rule.moveOn : rule.moveOnMiss)
         code->nextInFocusChain()->setFocus(Qt::TabFocusReason);
 }
@@ -170,6 +204,14 @@ TechnicianBox::TechnicianBox(QWidget* parent) : QLineEdit(parent)
 }
 
 void TechnicianBox::showCurrentUser() { setText(session::state().gCurrentUser->employeename()); }
+
+void typedInCapitals(QWidget& box)
+{
+    platform::ui::mapTypedKeys(box, [](int key) {
+        const auto& keys = session::state().gKeyPress;
+        return keys ? keys->AllUppers(key) : key;
+    });
+}
 
 platform::ui::DatePicker* resultDateRefusingFuture(QWidget* parent)
 {

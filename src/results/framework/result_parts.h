@@ -32,17 +32,34 @@ public:
 struct StaffLookupRule {
     enum class Key { NameBox, CodeBox } key;
     NameStyle style;
-    bool moveOn = false;     // the focus goes on after a hit
-    bool moveOnMiss = false; // and after a miss
+    bool moveOn = false;          // the focus goes on after a hit
+    bool moveOnMiss = false;      // and after a miss
+    bool clearsWhenEmpty = false; // an empty code box empties the name box
+    bool keepsCode = false;       // a hit's code is kept as the row's
+};
+
+// What a staff row does besides its two look-ups.
+struct StaffRowOptions {
+    bool capitals = false;    // the box Enter reads is typed in capitals
+    bool drOnLoad = false;    // load() writes "DR. " before a name
 };
 
 // A code box, its "..." button and a name box. The button and Enter in the
-// code box look the doctor up (code search mode 1), each by its own rule.
+// box the Enter rule reads look the doctor up (code search mode 1), each by
+// its own rule.
 class StaffRow : public QObject {
 public:
-    StaffRow(QWidget* parent, const char* codeName, const char* buttonName, const char* nameName, StaffLookupRule button,
-             StaffLookupRule enter);
+    StaffRow(QWidget* parent, const char* codeName, const char* buttonName, const char* nameName, StaffLookupRule buttonRule,
+             StaffLookupRule enterRule, StaffRowOptions options = {});
+    // Over boxes the form made and placed itself.
+    StaffRow(QLineEdit* code, QPushButton* button, QLineEdit* name, StaffLookupRule buttonRule, StaffLookupRule enterRule,
+             StaffRowOptions options = {});
     void set(const QString& code, const QString& name);
+    // A stored doctor: the name as the options write it.
+    void load(const QString& code, const QString& name);
+    // What the last look-up kept, by a rule that keeps it.
+    const QString& keptCode() const { return kept_; }
+    void keep(const QString& code) { kept_ = code; }
     QLineEdit* code;
     QPushButton* button;
     QLineEdit* name;
@@ -51,8 +68,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void watchBoxes();
     void lookUp(const StaffLookupRule& rule);
     StaffLookupRule buttonRule_, enterRule_;
+    StaffRowOptions options_;
+    QString kept_;
 };
 
 // The zip code box, its "..." button and the town text. The button marks the
@@ -83,6 +103,9 @@ public:
     explicit TechnicianBox(QWidget* parent);
     void showCurrentUser();
 };
+
+// Letters typed into the box arrive in capitals, by the workstation's key rule.
+void typedInCapitals(QWidget& box);
 
 // The result date picker that refuses a date later than today.
 platform::ui::DatePicker* resultDateRefusingFuture(QWidget* parent);

@@ -29,6 +29,9 @@ QVariantList tailValues(const TailLayout& layout, const TailSource& source)
         case TailValue::Verifier:
             out << source.verifier;
             break;
+        case TailValue::Reader:
+            out << source.reader;
+            break;
         case TailValue::Empty:
             out << QString();
             break;

@@ -11,7 +11,7 @@
 namespace results {
 
 // What a form sends after the eleven core values of the log book.
-enum class TailValue { Letter, Fellow, Technologist, Verifier, Empty };
+enum class TailValue { Letter, Fellow, Technologist, Verifier, Reader, Empty };
 struct TailSlot {
     TailValue value;
     QString letter = {}; // for TailValue::Letter only
@@ -21,6 +21,7 @@ using TailLayout = QVector<TailSlot>;
 // The values a form's tail slots take.
 struct TailSource {
     QString fellow, technologist, verifier;
+    QString reader = {}; // the form's Reader value, which only a form that keeps one sets
 };
 QVariantList tailValues(const TailLayout& layout, const TailSource& source);
 

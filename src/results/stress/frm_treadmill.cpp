@@ -38,14 +38,6 @@ FormTraits treadmillTraits()
     return t;
 }
 
-bool isEnter(const QEvent* event)
-{
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    const int key = static_cast<const QKeyEvent*>(event)->key();
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
-
 // The set-up widths are too narrow for the captions in today's fonts; no
 // column is made narrower than it was set up.
 void widenToCaptions(platform::ui::GridEntry& grid)
@@ -58,8 +50,6 @@ void widenToCaptions(platform::ui::GridEntry& grid)
         grid.setColumnWidth(c, width);
     }
 }
-
-QString withDr(const QString& name) { return name.isEmpty() ? QString() : QStringLiteral("DR. ") + name; }
 
 } // namespace
 
@@ -156,10 +146,13 @@ frmTreadMill::frmTreadMill(QWidget* parent) : ResultForm(QStringLiteral("frmTrea
     layout->addLayout(bottom);
     resize(platform::ui::twipsToPixels(13500), platform::ui::twipsToPixels(11500));
 
-    txtDoctorId->installEventFilter(this);
-    txtReader->installEventFilter(this);
-    connect(cmdDoctor, &QPushButton::clicked, this, [this] { platform::ui::guarded([this] { lookUpDoctor(); }); });
-    connect(cmdReader, &QPushButton::clicked, this, [this] { platform::ui::guarded([this] { lookUpReader(); }); });
+    // The doctor by the code, the reader by the name typed in capitals; both
+    // stored names load with their title.
+    StaffLookupRule byCode{StaffLookupRule::Key::CodeBox, NameStyle::DrFirstMiddleLast};
+    byCode.clearsWhenEmpty = true;
+    const StaffLookupRule byName{StaffLookupRule::Key::NameBox, NameStyle::LastCommaFirstMiddle};
+    doctorRow_ = new StaffRow(txtDoctorId, cmdDoctor, txtDoctor, byCode, byCode, {.drOnLoad = true});
+    readerRow_ = new StaffRow(txtReaderId, cmdReader, txtReader, byName, byName, {.capitals = true, .drOnLoad = true});
     connect(cmdList, &QPushButton::clicked, this, [this] { platform::ui::guarded([this] { appendSectionPick(*txtConclusion); }); });
     connect(sstbProtocol, &platform::ui::TabControl::Click, this, [this] { protocolClicked(); });
     connect(cmdSave, &QPushButton::clicked, this, [this] { Save_Heart(); });
@@ -233,13 +226,8 @@ void frmTreadMill::loadRequest()
         LoadTreadmillRecord();
     hospital->txtRequestNum->setText(requestNum_);
     hospital->txtTransDate->setText(log.TransDate);
-    examCode_ = log.ExamCode;
-    patientType_ = log.PatientType;
-    formType_ = log.FormType;
-    txtDoctorId->setText(log.DoctorID);
-    txtDoctor->setText(withDr(log.Doctor));
-    txtReaderId->setText(log.ReaderID);
-    txtReader->setText(withDr(log.Reader));
+    doctorRow_->load(log.DoctorID, log.Doctor);
+    readerRow_->load(log.ReaderID, log.Reader);
     if (showRecord_) {
         txtResultDate->setValue(log.ResultDate);
         txtUserID->setText(log.UserID);
@@ -247,7 +235,6 @@ void frmTreadMill::loadRequest()
             txtTechnician->setText(log.Technician);
     } else {
         txtResultDate->setValue(session::state().gConnection->serverNow());
-        wardRequestNum_ = log.NurseRequestNum;
     }
 }
 
@@ -328,54 +315,9 @@ void frmTreadMill::protocolClicked()
     sstbProtocol->setTab(protocol_);
 }
 
-bool frmTreadMill::eventFilter(QObject* watched, QEvent* event)
-{
-    if (isEnter(event) && (watched == txtDoctorId || watched == txtReader)) {
-        platform::ui::guarded([&] { watched == txtDoctorId ? lookUpDoctor() : lookUpReader(); });
-        return true;
-    }
-    if (watched == txtReader && event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        const QString typed = key->text();
-        if (typed.size() == 1 && typed[0].isPrint()) {
-            txtReader->insert(QChar(session::state().gKeyPress->AllUppers(typed[0].unicode())));
-            return true;
-        }
-    }
-    return ResultForm::eventFilter(watched, event);
-}
-
-void frmTreadMill::lookUpDoctor()
-{
-    hospital::clsTalvo& search = *session::state().gCodeSearch;
-    if (search.SearchListing(txtDoctorId->text(), hospital::clsTalvo::Doctor)) {
-        txtDoctor->setText(doctorName(search.DoctorRecord, NameStyle::DrFirstMiddleLast));
-        txtDoctorId->setText(search.DoctorRecord.ResultCode);
-    }
-    if (txtDoctorId->text().isEmpty())
-        txtDoctor->clear();
-}
-
-void frmTreadMill::lookUpReader()
-{
-    hospital::clsTalvo& search = *session::state().gCodeSearch;
-    if (!search.SearchListing(txtReader->text(), hospital::clsTalvo::Doctor))
-        return;
-    txtReader->setText(doctorName(search.DoctorRecord, NameStyle::LastCommaFirstMiddle));
-    txtReaderId->setText(search.DoctorRecord.ResultCode);
-}
-
 ResultSaveContext frmTreadMill::saveContext() const
 {
-    const QString user = session::state().gCurrentUser->EmployeeCode();
-    ResultSaveContext c;
-    c.core = {hospital->txtHospNum->text().trimmed(), hospital->txtIdNum->text().trimmed(), hospital->txtRequestNum->text().trimmed(),
-              examCode_, hospital->txtTransDate->text(), txtResultDate->Value(), patientType_, user, txtDoctorId->text(),
-              formType_.trimmed(), txtReaderId->text()};
-    c.showRecord = showRecord_;
-    c.ward = {patientType_, traits().wardDepartment, examCode_.trimmed(), idNum_, hospital->txtIdNum->text(), wardRequestNum_,
-              txtResultDate->Value(), user};
-    return c;
+    return saveContextOf(*hospital, txtResultDate->Value(), txtDoctorId->text(), txtReaderId->text());
 }
 
 void frmTreadMill::writeExamRow(platform::db::Connection& c)

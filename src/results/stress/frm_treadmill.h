@@ -20,6 +20,7 @@ namespace results {
 class PatientPanel;
 class HospitalPanel;
 class TechnicianBox;
+class StaffRow;
 
 class frmTreadMill : public ResultForm {
     Q_OBJECT
@@ -48,7 +49,6 @@ protected:
     ResultSaveContext saveContext() const override;
     void writeExamRow(platform::db::Connection& c) override;
     void print() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Save_Heart; true when the save went through.
@@ -58,13 +58,11 @@ private:
     void LoadTreadmillRecord();
     void loadRequest();
     void protocolClicked();
-    void lookUpDoctor();
-    void lookUpReader();
 
+    StaffRow *doctorRow_, *readerRow_;
     int protocol_ = 0;
     bool confirmProtocol_ = true;
     bool loading_ = false;
-    QString examCode_, patientType_, formType_, wardRequestNum_;
 };
 
 } // namespace results

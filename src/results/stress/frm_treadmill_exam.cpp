@@ -36,6 +36,7 @@ FormTraits examTraits()
     t.patient = {true, false};
     t.tail = {{TailValue::Letter, QStringLiteral("L")}, {TailValue::Empty}, {TailValue::Verifier}};
     t.afterPrintSave = AfterSave::Close;
+    t.wardTakesDateOnly = true;
     return t;
 }
 
@@ -100,7 +101,7 @@ frmTreadmillExam::frmTreadmillExam(QWidget* parent) : ResultForm(QStringLiteral(
     auto* staff = new QGroupBox(this);
     auto* staffGrid = new QGridLayout(staff);
     doctor = new StaffRow(staff, "txtDoctorId", "cmdDoctor", "txtDoctor", {StaffLookupRule::Key::CodeBox, NameStyle::DrLastCommaFirstMiddle},
-                          {StaffLookupRule::Key::CodeBox, NameStyle::DrLastCommaFirstMiddle, true, true});
+                          {StaffLookupRule::Key::CodeBox, NameStyle::DrLastCommaFirstMiddle, true, true}, {.drOnLoad = true});
     reader = new StaffRow(staff, "txtReaderId", "cmdReader", "txtReader", {StaffLookupRule::Key::CodeBox, NameStyle::DrLastCommaFirstMiddle},
                           {StaffLookupRule::Key::CodeBox, NameStyle::DrLastCommaFirstMiddle, true, true});
     int r = 0;
@@ -299,10 +300,7 @@ void frmTreadmillExam::loadRequest()
     const clsLogBook& log = *found;
     hospital->txtRequestNum->setText(requestNum_);
     hospital->txtTransDate->setText(log.TransDate);
-    examCode_ = log.ExamCode;
-    patientType_ = log.PatientType;
-    formType_ = log.FormType;
-    doctor->set(log.DoctorID, log.Doctor.isEmpty() ? QString() : QStringLiteral("DR. ") + log.Doctor);
+    doctor->load(log.DoctorID, log.Doctor);
     if (showRecord_) {
         txtResultDate->setValue(log.ResultDate);
         hospital::clsTalvo& search = *session::state().gCodeSearch;
@@ -311,7 +309,6 @@ void frmTreadmillExam::loadRequest()
             reader->set(search.DoctorRecord.ResultCode, doctorName(search.DoctorRecord, NameStyle::DrFirstLast));
     } else {
         txtResultDate->setValue(session::state().gConnection->serverNow());
-        wardRequestNum_ = log.NurseRequestNum;
     }
 }
 
@@ -366,17 +363,7 @@ void frmTreadmillExam::protocolClicked()
 
 ResultSaveContext frmTreadmillExam::saveContext() const
 {
-    const QString user = session::state().gCurrentUser->EmployeeCode();
-    ResultSaveContext c;
-    c.core = {hospital->txtHospNum->text().trimmed(), hospital->txtIdNum->text().trimmed(), hospital->txtRequestNum->text().trimmed(),
-              examCode_, hospital->txtTransDate->text(), txtResultDate->Value(), patientType_, user, doctor->code->text(),
-              formType_.trimmed(), reader->code->text()};
-    c.tail = tailValues(traits().tail, {QString(), QString(), verifier()});
-    c.showRecord = showRecord_;
-    // The ward's log book takes the picker's date only.
-    c.ward = {patientType_, traits().wardDepartment, examCode_.trimmed(), idNum_, hospital->txtIdNum->text(), wardRequestNum_,
-              txtResultDate->Value().toDateTime().date(), user};
-    return c;
+    return saveContextOf(*hospital, txtResultDate->Value(), doctor->code->text(), reader->code->text(), {QString(), QString(), verifier()});
 }
 
 void frmTreadmillExam::writeExamRow(platform::db::Connection& c)

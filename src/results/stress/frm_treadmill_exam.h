@@ -64,7 +64,6 @@ private:
     void loadRequest();
     void loadStoredRow();
     void protocolClicked();
-    QString examCode_, patientType_, formType_, wardRequestNum_;
     QString formTypeMember_;
 };
 

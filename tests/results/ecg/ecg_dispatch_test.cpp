@@ -3,7 +3,7 @@
 // opens no ECG form.
 #include "platform/ui/flex_grid.h"
 #include "results/ecg/frm_add_ecg.h"
-#include "results/framework/frm_result_entry.h"
+#include "results/desk/frm_result_entry.h"
 #include "results/framework/result_fixture.h"
 
 #include <QDialog>
@@ -14,6 +14,7 @@
 namespace {
 
 using namespace results;
+using namespace results::desk;
 
 class EcgDispatchTest : public ::testing::TestWithParam<support::Backend> {
 protected:

@@ -11,7 +11,7 @@
 #include "platform/ui/text_editor.h"
 #include "results/echo/echo_reader_formats.h"
 #include "results/echo/frm_echo_cardio.h"
-#include "results/framework/frm_result_entry.h"
+#include "results/desk/frm_result_entry.h"
 #include "results/framework/result_fixture.h"
 #include "results/framework/result_parts.h"
 #include "support/call_recorder.h"
@@ -30,6 +30,7 @@
 namespace {
 
 using namespace results;
+using namespace results::desk;
 using results_test::count;
 using results_test::one;
 

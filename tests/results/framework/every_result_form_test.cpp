@@ -6,7 +6,7 @@
 #include "results/ecg/frm_add_ecg.h"
 #include "results/echo/frm_echo_cardio.h"
 #include "results/framework/result_form_interface.h"
-#include "results/framework/result_inquiry_openers.h"
+#include "results/desk/result_inquiry_openers.h"
 #include "results/stress/stress_forms.h"
 #include "results/vascular/venous_forms.h"
 #include "result_fixture.h"
@@ -25,6 +25,7 @@
 namespace {
 
 using namespace results;
+using namespace results::desk;
 using results_test::count;
 
 struct FormButtons {

@@ -118,6 +118,8 @@ protected:
     ResultDispatchTest() : ws(support::onBackend(GetParam()))
     {
         results_test::seedRequest(ws.db());
+        // The free-text form is the desk's window: here it is there only when a test puts it in.
+        session::windows().remove("frmEntry");
     }
     void letterIs(const QString& letter) { ws.db().execute("UPDATE Cardio..tbHrtMaster SET FormType = ? WHERE RequestNum = 'Q1'", {letter}); }
     Dispatched process(std::function<std::optional<QString>()> echo = {}) { return openNewResult(" H1", "V1 ", "Q1", echo); }

@@ -130,4 +130,86 @@ TEST(ResultFormBase, SectionPickAppendsAndCodedPickReplaces)
     session::windows().remove("frmCodedValues");
 }
 
+// A form whose Print/Save asks the "without saving?" question and prints once
+// it has closed; each print records whether the form was still open and how
+// many log-book rows there were.
+class PrintingForm : public ResultForm {
+public:
+    PrintingForm() : ResultForm(QStringLiteral("frmPrinting"), printingTraits()), hospital(new HospitalPanel(this))
+    {
+        hospital->txtHospNum->setText("H1");
+        hospital->txtIdNum->setText("V1");
+        hospital->txtRequestNum->setText("Q1");
+        kept_ = {"ECG01", "O", "I", "N1"};
+    }
+    using ResultForm::runSave;
+    QStringList prints;
+    HospitalPanel* hospital;
+
+protected:
+    void Form_Load() override {}
+    ResultSaveContext saveContext() const override { return saveContextOf(*hospital, QDate(2026, 12, 21), "D1", "R1"); }
+    void writeExamRow(platform::db::Connection&) override {}
+    void print() override
+    {
+        const auto rows = session::state().gConnection->query("SELECT COUNT(*) FROM Cardio..tbHrtLogBook");
+        prints << QStringLiteral("%1, %2 rows").arg(isVisible() ? "open" : "closed", rows.first().text(0));
+    }
+
+private:
+    static FormTraits printingTraits()
+    {
+        FormTraits t;
+        t.header = HeaderSource::DirectRows;
+        t.afterPrintSave = AfterSave::Close;
+        t.printAfterClose = true;
+        t.savedTextOnlyWhenAsked = true;
+        t.withoutSavingQuestion = QStringLiteral("Do You want to View Result without saving?");
+        return t;
+    }
+};
+
+TEST(ResultFormBase, PrintSaveAsksOnlyOnceTheInquiryWasOpenedAndPrintsAfterTheClose)
+{
+    const struct Case {
+        const char* viewEditMode;
+        int answer;
+        bool asked;
+        const char* printed;
+    } cases[] = {
+        {"", 0, false, "closed, 1 rows"},
+        {"Y", platform::ui::vbYes, true, "open, 0 rows"},
+        {"Y", platform::ui::vbNo, true, "closed, 1 rows"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.viewEditMode + std::to_string(c.answer));
+        support::Workstation ws;
+        results_test::seedRequest(ws.db());
+        ws.session().gViewEditMode = c.viewEditMode;
+        if (c.answer)
+            ws.answerMessages({c.answer});
+        PrintingForm form;
+        form.show();
+        form.runSave(SaveTrigger::PrintSave);
+        EXPECT_EQ(form.prints, QStringList{c.printed});
+        ASSERT_FALSE(ws.messages().empty());
+        EXPECT_EQ(ws.messages().front().text == "Do You want to View Result without saving?", c.asked);
+    }
+}
+
+TEST(ResultFormBase, ASaveThatKeepsItsMessageForWhenAskedSaysNothingOtherwise)
+{
+    support::Workstation ws;
+    results_test::seedRequest(ws.db());
+    PrintingForm form;
+    form.show();
+    EXPECT_TRUE(form.runSave(SaveTrigger::Save, false));
+    EXPECT_TRUE(ws.messages().empty());
+    EXPECT_FALSE(form.isVisible());
+    form.show();
+    EXPECT_TRUE(form.runSave(SaveTrigger::Save, true));
+    ASSERT_EQ(ws.messages().size(), 1u);
+    EXPECT_EQ(ws.messages().front().text, "Data Successfully Saved.");
+}
+
 } // namespace

@@ -8,7 +8,7 @@
 #include "platform/ui/grid_entry.h"
 #include "platform/ui/msg_box.h"
 #include "platform/ui/tab_control.h"
-#include "results/framework/frm_result_entry.h"
+#include "results/desk/frm_result_entry.h"
 #include "results/framework/result_parts.h"
 #include "results/stress/cls_treadmill.h"
 #include "results/stress/frm_treadmill.h"
@@ -32,6 +32,7 @@
 namespace {
 
 using namespace results;
+using namespace results::desk;
 using results_test::count;
 using results_test::one;
 using support::CallRecorder;

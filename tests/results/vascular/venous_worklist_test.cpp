@@ -4,9 +4,9 @@
 #include "controls/xp_button.h"
 #include "platform/report/report.h"
 #include "platform/report/report_template.h"
-#include "results/framework/frm_combined.h"
-#include "results/framework/frm_result_entry.h"
-#include "results/framework/install.h"
+#include "results/desk/frm_combined.h"
+#include "results/desk/frm_result_entry.h"
+#include "results/desk/install.h"
 #include "results/vascular/venous_forms.h"
 #include "venous_fixture.h"
 
@@ -17,6 +17,7 @@
 namespace {
 
 using namespace results;
+using namespace results::desk;
 using namespace venous_test;
 using results_test::one;
 
@@ -26,7 +27,7 @@ protected:
     {
         seedVenousRequest(ws.db(), QStringLiteral("VL01"));
         platform::report::setReportsFolder(QStringLiteral(QUELLIX_SOURCE_DIR "/Reports"));
-        installResultFramework();
+        installDeskWindows();
         installVascularForms();
     }
     ~VenousWorklistTest() override

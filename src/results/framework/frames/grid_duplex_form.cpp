@@ -49,6 +49,8 @@ FormTraits gridDuplexTraits()
     t.patient.cashZipLookUp = false;
     t.tail = {{TailValue::Letter, QStringLiteral("L")}, {TailValue::Empty}, {TailValue::Verifier}};
     t.afterPrintSave = AfterSave::Close;
+    t.printAfterClose = true;
+    t.savedTextOnlyWhenAsked = true;
     return t;
 }
 
@@ -72,12 +74,6 @@ void fitToCells(FlexGrid& grid, int captionHeight)
     for (int r = 1; r < grid.Rows(); ++r)
         height += grid.isRowHidden(r) ? 0 : grid.rowHeight(r);
     grid.setFixedSize(width, height);
-}
-
-QString dateText(const QVariant& value)
-{
-    const QDateTime moment = platform::fromDatabase(value);
-    return moment.isValid() ? platform::toMdy(moment.date()) : QString();
 }
 
 } // namespace
@@ -121,9 +117,8 @@ GridDuplexForm::GridDuplexForm(GridDuplexDesign design, QWidget* parent)
     txtDoctor = lockedBox(new QLineEdit(fraExam));
     txtDoctor->setObjectName(QStringLiteral("txtDoctor"));
     reader = new StaffRow(fraExam, "txtReaderId", "cmdReader", "txtReader", {StaffLookupRule::Key::NameBox, NameStyle::LastCommaFirstMiddle},
-                          {StaffLookupRule::Key::CodeBox, NameStyle::LastCommaFirstMiddle});
+                          {StaffLookupRule::Key::CodeBox, NameStyle::LastCommaFirstMiddle}, {.capitals = true});
     lockedBox(reader->name);
-    reader->code->installEventFilter(this);
     const auto row = [&](int r, const QString& caption, std::initializer_list<std::pair<QWidget*, int>> boxes) {
         examRight->addWidget(platform::ui::captionLabel(fraExam, caption, boxes.begin()->first), r, 0);
         auto* line = new QHBoxLayout;
@@ -179,28 +174,11 @@ GridDuplexForm::GridDuplexForm(GridDuplexDesign design, QWidget* parent)
     layout->addLayout(bottom);
 
     connect(cmdSave, &QPushButton::clicked, this, [this] { Save_Heart(true); });
-    connect(cmdPrintSave, &QPushButton::clicked, this, [this] {
-        // The preview opens once the form has closed.
-        if (Save_Heart(true))
-            print();
-    });
+    connect(cmdPrintSave, &QPushButton::clicked, this, [this] { runSave(SaveTrigger::PrintSave); });
     connect(cmdClose, &QPushButton::clicked, this, [this] { askCancel(); });
 }
 
-bool GridDuplexForm::Save_Heart(bool blnSaveResult)
-{
-    // A request that was not found loaded no request number to save under.
-    if (hospital->txtRequestNum->text().trimmed().isEmpty()) {
-        platform::ui::msgBox(QStringLiteral("There is no request to save."), platform::ui::vbExclamation, QStringLiteral("Message"));
-        return false;
-    }
-    if (blnSaveResult)
-        return runSave(SaveTrigger::Save);
-    if (!ResultSave::run(saveContext(), [this](platform::db::Connection& c) { writeExamRow(c); }))
-        return false;
-    accept();
-    return true;
-}
+bool GridDuplexForm::Save_Heart(bool blnSaveResult) { return runSave(SaveTrigger::Save, blnSaveResult); }
 
 void GridDuplexForm::orderFocus(const QList<QWidget*>& left, const QList<QWidget*>& right, const QList<QWidget*>& below)
 {
@@ -257,10 +235,7 @@ void GridDuplexForm::clearControls()
     txtEntry->close();
     txtEntry->clear();
     flxNormal->Clear();
-    examCode_.clear();
-    patientType_.clear();
-    wardRequestNum_.clear();
-    formType_.clear();
+    kept_ = {};
     setWindowTitle(design_.caption);
 }
 
@@ -317,80 +292,40 @@ void GridDuplexForm::Form_Load()
     txtTown->setText(h.town);
     txtZipCode->setText(h.zipCode);
     LoadExamRecord();
-    const hospital::ExactLookups exact(*s.gCodeSearch);
-    if (showRecord_)
-        openResultFromLogBook();
-    else
-        openResultFromRequest();
-
+    showRequest();
 }
 
-void GridDuplexForm::showDoctor(const QString& code, QLineEdit* codeBox, QLineEdit* nameBox)
+void GridDuplexForm::showRequest()
 {
-    hospital::clsTalvo& search = *session::state().gCodeSearch;
-    if (code.isEmpty() || !search.SearchListing(code, hospital::clsTalvo::Doctor))
-        return;
-    codeBox->setText(search.DoctorRecord.ResultCode);
-    nameBox->setText(doctorName(search.DoctorRecord, NameStyle::DrFirstLast));
-}
-
-void GridDuplexForm::openResultFromRequest()
-{
-    platform::db::Connection& c = *session::state().gConnection;
-    const auto rows = c.query(QStringLiteral("SELECT TransDate, ItemID, DoctorID, PatientType, NurseRequestNum FROM Cardio..tbHrtMaster "
-                                             "WHERE RequestNum = ?"),
-                              {requestNum_});
-    if (rows.empty())
-        return;
-    const QDateTime serverDate = c.serverNow();
-    const auto row = rows.first();
-    hospital->txtRequestNum->setText(requestNum_);
-    hospital->txtTransDate->setText(dateText(row.value(u"TransDate")));
-    examCode_ = row.text(u"ItemID");
-    hospital::clsTalvo& search = *session::state().gCodeSearch;
-    if (search.SearchListing(examCode_, hospital::clsTalvo::HSExam)) {
-        setWindowTitle(search.HSExamRecord.HSExam);
-        formType_ = search.HSExamRecord.FormType;
-    }
-    showDoctor(row.text(u"DoctorID"), txtDoctorId, txtDoctor);
-    patientType_ = row.text(u"PatientType");
-    txtResultDate->setValue(serverDate);
-    wardRequestNum_ = row.text(u"NurseRequestNum");
-}
-
-void GridDuplexForm::openResultFromLogBook()
-{
-    platform::db::Connection& c = *session::state().gConnection;
-    const auto rows = c.query(QStringLiteral("SELECT TransDate, ResultDate, ItemID, PatientType, DoctorID, CardioID, UserID, FormType "
-                                             "FROM Cardio..tbHrtLogBook WHERE RequestNum = ?"),
-                              {requestNum_});
-    if (!rows.empty()) {
-        const auto row = rows.first();
+    if (const std::optional<RequestHeader> r = loadRequestHeader()) {
         hospital->txtRequestNum->setText(requestNum_);
-        hospital->txtTransDate->setText(dateText(row.value(u"TransDate")));
-        loadResultDate(row);
-        examCode_ = row.text(u"ItemID");
-        patientType_ = row.text(u"PatientType");
-        formType_ = row.text(u"FormType");
-        showDoctor(row.text(u"DoctorID"), txtDoctorId, txtDoctor);
-        showDoctor(row.text(u"CardioID"), reader->code, reader->name);
-        txtUserID->setText(row.text(u"UserID"));
+        hospital->txtTransDate->setText(r->transDate.isValid() ? platform::toMdy(r->transDate.date()) : QString());
+        if (r->resultDate.isValid())
+            txtResultDate->setValue(r->resultDate);
+        if (!showRecord_ && !r->examName.isEmpty())
+            setWindowTitle(r->examName);
+        if (r->doctor)
+            showDoctor(*r->doctor, txtDoctorId, txtDoctor);
+        if (r->reader)
+            showDoctor(*r->reader, reader->code, reader->name);
+        if (showRecord_)
+            txtUserID->setText(r->userId);
     }
+    if (!showRecord_)
+        return;
     if (const QString user = technicianName(txtUserID->text()); !user.isEmpty())
         txtUserName->setText(user);
 }
 
+void GridDuplexForm::showDoctor(const hospital::DoctorEntry& doctor, QLineEdit* codeBox, QLineEdit* nameBox)
+{
+    codeBox->setText(doctor.ResultCode);
+    nameBox->setText(doctorName(doctor, NameStyle::DrFirstLast));
+}
+
 ResultSaveContext GridDuplexForm::saveContext() const
 {
-    const QString user = session::state().gCurrentUser->EmployeeCode();
-    const QVariant resultDate = txtResultDate->Value();
-    ResultSaveContext c;
-    c.core = {hospital->txtHospNum->text(), hospital->txtIdNum->text(), hospital->txtRequestNum->text(), examCode_,
-              hospital->txtTransDate->text(), resultDate, patientType_, user, txtDoctorId->text(), formType_, reader->code->text()};
-    c.tail = tailValues(traits().tail, {QString(), QString(), verifier()});
-    c.showRecord = showRecord_;
-    c.ward = {patientType_, traits().wardDepartment, examCode_.trimmed(), idNum_, hospital->txtIdNum->text(), wardRequestNum_, resultDate, user};
-    return c;
+    return saveContextOf(*hospital, txtResultDate->Value(), txtDoctorId->text(), reader->code->text(), {QString(), QString(), verifier()});
 }
 
 void GridDuplexForm::writeExamRow(platform::db::Connection& c)
@@ -414,23 +349,6 @@ void GridDuplexForm::keyPressEvent(QKeyEvent* event)
     if (platform::ui::enterPressesButton(*this, *event) || platform::ui::isEnterKey(*event) || event->key() == Qt::Key_Escape)
         return;
     QDialog::keyPressEvent(event);
-}
-
-bool GridDuplexForm::eventFilter(QObject* watched, QEvent* event)
-{
-    // The reader's code is typed in capitals.
-    if (watched == reader->code && event->type() == QEvent::KeyPress) {
-        const QString typed = static_cast<QKeyEvent*>(event)->text();
-        const auto& keys = session::state().gKeyPress;
-        if (typed.size() == 1 && typed[0].isPrint() && keys) {
-            const QChar upper(keys->AllUppers(typed[0].unicode()));
-            if (upper != typed[0]) {
-                reader->code->insert(upper);
-                return true;
-            }
-        }
-    }
-    return ResultForm::eventFilter(watched, event);
 }
 
 } // namespace results

@@ -101,19 +101,19 @@ protected:
     void writeExamRow(platform::db::Connection& c) override;
     void print() override;
     void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void clearControls();
     // The grids' shape, once; their captions at each opening.
     void setupGrids();
     void writeCaptions();
-    void openResultFromRequest();
-    void openResultFromLogBook();
-    void showDoctor(const QString& code, QLineEdit* codeBox, QLineEdit* nameBox);
+    // The request's header: its dates, the exam's name on a new result, the
+    // doctors and, for a stored result, its saving user.
+    void showRequest();
+    static void showDoctor(const hospital::DoctorEntry& doctor, QLineEdit* codeBox, QLineEdit* nameBox);
 
     GridDuplexDesign design_;
-    QString examCode_, patientType_, wardRequestNum_, formType_;
+
 };
 
 } // namespace results
