@@ -219,7 +219,8 @@ sqlite3* liteHandle(QSqlDatabase& db) { return *static_cast<sqlite3* const*>(db.
 // The program calls into the driver's handle itself (the statement time
 // limit, the exact decimal functions), which is sound only when the driver
 // runs on the SQLite library the program is linked with: a second copy in
-// the process keeps state of its own. Any other driver is refused by name.
+// the process keeps state of its own. A driver of another kind or version is
+// refused by name; a bundled copy of the very same version cannot be told apart.
 void requireLinkedSqlite(QSqlDatabase& db)
 {
     const QVariant handle = db.driver()->handle();
