@@ -46,6 +46,8 @@ namespace {
 const QString kMessage = QStringLiteral("Message");
 const QString kSearchFirst = QStringLiteral("Please search patient first.");
 const QString kRoutine = QStringLiteral("ROUTINE");
+// What a code's look-up writes into its row, besides the code.
+const QList<int> kLookedUp{col::Description, col::Type, col::Quantity, col::AmtItem, col::Amount};
 
 bool isCash(const QString& idNum) { return idNum.trimmed().compare(QLatin1String("CASH"), Qt::CaseInsensitive) == 0; }
 
@@ -702,8 +704,11 @@ void frmAssesment::codeEntered()
         SearchOtherRevenue(code);
     if (IsItemEntered(grdInput_->TextMatrix(row, col::Code), grdInput_->TextMatrix(row, col::DeptId))) {
         platform::ui::msgBox(QStringLiteral("You have already entered that item."), platform::ui::vbInformation, kMessage);
+        // The row stays, its revenue code only: nothing of the refused item is counted or saved.
         grdInput_->setTextMatrix(row, col::Code, QString());
-        takeBackLine();
+        for (int c : kLookedUp)
+            grdInput_->setTextMatrix(row, c, QString());
+        restoreRevenue();
         grdInput_->setCol(col::DeptId);
     }
     enableSave();
@@ -712,13 +717,17 @@ void frmAssesment::codeEntered()
 
 void frmAssesment::takeBackLine()
 {
-    const int row = grdInput_->Row();
-    if (!grdInput_->TakeBackLine({col::Description, col::Type, col::Quantity, col::AmtItem, col::Amount})) {
-        const QString revenue = grdInput_->TextMatrix(row, col::DeptId).trimmed();
-        if (!revenue.isEmpty())
-            ValidateDeptCode(revenue);
-    }
+    if (!grdInput_->TakeBackLine(kLookedUp))
+        restoreRevenue();
     showTotal();
+}
+
+// The revenue's own name goes back where an item's stood.
+void frmAssesment::restoreRevenue()
+{
+    const QString revenue = grdInput_->TextMatrix(grdInput_->Row(), col::DeptId).trimmed();
+    if (!revenue.isEmpty())
+        ValidateDeptCode(revenue);
 }
 
 void frmAssesment::SearchExam(const QString& code)

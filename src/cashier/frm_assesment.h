@@ -101,6 +101,7 @@ private:
     // The current row's code went: its line goes, or the entry row keeps its
     // revenue code and loses what the item's look-up wrote; then the total.
     void takeBackLine();
+    void restoreRevenue();
     void computeAmount();
     void showTotal();
     void enableSave();

@@ -54,6 +54,9 @@ protected:
 
 TEST_P(PatientLedgerTest, AnAdmissionsLedgerShowsItsReversalsAndCountsAPackageOnce)
 {
+    // Amounts that print a digit longer than they are.
+    addBill(ws.db(), QStringLiteral("5"), QStringLiteral("ECG"), QStringLiteral("0.995"), QStringLiteral("HS"));
+    addBill(ws.db(), QStringLiteral("5"), QStringLiteral("ECG"), QStringLiteral("999.995"), QStringLiteral("HS"));
     QTest::keyClick(form.cboPatientType, Qt::Key_Return);
     print(QStringLiteral("a1"));
     ASSERT_EQ(shown.size(), 1) << ws.messageTexts().join('|').toStdString();
@@ -63,9 +66,11 @@ TEST_P(PatientLedgerTest, AnAdmissionsLedgerShowsItsReversalsAndCountsAPackageOn
     EXPECT_TRUE(ledger.contains(QStringLiteral("12/01/2026 08:30:00 AM")));
     EXPECT_EQ(ledger.count(QStringLiteral("CANCELLED")), 2);
     EXPECT_EQ(ledger.count(QStringLiteral("IN PACKAGE PKG1")), 2);
-    // 300 + 100 + 200 + 1000, less the 400 cancelled; the package's exams add nothing.
-    EXPECT_TRUE(ledger.contains(QStringLiteral("BALANCE\n1,200.00"))) << ledger.toStdString();
-    // Amounts of every width (1,000.00, -400.00, .00) end in their columns: quantity, amount, balance.
+    // 300 + 100 + 200 + 1000 + 0.995 + 999.995, less the 400 cancelled; the package's exams add nothing.
+    EXPECT_TRUE(ledger.contains(QStringLiteral("BALANCE\n2,200.99"))) << ledger.toStdString();
+    EXPECT_TRUE(ledger.contains(QStringLiteral(" 1.00 "))) << ledger.toStdString();
+    // Amounts of every width (1,000.00, -400.00, .00, and 1.00 and 1,000.00 from
+    // a fraction of a cent under them) end in their columns: quantity, amount, balance.
     int lines = 0;
     for (const QString& line : ledger.split(QLatin1Char('\n'))) {
         if (!QRegularExpression(QStringLiteral("^\\d\\d/\\d\\d/\\d{4}   ")).match(line).hasMatch())
@@ -74,7 +79,7 @@ TEST_P(PatientLedgerTest, AnAdmissionsLedgerShowsItsReversalsAndCountsAPackageOn
         for (int end : {14, 28, 42})
             EXPECT_TRUE(line.size() > end + 1 && line[end] != QLatin1Char(' ') && line[end + 1] == QLatin1Char(' ')) << line.toStdString();
     }
-    EXPECT_EQ(lines, 8) << ledger.toStdString();
+    EXPECT_EQ(lines, 10) << ledger.toStdString();
     EXPECT_TRUE(form.txtRequestEntry->text().isEmpty());
     EXPECT_FALSE(form.cboPatientType->isEnabled()) << "the first choice holds";
 }

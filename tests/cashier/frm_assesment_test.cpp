@@ -353,6 +353,43 @@ TEST_P(FrmAssesmentTest, ACodeTakenBackLeavesNoLineInTheTotalOrTheSave)
     EXPECT_EQ(Money::fromText(saved[0].text(u"Amount")) + Money::fromText(saved[1].text(u"Amount")), Money::fromInt(1900));
 }
 
+// An item typed again on a charge row is refused there: the row stays with its
+// revenue code, and neither the total nor the save holds the item.
+TEST_P(FrmAssesmentTest, AnItemTypedAgainOnAChargeRowKeepsTheRowWithoutTheItem)
+{
+    open();
+    patient(QStringLiteral("uy"));
+    line(QStringLiteral("HS"), QStringLiteral("HS001"));
+    line(QStringLiteral("HS"), QStringLiteral("HS002"));
+    line(QStringLiteral("HS"), QStringLiteral("HS003"));
+    auto& g = grid();
+    typeCell(col::DeptId, QStringLiteral("HS"));
+    const QString revenueName = g.TextMatrix(4, col::Description);
+    const Money second = Money::fromText(g.TextMatrix(2, col::Amount));
+    ASSERT_EQ(box("txtGross")->text(), QStringLiteral("2850.00"));
+    ASSERT_EQ(g.Rows(), 5);
+
+    ws->clearMessages();
+    g.setRow(2);
+    typeCell(col::Code, QStringLiteral("HS001"));
+    EXPECT_EQ(ws->messageTexts(), QStringList{QStringLiteral("You have already entered that item.")});
+    EXPECT_EQ(g.Rows(), 5);
+    EXPECT_EQ(cells(2), (QStringList{"HS", "", revenueName, "", "", "", ""}));
+    EXPECT_EQ(cells(3).mid(0, 2), (QStringList{"HS", "HS003"}));
+    EXPECT_EQ(box("txtGross")->text(), (Money::fromInt(2850) - second).format0_00());
+    EXPECT_EQ(g.Row(), 2);
+    EXPECT_EQ(g.Col(), col::DeptId);
+
+    ws->clearMessages();
+    QTest::mouseClick(button("cmdSave"), Qt::LeftButton);
+    EXPECT_EQ(ws->messageTexts(), QStringList{QStringLiteral("Data Successfully Saved.")});
+    const auto saved = ws->db().query(QStringLiteral("SELECT ItemID, Amount FROM Cardio..tbHrtCashAssessment WHERE AssessNum = ? ORDER BY LineID"),
+                                      {form->savedAssessNum()});
+    ASSERT_EQ(saved.size(), 2);
+    EXPECT_EQ(saved[0].text(u"ItemID"), QStringLiteral("HS001"));
+    EXPECT_EQ(saved[1].text(u"ItemID"), QStringLiteral("HS003"));
+}
+
 TEST_P(FrmAssesmentTest, InPatientsTakeTheirRoomClassAndUnknownCodesAreNotSaved)
 {
     open();

@@ -18,8 +18,12 @@ namespace platform::ui {
 QString spokenCaption(const QString& caption);
 
 // The caption label of `box`: its buddy, and the box named by it, also
-// after the label's caption changes, while the two share a parent.
+// after the label's caption changes, while the two share a parent (a combo
+// box's through setCaption only).
 QLabel* captionLabel(QWidget* parent, const QString& caption, QWidget* box);
+
+// A new caption for a label captionLabel made; its box is named by it at once.
+void setCaption(QLabel* label, const QString& caption);
 
 // A box named `name`, on a new row of `form` under its caption.
 template <class Box = QLineEdit>

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
 #include <QLabel>
@@ -102,22 +103,31 @@ TEST(FormLayout, ACaptionChangedOutOfSightIsTheNameBeforeAnyPaint)
     auto* rows = new QFormLayout(page);
     auto* remarks = labelledBox(page, rows, "txtRemarks", QStringLiteral("&Remarks"));
     auto* date = labelledBox<QDateEdit>(page, rows, "dtCleared", QStringLiteral("&Date"));
+    auto* searchBy = labelledBox<QComboBox>(page, rows, "cboSearchBy", QStringLiteral("Search &By"));
+    searchBy->addItems({QStringLiteral("Last Name"), QStringLiteral("Hospital No.")});
     auto* ignore = namedButton(page, "cmdIgnore", QStringLiteral("&Ignore"));
     rows->addRow(ignore);
     tabs->addTab(page, QStringLiteral("Hidden"));
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     ASSERT_FALSE(page->isVisible());
+    // Not by its item, as Qt would have it on Unix; the item is its value.
+    QAccessibleInterface* combo = QAccessible::queryAccessibleInterface(searchBy);
+    EXPECT_EQ(spokenName(searchBy), QStringLiteral("Search By"));
+    EXPECT_EQ(combo->text(QAccessible::Value), QStringLiteral("Last Name"));
+    EXPECT_EQ(combo->role(), QAccessible::ComboBox);
 
     const auto recaption = [&](const QString& suffix) {
         qobject_cast<QLabel*>(rows->labelForField(remarks))->setText(QStringLiteral("&Remarks ") + suffix);
         qobject_cast<QLabel*>(rows->labelForField(date))->setText(QStringLiteral("&Date ") + suffix);
         ignore->setText(QStringLiteral("&Close ") + suffix);
+        setCaption(qobject_cast<QLabel*>(rows->labelForField(searchBy)), QStringLiteral("Search &By ") + suffix);
     };
     const auto expectNames = [&](const QString& suffix) {
         EXPECT_EQ(spokenName(remarks), QStringLiteral("Remarks ") + suffix);
         EXPECT_EQ(spokenName(date), QStringLiteral("Date ") + suffix);
         EXPECT_EQ(spokenName(ignore), QStringLiteral("Close ") + suffix);
+        EXPECT_EQ(spokenName(searchBy), QStringLiteral("Search By ") + suffix);
     };
     recaption(QStringLiteral("on a hidden page"));
     expectNames(QStringLiteral("on a hidden page"));
@@ -125,4 +135,9 @@ TEST(FormLayout, ACaptionChangedOutOfSightIsTheNameBeforeAnyPaint)
     form.showMinimized();
     recaption(QStringLiteral("in a minimised window"));
     expectNames(QStringLiteral("in a minimised window"));
+
+    // A name given by hand stays.
+    searchBy->setAccessibleName(QStringLiteral("Field searched"));
+    recaption(QStringLiteral("again"));
+    EXPECT_EQ(spokenName(searchBy), QStringLiteral("Field searched"));
 }
