@@ -119,6 +119,22 @@ TEST_P(ColumnWidthsTest, ColumnsWithoutALimitAndTablesNotInstalledHaveNoWidth)
     EXPECT_EQ(server::exam::columnWidth(c, "CARDIO..TBHRT_EXAMECG", "RESULT1"), 100);
 }
 
+TEST_P(ColumnWidthsTest, EachDatabaseHasItsOwnWidthsAndATableWithoutALimitIsReadOnce)
+{
+    TestDatabase first{GetParam(), {.files = true}}, second{GetParam(), {.files = true}};
+    auto &a = *first.connection(), &b = *second.connection();
+    a.executeDirect("CREATE TABLE Cardio..tbWidthProbe (Note VARCHAR(5))");
+    b.executeDirect("CREATE TABLE Cardio..tbWidthProbe (Note VARCHAR(8))");
+    EXPECT_EQ(server::exam::columnWidth(a, "Cardio..tbWidthProbe", "Note"), 5);
+    EXPECT_EQ(server::exam::columnWidth(b, "Cardio..tbWidthProbe", "Note"), 8);
+
+    a.executeDirect("CREATE TABLE Cardio..tbPlainProbe (Note TEXT)");
+    EXPECT_EQ(server::exam::columnWidth(a, "Cardio..tbPlainProbe", "Note"), 0);
+    // Read once: a width added later is not asked for again.
+    a.executeDirect("ALTER TABLE Cardio..tbPlainProbe ADD COLUMN Code VARCHAR(3)");
+    EXPECT_EQ(server::exam::columnWidth(a, "Cardio..tbPlainProbe", "Code"), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, ColumnWidthsTest, testing::ValuesIn(support::backends()), support::backendName);
 
 } // namespace

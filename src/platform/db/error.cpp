@@ -1,5 +1,6 @@
 #include "platform/db/error.h"
 
+#include <QRegularExpression>
 #include <QSqlError>
 
 namespace platform::db {
@@ -33,6 +34,8 @@ Kind serverKind(const QString& state, const QString& text)
     if (state == QLatin1String("40001") || state == QLatin1String("40P01") || state == QLatin1String("55P03")
         || state == QLatin1String("55006"))
         return Kind::Busy;
+    if (state == QLatin1String("22001"))
+        return Kind::TooLong;
     if (state.startsWith(QLatin1String("23")))
         return Kind::Constraint;
     if (state.startsWith(QLatin1String("08")) || state.startsWith(QLatin1String("57P0")))
@@ -81,8 +84,14 @@ QString DbError::reason() const
         return QStringLiteral("The database file is damaged; call the system administrator.");
     case Kind::ReadOnly:
         return QStringLiteral("The database is open for reading only; saves are refused.");
-    case Kind::TooLong: // raised by our own width checks, in a clerk's words
+    case Kind::TooLong: {
+        // The server names the type, not the column; our own width checks
+        // already speak a clerk's words.
+        static const QRegularExpression server(QStringLiteral(R"(value too long for type [\w ]+\((\d+)\))"));
+        if (const auto m = server.match(description_); m.hasMatch())
+            return QStringLiteral("The text is longer than its column keeps (at most %1 characters).").arg(m.captured(1));
         return description_;
+    }
     case Kind::Other:
         break;
     }

@@ -1,6 +1,7 @@
 #include "platform/ui/grid_cell_editor.h"
 
 #include "platform/ui/flex_grid.h"
+#include "platform/ui/key_filters.h"
 
 #include <QKeyEvent>
 
@@ -47,7 +48,7 @@ void GridCellEditor::open()
         return;
     }
     opening_ = true;
-    setMaxLength(policy_.maxLength.value(grid_->Col(), 32767));
+    limitTyping(*this, policy_.maxLength.value(grid_->Col()));
     setText(grid_->Text());
     opening_ = false;
     relay();

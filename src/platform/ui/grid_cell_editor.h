@@ -44,7 +44,8 @@ struct CellEditorPolicy {
     // QPoint(col, row).
     std::function<QPoint(int row, int col)> next;
     KeyFilter keyFilter;
-    // Longest text per column; columns not listed take any length.
+    // Longest text typed per column (a longer stored text opens whole);
+    // columns not listed take any length.
     QHash<int, int> maxLength;
     // Typing reaches the cell at once; off, the cell keeps its text until the
     // form stores the box's text itself, and what was typed is dropped when the box moves.

@@ -4,10 +4,46 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QValidator>
 
 namespace platform::ui {
 
 namespace {
+
+qsizetype characters(const QString& text) { return text.toUcs4().size(); } // as the server counts them
+
+class TypingLimit : public QValidator {
+public:
+    TypingLimit(QLineEdit& box, int width)
+        : QValidator(&box), box_(box), inner_(box.validator()), width_(width), held_(characters(box.text()))
+    {
+        // The box holds the edit already while it asks; what it held before is the last text it took.
+        connect(&box, &QLineEdit::textChanged, this, [this](const QString& text) { held_ = characters(text); });
+    }
+    void setWidth(int width) { width_ = width; }
+    State validate(QString& input, int& pos) const override
+    {
+        // A text the program sets starts the box's undo history afresh; an
+        // edit is already in it when the box asks.
+        const bool edited = box_.isUndoAvailable();
+        if (edited && width_ > 0 && characters(input) > width_ && characters(input) > held_)
+            return Invalid;
+        return inner_ ? inner_->validate(input, pos) : Acceptable;
+    }
+    void fixup(QString& input) const override
+    {
+        if (inner_)
+            inner_->fixup(input);
+    }
+
+private:
+    const QLineEdit& box_;
+    QPointer<const QValidator> inner_; // the box's own rule, still asked
+    int width_;
+    qsizetype held_;
+};
 
 class KeyRule : public QObject {
 public:
@@ -59,6 +95,14 @@ void enterMovesOn(QWidget& box)
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
         QCoreApplication::sendEvent(box.window(), &enter);
     });
+}
+
+void limitTyping(QLineEdit& box, int width)
+{
+    if (auto* limit = const_cast<TypingLimit*>(dynamic_cast<const TypingLimit*>(box.validator())))
+        limit->setWidth(width);
+    else if (width > 0)
+        box.setValidator(new TypingLimit(box, width));
 }
 
 } // namespace platform::ui

@@ -3,6 +3,7 @@
 #include "platform/ui/date_picker.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/handler_guard.h"
+#include "platform/ui/key_filters.h"
 #include "platform/ui/msg_box.h"
 #include "results/framework/cls_log_book.h"
 #include "results/framework/interpretation_pick.h"
@@ -123,8 +124,8 @@ public:
     {
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
         auto* line = qobject_cast<QLineEdit*>(editor);
-        if (const int width = widths.value(QPoint(index.column(), index.row())); line && width > 0)
-            line->setMaxLength(width);
+        if (line)
+            platform::ui::limitTyping(*line, widths.value(QPoint(index.column(), index.row())));
         return editor;
     }
     QHash<QPoint, int> widths;
@@ -137,7 +138,7 @@ void ResultForm::applyColumnLimits()
     platform::db::Connection& c = *session::state().gConnection;
     for (const ColumnBox& b : columnBoxes_)
         if (const int width = server::exam::columnWidth(c, b.table, b.column); width > 0)
-            b.box->setMaxLength(std::min(b.box->maxLength(), width));
+            platform::ui::limitTyping(*b.box, width);
     for (const ColumnCells& g : columnCells_) {
         auto* delegate = dynamic_cast<CellWidths*>(g.grid->itemDelegate());
         if (!delegate) {

@@ -6,6 +6,7 @@
 
 #include <QMutex>
 #include <QRegularExpression>
+#include <optional>
 
 namespace server::exam {
 
@@ -13,15 +14,19 @@ using namespace platform::db;
 
 namespace {
 
-QHash<QString, int> readWidths(Connection& c, const QString& schema, const QString& object)
+// Nothing for a table not installed yet.
+std::optional<QHash<QString, int>> readWidths(Connection& c, const QString& schema, const QString& object)
 {
     QHash<QString, int> widths;
     if (c.backend() == Backend::PostgreSQL) {
         const Rows rows = c.query(QStringLiteral("SELECT column_name, character_maximum_length FROM information_schema.columns "
-                                                 "WHERE table_schema = ? AND table_name = ? AND character_maximum_length IS NOT NULL"),
+                                                 "WHERE table_schema = ? AND table_name = ?"),
                                   {schema, object});
+        if (rows.size() == 0)
+            return std::nullopt;
         for (int i = 0; i < rows.size(); ++i)
-            widths.insert(rows[i].text(0).toLower(), rows[i].text(1).toInt());
+            if (!rows[i].value(1).isNull())
+                widths.insert(rows[i].text(0).toLower(), rows[i].text(1).toInt());
         return widths;
     }
     // SQLite keeps the declared type as written: "VARCHAR(100)".
@@ -29,6 +34,8 @@ QHash<QString, int> readWidths(Connection& c, const QString& schema, const QStri
                                             QRegularExpression::CaseInsensitiveOption);
     const Rows rows = c.query(QStringLiteral("SELECT name, type FROM pragma_table_info(?, ?)"),
                               {object, schema == kDefaultDatabase ? QStringLiteral("main") : schema});
+    if (rows.size() == 0)
+        return std::nullopt;
     for (int i = 0; i < rows.size(); ++i)
         if (const auto m = varchar.match(rows[i].text(1)); m.hasMatch())
             widths.insert(rows[i].text(0).toLower(), m.captured(1).toInt());
@@ -42,19 +49,20 @@ QHash<QString, int> columnWidths(Connection& c, const QString& table)
     static QMutex mutex;
     static QHash<QString, QHash<QString, int>> known;
     const QString name = normalisedName(table);
-    const QString key = QString::number(int(c.backend())) + u':' + name;
+    // A process may open more than one database.
+    const QString key = c.connectionString() + u'|' + name;
     {
         QMutexLocker lock(&mutex);
         if (const auto it = known.constFind(key); it != known.constEnd())
             return *it;
     }
-    const QHash<QString, int> widths = readWidths(c, name.section(u'.', 0, 0), name.section(u'.', 1));
+    const auto widths = readWidths(c, name.section(u'.', 0, 0), name.section(u'.', 1));
     // A table not installed yet is asked again once it is.
-    if (!widths.isEmpty()) {
-        QMutexLocker lock(&mutex);
-        known.insert(key, widths);
-    }
-    return widths;
+    if (!widths)
+        return {};
+    QMutexLocker lock(&mutex);
+    known.insert(key, *widths);
+    return *widths;
 }
 
 int columnWidth(Connection& c, const QString& table, const QString& column) { return columnWidths(c, table).value(column.toLower()); }

@@ -15,7 +15,7 @@ class Connection;
 namespace server::exam {
 
 // Width by lower-case column name; a column without a limit is not listed.
-// Read once per table and backend: a logged-in database is at the program's
+// Read once per table and database: a logged-in database is at the program's
 // own schema step, and a step never changes once shipped.
 QHash<QString, int> columnWidths(platform::db::Connection& c, const QString& table);
 

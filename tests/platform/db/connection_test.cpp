@@ -126,6 +126,22 @@ TEST_P(ConnectionTest, ATextIsKeptWholeOrRefusedWithItsReason)
     EXPECT_EQ(body(QStringLiteral("after")), QStringLiteral("ok"));
 }
 
+TEST_P(ConnectionTest, TheServerRefusesALongerTextThanItsColumnAsTooLong)
+{
+    if (GetParam() == Backend::SQLite)
+        GTEST_SKIP() << "SQLite keeps any length; its writers check the width themselves";
+    TestDatabase db(GetParam());
+    auto c = db.connection();
+    c->executeDirect(QStringLiteral("CREATE TABLE Station..tbShort (Code VARCHAR(4))"));
+    try {
+        c->execute(QStringLiteral("INSERT INTO Station..tbShort (Code) VALUES (?)"), {QStringLiteral("ABCDE")});
+        ADD_FAILURE() << "a text past the width was taken";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.kind(), DbError::Kind::TooLong) << e.description().toStdString();
+        EXPECT_EQ(e.reason(), QStringLiteral("The text is longer than its column keeps (at most 4 characters)."));
+    }
+}
+
 TEST_P(ConnectionTest, KeysCompareIgnoringCase)
 {
     TestDatabase db(GetParam());

@@ -246,6 +246,41 @@ TEST_P(EcgTest, ABoxTakesAsManyCharactersAsItsColumnKeeps)
     EXPECT_EQ(one(ws.db(), "SELECT Resident FROM Cardio..tbHrt_ExamECG"), QString(99, 'r') + "s");
 }
 
+TEST_P(EcgTest, AStoredTextLongerThanItsColumnOpensWholeAndItsSaveIsRefusedWithTheReason)
+{
+    // Only SQLite keeps a text longer than its column; the server refuses to store one.
+    if (GetParam() == support::Backend::PostgreSQL)
+        GTEST_SKIP() << "the server cannot hold the longer text";
+    installEcgForms();
+    auto& db = ws.db();
+    enterResult(ws, "cmdSave");
+    const QString stored(105, 'r');
+    db.execute("UPDATE Cardio..tbHrt_ExamECG SET Resident = ?", {stored});
+    ws.clearMessages();
+    QString shown, afterTyping, afterBackspace;
+    ws.onModal("frmAddECG", [&](QWidget* w) {
+        auto* form = static_cast<frmAddECG*>(w);
+        form->show();
+        shown = form->txtResident->text();
+        QTest::keyClicks(form->txtResident, "st");
+        afterTyping = form->txtResident->text();
+        QTest::keyClick(form->txtResident, Qt::Key_Backspace);
+        afterBackspace = form->txtResident->text();
+        QTest::keyClicks(form->txtResult[0], "72");
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+        const int open = form->isVisible();
+        form->close();
+        return open;
+    });
+    openEcg(true);
+    EXPECT_EQ(shown, stored);
+    EXPECT_EQ(afterTyping, stored) << "a longer text can be shortened, never lengthened";
+    EXPECT_EQ(afterBackspace, QString(104, 'r'));
+    EXPECT_EQ(ws.messageTexts(), QStringList{"Data Not Successfully Saved.\nResident keeps at most 100 characters; the text has 104."});
+    EXPECT_EQ(one(db, "SELECT Resident FROM Cardio..tbHrt_ExamECG"), stored);
+    EXPECT_EQ(one(db, "SELECT Result1 FROM Cardio..tbHrt_ExamECG"), "60");
+}
+
 TEST_P(EcgTest, ZipCodeIsLookedUpWhenTheFocusLeavesIt)
 {
     ws.db().execute("INSERT INTO Build_File..tbCoZipCode (ZipCode, Town, Province) VALUES ('6000', ' CEBU CITY ', 'CEBU')");

@@ -135,6 +135,30 @@ TEST_P(VenousSettingsTest, ACaptionTakesAsManyCharactersAsItsColumnKeeps)
     EXPECT_EQ(kept, QStringList(2, QString(99, 'c') + "a"));
 }
 
+TEST_P(VenousSettingsTest, AStoredCaptionLongerThanItsColumnOpensWholeAndItsSaveIsRefusedWithTheReason)
+{
+    // Only SQLite keeps a text longer than its column; the server refuses to store one.
+    if (GetParam() == support::Backend::PostgreSQL)
+        GTEST_SKIP() << "the server cannot hold the longer text";
+    const QString stored(105, 'c');
+    ws.db().execute("INSERT INTO tbHrt_VenousLower_Normal (DopplerSignal1) VALUES (?)", {stored});
+    QString shown, afterTyping;
+    open([&](frmVenousLowerNormal& f) {
+        clickCell(*f.flxNormal, 1, 1);
+        shown = f.txtEntry->text();
+        QTest::keyClick(f.txtEntry, Qt::Key_End); // the box opens with its text selected
+        QTest::keyClicks(f.txtEntry, "ap");
+        afterTyping = f.flxNormal->TextMatrix(1, 1);
+        clickCell(*f.flxNormal, 1, 2);
+        QTest::keyClicks(f.txtEntry, "Flow");
+        QTest::mouseClick(f.cmdSave, Qt::LeftButton);
+    });
+    EXPECT_EQ(shown, stored);
+    EXPECT_EQ(afterTyping, stored);
+    EXPECT_EQ(ws.messageTexts(), QStringList{"Data Not Successfully Saved.\nDopplerSignal1 keeps at most 100 characters; the text has 105."});
+    EXPECT_EQ(one(ws.db(), "SELECT DopplerSignal1 FROM tbHrt_VenousLower_Normal"), stored);
+}
+
 TEST_P(VenousSettingsTest, CancelNoKeepsTheEditsAndAFailedSaveKeepsTheWindowOpen)
 {
     // Only the first row counts, also with two.
