@@ -27,7 +27,7 @@ const FieldSpec kFields[] = {
     {"ReasonForReferral", nullptr},
     {"StudyNum", "StudyNum"},
     {"ResultDate", "ResultDate"},
-    {"Interpretation", "Interpretation", Transform::Backtick},
+    {"Interpretation", "Interpretation", Transform::BacktickMarkup},
     {"Remarks", "Remarks"},
     {"RequestNum", "RequestNum"},
 };

@@ -47,6 +47,21 @@ QString backtickMarkup(const QString& markup)
     return out;
 }
 
+QVariant transformed(Transform transform, const QVariant& value)
+{
+    switch (transform) {
+    case Transform::None:
+        break;
+    case Transform::Backtick:
+        return value.toString().replace(QLatin1Char('\''), QLatin1Char('`'));
+    case Transform::BacktickMarkup:
+        return backtickMarkup(value.toString());
+    case Transform::TimeAmPm:
+        return toTimeAmPm(value.toString());
+    }
+    return value;
+}
+
 ExamRecord::ExamRecord(const server::exam::Writer& writer, std::span<const FieldSpec> fields)
     : writer_(writer), fields_(fields), values_(int(fields.size()))
 {
@@ -92,18 +107,7 @@ void ExamRecord::saveRow(platform::db::Connection& c, const QVariantMap& extra) 
             args << extra.value(column);
             continue;
         }
-        const QVariant& v = values_[field];
-        switch (fields_[field].save) {
-        case Transform::None:
-            args << v;
-            break;
-        case Transform::Backtick:
-            args << backtickMarkup(v.toString());
-            break;
-        case Transform::TimeAmPm:
-            args << toTimeAmPm(v.toString());
-            break;
-        }
+        args << transformed(fields_[field].save, values_[field]);
     }
     c.call(writer_.procedure, args);
 }

@@ -11,8 +11,9 @@
 
 namespace results {
 
-// What a field's value becomes on its way to the server.
-enum class Transform { None, Backtick, TimeAmPm };
+// What a field's value becomes on its way to the server: apostrophes as
+// backticks, in plain text or in the text of rich-text markup, or a time of day.
+enum class Transform { None, Backtick, BacktickMarkup, TimeAmPm };
 
 struct FieldSpec {
     const char* name;
@@ -25,6 +26,7 @@ QString toTimeAmPm(const QString& text);
 // The apostrophes of the text of rich-text markup as backticks; the markup's
 // own quotes and escapes stay as they are.
 QString backtickMarkup(const QString& markup);
+QVariant transformed(Transform transform, const QVariant& value);
 
 class ExamRecord {
 public:

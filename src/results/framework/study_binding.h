@@ -1,0 +1,85 @@
+#pragma once
+// A study a form holds in its own boxes. The form binds each box, or each
+// cell of a grid, to the argument of the exam's writer that it fills; the
+// save walks the writer's argument list and the load reads the stored row by
+// column, so the order of the values is written once, in the declaration.
+#include "platform/db/connection.h"
+#include "results/framework/cell_block.h"
+#include "results/framework/exam_record.h"
+#include "server/exam_tables/exam_table.h"
+
+#include <QVariantMap>
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QTextEdit;
+
+namespace platform::ui {
+class DatePicker;
+class FlexGrid;
+class GridEntry;
+class RichTextBox;
+} // namespace platform::ui
+
+namespace results {
+
+class StudyBinding {
+public:
+    using Get = std::function<QVariant()>;
+    using Set = std::function<void(const QVariant&)>;
+
+    explicit StudyBinding(const server::exam::Writer& writer);
+
+    const server::exam::Writer& writer() const { return writer_; }
+
+    // An argument the form gives and takes back its own way; `set` may be
+    // empty for a value that is saved but not shown again.
+    void bind(const QString& argument, Get get, Set set, Transform save = Transform::None);
+    void bind(const QString& argument, QLineEdit* box, Transform save = Transform::None);
+    void bind(const QString& argument, QPlainTextEdit* box, Transform save = Transform::None);
+    // Its plain text; `bindRtf` keeps the markup.
+    void bind(const QString& argument, QTextEdit* box, Transform save = Transform::None);
+    void bindRtf(const QString& argument, platform::ui::RichTextBox* box, Transform save = Transform::None);
+    // "X" when ticked, else "".
+    void bind(const QString& argument, QCheckBox* box);
+    // The date and time it shows; a stored row without one leaves it as it is.
+    void bind(const QString& argument, platform::ui::DatePicker* box);
+    // The cells of the block, place n filling `arguments[n]`.
+    void bind(const CellBlock& block, platform::ui::FlexGrid* grid, const QStringList& arguments);
+    void bind(const CellBlock& block, platform::ui::GridEntry* grid, const QStringList& arguments);
+
+    // The writer's arguments in order, after the mode when it takes one:
+    // each from its binding, else from `extra` by name; one the table does
+    // not keep is empty. A kept column with neither is a fault of the form,
+    // named with the procedure.
+    QVariantList arguments(const QString& mode, const QVariantMap& extra = {}) const;
+    // One call of the writer for the trimmed request number, its mode read
+    // from the table when the writer takes one.
+    void save(platform::db::Connection& c, const QString& requestNum, const QVariantMap& extra = {}) const;
+
+    // The request's stored row; empty when none.
+    platform::db::Rows stored(const QString& requestNum) const;
+    // Every bound box from the row's column of its name; a column the row
+    // lacks leaves its box as it is.
+    void load(const platform::db::Row& row) const;
+
+private:
+    struct Binding {
+        QString argument;
+        Get get;
+        Set set;
+        Transform save;
+    };
+    const Binding* find(const QString& argument) const;
+
+    const server::exam::Writer& writer_;
+    QVector<Binding> bindings_;
+};
+
+// The columns Cell<first>.. of a grid study, `count` of them.
+QStringList cellColumns(int first, int count);
+
+} // namespace results
