@@ -438,6 +438,8 @@ QString translateDdl(const QString& sql, Backend backend)
         {"DATETIME", "TEXT", "TIMESTAMP"},
         {"FLAG", "INTEGER", "INTEGER"},
         {"AUTOID", "INTEGER PRIMARY KEY AUTOINCREMENT", "BIGSERIAL PRIMARY KEY"},
+        // The reading connection's workstation key (see Connection's workstationKey).
+        {"THISWORKSTATION", "quellix_workstation()", "current_setting('quellix.workstation', true)"},
     };
     // The four-decimal type declared by its own name is exact only as text on SQLite (see exactDecimals).
     static const QRegularExpression decimal(QStringLiteral(R"(\bNUMERIC\s*\(\s*19\s*,\s*4\s*\))"), QRegularExpression::CaseInsensitiveOption);

@@ -8,13 +8,16 @@
 #include "session/frm_report_viewer.h"
 #include "session/session.h"
 
+#include <functional>
+
 namespace session {
 namespace {
 
-void openInto(const QString& reportPath, const QString& database, bool withAddress, const QVariantList& values)
+using GiveValues = std::function<void(platform::report::Report&)>;
+
+void openInto(const QString& reportPath, const QString& database, bool withAddress, const GiveValues& give)
 {
     auto& s = state();
-    const qsizetype n = values.size() - 1;
     try {
         // The earlier report goes first: a failed open must not leave it to be shown in this one's place.
         s.gReport.reset();
@@ -25,21 +28,45 @@ void openInto(const QString& reportPath, const QString& database, bool withAddre
             report.setHeading(2, s.gHospitalAddress);
         // The engine holds no credentials: it reads through the current user's own connection.
         report.setDataSource(s.gCurrentUser ? s.gCurrentUser->SQLCONNECTION() : nullptr, database);
-        for (int i = 0; i < report.parameterFieldCount() && i <= n; ++i)
-            report.setParameterValue(i, values[i]);
+        give(report);
     } catch (const platform::report::ReportError& e) {
         s.gReport.reset();
         platform::ui::msgBox(e.message(), platform::ui::vbCritical);
     }
 }
 
+GiveValues byPosition(const QVariantList& values)
+{
+    return [&values](platform::report::Report& report) {
+        for (int i = 0; i < report.parameterFieldCount() && i < values.size(); ++i)
+            report.setParameterValue(i, values[i]);
+    };
+}
+
 } // namespace
 
-void OpenReport(const QString& reportPath, const QVariantList& values) { openInto(reportPath, QStringLiteral("CARDIO"), true, values); }
+void OpenReport(const QString& reportPath, const QVariantList& values)
+{
+    openInto(reportPath, QStringLiteral("CARDIO"), true, byPosition(values));
+}
 
 void OpenReportInDatabase(const QString& reportPath, const QString& databaseName, const QVariantList& values)
 {
-    openInto(reportPath, databaseName, false, values);
+    openInto(reportPath, databaseName, false, byPosition(values));
+}
+
+void OpenReportByName(const QString& reportPath, const QString& databaseName, const QVariantMap& values)
+{
+    openInto(reportPath, databaseName, true, [&values](platform::report::Report& report) {
+        for (auto it = values.begin(); it != values.end(); ++it) {
+            int field = 0;
+            while (field < report.parameterFieldCount() && report.parameterField(field).name.compare(it.key(), Qt::CaseInsensitive) != 0)
+                ++field;
+            if (field == report.parameterFieldCount())
+                throw platform::report::ReportError(QStringLiteral("The report %1 has no parameter field %2.").arg(report.name(), it.key()));
+            report.setParameterValue(field, it.value());
+        }
+    });
 }
 
 void ShowReport(bool ShowGroupTree, const QString& Caption, bool DirectPrint)

@@ -3,6 +3,7 @@
 // hospital's headings and the caller's values, then show it in a viewer.
 #include <QString>
 #include <QVariantList>
+#include <QVariantMap>
 
 namespace session {
 
@@ -13,6 +14,9 @@ namespace session {
 void OpenReport(const QString& reportPath, const QVariantList& values);
 // As OpenReport, in the caller's database, setting the hospital's name only.
 void OpenReportInDatabase(const QString& reportPath, const QString& databaseName, const QVariantList& values);
+// As OpenReport, in the caller's database, giving each value to the parameter
+// field of its name (in any letter case); a name the template lacks fails the open.
+void OpenReportByName(const QString& reportPath, const QString& databaseName, const QVariantMap& values);
 // Shows gReport in a new modal viewer and returns when the user has closed it.
 // It never throws: a report that cannot be read or printed says so in the viewer.
 void ShowReport(bool ShowGroupTree, const QString& Caption, bool DirectPrint);

@@ -13,6 +13,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QUuid>
 
 #include <libpq-fe.h>
 #include <sqlite3.h>
@@ -295,6 +296,22 @@ void addDecimalFunctions(sqlite3* handle)
             throw DbError(QStringLiteral("Cannot add the function %1: %2.").arg(QLatin1String(f.name), QString::fromUtf8(sqlite3_errmsg(handle))));
 }
 
+// SQLite has no session settings: each connection answers its workstation's
+// key through a function of its own, which Cardio..vwThisWorkstation calls.
+void addWorkstationFunction(sqlite3* handle, const QString& key)
+{
+    auto* text = new QByteArray(key.toUtf8());
+    const auto answer = [](sqlite3_context* context, int, sqlite3_value**) {
+        const auto* k = static_cast<const QByteArray*>(sqlite3_user_data(context));
+        sqlite3_result_text(context, k->constData(), int(k->size()), SQLITE_TRANSIENT);
+    };
+    const auto release = [](void* k) { delete static_cast<QByteArray*>(k); };
+    // On failure SQLite has already released the key through `release`.
+    if (sqlite3_create_function_v2(handle, "quellix_workstation", 0, SQLITE_UTF8 | SQLITE_INNOCUOUS, text, answer, nullptr, nullptr, release)
+        != SQLITE_OK)
+        throw DbError(QStringLiteral("Cannot add the function quellix_workstation: %1.").arg(QString::fromUtf8(sqlite3_errmsg(handle))));
+}
+
 // How many of SQLite's virtual machine steps a time-limited statement runs
 // between two looks at the clock: often enough to stop it within a moment,
 // seldom enough to cost nothing.
@@ -412,6 +429,12 @@ OpenConnections& openConnections()
 }
 
 } // namespace
+
+QString thisWorkstationKey()
+{
+    static const QString key = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    return key;
+}
 
 ConnectionSettings ConnectionSettings::fromConnInfo(const QString& conninfo)
 {
@@ -547,6 +570,7 @@ void Connection::openSQLite()
         throw DbError::fromSql(db_.lastError());
     requireLinkedSqlite(db_);
     addDecimalFunctions(liteHandle(db_));
+    addWorkstationFunction(liteHandle(db_), settings_.workstationKey);
     for (const QString& database : hospitalDatabases()) {
         const QString file = memory ? QStringLiteral(":memory:") : fileOf(QDir(settings_.folder), database);
         try {
@@ -603,6 +627,14 @@ void Connection::openPostgres()
     if (!db_.open())
         throw DbError::fromSql(db_.lastError());
     setDefaultDatabase(defaultDatabase_);
+    nameWorkstation();
+}
+
+// The server's session setting that Cardio..vwThisWorkstation reads; a
+// session the server opens again has lost it.
+void Connection::nameWorkstation()
+{
+    query(QStringLiteral("SELECT set_config('quellix.workstation', ?, false)"), {settings_.workstationKey});
 }
 
 // A connection the server dropped is opened again for a statement outside a
@@ -625,6 +657,8 @@ void Connection::reopen()
         throw DbError(DbError::Kind::ConnectionLost, e.description());
     }
     setDefaultDatabase(defaultDatabase_);
+    if (settings_.backend == Backend::PostgreSQL)
+        nameWorkstation();
 }
 
 QString Connection::serverName() const

@@ -39,6 +39,11 @@ private:
     std::shared_ptr<Slot> slot_;
 };
 
+// The key of this running program, drawn once when it starts: what a print
+// stages is kept apart from every other workstation's, and from what a
+// program killed before it stopped left behind.
+QString thisWorkstationKey();
+
 struct ConnectionSettings {
     Backend backend = Backend::SQLite;
     // SQLite: the folder that holds one file per hospital database; empty keeps them in memory.
@@ -51,6 +56,10 @@ struct ConnectionSettings {
     QString database;
     // SQLite: how long a statement waits for another workstation's lock.
     int busyTimeoutMs = 15000;
+    // What the connection's Cardio..vwThisWorkstation answers. Every
+    // connection of one program carries the same key, so a report read on
+    // the current user's connection sees what the shared one staged.
+    QString workstationKey = thisWorkstationKey();
 
     // "host=… port=… user=… dbname=…", the libpq form.
     static ConnectionSettings fromConnInfo(const QString& conninfo);
@@ -174,6 +183,7 @@ private:
     void openSQLiteFiles();
     void removeStaleMasterJournals();
     void openPostgres();
+    void nameWorkstation();
     bool mayReopen(const DbError& e, int attempt) const;
     void reopen();
     void endTransaction();

@@ -7,6 +7,7 @@
 #include "results/desk/cls_heart_viewer.h"
 #include "results/framework/result_dispatch.h"
 #include "session/list_window_helpers.h"
+#include "session/mdi_main_menu.h"
 #include "session/session.h"
 
 #include <QCursor>
@@ -31,6 +32,17 @@ QPointer<frmResultInq>& current()
     return list;
 }
 
+// The patient the list last showed, for a list opened again once it was closed.
+struct Listed {
+    QString hospNum, cash;
+};
+
+Listed& lastListed()
+{
+    static Listed listed;
+    return listed;
+}
+
 QLineEdit* readOnly(QWidget* parent, QGridLayout* grid, int row, int column, const char* name, const QString& caption)
 {
     auto* box = labelledBox(parent, grid, row, column, name, caption);
@@ -53,6 +65,32 @@ QToolButton* toolButton(QToolBar* bar, const char* name, const QString& text, co
 } // namespace
 
 frmResultInq* openResultList() { return current(); }
+
+void reachResultList(ResultInquiryAccess::Action action)
+{
+    frmResultInq* list = current();
+    if (action == ResultInquiryAccess::Action::Close) {
+        if (list)
+            list->close();
+        return;
+    }
+    if (!list) {
+        const Listed& listed = lastListed();
+        if (listed.hospNum.isEmpty())
+            return;
+        list = new frmResultInq(session::mainMenu());
+        list->setAttribute(Qt::WA_DeleteOnClose);
+        list->setPatHospNum(listed.hospNum);
+        list->setCashPatient(listed.cash);
+        if (!list->Load()) {
+            list->close();
+            return;
+        }
+    }
+    list->show();
+    list->raise();
+    list->activateWindow();
+}
 
 frmResultInq::frmResultInq(QWidget* parent) : QDialog(parent)
 {
@@ -128,6 +166,7 @@ bool frmResultInq::Load()
     const auto rows = s.gConnection->call(QStringLiteral("Cardio..sp_hrtgetpatresult"), {cash_, hospNum_});
     if (rows.empty())
         return false;
+    lastListed() = {hospNum_, cash_};
     txtLname->setText(rows.first().text(u"last name"));
     txtFname->setText(rows.first().text(u"first name"));
     txtMname->setText(rows.first().text(u"middle name"));

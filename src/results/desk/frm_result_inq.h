@@ -2,6 +2,7 @@
 // "List of Results": the stored results of one patient; View opens the
 // chosen result in its own form, the viewer prints it straight from the list.
 #include "platform/ui/flex_grid.h"
+#include "results/framework/result_inquiry_access.h"
 
 #include <QAction>
 #include <QDialog>
@@ -48,5 +49,7 @@ private:
 // The list while it is open, for the result forms it opens (they may show it
 // again or close it); nullptr when no list is open.
 frmResultInq* openResultList();
+// What a result form asks of the list as it closes (ResultInquiryAccess).
+void reachResultList(ResultInquiryAccess::Action action);
 
 } // namespace results::desk

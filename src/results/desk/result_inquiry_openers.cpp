@@ -3,6 +3,7 @@
 #include "platform/ui/modal.h"
 #include "results/desk/frm_entry.h"
 #include "results/desk/frm_interpretation.h"
+#include "results/desk/frm_result_inq.h"
 #include "results/desk/frm_result_inquiry.h"
 #include "results/desk/frm_search_previous.h"
 #include "results/framework/result_form_interface.h"
@@ -23,6 +24,7 @@ void installResultInquiry()
     });
     w.add<void(const session::Placement&)>(QStringLiteral("frmResultInquiry"), &frmResultInquiry::open);
     w.add<void()>(QStringLiteral("frmSearchPrevious"), &showSearchPrevious);
+    w.add<void(ResultInquiryAccess::Action)>(ResultInquiryAccess::kWindow, &reachResultList);
     // The picker's selector, then its Interpretation once it has closed.
     w.add<QString(const QString&)>(QStringLiteral("frmInterpretation"), [](const QString& ecgExam) {
         frmInterpretation& picker = sharedInterpretation();

@@ -269,6 +269,8 @@ TEST(PostgresConnection, ADroppedConnectionIsReopenedOutsideASaveOnly)
     }
     drop();
     EXPECT_EQ(count(*c), 1);
+    EXPECT_EQ(c->query(QStringLiteral("SELECT WorkstationKey FROM Cardio..vwThisWorkstation")).first().text(0), c->settings().workstationKey)
+        << "a reopened session names its workstation again";
     {
         Transaction tx(*c);
         addEmployee(*c, QStringLiteral("E2"));

@@ -10,6 +10,7 @@
 #include "results/desk/frm_result_inq.h"
 #include "results/desk/frm_result_inquiry.h"
 #include "results/framework/recorded_forms.h"
+#include "results/framework/result_inquiry_access.h"
 #include "results/framework/result_fixture.h"
 #include "results/desk/result_inquiry_openers.h"
 #include "session/window_openers.h"
@@ -19,6 +20,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QMenu>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTest>
@@ -326,6 +328,33 @@ TEST_P(ResultInquiryTest, TheViewerPrintsTheReportsOfItsLettersAndNothingElse)
     });
     EXPECT_EQ(shown, std::vector<QString>{"2-D Echocardiogram Report | Result2DEcho_BRV.rpt | Q1"});
     EXPECT_TRUE(ws.messageTexts().isEmpty()) << ws.messageTexts().join("\n").toStdString();
+}
+
+TEST_P(ResultInquiryTest, AResultFormClosingShowsTheListAgainOrClosesIt)
+{
+    {
+        frmResultInq list;
+        list.setPatHospNum("H1");
+        list.setCashPatient("N");
+        ASSERT_TRUE(list.Load());
+        list.show();
+        list.hide();
+        ResultInquiryAccess::show();
+        EXPECT_TRUE(list.isVisible());
+        ResultInquiryAccess::close();
+        EXPECT_FALSE(list.isVisible());
+    }
+    // Once closed, the list opens anew for the patient it last listed, without waiting.
+    ResultInquiryAccess::show();
+    QPointer<frmResultInq> again = openResultList();
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(again->isVisible());
+    EXPECT_FALSE(again->isModal());
+    EXPECT_EQ(again->txtHospNum->text(), "H1");
+    EXPECT_EQ(again->ssdbgrdExams->Rows(), 4);
+    ResultInquiryAccess::close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(again);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ResultInquiryTest, ::testing::ValuesIn(support::backends()), support::backendName);
