@@ -73,10 +73,9 @@ protected:
     void print() override;
     virtual ReportChoice report() const = 0;
 
-    platform::ui::DatePicker* resultDate_ = nullptr;
-
 private:
     ServiceFrameTraits frame_;
+    platform::ui::DatePicker* resultDate_ = nullptr;
 };
 
 } // namespace results
