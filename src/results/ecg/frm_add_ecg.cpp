@@ -1,23 +1,18 @@
 #include "results/ecg/frm_add_ecg.h"
 
-#include "platform/report/report_template.h"
 #include "platform/ui/date_picker.h"
 #include "platform/ui/form_layout.h"
-#include "platform/ui/handler_guard.h"
+#include "platform/ui/modal.h"
 #include "results/ecg/cls_ecg.h"
 #include "results/ecg/frm_ecg.h"
 #include "results/ecg/frm_ecg_keld.h"
 #include "results/framework/cls_log_book.h"
 #include "results/framework/exam_record.h"
 #include "results/framework/result_parts.h"
-#include "session/report_service.h"
 #include "server/exam_tables/exam_ecg.h"
-#include "session/session.h"
 
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 #include <QTime>
 #include <QVBoxLayout>
 
@@ -37,11 +32,9 @@ const char* const kResultCaptions[9] = {"ATRIAL RATE",  "VENTRICULAR RATE", "PR 
 
 } // namespace
 
-frmAddECG::frmAddECG(QWidget* parent) : ResultForm(QStringLiteral("frmAddECG"), ecgTraits(), parent)
+frmAddECG::frmAddECG(QWidget* parent) : LogBookServiceForm(QStringLiteral("frmAddECG"), ecgTraits(), {}, parent)
 {
     setWindowTitle(QStringLiteral("frmECG"));
-    patient = new PatientPanel(this);
-    hospital = new HospitalPanel(this);
 
     auto* details = new QGroupBox(this);
     details->setObjectName(QStringLiteral("fraDetails"));
@@ -100,22 +93,15 @@ frmAddECG::frmAddECG(QWidget* parent) : ResultForm(QStringLiteral("frmAddECG"), 
     interpretation->addWidget(rtfInterpretation);
     tabDetails->addTab(page2, QStringLiteral("&Details 2"));
 
-    txtTechnician = new TechnicianBox(this);
     cmdVerify = platform::ui::namedButton(this, "cmdVerify", QStringLiteral("Verify/Save"));
     cmdPrint = platform::ui::namedButton(this, "cmdPrint", QStringLiteral("&Print / Save"));
     cmdSave = platform::ui::namedButton(this, "cmdSave", QStringLiteral("&Save"));
     cmdCancel = platform::ui::namedButton(this, "cmdCancel", QStringLiteral("&Cancel"));
 
-    auto* top = new QHBoxLayout;
-    top->addWidget(patient);
-    top->addWidget(hospital);
-    auto* bottom = platform::ui::buttonRow({cmdVerify, cmdPrint, cmdSave, cmdCancel});
-    bottom->insertWidget(0, txtTechnician, 1);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addWidget(details);
-    layout->addWidget(tabDetails, 1);
-    layout->addLayout(bottom);
+    layOut({details, tabDetails}, {}, {cmdVerify, cmdPrint, cmdSave, cmdCancel});
+    // Wide enough that the panels show their names and dates whole.
+    resize(platform::ui::twipsToPixels(12000), platform::ui::twipsToPixels(9600));
+    serveRequest(doctor, reader, dtpResultDate);
 
     connect(cmdSave, &QPushButton::clicked, this, [this] { runSave(SaveTrigger::Save); });
     connect(cmdVerify, &QPushButton::clicked, this, [this] { runSave(SaveTrigger::Verify); });
@@ -129,31 +115,17 @@ frmAddECG::frmAddECG(QWidget* parent) : ResultForm(QStringLiteral("frmAddECG"), 
 
 void frmAddECG::Save_Heart() { runSave(SaveTrigger::Save); }
 
-void frmAddECG::Form_Load()
+void frmAddECG::setUpStudy() { txtResultTime->setText(QTime::currentTime().toString(QStringLiteral("hh:mm:ss AP"))); }
+
+void frmAddECG::showPatient(const PatientHeader& h)
 {
-    txtResultTime->setText(QTime::currentTime().toString(QStringLiteral("hh:mm:ss AP")));
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().topLeft());
-    txtTechnician->showCurrentUser();
-    hospital->txtRequestNum->setText(requestNum_);
-    const PatientHeader h = loadPatientHeader(hospNum_, idNum_, traits().patient);
-    patient->show(h);
-    hospital->show(h);
     txtHouseStreet->setText(h.houseStreet);
     txtBarangay->setText(h.barangay);
     zip->show(h);
-    loadRequest();
 }
 
-void frmAddECG::loadRequest()
+void frmAddECG::showRequest(const clsLogBook& log)
 {
-    const clsLogBook* found = searchRequestHeader();
-    if (!found)
-        return;
-    const clsLogBook& log = *found;
-    hospital->txtTransDate->setText(log.TransDate);
-    doctor->set(log.DoctorID, log.Doctor);
-    reader->set(log.ReaderID, log.Reader);
     fellowId_ = log.CardioFellowID;
     fellowName_ = log.CardioFellow;
     if (showRecord_) {
@@ -182,10 +154,7 @@ void frmAddECG::loadECG()
     txtResident->setText(ecg.Resident());
 }
 
-ResultSaveContext frmAddECG::saveContext() const
-{
-    return saveContextOf(*hospital, dtpResultDate->Value(), doctor->code->text(), reader->code->text(), {fellowId_, QString(), verifier()});
-}
+TailSource frmAddECG::tailSource() const { return {fellowId_, QString(), verifier()}; }
 
 void frmAddECG::writeExamRow(platform::db::Connection& c)
 {
@@ -209,11 +178,7 @@ void frmAddECG::writeExamRow(platform::db::Connection& c)
     ecg.SaveECG(c);
 }
 
-void frmAddECG::print()
-{
-    session::OpenReport(platform::report::reportPath(QStringLiteral("ResultECG.rpt")), {requestNum_});
-    session::ShowReport(false, QStringLiteral("ECG Examination"), false);
-}
+ReportChoice frmAddECG::report() const { return {QStringLiteral("ResultECG.rpt"), QStringLiteral("ECG Examination")}; }
 
 void installEcgForms()
 {

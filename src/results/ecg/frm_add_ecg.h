@@ -1,7 +1,7 @@
 #pragma once
 // The resting ECG's result form ("I"): the patient and request, nine
 // findings, the interpretation, and Save, Verify and Print/Save.
-#include "results/framework/result_form.h"
+#include "results/framework/frames/log_book_service_form.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -9,45 +9,33 @@
 #include <QTextEdit>
 #include <array>
 
-namespace platform::ui {
-class DatePicker;
-}
-
 namespace results {
 
-class PatientPanel;
-class HospitalPanel;
-class StaffRow;
 class ZipRow;
-class TechnicianBox;
 
-class frmAddECG : public ResultForm {
+class frmAddECG : public LogBookServiceForm {
     Q_OBJECT
 public:
     explicit frmAddECG(QWidget* parent = nullptr);
     void Save_Heart();
 
-    PatientPanel* patient;
-    HospitalPanel* hospital;
     platform::ui::DatePicker* dtpResultDate;
     QLineEdit *txtResultTime, *txtStudyNum, *txtFileNum, *txtHouseStreet, *txtBarangay, *txtResident;
-    TechnicianBox* txtTechnician;
     ZipRow* zip;
-    StaffRow* doctor;
-    StaffRow* reader;
     QTabWidget* tabDetails;
     std::array<QLineEdit*, 9> txtResult;
     QTextEdit* rtfInterpretation;
     QPushButton *cmdVerify, *cmdPrint, *cmdSave, *cmdCancel;
 
 protected:
-    void Form_Load() override;
-    ResultSaveContext saveContext() const override;
+    void setUpStudy() override;
+    void showPatient(const PatientHeader& h) override;
+    void showRequest(const clsLogBook& log) override;
+    TailSource tailSource() const override;
     void writeExamRow(platform::db::Connection& c) override;
-    void print() override;
+    ReportChoice report() const override;
 
 private:
-    void loadRequest();
     void loadECG();
     // The request's values the save sends back.
     QString fellowId_, fellowName_;

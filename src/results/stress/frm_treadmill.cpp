@@ -1,6 +1,5 @@
 #include "results/stress/frm_treadmill.h"
 
-#include "platform/report/report_template.h"
 #include "platform/ui/date_picker.h"
 #include "platform/ui/form_layout.h"
 #include "platform/ui/grid_entry.h"
@@ -14,16 +13,13 @@
 #include "results/stress/technician_picture.h"
 #include "results/stress/treadmill_grids.h"
 #include "server/exam_tables/exam_stress.h"
-#include "session/report_service.h"
 #include "session/session.h"
 
 #include <QFontMetrics>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScopedValueRollback>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace results {
@@ -53,11 +49,11 @@ void widenToCaptions(platform::ui::GridEntry& grid)
 
 } // namespace
 
-frmTreadMill::frmTreadMill(QWidget* parent) : ResultForm(QStringLiteral("frmTreadMill"), treadmillTraits(), parent)
+frmTreadMill::frmTreadMill(QWidget* parent)
+    // The request number shows once the service has found the request.
+    : LogBookServiceForm(QStringLiteral("frmTreadMill"), treadmillTraits(), {.requestNumAtOpening = false}, parent)
 {
     setWindowTitle(QStringLiteral("Treadmill Stress Test"));
-    patient = new PatientPanel(this);
-    hospital = new HospitalPanel(this);
 
     auto* study = new QGroupBox(this);
     study->setObjectName(QStringLiteral("fraStudy"));
@@ -121,7 +117,6 @@ frmTreadMill::frmTreadMill(QWidget* parent) : ResultForm(QStringLiteral("frmTrea
     conclusion->addLayout(platform::ui::buttonRow({cmdList}));
     sstbScreen->addTab(screen3, QStringLiteral("Screen 3"));
 
-    txtTechnician = new TechnicianBox(this);
     txtUserID = new QLineEdit(this);
     txtUserID->setObjectName(QStringLiteral("txtUserID"));
     txtUserID->setReadOnly(true);
@@ -132,18 +127,7 @@ frmTreadMill::frmTreadMill(QWidget* parent) : ResultForm(QStringLiteral("frmTrea
     cmdPrintOnly = platform::ui::namedButton(this, "cmdPrintOnly", QStringLiteral("&Print Only"));
     cmdClose = platform::ui::namedButton(this, "cmdClose", QStringLiteral("&Cancel"));
 
-    auto* top = new QHBoxLayout;
-    top->addWidget(patient);
-    top->addWidget(hospital);
-    auto* bottom = platform::ui::buttonRow({cmdSave, cmdPrintSave, cmdPrintOnly, cmdClose});
-    bottom->insertWidget(0, txtUserID);
-    bottom->insertWidget(0, txtTechnician, 1);
-    bottom->insertWidget(0, technicianPicture(this));
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addWidget(study);
-    layout->addWidget(sstbScreen, 1);
-    layout->addLayout(bottom);
+    layOut({study, sstbScreen}, {txtUserID}, {cmdSave, cmdPrintSave, cmdPrintOnly, cmdClose})->insertWidget(0, technicianPicture(this));
     resize(platform::ui::twipsToPixels(13500), platform::ui::twipsToPixels(11500));
 
     // The doctor by the code, the reader by the name typed in capitals; both
@@ -151,8 +135,8 @@ frmTreadMill::frmTreadMill(QWidget* parent) : ResultForm(QStringLiteral("frmTrea
     StaffLookupRule byCode{StaffLookupRule::Key::CodeBox, NameStyle::DrFirstMiddleLast};
     byCode.clearsWhenEmpty = true;
     const StaffLookupRule byName{StaffLookupRule::Key::NameBox, NameStyle::LastCommaFirstMiddle};
-    doctorRow_ = new StaffRow(txtDoctorId, cmdDoctor, txtDoctor, byCode, byCode, {.drOnLoad = true});
-    readerRow_ = new StaffRow(txtReaderId, cmdReader, txtReader, byName, byName, {.capitals = true, .drOnLoad = true});
+    serveRequest(new StaffRow(txtDoctorId, cmdDoctor, txtDoctor, byCode, byCode, {.drOnLoad = true}),
+                 new StaffRow(txtReaderId, cmdReader, txtReader, byName, byName, {.capitals = true, .drOnLoad = true}), txtResultDate);
     connect(cmdList, &QPushButton::clicked, this, [this] { platform::ui::guarded([this] { appendSectionPick(*txtConclusion); }); });
     connect(sstbProtocol, &platform::ui::TabControl::Click, this, [this] { protocolClicked(); });
     connect(cmdSave, &QPushButton::clicked, this, [this] { Save_Heart(); });
@@ -196,38 +180,25 @@ bool frmTreadMill::saveHeart()
     return false;
 }
 
-void frmTreadMill::Form_Load()
+void frmTreadMill::setUpStudy()
 {
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().topLeft());
-    txtTechnician->showCurrentUser();
     txtUserID->setText(session::state().gCurrentUser->EmployeeCode());
     protocol_ = 0;
+    confirmProtocol_ = true;
     // The form's own choice of tab while it loads asks nothing.
     const QScopedValueRollback<bool> quiet(loading_, true);
     sstbProtocol->setTab(0);
     sstbScreen->setTab(0);
     SetupProtocolGrids();
-    const PatientHeader h = loadPatientHeader(hospNum_, idNum_, traits().patient);
-    patient->show(h);
-    hospital->show(h);
-    loadRequest();
-    confirmProtocol_ = true;
-
 }
 
-void frmTreadMill::loadRequest()
+void frmTreadMill::showRequest(const clsLogBook& log)
 {
-    const clsLogBook* found = searchRequestHeader();
-    if (!found)
-        return;
-    const clsLogBook& log = *found;
-    if (showRecord_)
+    if (showRecord_) {
+        const QScopedValueRollback<bool> quiet(loading_, true);
         LoadTreadmillRecord();
+    }
     hospital->txtRequestNum->setText(requestNum_);
-    hospital->txtTransDate->setText(log.TransDate);
-    doctorRow_->load(log.DoctorID, log.Doctor);
-    readerRow_->load(log.ReaderID, log.Reader);
     if (showRecord_) {
         txtResultDate->setValue(log.ResultDate);
         txtUserID->setText(log.UserID);
@@ -315,22 +286,16 @@ void frmTreadMill::protocolClicked()
     sstbProtocol->setTab(protocol_);
 }
 
-ResultSaveContext frmTreadMill::saveContext() const
-{
-    return saveContextOf(*hospital, txtResultDate->Value(), txtDoctorId->text(), txtReaderId->text());
-}
-
 void frmTreadMill::writeExamRow(platform::db::Connection& c)
 {
     FillTreadmillRecord();
     clsTreadmill::shared().SaveTreadmill(c);
 }
 
-void frmTreadMill::print()
+ReportChoice frmTreadMill::report() const
 {
     const TreadmillProtocol& p = treadmillProtocol(protocol_);
-    session::OpenReport(platform::report::reportPath(QLatin1String(p.report)), {requestNum_});
-    session::ShowReport(false, QLatin1String(p.caption), false);
+    return {QLatin1String(p.report), QLatin1String(p.caption)};
 }
 
 } // namespace results

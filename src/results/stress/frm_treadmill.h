@@ -2,7 +2,7 @@
 // The treadmill stress test's result form ("P"): the patient and request,
 // the study, the stage grid of one of five protocols and the recovery grid,
 // saved into the treadmill record and printed by the chosen protocol.
-#include "results/framework/result_form.h"
+#include "results/framework/frames/log_book_service_form.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,19 +10,13 @@
 #include <array>
 
 namespace platform::ui {
-class DatePicker;
 class GridEntry;
 class TabControl;
 } // namespace platform::ui
 
 namespace results {
 
-class PatientPanel;
-class HospitalPanel;
-class TechnicianBox;
-class StaffRow;
-
-class frmTreadMill : public ResultForm {
+class frmTreadMill : public LogBookServiceForm {
     Q_OBJECT
 public:
     explicit frmTreadMill(QWidget* parent = nullptr);
@@ -30,9 +24,6 @@ public:
     // The protocol whose grid is saved and whose report prints, 0 to 4.
     int chosenProtocol() const { return protocol_; }
 
-    PatientPanel* patient;
-    HospitalPanel* hospital;
-    TechnicianBox* txtTechnician;
     QLineEdit *txtUserID, *txtDoctorId, *txtDoctor, *txtReader, *txtReaderId;
     QPushButton *cmdDoctor, *cmdReader;
     QLineEdit *txtHeight, *txtWeight, *txtStudy, *txtTHR;
@@ -45,10 +36,10 @@ public:
     QPushButton *cmdList, *cmdSave, *cmdPrintSave, *cmdPrintOnly, *cmdClose;
 
 protected:
-    void Form_Load() override;
-    ResultSaveContext saveContext() const override;
+    void setUpStudy() override;
+    void showRequest(const clsLogBook& log) override;
     void writeExamRow(platform::db::Connection& c) override;
-    void print() override;
+    ReportChoice report() const override;
 
 private:
     // Save_Heart; true when the save went through.
@@ -56,10 +47,8 @@ private:
     void SetupProtocolGrids();
     void FillTreadmillRecord();
     void LoadTreadmillRecord();
-    void loadRequest();
     void protocolClicked();
 
-    StaffRow *doctorRow_, *readerRow_;
     int protocol_ = 0;
     bool confirmProtocol_ = true;
     bool loading_ = false;

@@ -1,11 +1,14 @@
 // What holds on every result form that exists, driven as a person drives it:
 // Enter on a focused command button presses it, a save of an opening whose
 // request was not found is refused before it reaches the server, the section
-// list answers whichever form asks it first, and a walk-in's age is the
-// registry's where the form shows it as stored.
+// list answers whichever form asks it first, a walk-in's age is the
+// registry's where the form shows it as stored, and the forms on the
+// log-book-service frame show their panels whole and tab through the
+// technician line after the study.
 #include "results/ecg/frm_add_ecg.h"
 #include "results/echo/frm_echo_cardio.h"
 #include "results/framework/result_form_interface.h"
+#include "results/framework/result_parts.h"
 #include "results/desk/result_inquiry_openers.h"
 #include "results/stress/stress_forms.h"
 #include "results/vascular/venous_forms.h"
@@ -204,6 +207,59 @@ TEST_P(EveryResultFormTest, AWalkInShowsTheRegistrysAgeAsStored)
         });
         EXPECT_EQ(age, "47");
         EXPECT_EQ(shownBirthDate, birthDate);
+    }
+}
+
+// The forms on the log-book-service frame.
+TEST_P(EveryResultFormTest, ThePanelsOfTheLogBookServiceFormsShowWhatTheyLoadedWhole)
+{
+    for (const char* form : {"frmAddECG", "frmTreadMill"}) {
+        SCOPED_TRACE(form);
+        int shown = 0;
+        open(form, "Q1", [&](QWidget& w) {
+            QList<QLineEdit*> boxes = w.findChild<PatientPanel*>()->findChildren<QLineEdit*>();
+            boxes += w.findChild<HospitalPanel*>()->findChildren<QLineEdit*>();
+            for (const QLineEdit* box : boxes) {
+                if (box->text().isEmpty())
+                    continue;
+                ++shown;
+                // The box's frame and inner margins take a few pixels of its width.
+                EXPECT_LE(box->fontMetrics().horizontalAdvance(box->text()), box->width() - 8)
+                    << box->objectName().toStdString() << " " << box->text().toStdString();
+            }
+            w.hide();
+        });
+        EXPECT_GE(shown, 10);
+    }
+}
+
+// The frame makes the technician line before its member makes the study.
+TEST_P(EveryResultFormTest, TabReachesTheTechnicianLineAfterTheStudyAndBeforeTheButtons)
+{
+    const struct {
+        const char* form;
+        const char* before; // the study's last box on the first page
+        QStringList after;  // what Tab reaches from the line, in turn
+    } forms[] = {{"frmAddECG", "txtResult_8", {"cmdVerify", "cmdPrint"}},
+                 {"frmTreadMill", "grdProtocol_0", {"txtUserID", "cmdSave", "cmdPrintSave"}}};
+    for (const auto& f : forms) {
+        SCOPED_TRACE(f.form);
+        QString backTab;
+        QStringList walked;
+        open(f.form, "Q1", [&](QWidget& w) {
+            auto* line = w.findChild<QWidget*>(QStringLiteral("txtTechnician"));
+            line->setFocus();
+            QTest::keyClick(line, Qt::Key_Backtab);
+            backTab = QApplication::focusWidget()->objectName();
+            line->setFocus();
+            for (int i = 0; i < f.after.size(); ++i) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                walked << QApplication::focusWidget()->objectName();
+            }
+            w.hide();
+        });
+        EXPECT_EQ(backTab.toStdString(), f.before);
+        EXPECT_EQ(walked.join(' ').toStdString(), f.after.join(' ').toStdString());
     }
 }
 
