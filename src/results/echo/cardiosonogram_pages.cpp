@@ -77,8 +77,8 @@ CardioPage makeMeasurementPage()
     // Left block: caption, measurement, the normal range as a fixed text.
     const int top = 120, first = top + kRow;
     caption(p, QStringLiteral("DIMENSION"), QRect(120, top, 1500, kRow));
-    caption(p, QStringLiteral("MEASUREMENT"), QRect(1550, top, 1200, kRow), true, centred);
-    caption(p, QStringLiteral("NORMAL"), QRect(2800, top, 1300, kRow), true, centred);
+    caption(p, QStringLiteral("MEASUREMENT"), QRect(1400, top, 1500, kRow), true, centred);
+    caption(p, QStringLiteral("NORMAL"), QRect(2900, top, 1300, kRow), true, centred);
     const struct {
         const char* caption;
         const char* normal;
@@ -91,30 +91,30 @@ CardioPage makeMeasurementPage()
         caption(p, QLatin1String(left[i].caption), QRect(120, y, 1500, kBoxHeight));
         boxes.place(QStringLiteral("txtMeasure"), i, QRect(1700, y, 900, kBoxHeight));
         if (left[i].normal)
-            caption(p, QLatin1String(left[i].normal), QRect(2800, y, 1300, kBoxHeight), false, centred);
+            caption(p, QLatin1String(left[i].normal), QRect(2900, y, 1300, kBoxHeight), false, centred);
     }
 
     // Right block: every row has its Simpson's box; the diastolic rows type
     // their normal value into a box.
-    const int x = 4400;
+    const int x = 4500;
     caption(p, QStringLiteral("DIMENSION"), QRect(x, top, 1300, kRow));
-    caption(p, QStringLiteral("MEASUREMENT"), QRect(x + 1350, top, 1200, kRow), true, centred);
-    caption(p, QStringLiteral("NORMAL"), QRect(x + 2600, top, 1450, kRow), true, centred);
-    caption(p, QStringLiteral("SIMPSON'S"), QRect(x + 4100, top, 1200, kRow), true, centred);
+    caption(p, QStringLiteral("MEASUREMENT"), QRect(x + 1250, top, 1500, kRow), true, centred);
+    caption(p, QStringLiteral("NORMAL"), QRect(x + 2800, top, 1450, kRow), true, centred);
+    caption(p, QStringLiteral("SIMPSON'S"), QRect(x + 4300, top, 1200, kRow), true, centred);
     const char* right[] = {"LVEDV", "LVESV", "SV", "CO", "EF", "FS", "VCF", "LV MASS", "PROX AA"};
     for (int i = 0; i < int(std::size(right)); ++i) {
         const int y = first + i * kRow;
         caption(p, QLatin1String(right[i]), QRect(x, y, 1300, kBoxHeight));
-        boxes.place(QStringLiteral("txtMeasure"), 16 + i, QRect(x + 1500, y, 900, kBoxHeight));
-        boxes.place(QStringLiteral("txtSimpson"), i, QRect(x + 4250, y, 900, kBoxHeight));
+        boxes.place(QStringLiteral("txtMeasure"), 16 + i, QRect(x + 1550, y, 900, kBoxHeight));
+        boxes.place(QStringLiteral("txtSimpson"), i, QRect(x + 4450, y, 900, kBoxHeight));
     }
-    caption(p, QStringLiteral("(29.0 - 42.0)"), QRect(x + 2600, first + 5 * kRow, 1450, kBoxHeight), false, centred);
-    caption(p, QStringLiteral("(0.5 - 1.5)"), QRect(x + 2600, first + 6 * kRow, 1450, kBoxHeight), false, centred);
+    caption(p, QStringLiteral("(29.0 - 42.0)"), QRect(x + 2800, first + 5 * kRow, 1450, kBoxHeight), false, centred);
+    caption(p, QStringLiteral("(0.5 - 1.5)"), QRect(x + 2800, first + 6 * kRow, 1450, kBoxHeight), false, centred);
     caption(p, QStringLiteral("DIASTOLIC"), QRect(x, first + 9 * kRow, 1300, kRow));
-    caption(p, QStringLiteral("FUNCTION"), QRect(x + 1350, first + 9 * kRow, 1200, kRow), true, centred);
+    caption(p, QStringLiteral("FUNCTION"), QRect(x + 1250, first + 9 * kRow, 1500, kRow), true, centred);
     caption(p, QStringLiteral("PARAMETER"), QRect(x, first + 10 * kRow, 1300, kRow));
-    caption(p, QStringLiteral("PATIENT"), QRect(x + 1350, first + 10 * kRow, 1200, kRow), true, centred);
-    caption(p, QStringLiteral("NORMAL"), QRect(x + 2600, first + 10 * kRow, 1450, kRow), true, centred);
+    caption(p, QStringLiteral("PATIENT"), QRect(x + 1250, first + 10 * kRow, 1500, kRow), true, centred);
+    caption(p, QStringLiteral("NORMAL"), QRect(x + 2800, first + 10 * kRow, 1450, kRow), true, centred);
     // "Dec. Time", an empty row, "IVRT", "PROX ASC".
     const struct {
         const char* caption;
@@ -123,9 +123,9 @@ CardioPage makeMeasurementPage()
     for (int i = 0; i < 3; ++i) {
         const int y = first + diastolic[i].row * kRow;
         caption(p, QLatin1String(diastolic[i].caption), QRect(x, y, 1300, kBoxHeight));
-        boxes.place(QStringLiteral("txtMeasure"), 25 + i, QRect(x + 1500, y, 900, kBoxHeight));
-        boxes.place(QStringLiteral("txtNormal"), i, QRect(x + 2750, y, 1150, kBoxHeight));
-        boxes.place(QStringLiteral("txtSimpson"), 9 + i, QRect(x + 4250, y, 900, kBoxHeight));
+        boxes.place(QStringLiteral("txtMeasure"), 25 + i, QRect(x + 1550, y, 900, kBoxHeight));
+        boxes.place(QStringLiteral("txtNormal"), i, QRect(x + 2950, y, 1150, kBoxHeight));
+        boxes.place(QStringLiteral("txtSimpson"), 9 + i, QRect(x + 4450, y, 900, kBoxHeight));
     }
 
     // The Doppler table: a column per measurement, a row per valve, and the
@@ -151,8 +151,8 @@ CardioPage makeMeasurementPage()
     boxes.place(QStringLiteral("txtPressure"), 0, QRect(1850, pa, 600, kBoxHeight));
     for (int k : {1, 2, 4, 5, 6})
         boxes.place(QStringLiteral("txtPressure"), k, QRect(column(k), pa, 1000, kBoxHeight));
-    caption(p, QStringLiteral("QP/QS"), QRect(column(3), pa, 520, kBoxHeight));
-    boxes.place(QStringLiteral("txtPressure"), 3, QRect(column(3) + 520, pa, 480, kBoxHeight));
+    caption(p, QStringLiteral("QP/QS"), QRect(column(3) - 100, pa, 720, kBoxHeight));
+    boxes.place(QStringLiteral("txtPressure"), 3, QRect(column(3) + 620, pa, 480, kBoxHeight));
 
     boxes.addTo(p, {"Measure", "Normal", "Simpson", "Aortic", "Mitral", "Tricuspid", "Pulmonic", "Pressure"});
     focusRun(p, QStringLiteral("txtMeasure"), 28);
@@ -287,7 +287,7 @@ CardioPage makeDopplerPage()
     };
     for (int r = 0; r < 11; ++r) {
         const int y = first + r * kRow;
-        caption(p, QString::fromUtf8(rowCaptions[r]), QRect(left, y, captionWidth, kBoxHeight));
+        caption(p, QString::fromUtf8(rowCaptions[r]), QRect(left, y, captionWidth, kBoxHeight), false);
         for (int v = 0; v < 4; ++v) {
             const Cell& c = grid[r][v];
             const QRect cell(boxX(v), y, c.wide ? boxWidth + besideWidth : boxWidth, kBoxHeight);
@@ -316,7 +316,7 @@ CardioPage makeDopplerPage()
                 {"Atrial Reversal Duration (m/sec)", nullptr}};
     for (int i = 0; i < 4; ++i) {
         const int y = veins + (i + 1) * kRow;
-        caption(p, QLatin1String(vein[i].caption), QRect(left, y, veinCaption, kBoxHeight));
+        caption(p, QLatin1String(vein[i].caption), QRect(left, y, veinCaption, kBoxHeight), false);
         boxes.place(QStringLiteral("txtDoopler"), 38 + i, QRect(left + veinCaption + 30, y, veinCell - 60, kBoxHeight));
         const QRect beside(left + veinCaption + veinCell, y, veinCell, kBoxHeight);
         if (vein[i].beside)
