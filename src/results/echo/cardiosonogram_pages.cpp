@@ -2,6 +2,7 @@
 
 #include "platform/ui/modal.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
@@ -390,6 +391,38 @@ QPixmap bullsEye(const QSize& size)
     return picture;
 }
 
+// The first box takes the focus again whenever the page becomes active after
+// another window of the program was active over it; coming back from another
+// application leaves the focus where it was.
+class FirstBoxOnReturn : public QObject {
+public:
+    FirstBoxOnReturn(MeasurementPage& page, QLineEdit* first) : QObject(&page), first_(first)
+    {
+        page.installEventFilter(this);
+        connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+            if (state != Qt::ApplicationActive)
+                leftProgram_ = true;
+        });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowDeactivate)
+            coveredByProgram_ = true;
+        else if (event->type() == QEvent::WindowActivate) {
+            if (coveredByProgram_ && !leftProgram_)
+                first_->setFocus(Qt::ActiveWindowFocusReason);
+            coveredByProgram_ = leftProgram_ = false;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QLineEdit* first_;
+    bool coveredByProgram_ = false, leftProgram_ = false;
+};
+
 const CardioPage& pageOf(const PageLayout& layout)
 {
     for (const CardioPage* page : {&measurementPage(), &wallMotionPage(), &dopplerPage()})
@@ -425,6 +458,8 @@ void decorate(MeasurementPage& page, const CardioPage& design)
             square->setStyleSheet(QStringLiteral("background: %1; border: 1px solid black;").arg(legend[i].name()));
         }
     }
+    const FocusStop& first = design.layout.focusOrder.first();
+    new FirstBoxOnReturn(page, page.box(first.array, first.index));
     if (!design.closeButton.isNull()) {
         auto* close = new QPushButton(QStringLiteral("x"), &page);
         close->setObjectName(QStringLiteral("Command1"));

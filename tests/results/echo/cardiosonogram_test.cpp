@@ -353,6 +353,40 @@ TEST_P(CardiosonogramTest, EnterWalksEachPageInItsFocusOrderToOkWhichConfirms)
     }
 }
 
+TEST_P(CardiosonogramTest, APageActiveAgainAfterAnotherWindowOfTheProgramFocusesItsFirstBox)
+{
+    for (const PageLayout* layout : {&cardiosonogramPageLayout(), &wallMotionPageLayout(), &dopplerPageLayout()}) {
+        SCOPED_TRACE(layout->objectName.toStdString());
+        QString afterOtherWindow, afterOtherProgram;
+        ws.onModal(layout->objectName, [&](QWidget* w) {
+            auto& page = static_cast<MeasurementPage&>(*w);
+            page.show();
+            QApplication::setActiveWindow(&page);
+            auto* later = page.findChildren<QLineEdit*>().at(5);
+            later->setFocus();
+            QDialog other;
+            other.show();
+            QApplication::setActiveWindow(&other);
+            QApplication::setActiveWindow(&page);
+            afterOtherWindow = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+            later->setFocus();
+            // The person switches to another application and back.
+            QApplication::setActiveWindow(nullptr);
+            emit qApp->applicationStateChanged(Qt::ApplicationInactive);
+            emit qApp->applicationStateChanged(Qt::ApplicationActive);
+            QApplication::setActiveWindow(&page);
+            afterOtherProgram = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+            afterOtherProgram += later->objectName() == afterOtherProgram ? " (kept)" : "";
+            return 0;
+        });
+        CardiosonogramStudy study;
+        openCardiosonogramPage(*layout, study, nullptr);
+        const FocusStop& first = layout->focusOrder.first();
+        EXPECT_EQ(afterOtherWindow.toStdString(), QStringLiteral("%1_%2").arg(first.array).arg(first.index).toStdString());
+        EXPECT_TRUE(afterOtherProgram.endsWith(" (kept)")) << afterOtherProgram.toStdString();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, CardiosonogramTest, ::testing::ValuesIn(support::backends()), support::backendName);
 
 } // namespace
