@@ -316,7 +316,7 @@ TEST_P(CardiosonogramTest, APageShowsTheStudyAndOnlyItsOkHandsTheTypedValuesBack
     }
 }
 
-TEST_P(CardiosonogramTest, EnterWalksEachPageInItsFocusOrderToOkWhichConfirms)
+TEST_P(CardiosonogramTest, EnterWalksEachPageInItsFocusOrderToOkWhichConfirmsAndBoxesStopAtTheirLimit)
 {
     QStringList doppler;
     for (int k = 0; k < 7; ++k)
@@ -333,6 +333,7 @@ TEST_P(CardiosonogramTest, EnterWalksEachPageInItsFocusOrderToOkWhichConfirms)
     for (const auto& p : pages) {
         SCOPED_TRACE(p.layout->objectName.toStdString());
         QStringList visited;
+        QString typedFirst, typedWide;
         ws.onModal(p.layout->objectName, [&](QWidget* w) {
             auto& page = static_cast<MeasurementPage&>(*w);
             page.show();
@@ -343,6 +344,14 @@ TEST_P(CardiosonogramTest, EnterWalksEachPageInItsFocusOrderToOkWhichConfirms)
                 QTest::keyClick(at, Qt::Key_Return);
                 at = QApplication::focusWidget();
             }
+            // Typing stops at the box's limit; the Doppler page's wide boxes take more.
+            auto* first = page.findChild<QLineEdit*>(p.order.first());
+            QTest::keyClicks(first, "123456789012345678901234");
+            typedFirst = first->text();
+            if (auto* wide = page.findChild<QLineEdit*>("txtDoopler_17")) {
+                QTest::keyClicks(wide, "123456789012345678901234");
+                typedWide = wide->text();
+            }
             if (at == page.cmdOK)
                 QTest::keyClick(at, Qt::Key_Return);
             return page.result();
@@ -350,6 +359,10 @@ TEST_P(CardiosonogramTest, EnterWalksEachPageInItsFocusOrderToOkWhichConfirms)
         CardiosonogramStudy study;
         EXPECT_TRUE(openCardiosonogramPage(*p.layout, study, nullptr)) << "Enter on OK confirms";
         EXPECT_EQ(visited, p.order);
+        EXPECT_EQ(typedFirst, "1234567890");
+        if (p.layout == &dopplerPageLayout()) {
+            EXPECT_EQ(typedWide, "12345678901234567890");
+        }
     }
 }
 
