@@ -20,7 +20,7 @@ namespace {
 
 using namespace results;
 
-// A run of numbered values as the Parts list them: `count` values named
+// A run of numbered values as the department lists the arguments: `count` values named
 // <group>1.. from `position` (1-based) of a call on.
 struct Numbered {
     int position;
@@ -42,7 +42,7 @@ protected:
     support::Workstation ws;
 };
 
-TEST_P(CardiosonogramTest, EachEditionsWriterPassesItsValuesInThePartsPositions)
+TEST_P(CardiosonogramTest, EachEditionsWriterPassesItsValuesInTheirPositions)
 {
     const struct {
         const server::exam::Writer* writer;
