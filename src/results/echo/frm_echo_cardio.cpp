@@ -18,84 +18,27 @@
 #include "session/session.h"
 
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QScreen>
 #include <QVBoxLayout>
 #include <stdexcept>
 
 namespace results {
 
-namespace {
-
-FormTraits echoTraits()
-{
-    FormTraits t;
-    t.header = HeaderSource::DirectRows;
-    t.patient.unknownBirthDate1900 = false;
-    t.patient.cashZipLookUp = false;
-    t.patient.cashAgeAsStored = true;
-    t.savedText = QStringLiteral("Data has been successfully saved.");
-    t.afterPrintSave = AfterSave::Close;
-    t.printAfterClose = true;
+frmEchoCardio::frmEchoCardio(QWidget* parent)
     // The reader of the typed look-up, two empty values, and the verifier,
     // which this form never sets.
-    t.tail = {{TailValue::Reader}, {TailValue::Empty}, {TailValue::Empty}, {TailValue::Verifier}};
-    return t;
-}
-
-QLineEdit* readOnly(QLineEdit* box)
-{
-    box->setReadOnly(true);
-    box->setFocusPolicy(Qt::ClickFocus);
-    return box;
-}
-
-} // namespace
-
-frmEchoCardio::frmEchoCardio(QWidget* parent) : ResultForm(QStringLiteral("frmEchoCardio"), echoTraits(), parent)
+    : EchoForm(QStringLiteral("frmEchoCardio"), {{TailValue::Reader}, {TailValue::Empty}, {TailValue::Empty}, {TailValue::Verifier}}, parent)
 {
     setWindowTitle(QString());
     for (const QString& field : echoStudyFields())
         study_.insert(field, QString());
-    patient = new PatientPanel(this);
-    hospital = new HospitalPanel(this);
-
-    // A stored transaction date carries its time of day.
-    hospital->txtTransDate->setMinimumWidth(hospital->txtTransDate->fontMetrics().horizontalAdvance(QStringLiteral("12/31/2026 12:00:00 AM")) + 16);
-
-    auto* details = new QGroupBox(this);
-    details->setObjectName(QStringLiteral("fraDetails"));
-    auto* grid = new QGridLayout(details);
-    txtExamName = readOnly(platform::ui::labelledBox(details, grid, 0, 1, "txtExamName", QStringLiteral("Exam Name")));
-    grid->removeWidget(txtExamName);
-    grid->addWidget(txtExamName, 0, 1, 1, 3);
-    txtResultDate = new platform::ui::DatePicker(details);
-    txtResultDate->setObjectName(QStringLiteral("txtResultDate"));
-    grid->addWidget(platform::ui::captionLabel(details, QStringLiteral("Result Date"), txtResultDate), 0, 4);
-    grid->addWidget(txtResultDate, 0, 5);
-    const auto staffRow = [&](int row, const QString& caption, const char* code, const char* button, const char* name,
-                              QLineEdit*& codeBox, QPushButton*& buttonBox, QLineEdit*& nameBox) {
-        codeBox = readOnly(new QLineEdit(details));
-        codeBox->setObjectName(QLatin1String(code));
-        buttonBox = platform::ui::namedButton(details, button, QStringLiteral("..."));
-        nameBox = new QLineEdit(details);
-        nameBox->setObjectName(QLatin1String(name));
-        nameBox->setAccessibleName(caption);
-        grid->addWidget(platform::ui::captionLabel(details, caption, nameBox), row, 0);
-        auto* line = new QHBoxLayout;
-        line->addWidget(codeBox, 1);
-        line->addWidget(buttonBox);
-        line->addWidget(nameBox, 4);
-        grid->addLayout(line, row, 1, 1, 5);
-    };
-    staffRow(1, QStringLiteral("Attending Doctor"), "txtDoctorID", "cmdDoctor", "txtDoctor", txtDoctorID, cmdDoctor, txtDoctor);
-    staffRow(2, QStringLiteral("Cardiologist"), "txtReaderID", "cmdReader", "txtReader", txtReaderID, cmdReader, txtReader);
-    txtStudNo = platform::ui::labelledBox(details, grid, 3, 1, "txtStudNo", QStringLiteral("Study No."));
-    txtCfileNo = platform::ui::labelledBox(details, grid, 3, 3, "txtCfileNo", QStringLiteral("File/Tape No"));
-    txtHeight = platform::ui::labelledBox(details, grid, 4, 1, "txtHeight", QStringLiteral("Height"));
-    txtWeight = platform::ui::labelledBox(details, grid, 4, 3, "txtWeight", QStringLiteral("Weight"));
+    QGroupBox* details = details_;
+    QGridLayout* grid = detailsGrid_;
+    txtStudNo = platform::ui::labelledBox(details, grid, firstFreeRow, 1, "txtStudNo", QStringLiteral("Study No."));
+    txtCfileNo = platform::ui::labelledBox(details, grid, firstFreeRow, 3, "txtCfileNo", QStringLiteral("File/Tape No"));
+    txtHeight = platform::ui::labelledBox(details, grid, firstFreeRow + 1, 1, "txtHeight", QStringLiteral("Height"));
+    txtWeight = platform::ui::labelledBox(details, grid, firstFreeRow + 1, 3, "txtWeight", QStringLiteral("Weight"));
     mskDateDone = new QLineEdit(this);
     mskDateDone->setObjectName(QStringLiteral("mskDateDone"));
     mskDateDone->hide();
@@ -119,14 +62,8 @@ frmEchoCardio::frmEchoCardio(QWidget* parent) : ResultForm(QStringLiteral("frmEc
     cmdIgnore = platform::ui::namedButton(this, "cmdIgnore", QStringLiteral("&Ignore"));
     cmdExit = platform::ui::namedButton(this, "cmdExit", QStringLiteral("&Exit"));
 
-    auto* top = new QHBoxLayout;
-    top->addWidget(patient);
-    top->addWidget(hospital);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addWidget(details);
-    layout->addWidget(remark, 1);
-    layout->addLayout(platform::ui::buttonRow({cmdNext, cmdSavePrint, cmdSave, cmdIgnore, cmdExit}));
+    layout_->addWidget(remark, 1);
+    layout_->addLayout(platform::ui::buttonRow({cmdNext, cmdSavePrint, cmdSave, cmdIgnore, cmdExit}));
     resize(900, 680);
 
     // Tab walks the entries and the buttons, and from the last button back to the
@@ -137,13 +74,6 @@ frmEchoCardio::frmEchoCardio(QWidget* parent) : ResultForm(QStringLiteral("frmEc
     for (QWidget* clicked : std::initializer_list<QWidget*>{txtResultDate, txtDoctor, cmdDoctor, txtReader, cmdReader, txtRemark})
         clicked->setFocusPolicy(Qt::ClickFocus);
 
-    // The doctors are looked up by the names typed in capitals; Enter in the
-    // reader's name keeps the code it found for the log book.
-    const StaffLookupRule byName{StaffLookupRule::Key::NameBox, NameStyle::LastCommaFirstMiddle};
-    StaffLookupRule keepingReader = byName;
-    keepingReader.keepsCode = true;
-    doctorRow_ = new StaffRow(txtDoctorID, cmdDoctor, txtDoctor, byName, byName, {.capitals = true});
-    readerRow_ = new StaffRow(txtReaderID, cmdReader, txtReader, byName, keepingReader, {.capitals = true});
     connect(cmdList, &QPushButton::clicked, this, [this] {
         platform::ui::guarded([this] {
             if (const std::optional<QString> pick = sectionPick())
@@ -179,34 +109,12 @@ void frmEchoCardio::setStudyField(const QString& name, const QString& value)
 
 void frmEchoCardio::Form_Load()
 {
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().topLeft());
-    const PatientHeader h = loadPatientHeader(hospNum_, idNum_, traits().patient);
-    patient->show(h);
-    hospital->show(h);
     readerRow_->keep(QString());
-    showRequest();
+    loadEchoHeader();
     if (showRecord_)
         loadStoredResult();
     txtStudNo->setFocus(Qt::OtherFocusReason);
 
-}
-
-void frmEchoCardio::showRequest()
-{
-    const std::optional<RequestHeader> r = loadRequestHeader();
-    if (!r)
-        return;
-    hospital->txtRequestNum->setText(requestNum_);
-    hospital->txtTransDate->setText(r->transDate.isValid() ? platform::toGeneralDate(r->transDate) : QString());
-    txtResultDate->setValue(r->resultDate);
-    txtExamName->setText(r->examName);
-    if (r->doctor) {
-        txtDoctor->setText(doctorName(*r->doctor, NameStyle::LastCommaBlankFirstMiddle));
-        // A stored result's codes are those of its exam row.
-        if (!showRecord_)
-            txtDoctorID->setText(r->doctor->ResultCode);
-    }
 }
 
 void frmEchoCardio::loadStoredResult()

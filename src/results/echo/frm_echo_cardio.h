@@ -3,25 +3,20 @@
 // the attending doctor and the reading cardiologist, the study's typed
 // header and interpretation, and its 107 measurements, which are typed on
 // the measurement page of the reader's format.
+#include "results/framework/frames/echo_form.h"
 #include "results/framework/measurement_page.h"
-#include "results/framework/result_form.h"
 
 #include <QHash>
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace platform::ui {
-class DatePicker;
 class TextEditor;
 } // namespace platform::ui
 
 namespace results {
 
-class PatientPanel;
-class HospitalPanel;
-class StaffRow;
-
-class frmEchoCardio : public ResultForm, public StudyFields {
+class frmEchoCardio : public EchoForm, public StudyFields {
     Q_OBJECT
 public:
     explicit frmEchoCardio(QWidget* parent = nullptr);
@@ -41,12 +36,6 @@ public:
     QString studyField(const QString& name) const override;
     void setStudyField(const QString& name, const QString& value) override;
 
-    PatientPanel* patient;
-    HospitalPanel* hospital;
-    QLineEdit* txtExamName;
-    platform::ui::DatePicker* txtResultDate;
-    QLineEdit *txtDoctorID, *txtDoctor, *txtReaderID, *txtReader;
-    QPushButton *cmdDoctor, *cmdReader;
     QLineEdit *txtStudNo, *txtCfileNo, *txtHeight, *txtWeight;
     QLineEdit* mskDateDone; // never shown: the stored date done, saved back as it was
     platform::ui::TextEditor* txtRemark;
@@ -59,14 +48,12 @@ protected:
     void print() override;
 
 private:
-    void showRequest();
     void loadStoredResult();
     void nextForm();
     void savePrint();
     void askToClose(const QString& question);
 
     QHash<QString, QString> study_;
-    StaffRow *doctorRow_, *readerRow_;
     QString readerId_, interpretation_, dateDone_;
     // The request's values the save sends back.
     QString report_; // the template Save and Print chose
