@@ -122,6 +122,19 @@ PackageForm::PackageForm(PackageFormDesign design, QWidget* parent)
     cmdPrintOnly = platform::ui::namedButton(this, "cmdPrintOnly", QStringLiteral("&Print w/o Saving"));
     cmdCancel = platform::ui::namedButton(this, "cmdCancel", QStringLiteral("&Cancel"));
     buttons = platform::ui::buttonRow({cmdSave, cmdPrintSave, cmdPrintOnly, cmdCancel});
+    if (design_.codedAndVerify) {
+        cmdCoded = platform::ui::namedButton(this, "cmdCoded", QStringLiteral("Coded"));
+        cmdVerify = platform::ui::namedButton(this, "cmdVerify", QStringLiteral("Verify/Save"));
+        buttons->insertWidget(1, cmdCoded);
+        buttons->insertWidget(2, cmdVerify);
+        connect(cmdCoded, &QPushButton::clicked, this, [this] {
+            platform::ui::guarded([this] {
+                if (QTextEdit* box = interpretationBox())
+                    replaceWithCodedPick(*box);
+            });
+        });
+        connect(cmdVerify, &QPushButton::clicked, this, [this] { save(SaveTrigger::Verify, true); });
+    }
     buttons->insertWidget(0, txtUserID, 1);
     buttons->insertWidget(1, txtUserName, 3);
     buttons->insertStretch(2, 1);

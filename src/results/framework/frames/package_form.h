@@ -12,6 +12,7 @@ class QGridLayout;
 class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
+class QTextEdit;
 class QVBoxLayout;
 
 namespace platform::ui {
@@ -32,6 +33,9 @@ struct PackageFormDesign {
     QString doctorCaption, readerCaption;
     // What the log book takes after the reader.
     TailLayout tail;
+    // "Coded" (the coded list into the member's interpretation box) and
+    // "Verify/Save" (the save with the current user as its verifier).
+    bool codedAndVerify = false;
 };
 
 class PackageForm : public ResultForm {
@@ -51,6 +55,7 @@ public:
     StaffRow* doctor;        // txtDoctorId, cmdDoctor, txtDoctor
     StaffRow* reader;        // txtReaderId, cmdReader, txtReader
     QLineEdit *txtUserID, *txtUserName;
+    QPushButton *cmdCoded = nullptr, *cmdVerify = nullptr; // when the design has them
     QPushButton *cmdSave, *cmdPrintSave, *cmdPrintOnly, *cmdCancel;
 
 protected:
@@ -58,8 +63,11 @@ protected:
 
     // The stored exam row of a stored result into the member's pages.
     virtual void ShowExamRecord() = 0;
-    // The values the member's tail slots take.
-    virtual TailSource tailSource() const { return {}; }
+    // The values the member's tail slots take; the frame's own is the
+    // verifier this opening set.
+    virtual TailSource tailSource() const { return {QString(), QString(), verifier()}; }
+    // The box "Coded" fills, for a design that has it.
+    virtual QTextEdit* interpretationBox() { return nullptr; }
 
     // The save as a button starts it: the current user becomes the one who
     // entered the result, then the save runs.
