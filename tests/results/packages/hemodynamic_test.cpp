@@ -8,6 +8,7 @@
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/rich_text_box.h"
 #include "results/desk/frm_exam_packages.h"
+#include "results/desk/frm_result_entry.h"
 #include "results/desk/install.h"
 #include "results/framework/result_fixture.h"
 #include "results/framework/result_parts.h"
@@ -489,5 +490,51 @@ TEST_P(HemodynamicTest, TheTableHasExactlyItsDeclaredColumns)
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, HemodynamicTest, ::testing::ValuesIn(support::backends()), support::backendName);
+
+// The demo's waiting cath package, processed on the result worklist, opens
+// its picker, whose hemodynamic study opens this form on the package's request.
+class HemodynamicDemoTest : public ::testing::TestWithParam<support::Backend> {
+protected:
+    HemodynamicDemoTest() : ws(support::onBackend(GetParam(), true))
+    {
+        desk::installDeskWindows();
+        installPackageForms();
+    }
+    ~HemodynamicDemoTest() override { desk::frmResultEntry::instance().hide(); }
+    support::Workstation ws;
+};
+
+TEST_P(HemodynamicDemoTest, TheWorklistsCathPackageReachesTheHemodynamicForm)
+{
+    QStringList road;
+    ws.onModal("frmExamPackages", [&](QWidget* w) {
+        auto* picker = static_cast<desk::frmExamPackages*>(w);
+        picker->show();
+        auto* grid = picker->gridPackage;
+        for (int r = 1; r < grid->Rows(); ++r)
+            if (grid->TextMatrix(r, 4) == "J") {
+                road << grid->TextMatrix(r, 3);
+                QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->cellRect(r, 2).center());
+            }
+        QTest::mouseClick(picker->cmdSelect, Qt::LeftButton);
+        return 0;
+    });
+    ws.onModal("frmAddHemodynamic", [&](QWidget* w) {
+        auto* f = static_cast<frmAddHemodynamic*>(w);
+        f->show();
+        road << f->windowTitle() << f->hospital->txtRequestNum->text() << f->patient->txtLname->text() << f->doctor->name->text();
+        return 0;
+    });
+    desk::frmResultEntry& worklist = desk::frmResultEntry::instance();
+    worklist.Form_Load();
+    worklist.show();
+    for (int r = 1; r < worklist.mfgrdPatient->Rows(); ++r)
+        if (worklist.mfgrdPatient->TextMatrix(r, 5) == "HD000001")
+            worklist.mfgrdPatient->setCurrentCell(r, 0);
+    QTest::keyClick(worklist.mfgrdPatient, Qt::Key_Return);
+    EXPECT_EQ(road, (QStringList{"HEMODYNAMIC STUDY", "CARDIAC CATH LABORATORY PACKAGE", "HD000001", "NAVARRO", "DR. LOURDES GARCIA"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, HemodynamicDemoTest, ::testing::ValuesIn(support::backends()), support::backendName);
 
 } // namespace
