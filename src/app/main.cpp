@@ -7,6 +7,7 @@
 #include "results/echo/frm_echo_cardio.h"
 #include "results/desk/install.h"
 #include "results/desk/result_inquiry_openers.h"
+#include "results/packages/frm_add_hemodynamic.h"
 #include "results/stress/stress_forms.h"
 #include "results/vascular/venous_forms.h"
 #include "session/session_openers.h"
@@ -24,6 +25,7 @@ int main(int argc, char** argv)
     results::desk::installResultInquiry();
     results::installVascularForms();
     results::installStressForms();
+    results::installPackageForms();
     pharmacy::installPharmacyOpeners();
     cashier::installCashierOpeners();
     return session::runProgram(app);
