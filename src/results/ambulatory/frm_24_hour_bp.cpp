@@ -7,6 +7,7 @@
 #include "platform/ui/handler_guard.h"
 #include "platform/ui/key_filters.h"
 #include "platform/ui/toolbar_button.h"
+#include "results/framework/look_up_line.h"
 #include "results/framework/result_form_interface.h"
 #include "results/framework/result_parts.h"
 #include "results/framework/technician_picture.h"
@@ -86,18 +87,10 @@ frm24HourBP::frm24HourBP(QWidget* parent)
     grid->addWidget(txtHookDate, 1, 3);
     txtDuration = platform::ui::labelledBox(exam, grid, 2, 1, "txtDuration", QStringLiteral("Start Time"));
     txtTapeNum = platform::ui::labelledBox(exam, grid, 2, 3, "txtTapeNum", QStringLiteral("Recorder #"));
-    const auto staffLine = [&](int r, const QString& caption, QWidget* code, QWidget* button, QWidget* name) {
-        grid->addWidget(platform::ui::captionLabel(exam, caption, code), r, 0);
-        auto* line = new QHBoxLayout;
-        line->addWidget(code, 1);
-        line->addWidget(button);
-        line->addWidget(name, 4);
-        grid->addLayout(line, r, 1, 1, 3);
-    };
     reader = new StaffRow(exam, "txtReaderId", "cmdReader", "txtReader", kCardiologistLookUp, kCardiologistLookUp);
-    staffLine(3, QStringLiteral("Cardiologist"), reader->code, reader->button, reader->name);
+    addLookUpLine(*grid, 3, QStringLiteral("Cardiologist"), reader->code, reader->button, reader->name, 3);
     doctor = new StaffRow(exam, "txtDoctorId", "cmdDoctor", "txtDoctor", kPhysicianLookUp, kPhysicianLookUp);
-    staffLine(4, QStringLiteral("Attending Physician"), doctor->code, doctor->button, doctor->name);
+    addLookUpLine(*grid, 4, QStringLiteral("Attending Physician"), doctor->code, doctor->button, doctor->name, 3);
     for (QLineEdit* name : {doctor->name, reader->name}) {
         name->setReadOnly(true);
         name->setFocusPolicy(Qt::ClickFocus);
@@ -107,7 +100,7 @@ frm24HourBP::frm24HourBP(QWidget* parent)
     zip = new ZipRow(exam);
     zip->buttonListsAll = true;
     zip->cmdZip->setObjectName(QStringLiteral("cmdReader1"));
-    staffLine(6, QStringLiteral("Town/Prov."), zip->txtZipCode, zip->cmdZip, zip->txtTown);
+    addLookUpLine(*grid, 6, QStringLiteral("Town/Prov."), zip->txtZipCode, zip->cmdZip, zip->txtTown, 3);
     for (QPushButton* button : {reader->button, doctor->button, zip->cmdZip})
         narrow(button);
     grid->setColumnStretch(1, 1);
@@ -120,21 +113,25 @@ frm24HourBP::frm24HourBP(QWidget* parent)
     txtMedications = findingsBox(results, "txtMedications");
     txtInterpretation = findingsBox(results, "txtInterpretation");
     findings->addWidget(platform::ui::captionLabel(results, QStringLiteral("Indications"), txtIndication1), 0, 0, Qt::AlignTop);
-    findings->addWidget(txtIndication1, 0, 1, 1, 2);
+    findings->addWidget(txtIndication1, 0, 1);
     findings->addWidget(platform::ui::captionLabel(results, QStringLiteral("Medications"), txtMedications), 1, 0, Qt::AlignTop);
-    findings->addWidget(txtMedications, 1, 1, 1, 2);
-    findings->addWidget(platform::ui::captionLabel(results, QStringLiteral("Interpretation"), txtInterpretation), 2, 0, Qt::AlignTop);
+    findings->addWidget(txtMedications, 1, 1);
     cmdList = new platform::ui::ToolbarButton(results);
     cmdList->setObjectName(QStringLiteral("cmdList"));
     cmdList->setPicture(style()->standardPixmap(QStyle::SP_FileDialogContentsView));
     cmdList->setAccessibleName(QStringLiteral("Coded"));
+    // The coded list's button, captioned "Coded", under the interpretation's caption.
     auto* coded = new QVBoxLayout;
-    coded->addWidget(cmdList, 0, Qt::AlignHCenter);
-    coded->addWidget(new QLabel(QStringLiteral("Coded"), results), 0, Qt::AlignHCenter);
+    coded->addWidget(platform::ui::captionLabel(results, QStringLiteral("Interpretation"), txtInterpretation));
+    auto* button = new QHBoxLayout;
+    button->addWidget(cmdList);
+    button->addWidget(new QLabel(QStringLiteral("Coded"), results));
+    button->addStretch();
+    coded->addLayout(button);
     coded->addStretch();
-    findings->addLayout(coded, 2, 1);
-    findings->addWidget(txtInterpretation, 2, 2);
-    findings->setColumnStretch(2, 1);
+    findings->addLayout(coded, 2, 0);
+    findings->addWidget(txtInterpretation, 2, 1);
+    findings->setColumnStretch(1, 1);
 
     txtTechnician = new TechnicianBox(this);
     txtTechnician->setFocusPolicy(Qt::ClickFocus);
