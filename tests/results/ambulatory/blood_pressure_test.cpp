@@ -347,6 +347,39 @@ TEST_P(BloodPressureTest, LookUpsKeysAndTheCodedPick)
     EXPECT_EQ(count(ws.db(), "Cardio..tbHrtLogBook"), 0);
 }
 
+TEST_P(BloodPressureTest, ACashPatientIsSeenAtTheOPDTodayWithoutATownAndAVisitNobodyKnowsStillSaves)
+{
+    auto& db = ws.db();
+    db.execute("DELETE FROM Patient_Data..tbMaster");
+    db.execute("DELETE FROM Patient_Data..tbOutPatient");
+    db.execute("INSERT INTO Patient_Data..tbCashPatient (HospNum, LastName, FirstName, BirthDate, Age, Sex, HouseStreet, ZipCode) "
+               "VALUES ('H1', 'LIM', 'ROSA', ?, '47', 'F', '5 MABINI ST', '6000')",
+               {QDateTime(QDate(1900, 1, 1), QTime(0, 0))});
+    db.execute("INSERT INTO Build_File..tbCoZipCode (ZipCode, Town, Province) VALUES ('6000', 'CEBU CITY', 'CEBU')");
+    support::CallRecorder logBook("Cardio..sp_hrtaddlogbook");
+    QStringList shown;
+    whenOpened([&](frm24HourBP& f) {
+        shown << f.patient->txtBdate->text() << f.patient->txtAge->text() << f.hospital->txtRoom->text() << f.hospital->txtAdmDate->text()
+              << f.hospital->txtIdNum->text() << f.txtHouseStreet->text() << f.zip->txtZipCode->text() << f.zip->txtTown->text();
+        QTest::mouseClick(f.cmdSave, Qt::LeftButton);
+    });
+    open(false);
+    EXPECT_EQ(shown, (QStringList{"", "47", "OPD", platform::toMdy(QDate::currentDate()), "V1", "5 MABINI ST", "6000", ""}));
+
+    // Neither an admission nor a visit: the boxes stay empty and the save sends the opener's numbers.
+    db.execute("DELETE FROM Patient_Data..tbCashPatient");
+    db.execute("DELETE FROM Cardio..tbHrtLogBook");
+    shown.clear();
+    whenOpened([&](frm24HourBP& f) {
+        shown << f.hospital->txtIdNum->text() << f.hospital->txtHospNum->text() << f.hospital->txtRoom->text();
+        QTest::mouseClick(f.cmdSave, Qt::LeftButton);
+    });
+    open(false);
+    EXPECT_EQ(shown, (QStringList{"", "", ""}));
+    ASSERT_EQ(logBook.calls.size(), 2);
+    EXPECT_EQ(texts(logBook.calls[1].mid(1, 3)), (QStringList{"H1", "V1", "Q1"}));
+}
+
 TEST_P(BloodPressureTest, AStoredResultWithoutItsLogBookRowIsSearchedWithNoLetter)
 {
     ws.db().call("Cardio..sp_hrtHolter", QVariantList{"0", "Q1", "Syncope", "", "Normal.", "", "", QDate(2026, 12, 19)});

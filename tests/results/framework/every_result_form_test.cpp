@@ -3,6 +3,7 @@
 // request was not found is refused before it reaches the server, the section
 // list answers whichever form asks it first, and a walk-in's age is the
 // registry's where the form shows it as stored.
+#include "results/ambulatory/frm_24_hour_bp.h"
 #include "results/ecg/frm_add_ecg.h"
 #include "results/echo/frm_echo_cardio.h"
 #include "results/framework/result_form_interface.h"
@@ -48,6 +49,7 @@ const FormButtons kForms[] = {
     {"frmVenousDuplexLower", "cmdClose", nullptr},
     {"frmVenousDuplexUpper", "cmdClose", nullptr},
     {"frmCardiography", "cmdClose", nullptr},
+    {"frm24HourBP", "Command1", nullptr},
 };
 
 class EveryResultFormTest : public ::testing::TestWithParam<support::Backend> {
@@ -60,6 +62,7 @@ protected:
         installEchoForms();
         installStressForms();
         installVascularForms();
+        installAmbulatoryForms();
     }
 
     // Opens the form on `request` as the dispatch does; `script` drives it shown and active.
@@ -119,7 +122,8 @@ TEST_P(EveryResultFormTest, ASaveOfARequestThatWasNotFoundIsRefused)
         const char* save;
     } forms[] = {{"frmEntry", "cmdVerify"},     {"frmECG", "cmdSave"},       {"frmECG_ZUNA", "cmdSave"},
                  {"frmECG_KELD", "cmdSave"},    {"frmEchoCardio", "cmdSave"}, {"frmTreadMill", "cmdSave"},
-                 {"frmTreadmillExam", "cmdSave"}, {"frmVenousLower", "cmdSave"}};
+                 {"frmTreadmillExam", "cmdSave"}, {"frmVenousLower", "cmdSave"},
+                 {"frm24HourBP", "cmdSave"}};
     for (const auto& [form, save] : forms) {
         SCOPED_TRACE(form);
         ws.clearMessages();
@@ -193,7 +197,8 @@ TEST_P(EveryResultFormTest, AWalkInShowsTheRegistrysAgeAsStored)
     const struct {
         const char* form;
         const char* birthDate;
-    } forms[] = {{"frmEchoCardio", "01/01/1900"}, {"frmTreadMill", "01/01/1900"}, {"frmECG_ZUNA", ""}, {"frmTreadmillExam", ""}};
+    } forms[] = {{"frmEchoCardio", "01/01/1900"}, {"frmTreadMill", "01/01/1900"}, {"frmECG_ZUNA", ""}, {"frmTreadmillExam", ""},
+                 {"frm24HourBP", ""}};
     for (const auto& [form, birthDate] : forms) {
         SCOPED_TRACE(form);
         QString age, shownBirthDate;
