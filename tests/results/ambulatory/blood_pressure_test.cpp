@@ -22,6 +22,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -308,6 +309,7 @@ TEST_P(BloodPressureTest, AFailureAtEitherCallOrAtCommitLeavesTheFormOpenWithNot
 TEST_P(BloodPressureTest, LookUpsKeysAndTheCodedPick)
 {
     ws.db().execute("INSERT INTO Build_File..tbcoHSNormalValues (Code, Description, Interpretation) VALUES ('901', 'NORMAL', 'Normal 24-hour profile.')");
+    ws.db().execute("INSERT INTO Build_File..tbCoZipCode (ZipCode, Town, Province) VALUES ('6000', 'CEBU CITY', 'CEBU')");
     ws.onModal("frmCodedValues", [](QWidget* w) {
         auto& list = static_cast<desk::frmCodedValues&>(*w);
         list.show();
@@ -332,10 +334,19 @@ TEST_P(BloodPressureTest, LookUpsKeysAndTheCodedPick)
         typeInto(f.txtInterpretation, "typed");
         QTest::mouseClick(f.cmdList, Qt::LeftButton);
         EXPECT_EQ(f.txtInterpretation->toPlainText(), "Normal 24-hour profile.");
-        // Leaving an empty zip code box looks nothing up.
+        // Leaving an empty zip code box looks nothing up; the address button lists
+        // every zip code whatever the box holds.
         f.zip->txtZipCode->setFocus();
         f.txtTapeNum->setFocus();
         EXPECT_EQ(f.zip->txtTown->text(), "");
+        QString filter = "<not opened>";
+        ws.onModal("frmSearchList", [&filter](QWidget* w) {
+            filter = w->findChild<QLineEdit*>("txtSearch")->text();
+            return int(QDialog::Rejected);
+        });
+        typeInto(f.zip->txtZipCode, "60");
+        QTest::mouseClick(f.findChild<QPushButton*>("cmdReader1"), Qt::LeftButton);
+        EXPECT_EQ(filter, "");
         ws.answerMessages({platform::ui::vbNo, platform::ui::vbYes});
         QTest::mouseClick(f.Command1, Qt::LeftButton);
         EXPECT_TRUE(f.isVisible());
