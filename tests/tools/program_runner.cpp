@@ -19,6 +19,7 @@
 #include "requests/requests_openers.h"
 #include "results/ecg/frm_add_ecg.h"
 #include "results/echo/frm_echo_cardio.h"
+#include "results/ambulatory/frm_24_hour_bp.h"
 #include "results/desk/install.h"
 #include "results/desk/result_inquiry_openers.h"
 #include "results/stress/stress_forms.h"
@@ -109,6 +110,7 @@ int main(int argc, char** argv)
     results::desk::installResultInquiry();
     results::installVascularForms();
     results::installStressForms();
+    results::installAmbulatoryForms();
     pharmacy::installPharmacyOpeners();
     cashier::installCashierOpeners();
     return session::runProgram(app);

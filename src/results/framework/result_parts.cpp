@@ -213,16 +213,18 @@ void typedInCapitals(QWidget& box)
     });
 }
 
-platform::ui::DatePicker* resultDateRefusingFuture(QWidget* parent)
+platform::ui::DatePicker* resultDateRefusingFuture(QWidget* parent, std::function<void(platform::ui::DatePicker&)> refused)
 {
     auto* picker = new platform::ui::DatePicker(parent);
     picker->setObjectName(QStringLiteral("dtpResultDate"));
     picker->setDateRange(QDate(1996, 1, 1), QDate(2100, 12, 31));
-    picker->setValidation([](platform::ui::DatePicker& p) {
+    picker->setValidation([refused = std::move(refused)](platform::ui::DatePicker& p) {
         if (p.isEmpty() || p.date() <= QDate::currentDate())
             return true;
         platform::ui::msgBox(QStringLiteral("Date should not be later than the current date ..."), platform::ui::vbCritical,
                              QStringLiteral("Invalid date"));
+        if (refused)
+            refused(p);
         return false;
     });
     return picker;

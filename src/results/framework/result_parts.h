@@ -107,7 +107,8 @@ public:
 // Letters typed into the box arrive in capitals, by the workstation's key rule.
 void typedInCapitals(QWidget& box);
 
-// The result date picker that refuses a date later than today.
-platform::ui::DatePicker* resultDateRefusingFuture(QWidget* parent);
+// The result date picker that refuses a date later than today; `refused`
+// then puts back what the form wants it to show.
+platform::ui::DatePicker* resultDateRefusingFuture(QWidget* parent, std::function<void(platform::ui::DatePicker&)> refused = {});
 
 } // namespace results

@@ -1,11 +1,3 @@
 #pragma once
-// The picture beside the technician's name on the treadmill forms.
-class QLabel;
-class QWidget;
-
-namespace results {
-
-// A label named "imgTechnician" showing a person's outline.
-QLabel* technicianPicture(QWidget* parent);
-
-} // namespace results
+// The technician's picture is the kit's, shared by the result forms.
+#include "results/framework/technician_picture.h"

@@ -5,6 +5,7 @@
 // registry's where the form shows it as stored, and the forms on the
 // log-book-service frame show their panels whole and tab through the
 // technician line after the study.
+#include "results/ambulatory/frm_24_hour_bp.h"
 #include "results/ecg/frm_add_ecg.h"
 #include "results/echo/frm_echo_cardio.h"
 #include "results/framework/result_form_interface.h"
@@ -51,6 +52,7 @@ const FormButtons kForms[] = {
     {"frmVenousDuplexLower", "cmdClose", nullptr},
     {"frmVenousDuplexUpper", "cmdClose", nullptr},
     {"frmCardiography", "cmdClose", nullptr},
+    {"frm24HourBP", "Command1", nullptr},
 };
 
 class EveryResultFormTest : public ::testing::TestWithParam<support::Backend> {
@@ -63,6 +65,7 @@ protected:
         installEchoForms();
         installStressForms();
         installVascularForms();
+        installAmbulatoryForms();
     }
 
     // Opens the form on `request` as the dispatch does; `script` drives it shown and active.
@@ -122,7 +125,8 @@ TEST_P(EveryResultFormTest, ASaveOfARequestThatWasNotFoundIsRefused)
         const char* save;
     } forms[] = {{"frmEntry", "cmdVerify"},     {"frmECG", "cmdSave"},       {"frmECG_ZUNA", "cmdSave"},
                  {"frmECG_KELD", "cmdSave"},    {"frmEchoCardio", "cmdSave"}, {"frmTreadMill", "cmdSave"},
-                 {"frmTreadmillExam", "cmdSave"}, {"frmVenousLower", "cmdSave"}};
+                 {"frmTreadmillExam", "cmdSave"}, {"frmVenousLower", "cmdSave"},
+                 {"frm24HourBP", "cmdSave"}};
     for (const auto& [form, save] : forms) {
         SCOPED_TRACE(form);
         ws.clearMessages();
@@ -196,7 +200,8 @@ TEST_P(EveryResultFormTest, AWalkInShowsTheRegistrysAgeAsStored)
     const struct {
         const char* form;
         const char* birthDate;
-    } forms[] = {{"frmEchoCardio", "01/01/1900"}, {"frmTreadMill", "01/01/1900"}, {"frmECG_ZUNA", ""}, {"frmTreadmillExam", ""}};
+    } forms[] = {{"frmEchoCardio", "01/01/1900"}, {"frmTreadMill", "01/01/1900"}, {"frmECG_ZUNA", ""}, {"frmTreadmillExam", ""},
+                 {"frm24HourBP", ""}};
     for (const auto& [form, birthDate] : forms) {
         SCOPED_TRACE(form);
         QString age, shownBirthDate;

@@ -81,6 +81,7 @@ const Printed kTemplates[] = {
     {"VenousDuplexUpper.rpt", {"HospitalName", "HospitalAddress", "RequestNum"}},  // frmVenousDuplexUpper
     {"Cardiography.rpt", {"HospitalName", "HospitalAddress", "RequestNum"}},       // frmCardiography
     {"Exam_Hemodynamic.rpt", {"RequestNum", "PatientName", "Angiographer", "CardioFellow"}}, // frmAddHemodynamic
+    {"Exam24HourBP.rpt", {"RequestNum"}},                                          // frm24HourBP
     {"CardioResult.rpt",
      {"Section", "HospitalName", "HospitalAddress", "UserID", "FileCaption", "UserInitial", "Spare", "ReaderTitle", "HospitalTitle",
       "ResultCaption"}},                                  // frmEntry

@@ -1,4 +1,4 @@
-#include "results/stress/technician_picture.h"
+#include "results/framework/technician_picture.h"
 
 #include "platform/ui/modal.h"
 

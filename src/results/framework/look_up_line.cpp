@@ -1,0 +1,21 @@
+#include "results/framework/look_up_line.h"
+
+#include "platform/ui/form_layout.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+
+namespace results {
+
+void addLookUpLine(QGridLayout& grid, int row, const QString& caption, QWidget* code, QWidget* button, QWidget* name, int columns)
+{
+    grid.addWidget(platform::ui::captionLabel(grid.parentWidget(), caption, code), row, 0);
+    auto* line = new QHBoxLayout;
+    line->addWidget(code, 1);
+    line->addWidget(button);
+    line->addWidget(name, 4);
+    grid.addLayout(line, row, 1, 1, columns);
+}
+
+} // namespace results
