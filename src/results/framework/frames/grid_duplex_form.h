@@ -4,6 +4,7 @@
 // each pair, its floating cell editor, the reader, and the save that writes
 // the exam's row with its '0' or '1' mode inside the result bookkeeping.
 #include "results/framework/result_form.h"
+#include "results/framework/study_binding.h"
 
 #include <QPoint>
 #include <QStringList>
@@ -57,6 +58,8 @@ public:
     const GridDuplexDesign& design() const { return design_; }
     // The findings, column by column, each column's rows in turn.
     QStringList cells() const;
+    // Where those findings stand in the grid.
+    CellBlock findings() const;
 
     PatientPanel* patient;
     HospitalPanel* hospital;
@@ -72,17 +75,12 @@ public:
 protected:
     GridDuplexForm(GridDuplexDesign design, QWidget* parent);
 
-    // The member's exam row into its cells and fields.
-    virtual void LoadExamRecord() = 0;
-    // The member's values after the mode and the request number.
-    virtual QVariantList examValues() const = 0;
+    // The stored row into every bound cell and box; a member adds what else it shows.
+    virtual void LoadExamRecord();
 
-    // The member's stored row for the trimmed request number; empty when none.
-    platform::db::Rows storedRow() const;
-    // The findings from a stored row, column by column.
-    void loadCells(const platform::db::Row& row);
-    // The result date a stored row holds; a missing one leaves the picker as it is.
-    void loadResultDate(const platform::db::Row& row);
+    // The member's study: the frame binds the findings and the result date,
+    // the member its own boxes, each by the name of its field.
+    StudyBinding study;
 
     // The exam frame's halves: "Result Date" is row 1 of the left one; the
     // right one holds the address, the doctor and the reader in rows 0 to 4.
