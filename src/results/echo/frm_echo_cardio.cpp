@@ -157,15 +157,15 @@ frmEchoCardio::frmEchoCardio(QWidget* parent)
     connect(cmdIgnore, &QPushButton::clicked, this,
             [this] { askToClose(QStringLiteral("Changes will be ignored! Do you wish to ignore?")); });
     connect(cmdExit, &QPushButton::clicked, this, [this] { askCancel(); });
-    limitToColumns(server::exam::echoTable().name,
-                   {{txtStudNo, "studno"}, {txtCfileNo, "cfileno"}, {txtHeight, "Height"}, {txtWeight, "Weight"},
-                    {mskDateDone, "DateDone"}, {txtDoctor, "Doctor"}, {txtReader, "Reader"}});
-
+    // Each box under its column; the codes are not limited.
     const std::pair<QLineEdit*, const char*> boxes[] = {{txtStudNo, "studno"},     {txtCfileNo, "cfileno"}, {txtHeight, "Height"},
                                                         {txtWeight, "Weight"},     {mskDateDone, "DateDone"}, {txtDoctor, "Doctor"},
-                                                        {txtDoctorID, "DoctorID"}, {txtReader, "Reader"},   {txtReaderID, "ReaderID"}};
-    for (const auto& [box, column] : boxes)
+                                                        {txtReader, "Reader"},     {txtDoctorID, "DoctorID"}, {txtReaderID, "ReaderID"}};
+    for (const auto& [box, column] : boxes) {
         binding_.bind(QLatin1String(column), box);
+        if (box != txtDoctorID && box != txtReaderID)
+            limitToColumns(binding_.writer().table->name, {{box, QLatin1String(column)}});
+    }
     binding_.bind(QStringLiteral("StudyDate"), txtResultDate);
     // The interpretation is kept with backticks and shown with apostrophes.
     binding_.bind(

@@ -260,23 +260,24 @@ frmTreadmillExam::frmTreadmillExam(QWidget* parent)
         study_.bind(QStringLiteral("Exercise%1").arg(i + 1), txtExercisePhase[i]);
         limitToColumns(table, {{txtExercisePhase[i], QStringLiteral("Exercise%1").arg(i + 1)}});
     }
-    limitToColumns(table, {{txtHeight, "Height"}, {txtWeight, "Weight"}, {txtImbalance, "imbalance"}, {txtMaximal, "maximal"},
-                           {txtSBP, "SBP"}, {txtSHR, "SHR"}, {txtScore, "score"}, {txtBPRemarks, "bpremarks"},
-                           {txtHRRemarks, "hrremarks"}, {txtProtocolOthers, "ProOthers"}});
-
+    // Each box under its column; a limited one takes no more than its column keeps.
     const struct {
         QLineEdit* box;
         const char* column;
         Transform save;
-    } boxes[] = {{txtFileNum, "FileNum", Transform::None},       {txtTapeNum, "TapeNum", Transform::None},
-                 {txtReason, "Reason", Transform::Backtick},     {txtMedication, "Medication", Transform::Backtick},
-                 {txtHeight, "Height", Transform::Backtick},     {txtWeight, "Weight", Transform::None},
-                 {txtImbalance, "imbalance", Transform::None},   {txtMaximal, "maximal", Transform::None},
-                 {txtSBP, "SBP", Transform::None},               {txtSHR, "SHR", Transform::None},
-                 {txtScore, "score", Transform::None},           {txtBPRemarks, "bpremarks", Transform::Backtick},
-                 {txtHRRemarks, "hrremarks", Transform::Backtick}, {txtProtocolOthers, "ProOthers", Transform::None}};
-    for (const auto& b : boxes)
+        bool limited;
+    } boxes[] = {{txtFileNum, "FileNum", Transform::None, false},        {txtTapeNum, "TapeNum", Transform::None, false},
+                 {txtReason, "Reason", Transform::Backtick, false},      {txtMedication, "Medication", Transform::Backtick, false},
+                 {txtHeight, "Height", Transform::Backtick, true},       {txtWeight, "Weight", Transform::None, true},
+                 {txtImbalance, "imbalance", Transform::None, true},     {txtMaximal, "maximal", Transform::None, true},
+                 {txtSBP, "SBP", Transform::None, true},                 {txtSHR, "SHR", Transform::None, true},
+                 {txtScore, "score", Transform::None, true},             {txtBPRemarks, "bpremarks", Transform::Backtick, true},
+                 {txtHRRemarks, "hrremarks", Transform::Backtick, true}, {txtProtocolOthers, "ProOthers", Transform::None, true}};
+    for (const auto& b : boxes) {
         study_.bind(QLatin1String(b.column), b.box, b.save);
+        if (b.limited)
+            limitToColumns(table, {{b.box, QLatin1String(b.column)}});
+    }
     study_.bind(QStringLiteral("ResultDate"), txtResultDate);
     study_.bind(
         QStringLiteral("Remarks"), [this] { return QVariant(remarksRtf(*rtfRemarks->document())); },
