@@ -58,8 +58,6 @@ public:
     const GridDuplexDesign& design() const { return design_; }
     // The findings, column by column, each column's rows in turn.
     QStringList cells() const;
-    // Where those findings stand in the grid.
-    CellBlock findings() const;
 
     PatientPanel* patient;
     HospitalPanel* hospital;
@@ -101,6 +99,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Where the findings stand in the grid.
+    CellBlock findings() const;
     void clearControls();
     // The grids' shape, once; their captions at each opening.
     void setupGrids();
