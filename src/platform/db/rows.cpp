@@ -94,9 +94,10 @@ double Row::number(QStringView column) const { return value(column).toString().t
 
 Money Row::money(QStringView column) const { return Money::fromText(value(column).toString()); }
 
-bool Row::flag(QStringView column) const
+bool Row::flag(QStringView column) const { return isFlagSet(value(column)); }
+
+bool isFlagSet(const QVariant& v)
 {
-    const QVariant v = value(column);
     if (v.isNull())
         return false;
     if (v.metaType().id() == QMetaType::Bool)

@@ -74,4 +74,7 @@ private:
     QStringList keyColumns_;
 };
 
+// A stored flag as Row::flag reads it: true, yes, or a number other than 0.
+bool isFlagSet(const QVariant& value);
+
 } // namespace platform::db

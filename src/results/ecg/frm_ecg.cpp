@@ -66,7 +66,8 @@ const StaffLookupRule kDoctorLookUp{StaffLookupRule::Key::CodeBox, NameStyle::Dr
 
 } // namespace
 
-frmECG::frmECG(QWidget* parent) : EcgHeaderForm(QStringLiteral("frmECG"), examTraits(), parent)
+frmECG::frmECG(QWidget* parent)
+    : EcgHeaderForm(QStringLiteral("frmECG"), examTraits(), parent), study_(server::exam::ecgExamWriter())
 {
     setWindowTitle(QStringLiteral("ECG Report"));
     setMinimumWidth(900);
@@ -172,12 +173,23 @@ frmECG::frmECG(QWidget* parent) : EcgHeaderForm(QStringLiteral("frmECG"), examTr
     connect(cmdSave, &QPushButton::clicked, this, [this] { runSave(SaveTrigger::Save); });
     connect(cmdPrint, &QPushButton::clicked, this, [this] { runSave(SaveTrigger::PrintSave); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { askCancel(); });
-    const server::exam::Table& table = server::exam::ecgExamTable();
-    // The twelve readings fill the table's fourth to fifteenth columns.
-    for (int i = 0; i < 12; ++i)
-        limitToColumns(table.name, {{txtDurationRate[i], table.columns[3 + i].name}});
-    limitToColumns(table.name, {{txtDurationRate[12], "J"}, {txtBP, "BP"}, {txtHeight, "Height"}, {txtWeight, "Weight"},
-                                {txtQRSFrontal, "QRSFrontal"}, {txtQRSHor, "QRSHor"}, {txtTFrontal, "TFrontal"}, {txtTHor, "THor"}});
+    const QStringList& readingColumns = server::exam::ecgExamReadings();
+    const QString& table = study_.writer().table->name;
+    for (int i = 0; i < 12; ++i) {
+        study_.bind(readingColumns[i], txtDurationRate[i]);
+        limitToColumns(table, {{txtDurationRate[i], readingColumns[i]}});
+    }
+    study_.bind(QStringLiteral("ClinicalImpression"), txtClinicalDiagnosis);
+    study_.bind(QStringLiteral("infoDesired"), txtInfoDesired);
+    study_.bind(QStringLiteral("Interpretation"), txtInterpretation);
+    const std::pair<QLineEdit*, const char*> boxes[] = {
+        {txtDurationRate[12], "J"}, {txtBP, "BP"},   {txtHeight, "Height"},         {txtWeight, "Weight"}, {txtQRSFrontal, "QRSFrontal"},
+        {txtQRSHor, "QRSHor"},      {txtTFrontal, "TFrontal"}, {txtTHor, "THor"}, {txtEcgNum, "EcgNum"}, {txtFormNum, "FormNum"}};
+    for (const auto& [box, column] : boxes) {
+        study_.bind(QLatin1String(column), box);
+        if (box != txtEcgNum && box != txtFormNum)
+            limitToColumns(table, {{box, QLatin1String(column)}});
+    }
 }
 
 void frmECG::Save_Heart() { runSave(SaveTrigger::Save); }
@@ -207,43 +219,13 @@ void frmECG::loadStoredResult()
 {
     const auto rows = session::state().gConnection->call(QStringLiteral("Cardio..sp_hrtsearchresult"),
                                                          {kept_.formType.trimmed(), requestNum_.trimmed()});
-    if (rows.empty())
-        return;
-    const auto row = rows.first();
-    txtClinicalDiagnosis->setPlainText(row.text(u"ClinicalImpression"));
-    txtInfoDesired->setPlainText(row.text(u"infoDesired"));
-    // The twelve readings are the fourth to the fifteenth columns, whatever their names.
-    for (int i = 0; i < 12; ++i)
-        txtDurationRate[i]->setText(row.text(3 + i));
-    txtDurationRate[12]->setText(row.text(u"J"));
-    txtQRSFrontal->setText(row.text(u"QRSFrontal"));
-    txtQRSHor->setText(row.text(u"QRSHor"));
-    txtTFrontal->setText(row.text(u"TFrontal"));
-    txtTHor->setText(row.text(u"THor"));
-    txtInterpretation->setPlainText(row.text(u"Interpretation"));
-    txtBP->setText(row.text(u"BP"));
-    txtHeight->setText(row.text(u"Height"));
-    txtWeight->setText(row.text(u"Weight"));
-    txtEcgNum->setText(row.text(u"EcgNum"));
-    txtFormNum->setText(row.text(u"FormNum"));
+    if (!rows.empty())
+        study_.load(rows.first(), server::exam::ecgExamReadings());
 }
 
 ResultSaveContext frmECG::saveContext() const { return saveContextOf(*hospital, dtpResultDate->Value(), doctor->code->text(), reader->code->text()); }
 
-void frmECG::writeExamRow(platform::db::Connection& c)
-{
-    const QString requestNum = hospital->txtRequestNum->text().trimmed();
-    QVariantList args{ResultSave::modeOf(c, QStringLiteral("Cardio..tbHrtECG"), requestNum), requestNum,
-                      txtClinicalDiagnosis->toPlainText(), txtInfoDesired->toPlainText()};
-    for (int i = 0; i < 12; ++i)
-        args << txtDurationRate[i]->text();
-    for (int i = 0; i < 6; ++i)
-        args << QString();
-    args << txtInterpretation->toPlainText() << txtBP->text() << txtHeight->text() << txtWeight->text() << txtEcgNum->text()
-         << txtFormNum->text() << txtDurationRate[12]->text() << txtQRSFrontal->text() << txtQRSHor->text() << txtTFrontal->text()
-         << txtTHor->text();
-    c.call(QStringLiteral("Cardio..sp_HrtECG"), args);
-}
+void frmECG::writeExamRow(platform::db::Connection& c) { study_.save(c, hospital->txtRequestNum->text()); }
 
 void frmECG::print()
 {

@@ -3,6 +3,7 @@
 // readings with the J point and the axes, the diagnosis, and Save and
 // Print/Save; its ward copies are filed under "EL".
 #include "results/ecg/ecg_header_form.h"
+#include "results/framework/study_binding.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -48,6 +49,7 @@ protected:
 
 private:
     void loadStoredResult();
+    StudyBinding study_;
 };
 
 } // namespace results

@@ -1,6 +1,5 @@
 #include "results/ecg/frm_ecg_keld.h"
 
-#include "platform/db/rows.h"
 #include "platform/ui/form_layout.h"
 #include "platform/ui/tab_control.h"
 #include "platform/ui/text_editor.h"
@@ -12,9 +11,7 @@
 namespace results {
 
 frmECG_KELD::frmECG_KELD(QWidget* parent)
-    : frmECG_ZUNA(QStringLiteral("frmECG_KELD"),
-                  {QStringLiteral("CARDIO..tbhrt_ExamECG_KELD"), QStringLiteral("Cardio..sp_HrtExamECG_KELD"), QStringLiteral("ECG_KELD.rpt")},
-                  parent)
+    : frmECG_ZUNA(QStringLiteral("frmECG_KELD"), server::exam::ecgKeldWriter(), QStringLiteral("ECG_KELD.rpt"), parent)
 {
     QWidget* frame = resultLayout->parentWidget();
     auto* head = new QGridLayout;
@@ -47,28 +44,13 @@ frmECG_KELD::frmECG_KELD(QWidget* parent)
     editor->addWidget(txtInterpretation);
     SSTab1->addTab(screen2, QStringLiteral("Screen 2"));
     resultLayout->addWidget(SSTab1, 1);
-    limitToColumns(server::exam::ecgKeldTable().name, {{txtECG, "ECG"}, {txtVentrical, "Ventrical"}, {txtAtrial, "Atrial"},
-                                                       {txtRhythm, "Rhythm"}, {txtPR, "PR"}, {txtQRS, "QRS"}, {txtQT, "QT"}, {txtORS, "ORS"}});
-}
-
-void frmECG_KELD::showStoredRow(const platform::db::Row& row)
-{
-    frmECG_ZUNA::showStoredRow(row);
-    txtECG->setText(row.text(u"ECG"));
-    txtClinical->setPlainText(row.text(u"Clinical"));
-    txtVentrical->setText(row.text(u"Ventrical"));
-    txtAtrial->setText(row.text(u"Atrial"));
-    txtRhythm->setText(row.text(u"Rhythm"));
-    txtPR->setText(row.text(u"PR"));
-    txtQRS->setText(row.text(u"QRS"));
-    txtQT->setText(row.text(u"QT"));
-    txtORS->setText(row.text(u"ORS"));
-}
-
-QVariantList frmECG_KELD::examValues() const
-{
-    return frmECG_ZUNA::examValues() << txtECG->text() << txtClinical->toPlainText() << txtVentrical->text() << txtAtrial->text()
-                                     << txtRhythm->text() << txtPR->text() << txtQRS->text() << txtQT->text() << txtORS->text();
+    study.bind(QStringLiteral("Clinical"), txtClinical);
+    const std::pair<QLineEdit*, const char*> boxes[] = {{txtECG, "ECG"}, {txtVentrical, "Ventrical"}, {txtAtrial, "Atrial"}, {txtRhythm, "Rhythm"},
+                                                        {txtPR, "PR"},   {txtQRS, "QRS"},             {txtQT, "QT"},         {txtORS, "ORS"}};
+    for (const auto& [box, column] : boxes) {
+        study.bind(QLatin1String(column), box);
+        limitToColumns(study.writer().table->name, {{box, QLatin1String(column)}});
+    }
 }
 
 } // namespace results

@@ -21,10 +21,6 @@ public:
     QPlainTextEdit* txtClinical;
     QLineEdit *txtVentrical, *txtAtrial, *txtRhythm, *txtPR, *txtQRS, *txtQT, *txtORS;
     platform::ui::TabControl* SSTab1;
-
-protected:
-    void showStoredRow(const platform::db::Row& row) override;
-    QVariantList examValues() const override;
 };
 
 } // namespace results

@@ -1,7 +1,5 @@
 #include "results/ecg/frm_ecg_zuna.h"
 
-#include "platform/core/date_text.h"
-#include "platform/db/rows.h"
 #include "platform/report/report_template.h"
 #include "platform/ui/date_picker.h"
 #include "platform/ui/form_layout.h"
@@ -12,6 +10,7 @@
 #include "results/framework/name_style.h"
 #include "results/framework/result_parts.h"
 #include "session/report_service.h"
+#include "server/exam_tables/exam_ecg_forms.h"
 #include "session/session.h"
 
 #include <QGridLayout>
@@ -37,16 +36,13 @@ FormTraits clientTraits()
 } // namespace
 
 frmECG_ZUNA::frmECG_ZUNA(QWidget* parent)
-    : frmECG_ZUNA(QStringLiteral("frmECG_ZUNA"),
-                  {QStringLiteral("CARDIO..tbhrt_ExamECG_ZUNA"), QStringLiteral("Cardio..sp_HrtExamECG_ZUNA"), QStringLiteral("ECG_ZUN.rpt")},
-                  parent)
+    : frmECG_ZUNA(QStringLiteral("frmECG_ZUNA"), server::exam::ecgZunaWriter(), QStringLiteral("ECG_ZUN.rpt"), parent)
 {
 }
 
-frmECG_ZUNA::frmECG_ZUNA(const QString& objectName, Edition edition, QWidget* parent)
-    : EcgHeaderForm(objectName, clientTraits(), parent), edition_(std::move(edition))
+frmECG_ZUNA::frmECG_ZUNA(const QString& objectName, const server::exam::Writer& writer, QString report, QWidget* parent)
+    : EcgHeaderForm(objectName, clientTraits(), parent), study(writer), report_(std::move(report))
 {
-
     auto* exam = new QGroupBox(this);
     exam->setObjectName(QStringLiteral("fraExam"));
     auto* grid = new QGridLayout(exam);
@@ -110,6 +106,8 @@ frmECG_ZUNA::frmECG_ZUNA(const QString& objectName, Edition edition, QWidget* pa
     connect(cmdSave, &QPushButton::clicked, this, [this] { runSave(SaveTrigger::Save); });
     connect(cmdSavePrint, &QPushButton::clicked, this, [this] { runSave(SaveTrigger::PrintSave); });
     connect(cmdexit, &QPushButton::clicked, this, [this] { askCancel(); });
+    study.bind(QStringLiteral("ResultDate"), txtResultDate);
+    study.bind(QStringLiteral("Interpretation"), txtInterpretation, Transform::Backtick);
 }
 
 void frmECG_ZUNA::Form_Load()
@@ -130,16 +128,9 @@ void frmECG_ZUNA::Form_Load()
         readerCode_ = r->reader->ResultCode;
         txtReader->setText(doctorName(*r->reader, NameStyle::LastCommaBlankFirstMiddle));
     }
-    const auto rows = session::state().gConnection->query(QStringLiteral("SELECT * FROM %1 WHERE RequestNum = ?").arg(edition_.table),
-                                                          {requestNum_});
+    const auto rows = study.stored(requestNum_);
     if (!rows.empty())
-        showStoredRow(rows.first());
-}
-
-void frmECG_ZUNA::showStoredRow(const platform::db::Row& row)
-{
-    txtResultDate->setValue(platform::fromDatabase(row.value(u"ResultDate")));
-    txtInterpretation->setText(row.text(u"Interpretation"));
+        study.load(rows.first());
 }
 
 void frmECG_ZUNA::pick(QLineEdit& box, QString& code)
@@ -159,19 +150,14 @@ void frmECG_ZUNA::pickCoded()
 
 ResultSaveContext frmECG_ZUNA::saveContext() const { return saveContextOf(*hospital, txtResultDate->Value(), doctorCode_, readerCode_); }
 
-QVariantList frmECG_ZUNA::examValues() const
-{
-    return {hospital->txtRequestNum->text(), txtResultDate->Value(), txtInterpretation->Text().replace(u'\'', u'`')};
-}
-
-void frmECG_ZUNA::writeExamRow(platform::db::Connection& c) { c.call(edition_.procedure, examValues()); }
+void frmECG_ZUNA::writeExamRow(platform::db::Connection& c) { study.save(c, hospital->txtRequestNum->text()); }
 
 void frmECG_ZUNA::print()
 {
     // The form has gone by the time its report shows.
     hide();
     auto& s = session::state();
-    session::OpenReport(platform::report::reportPath(edition_.report), {requestNum_, s.gHospitalName, s.gHospitalAddress});
+    session::OpenReport(platform::report::reportPath(report_), {requestNum_, s.gHospitalName, s.gHospitalAddress});
     session::ShowReport(false, QStringLiteral("ECG"), false);
 }
 

@@ -3,14 +3,12 @@
 // attending doctor and the reader, and an interpretation typed or built from
 // the section's coded interpretations; Save and Print/Save close it.
 #include "results/ecg/ecg_header_form.h"
+#include "results/framework/study_binding.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace platform::db {
-class Row;
-}
 namespace platform::ui {
 class DatePicker;
 class TextEditor;
@@ -35,15 +33,8 @@ public:
     QPushButton *cmdSavePrint, *cmdSave, *cmdexit;
 
 protected:
-    // Where an edition keeps its result and which template prints it.
-    struct Edition {
-        QString table, procedure, report;
-    };
-    frmECG_ZUNA(const QString& objectName, Edition edition, QWidget* parent);
-    // The stored row into the form; an edition fills its own fields too.
-    virtual void showStoredRow(const platform::db::Row& row);
-    // The exam procedure's values in their order.
-    virtual QVariantList examValues() const;
+    // The edition's study, which it binds its own boxes to, and the template that prints it.
+    frmECG_ZUNA(const QString& objectName, const server::exam::Writer& writer, QString report, QWidget* parent);
 
     void Form_Load() override;
     ResultSaveContext saveContext() const override;
@@ -52,11 +43,12 @@ protected:
 
     // The result frame's layout, with the coded-list row first and the editor last.
     QVBoxLayout* resultLayout;
+    StudyBinding study;
 
 private:
     void pick(QLineEdit& box, QString& code);
     void pickCoded();
-    Edition edition_;
+    QString report_;
     QString doctorCode_, readerCode_;
 };
 

@@ -28,7 +28,8 @@ namespace results {
 frmEchoCardio::frmEchoCardio(QWidget* parent)
     // The reader of the typed look-up, two empty values, and the verifier,
     // which this form never sets.
-    : EchoForm(QStringLiteral("frmEchoCardio"), {{TailValue::Reader}, {TailValue::Empty}, {TailValue::Empty}, {TailValue::Verifier}}, parent)
+    : EchoForm(QStringLiteral("frmEchoCardio"), {{TailValue::Reader}, {TailValue::Empty}, {TailValue::Empty}, {TailValue::Verifier}}, parent),
+      binding_(server::exam::echoWriter())
 {
     setWindowTitle(QString());
     for (const QString& field : echoStudyFields())
@@ -86,9 +87,25 @@ frmEchoCardio::frmEchoCardio(QWidget* parent)
     connect(cmdIgnore, &QPushButton::clicked, this,
             [this] { askToClose(QStringLiteral("Changes will be ignored! Do you wish to ignore?")); });
     connect(cmdExit, &QPushButton::clicked, this, [this] { askCancel(); });
-    limitToColumns(server::exam::echoTable().name,
-                   {{txtStudNo, "studno"}, {txtCfileNo, "cfileno"}, {txtHeight, "Height"}, {txtWeight, "Weight"},
-                    {mskDateDone, "DateDone"}, {txtDoctor, "Doctor"}, {txtReader, "Reader"}});
+    // Each box under its column; the codes are not limited.
+    const std::pair<QLineEdit*, const char*> boxes[] = {{txtStudNo, "studno"},     {txtCfileNo, "cfileno"}, {txtHeight, "Height"},
+                                                        {txtWeight, "Weight"},     {mskDateDone, "DateDone"}, {txtDoctor, "Doctor"},
+                                                        {txtReader, "Reader"},     {txtDoctorID, "DoctorID"}, {txtReaderID, "ReaderID"}};
+    for (const auto& [box, column] : boxes) {
+        binding_.bind(QLatin1String(column), box);
+        if (box != txtDoctorID && box != txtReaderID)
+            limitToColumns(binding_.writer().table->name, {{box, QLatin1String(column)}});
+    }
+    binding_.bind(QStringLiteral("StudyDate"), txtResultDate);
+    // The interpretation is kept with backticks and shown with apostrophes.
+    binding_.bind(
+        QStringLiteral("Interpretation"), [this] { return QVariant(txtRemark->Text()); },
+        [this](const QVariant& v) { txtRemark->setText(v.toString().replace(QLatin1Char('`'), QLatin1Char('\''))); }, Transform::Backtick);
+    const QStringList& fields = echoStudyFields();
+    for (int i = 0; i < fields.size(); ++i)
+        binding_.bind(
+            echoStudyColumn(i), [this, field = fields[i]] { return QVariant(study_.value(field)); },
+            [this, field = fields[i]](const QVariant& v) { study_[field] = v.toString(); });
 }
 
 QString frmEchoCardio::studyField(const QString& name) const
@@ -119,27 +136,10 @@ void frmEchoCardio::Form_Load()
 
 void frmEchoCardio::loadStoredResult()
 {
-    platform::db::Connection& c = *session::state().gConnection;
-    const QString key = requestNum_.trimmed();
-    const auto stored = c.query(QStringLiteral("SELECT * FROM Cardio..tbHrtAddEcho WHERE RequestNum = ?"), {key});
+    const auto stored = binding_.stored(requestNum_);
     if (stored.empty())
         return;
-    const auto row = stored.first();
-    txtStudNo->setText(row.text(u"studno"));
-    if (!row.value(u"StudyDate").isNull())
-        txtResultDate->setValue(platform::fromDatabase(row.value(u"StudyDate")));
-    txtHeight->setText(row.text(u"Height"));
-    txtWeight->setText(row.text(u"Weight"));
-    mskDateDone->setText(row.text(u"DateDone"));
-    txtCfileNo->setText(row.text(u"cfileno"));
-    txtDoctor->setText(row.text(u"Doctor"));
-    txtDoctorID->setText(row.text(u"DoctorID"));
-    txtReader->setText(row.text(u"Reader"));
-    txtReaderID->setText(row.text(u"ReaderID"));
-    txtRemark->setText(row.text(u"Interpretation").replace(QLatin1Char('`'), QLatin1Char('\'')));
-    const QStringList& fields = echoStudyFields();
-    for (int i = 0; i < fields.size(); ++i)
-        study_[fields[i]] = row.text(echoStudyColumn(i));
+    binding_.load(stored.first());
 }
 
 const QString& frmEchoCardio::Reader() const { return readerRow_->keptCode(); }
@@ -193,14 +193,9 @@ ResultSaveContext frmEchoCardio::saveContext() const
 
 void frmEchoCardio::writeExamRow(platform::db::Connection& c)
 {
-    QVariantList args{hospital->txtRequestNum->text(), txtStudNo->text(), txtCfileNo->text(), txtHeight->text(), txtWeight->text(),
-                      mskDateDone->text()};
-    for (const QString& field : echoStudyFields())
-        args << study_.value(field);
-    args << patient->txtLname->text() + QStringLiteral(", ") + patient->txtFname->text() + QLatin1Char(' ') + patient->txtMname->text()
-         << txtDoctor->text() << txtDoctorID->text() << txtReader->text() << txtReaderID->text()
-         << txtRemark->Text().replace(QLatin1Char('\''), QLatin1Char('`'));
-    c.call(QStringLiteral("Cardio..sp_hrtaddecho"), args);
+    const QString patientName =
+        patient->txtLname->text() + QStringLiteral(", ") + patient->txtFname->text() + QLatin1Char(' ') + patient->txtMname->text();
+    binding_.save(c, hospital->txtRequestNum->text(), {{QStringLiteral("PatientName"), patientName}});
 }
 
 void installEchoForms()

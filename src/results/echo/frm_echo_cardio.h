@@ -5,6 +5,7 @@
 // the measurement page of the reader's format.
 #include "results/framework/frames/echo_form.h"
 #include "results/framework/measurement_page.h"
+#include "results/framework/study_binding.h"
 
 #include <QHash>
 #include <QLineEdit>
@@ -54,6 +55,7 @@ private:
     void askToClose(const QString& question);
 
     QHash<QString, QString> study_;
+    StudyBinding binding_;
     QString readerId_, interpretation_, dateDone_;
     // The request's values the save sends back.
     QString report_; // the template Save and Print chose

@@ -4,25 +4,19 @@
 
 namespace results {
 
-CellBlock CellBlock::byColumn(const QList<int>& rows, const QList<int>& cols, int start)
+CellBlock CellBlock::walk(const QList<int>& outer, const QList<int>& inner, int start, bool outerRows)
 {
     CellBlock block;
     int n = start;
-    for (int c : cols)
-        for (int r : rows)
-            block.cells_.append({r, c, n++});
+    for (int o : outer)
+        for (int i : inner)
+            block.cells_.append(outerRows ? Cell{o, i, n++} : Cell{i, o, n++});
     return block;
 }
 
-CellBlock CellBlock::byRow(const QList<int>& rows, const QList<int>& cols, int start)
-{
-    CellBlock block;
-    int n = start;
-    for (int r : rows)
-        for (int c : cols)
-            block.cells_.append({r, c, n++});
-    return block;
-}
+CellBlock CellBlock::byColumn(const QList<int>& rows, const QList<int>& cols, int start) { return walk(cols, rows, start, false); }
+
+CellBlock CellBlock::byRow(const QList<int>& rows, const QList<int>& cols, int start) { return walk(rows, cols, start, true); }
 
 CellBlock CellBlock::crosswise(const QList<int>& rows, const QList<ColumnRun>& runs)
 {

@@ -33,6 +33,8 @@ public:
     int extent() const;
 
 private:
+    // Each of `outer` in turn, through each of `inner`; `outerRows` when the outer list holds the rows.
+    static CellBlock walk(const QList<int>& outer, const QList<int>& inner, int start, bool outerRows);
     QVector<Cell> cells_;
 };
 

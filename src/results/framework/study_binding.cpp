@@ -5,6 +5,7 @@
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/grid_entry.h"
 #include "platform/ui/rich_text_box.h"
+#include "platform/ui/text_editor.h"
 #include "results/framework/result_save.h"
 #include "session/session.h"
 
@@ -30,6 +31,11 @@ void StudyBinding::bind(const QString& argument, QLineEdit* box, Transform save)
 void StudyBinding::bind(const QString& argument, QPlainTextEdit* box, Transform save)
 {
     bind(argument, [box] { return QVariant(box->toPlainText()); }, [box](const QVariant& v) { box->setPlainText(v.toString()); }, save);
+}
+
+void StudyBinding::bind(const QString& argument, platform::ui::TextEditor* box, Transform save)
+{
+    bind(argument, [box] { return QVariant(box->Text()); }, [box](const QVariant& v) { box->setText(v.toString()); }, save);
 }
 
 void StudyBinding::bind(const QString& argument, QTextEdit* box, Transform save)
@@ -117,11 +123,19 @@ platform::db::Rows StudyBinding::stored(const QString& requestNum) const
                                                {requestNum.trimmed()});
 }
 
-void StudyBinding::load(const platform::db::Row& row) const
+void StudyBinding::load(const platform::db::Row& row, const QStringList& byPlace) const
 {
-    for (const Binding& b : bindings_)
-        if (b.set && row.has(b.argument))
+    const QVector<server::exam::Column>& columns = writer_.table->columns;
+    for (const Binding& b : bindings_) {
+        if (!b.set)
+            continue;
+        if (byPlace.contains(b.argument, Qt::CaseInsensitive)) {
+            const server::exam::Column* column = writer_.table->column(b.argument);
+            b.set(row.value(int(column - columns.constData())));
+        } else if (row.has(b.argument)) {
             b.set(row.value(b.argument));
+        }
+    }
 }
 
 QStringList cellColumns(int first, int count)

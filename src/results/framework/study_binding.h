@@ -22,6 +22,7 @@ class DatePicker;
 class FlexGrid;
 class GridEntry;
 class RichTextBox;
+class TextEditor;
 } // namespace platform::ui
 
 namespace results {
@@ -40,6 +41,8 @@ public:
     void bind(const QString& argument, Get get, Set set, Transform save = Transform::None);
     void bind(const QString& argument, QLineEdit* box, Transform save = Transform::None);
     void bind(const QString& argument, QPlainTextEdit* box, Transform save = Transform::None);
+    // Its Text, the cursor at the end after a load.
+    void bind(const QString& argument, platform::ui::TextEditor* box, Transform save = Transform::None);
     // Its plain text; `bindRtf` keeps the markup.
     void bind(const QString& argument, QTextEdit* box, Transform save = Transform::None);
     void bindRtf(const QString& argument, platform::ui::RichTextBox* box, Transform save = Transform::None);
@@ -63,8 +66,10 @@ public:
     // The request's stored row; empty when none.
     platform::db::Rows stored(const QString& requestNum) const;
     // Every bound box from the row's column of its name; a column the row
-    // lacks leaves its box as it is.
-    void load(const platform::db::Row& row) const;
+    // lacks leaves its box as it is. The columns in `byPlace` are read from
+    // the row's column at their place in the table instead, for a row that a
+    // search hands back under names of its own.
+    void load(const platform::db::Row& row, const QStringList& byPlace = {}) const;
 
 private:
     struct Binding {

@@ -51,7 +51,8 @@ QString civilStatusWord(const QString& code)
     return n >= 0 && n < 6 ? QLatin1String(kCivilStatus[n]) : QString();
 }
 
-QString backticks(const QString& text) { return QString(text).replace(QLatin1Char('\''), QLatin1Char('`')); }
+const QString kBruce = QStringLiteral("BRUCE");
+const QString kModifiedBruce = QStringLiteral("MODIFIED BRUCE");
 
 // The remarks' apostrophes as backticks in their text only: the markup's own
 // escapes (\'e9) stay as they are.
@@ -65,8 +66,6 @@ QString remarksRtf(const QTextDocument& remarks)
     }
     return platform::ui::toRtf(*copy);
 }
-
-int tick(const QCheckBox* box) { return box->checkState() == Qt::Checked ? 1 : 0; }
 
 QCheckBox* checkBox(QWidget* parent, QGridLayout* grid, int row, int column, const char* name, const QString& caption)
 {
@@ -87,7 +86,8 @@ QGroupBox* frame(const QString& caption, QWidget* parent, QGridLayout*& grid)
 
 } // namespace
 
-frmTreadmillExam::frmTreadmillExam(QWidget* parent) : ResultForm(QStringLiteral("frmTreadmillExam"), examTraits(), parent)
+frmTreadmillExam::frmTreadmillExam(QWidget* parent)
+    : ResultForm(QStringLiteral("frmTreadmillExam"), examTraits(), parent), study_(server::exam::treadmillWriter())
 {
     using platform::ui::labelledBox;
     setWindowTitle(QStringLiteral("Treadmill Stress Test (Final )"));
@@ -249,14 +249,59 @@ frmTreadmillExam::frmTreadmillExam(QWidget* parent) : ResultForm(QStringLiteral(
     connect(cmdSave, &QPushButton::clicked, this, [this] { Save_Heart(); });
     connect(cmdPrint, &QPushButton::clicked, this, [this] { runSave(SaveTrigger::PrintSave); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { askCancel(); });
-    const QString table = server::exam::treadmillTable().name;
-    for (size_t i = 0; i < txtResting.size(); ++i)
+    const QString table = study_.writer().table->name;
+    for (size_t i = 0; i < txtResting.size(); ++i) {
+        study_.bind(QStringLiteral("Resting%1").arg(i + 1), txtResting[i]);
         limitToColumns(table, {{txtResting[i], QStringLiteral("Resting%1").arg(i + 1)}});
-    for (size_t i = 0; i < txtExercisePhase.size(); ++i)
+    }
+    // The resting ECG is kept as the fifth resting value.
+    study_.bind(QStringLiteral("Resting5"), txtRestingECG);
+    for (size_t i = 0; i < txtExercisePhase.size(); ++i) {
+        study_.bind(QStringLiteral("Exercise%1").arg(i + 1), txtExercisePhase[i]);
         limitToColumns(table, {{txtExercisePhase[i], QStringLiteral("Exercise%1").arg(i + 1)}});
-    limitToColumns(table, {{txtHeight, "Height"}, {txtWeight, "Weight"}, {txtImbalance, "imbalance"}, {txtMaximal, "maximal"},
-                           {txtSBP, "SBP"}, {txtSHR, "SHR"}, {txtScore, "score"}, {txtBPRemarks, "bpremarks"},
-                           {txtHRRemarks, "hrremarks"}, {txtProtocolOthers, "ProOthers"}});
+    }
+    // Each box under its column; a limited one takes no more than its column keeps.
+    const struct {
+        QLineEdit* box;
+        const char* column;
+        Transform save;
+        bool limited;
+    } boxes[] = {{txtFileNum, "FileNum", Transform::None, false},        {txtTapeNum, "TapeNum", Transform::None, false},
+                 {txtReason, "Reason", Transform::Backtick, false},      {txtMedication, "Medication", Transform::Backtick, false},
+                 {txtHeight, "Height", Transform::Backtick, true},       {txtWeight, "Weight", Transform::None, true},
+                 {txtImbalance, "imbalance", Transform::None, true},     {txtMaximal, "maximal", Transform::None, true},
+                 {txtSBP, "SBP", Transform::None, true},                 {txtSHR, "SHR", Transform::None, true},
+                 {txtScore, "score", Transform::None, true},             {txtBPRemarks, "bpremarks", Transform::Backtick, true},
+                 {txtHRRemarks, "hrremarks", Transform::Backtick, true}, {txtProtocolOthers, "ProOthers", Transform::None, true}};
+    for (const auto& b : boxes) {
+        study_.bind(QLatin1String(b.column), b.box, b.save);
+        if (b.limited)
+            limitToColumns(table, {{b.box, QLatin1String(b.column)}});
+    }
+    study_.bind(QStringLiteral("ResultDate"), txtResultDate);
+    study_.bind(
+        QStringLiteral("Remarks"), [this] { return QVariant(remarksRtf(*rtfRemarks->document())); },
+        [this](const QVariant& v) { rtfRemarks->setTextRTF(v.toString()); });
+    // The ticks are kept as 1 or 0.
+    const std::pair<QCheckBox*, const char*> ticks[] = {
+        {chkInter[0], "ETest1"}, {chkInter[1], "ETest2"}, {chkECap[0], "ECap1"}, {chkECap[1], "ECap2"}, {chkECap[2], "ECap3"},
+        {chkECap[3], "ECap4"},   {chkEBP[0], "EBP1"},     {chkEBP[1], "EBP2"},   {chkEHR[0], "EHR1"},   {chkEHR[1], "EHR2"}};
+    for (const auto& [box, column] : ticks)
+        study_.bind(
+            QLatin1String(column), [box] { return QVariant(box->checkState() == Qt::Checked ? 1 : 0); },
+            [box](const QVariant& v) { box->setChecked(platform::db::isFlagSet(v)); });
+    // One protocol ticked names it; none, or both, names none.
+    study_.bind(
+        QStringLiteral("Protocol"),
+        [this] {
+            if (chkProtocol[0]->isChecked() != chkProtocol[1]->isChecked())
+                return QVariant(chkProtocol[0]->isChecked() ? kBruce : kModifiedBruce);
+            return QVariant(QString());
+        },
+        [this](const QVariant& v) {
+            chkProtocol[0]->setChecked(v.toString() == kBruce);
+            chkProtocol[1]->setChecked(v.toString() == kModifiedBruce);
+        });
 }
 
 void frmTreadmillExam::Save_Heart() { runSave(SaveTrigger::Save); }
@@ -314,43 +359,9 @@ void frmTreadmillExam::loadRequest()
 
 void frmTreadmillExam::loadStoredRow()
 {
-    const auto rows = session::state().gConnection->query(QStringLiteral("SELECT * FROM Cardio..tbHrtTreadmill WHERE RequestNum = ?"),
-                                                          {requestNum_.trimmed()});
-    if (rows.empty())
-        return;
-    const auto row = rows.first();
-    txtFileNum->setText(row.text(u"FileNum"));
-    txtTapeNum->setText(row.text(u"TapeNum"));
-    txtReason->setText(row.text(u"Reason"));
-    const QDateTime date = row.dateTime(u"ResultDate");
-    if (date.isValid())
-        txtResultDate->setValue(date);
-    // Five columns come before the resting values, which the exercise values follow.
-    for (int i = 0; i < 4; ++i)
-        txtResting[i]->setText(row.text(5 + i));
-    txtRestingECG->setPlainText(row.text(9));
-    for (int i = 0; i < 13; ++i)
-        txtExercisePhase[i]->setText(row.text(10 + i));
-    rtfRemarks->setTextRTF(row.text(u"Remarks"));
-    txtMedication->setText(row.text(u"Medication"));
-    txtHeight->setText(row.text(u"Height"));
-    txtWeight->setText(row.text(u"Weight"));
-    txtImbalance->setText(row.text(u"imbalance"));
-    txtMaximal->setText(row.text(u"maximal"));
-    txtSBP->setText(row.text(u"SBP"));
-    txtSHR->setText(row.text(u"SHR"));
-    txtScore->setText(row.text(u"score"));
-    txtBPRemarks->setText(row.text(u"bpremarks"));
-    txtHRRemarks->setText(row.text(u"hrremarks"));
-    txtProtocolOthers->setText(row.text(u"ProOthers"));
-    const std::pair<QCheckBox*, const char16_t*> ticks[] = {
-        {chkInter[0], u"ETest1"}, {chkInter[1], u"ETest2"}, {chkECap[0], u"ECap1"}, {chkECap[1], u"ECap2"}, {chkECap[2], u"ECap3"},
-        {chkECap[3], u"ECap4"},   {chkEBP[0], u"EBP1"},     {chkEBP[1], u"EBP2"},   {chkEHR[0], u"EHR1"},   {chkEHR[1], u"EHR2"}};
-    for (const auto& [box, column] : ticks)
-        box->setChecked(row.flag(column));
-    const QString protocol = row.text(u"Protocol");
-    chkProtocol[0]->setChecked(protocol == QLatin1String("BRUCE"));
-    chkProtocol[1]->setChecked(protocol == QLatin1String("MODIFIED BRUCE"));
+    const auto rows = study_.stored(requestNum_);
+    if (!rows.empty())
+        study_.load(rows.first());
 }
 
 void frmTreadmillExam::protocolClicked()
@@ -366,29 +377,7 @@ ResultSaveContext frmTreadmillExam::saveContext() const
     return saveContextOf(*hospital, txtResultDate->Value(), doctor->code->text(), reader->code->text(), {QString(), QString(), verifier()});
 }
 
-void frmTreadmillExam::writeExamRow(platform::db::Connection& c)
-{
-    const QString requestNum = hospital->txtRequestNum->text().trimmed();
-    QString protocol;
-    if (chkProtocol[0]->isChecked() && !chkProtocol[1]->isChecked())
-        protocol = QStringLiteral("BRUCE");
-    else if (chkProtocol[1]->isChecked() && !chkProtocol[0]->isChecked())
-        protocol = QStringLiteral("MODIFIED BRUCE");
-    QVariantList values{ResultSave::modeOf(c, server::exam::treadmillTable().name, requestNum), requestNum, txtFileNum->text(),
-                        txtTapeNum->text(), backticks(txtReason->text()), txtResultDate->Value()};
-    for (const QLineEdit* box : txtResting)
-        values << box->text();
-    values << txtRestingECG->toPlainText();
-    for (const QLineEdit* box : txtExercisePhase)
-        values << box->text();
-    values << remarksRtf(*rtfRemarks->document()) << backticks(txtMedication->text()) << backticks(txtHeight->text()) << txtWeight->text()
-           << tick(chkInter[0]) << tick(chkInter[1]) << txtImbalance->text() << txtMaximal->text() << txtSBP->text() << txtSHR->text();
-    for (const QCheckBox* box : chkECap)
-        values << tick(box);
-    values << tick(chkEBP[0]) << tick(chkEBP[1]) << tick(chkEHR[0]) << tick(chkEHR[1]) << txtScore->text()
-           << backticks(txtBPRemarks->text()) << backticks(txtHRRemarks->text()) << protocol << txtProtocolOthers->text();
-    c.call(QStringLiteral("Cardio..sp_hrtTreadmill"), values);
-}
+void frmTreadmillExam::writeExamRow(platform::db::Connection& c) { study_.save(c, hospital->txtRequestNum->text()); }
 
 void frmTreadmillExam::print()
 {

@@ -3,6 +3,7 @@
 // results and reasons for termination, the interpretation and the remarks,
 // kept as one row of its own.
 #include "results/framework/result_form.h"
+#include "results/framework/study_binding.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -65,6 +66,7 @@ private:
     void loadStoredRow();
     void protocolClicked();
     QString formTypeMember_;
+    StudyBinding study_;
 };
 
 } // namespace results

@@ -1,6 +1,7 @@
 #include "results/stress/treadmill_grids.h"
 
 #include "platform/ui/grid_entry.h"
+#include "results/framework/cell_block.h"
 
 namespace results {
 
@@ -83,29 +84,29 @@ void setupRecoveryGrid(platform::ui::GridEntry& grid)
     grid.setRowHeight(0, 500);
 }
 
+namespace {
+
+// A cell's place in the block is the index of its field in the record.
+QVector<CellField> fieldsOf(const CellBlock& block)
+{
+    QVector<CellField> out;
+    for (const CellBlock::Cell& cell : block.cells())
+        out.append({cell.row, cell.col, clsTreadmill::Field(cell.n)});
+    return out;
+}
+
+} // namespace
+
 const QVector<CellField>& protocolCells()
 {
-    static const QVector<CellField> cells = [] {
-        QVector<CellField> out;
-        for (int r = 1; r < kRows; ++r) {
-            out.append({r, 5, clsTreadmill::Field(clsTreadmill::kSittingBP + r - 1)});
-            out.append({r, 6, clsTreadmill::Field(clsTreadmill::kSittingHR + r - 1)});
-            out.append({r, 4, clsTreadmill::Field(clsTreadmill::kSittingremarks + r - 1)});
-        }
-        return out;
-    }();
+    static const QVector<CellField> cells = fieldsOf(CellBlock::crosswise(
+        CellBlock::span(1, kRows - 1), {{5, clsTreadmill::kSittingBP}, {6, clsTreadmill::kSittingHR}, {4, clsTreadmill::kSittingremarks}}));
     return cells;
 }
 
 const QVector<CellField>& recoveryCells()
 {
-    static const QVector<CellField> cells = [] {
-        QVector<CellField> out;
-        for (int r = 1; r <= 3; ++r)
-            for (int c = 1; c < kCols; ++c)
-                out.append({r, c, clsTreadmill::Field(clsTreadmill::kRecovery1 + 6 * (r - 1) + c - 1)});
-        return out;
-    }();
+    static const QVector<CellField> cells = fieldsOf(CellBlock::byRow(CellBlock::span(1, 3), CellBlock::span(1, kCols - 1), clsTreadmill::kRecovery1));
     return cells;
 }
 

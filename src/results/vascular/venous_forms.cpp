@@ -23,8 +23,6 @@ namespace results {
 
 namespace {
 
-QString backticks(QString text) { return text.replace(QLatin1Char('\''), QLatin1Char('`')); }
-
 QPlainTextEdit* multiLineBox(QWidget* parent, QGridLayout* grid, int row, const char* name, const QString& caption, int heightTwips)
 {
     auto* box = platform::ui::labelledBox<QPlainTextEdit>(parent, grid, row, 1, name, caption);
@@ -44,14 +42,6 @@ platform::ui::TextEditor* editorPage(QTabWidget* tabs, const char* name, const Q
     layout->addWidget(editor);
     tabs->addTab(page, caption);
     return editor;
-}
-
-QVariantList texts(const QStringList& values)
-{
-    QVariantList out;
-    for (const QString& v : values)
-        out << v;
-    return out;
 }
 
 const char* const kInterpretations[12] = {"No evidence of Deep Venous Thrombosis (DVT)",
@@ -119,24 +109,19 @@ frmVenousLower::frmVenousLower(QWidget* parent) : GridDuplexForm(venousLowerDesi
     for (QCheckBox* box : chkInter)
         below << box;
     orderFocus({txtFileNum, txtResultDate, txtReason, txtResult}, {txtTechnologist}, below);
+    study.bind(QStringLiteral("FileNum"), txtFileNum);
+    study.bind(QStringLiteral("Reason"), txtReason, Transform::Backtick);
+    study.bind(QStringLiteral("Result"), txtResult, Transform::Backtick);
+    study.bind(QStringLiteral("Comments"), txtComments, Transform::Backtick);
+    study.bind(QStringLiteral("Technologist"), txtTechnologist);
+    for (int i = 0; i < 12; ++i)
+        study.bind(QStringLiteral("Inter%1").arg(i + 1), chkInter[i]);
     limitToColumns(design().writer->table->name, {{txtTechnologist, "Technologist"}});
 }
 
 void frmVenousLower::LoadExamRecord()
 {
-    const auto rows = storedRow();
-    if (!rows.empty()) {
-        const auto row = rows.first();
-        loadCells(row);
-        loadResultDate(row);
-        txtFileNum->setText(row.text(u"FileNum"));
-        txtReason->setPlainText(row.text(u"Reason"));
-        txtResult->setPlainText(row.text(u"Result"));
-        txtComments->setText(row.text(u"Comments"));
-        txtTechnologist->setText(row.text(u"Technologist"));
-        for (int i = 0; i < 12; ++i)
-            chkInter[i]->setChecked(row.text(i < 2 ? QStringLiteral("INTER%1").arg(i + 1) : QStringLiteral("Inter%1").arg(i + 1)) == u"X");
-    }
+    GridDuplexForm::LoadExamRecord();
     // The captions are the settings' of today, also on a stored result.
     const auto labels = session::state().gConnection->query(QStringLiteral("SELECT * FROM tbHrt_VenousLower_Normal"));
     if (labels.empty())
@@ -146,16 +131,6 @@ void frmVenousLower::LoadExamRecord()
         flxDopplerSignal->setTextMatrix(0, k, settings.text(QStringLiteral("DopplerSignal%1").arg(k)));
     for (int r = 1; r <= 6; ++r)
         flxNormal->setTextMatrix(r, 0, settings.text(QStringLiteral("Char%1").arg(r)));
-}
-
-QVariantList frmVenousLower::examValues() const
-{
-    QVariantList values = texts(cells());
-    values << txtResultDate->Value() << txtFileNum->text() << backticks(txtReason->toPlainText()) << backticks(txtResult->toPlainText())
-           << backticks(txtComments->Text()) << txtTechnologist->text();
-    for (const QCheckBox* box : chkInter)
-        values << (box->isChecked() ? QStringLiteral("X") : QString());
-    return values;
 }
 
 frmVenousCompression::frmVenousCompression(QWidget* parent) : GridDuplexForm(venousCompressionDesign(), parent)
@@ -170,28 +145,12 @@ frmVenousCompression::frmVenousCompression(QWidget* parent) : GridDuplexForm(ven
     body->addWidget(grids);
     body->addWidget(sstbInterpretation, 1);
     orderFocus({txtFileNum, txtResultDate, txtReason}, {txtTechnologist}, {flxNormal, sstbInterpretation, txtFindings, txtInterpretation});
+    study.bind(QStringLiteral("FileNum"), txtFileNum);
+    study.bind(QStringLiteral("Reason"), txtReason, Transform::Backtick);
+    study.bind(QStringLiteral("Findings"), txtFindings, Transform::Backtick);
+    study.bind(QStringLiteral("Interpretation"), txtInterpretation, Transform::Backtick);
+    study.bind(QStringLiteral("Technologist"), txtTechnologist);
     limitToColumns(design().writer->table->name, {{txtTechnologist, "Technologist"}});
-}
-
-void frmVenousCompression::LoadExamRecord()
-{
-    const auto rows = storedRow();
-    if (rows.empty())
-        return;
-    const auto row = rows.first();
-    loadCells(row);
-    loadResultDate(row);
-    txtReason->setPlainText(row.text(u"Reason"));
-    txtFileNum->setText(row.text(u"FileNum"));
-    txtFindings->setText(row.text(u"Findings"));
-    txtInterpretation->setText(row.text(u"Interpretation"));
-    txtTechnologist->setText(row.text(u"Technologist"));
-}
-
-QVariantList frmVenousCompression::examValues() const
-{
-    return texts(cells()) << txtFileNum->text() << txtResultDate->Value() << backticks(txtReason->toPlainText())
-                          << backticks(txtFindings->Text()) << backticks(txtInterpretation->Text()) << txtTechnologist->text();
 }
 
 frmVenousStudy::frmVenousStudy(GridDuplexDesign design, QWidget* parent) : GridDuplexForm(std::move(design), parent)
@@ -217,24 +176,9 @@ frmVenousStudy::frmVenousStudy(GridDuplexDesign design, QWidget* parent) : GridD
     SSTab1->addTab(sstbInterpretation, QStringLiteral("Screen 2"));
     body->addWidget(SSTab1, 1);
     orderFocus({txtStudyNum, txtResultDate}, {}, {SSTab1, flxNormal, sstbInterpretation, rtfRemarks, rtfConclusion});
-}
-
-void frmVenousStudy::LoadExamRecord()
-{
-    const auto rows = storedRow();
-    if (rows.empty())
-        return;
-    const auto row = rows.first();
-    loadCells(row);
-    loadResultDate(row);
-    txtStudyNum->setText(row.text(u"StudyNum"));
-    rtfRemarks->setText(row.text(u"Remarks"));
-    rtfConclusion->setText(row.text(u"Conclusion"));
-}
-
-QVariantList frmVenousStudy::examValues() const
-{
-    return texts(cells()) << txtResultDate->Value() << txtStudyNum->text() << backticks(rtfRemarks->Text()) << backticks(rtfConclusion->Text());
+    study.bind(QStringLiteral("StudyNum"), txtStudyNum);
+    study.bind(QStringLiteral("Remarks"), rtfRemarks, Transform::Backtick);
+    study.bind(QStringLiteral("Conclusion"), rtfConclusion, Transform::Backtick);
 }
 
 const GridDuplexDesign& venousDuplexLowerDesign()

@@ -30,7 +30,6 @@ public:
 
 protected:
     void LoadExamRecord() override;
-    QVariantList examValues() const override;
 };
 
 // "T": vein compressibility of eight veins, each side.
@@ -42,10 +41,6 @@ public:
     QPlainTextEdit* txtReason;
     QTabWidget* sstbInterpretation;
     platform::ui::TextEditor *txtFindings, *txtInterpretation;
-
-protected:
-    void LoadExamRecord() override;
-    QVariantList examValues() const override;
 };
 
 // "V", "U" and "E": findings of each vein on the first screen, the remarks
@@ -57,10 +52,6 @@ public:
     QLineEdit* txtStudyNum;
     QTabWidget *SSTab1, *sstbInterpretation;
     platform::ui::RichTextBox *rtfRemarks, *rtfConclusion;
-
-protected:
-    void LoadExamRecord() override;
-    QVariantList examValues() const override;
 };
 
 const GridDuplexDesign& venousDuplexLowerDesign();

@@ -50,6 +50,8 @@ const Writer& ecgExamWriter()
     return writer;
 }
 
+const QStringList& ecgExamReadings() { return kReadings; }
+
 const Table& ecgZunaTable()
 {
     static const Table table{QStringLiteral("CARDIO..tbhrt_ExamECG_ZUNA"),

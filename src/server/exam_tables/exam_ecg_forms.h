@@ -6,10 +6,12 @@
 namespace server::exam {
 
 // The examination's row: the request number, the clinical diagnosis and the
-// information desired, then the twelve readings in the fourth to fifteenth
-// columns (a stored result is read back by those positions), then the rest.
+// information desired, then the twelve readings, then the rest.
 const Table& ecgExamTable();
 const Writer& ecgExamWriter();
+// The columns of the twelve readings: durations, rates, rhythm and morphology.
+// The result search hands them back in the table's places, whatever it names them.
+const QStringList& ecgExamReadings();
 
 const Table& ecgZunaTable();
 const Writer& ecgZunaWriter();

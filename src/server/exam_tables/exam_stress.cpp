@@ -138,6 +138,17 @@ const Table& treadmillTable()
     return table;
 }
 
+const Writer& treadmillWriter()
+{
+    static const Writer writer = [] {
+        Writer w{QStringLiteral("Cardio..sp_hrtTreadmill"), &treadmillTable(), {}, true};
+        for (const Column& c : treadmillTable().columns)
+            w.args << c.name;
+        return w;
+    }();
+    return writer;
+}
+
 namespace {
 const WriterRegistration registration(stressTestWriter());
 }

@@ -9,5 +9,8 @@ const Table& stressTestTable();
 const Writer& stressTestWriter();
 // The one-page result; Cardio..sp_hrtTreadmill writes it with a mode before its 46 values.
 const Table& treadmillTable();
+// Its 46 values are the table's columns in order. The procedure is served
+// by hand, for it keeps the ticks as numbers.
+const Writer& treadmillWriter();
 
 } // namespace server::exam

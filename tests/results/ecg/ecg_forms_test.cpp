@@ -224,6 +224,38 @@ TEST_P(EcgFormsTest, ExamReadsTheTwelveReadingsBackByPosition)
     EXPECT_EQ(shown, (QStringList{"v0", "v1", "v2", "v3", "v4", "v5", "v6", "v7", "v8", "v9", "v10", "v11", "j"}));
 }
 
+// Every box the examination keeps, as it shows it.
+QStringList examTexts(const frmECG& f)
+{
+    QStringList out;
+    for (const QLineEdit* box : f.txtDurationRate)
+        out << box->text();
+    for (const QPlainTextEdit* box : {f.txtClinicalDiagnosis, f.txtInfoDesired, f.txtInterpretation})
+        out << box->toPlainText();
+    for (const QLineEdit* box : {f.txtBP, f.txtHeight, f.txtWeight, f.txtEcgNum, f.txtFormNum, f.txtQRSFrontal, f.txtQRSHor, f.txtTFrontal,
+                                 f.txtTHor})
+        out << box->text();
+    return out;
+}
+
+TEST_P(EcgFormsTest, ExamReopenedAfterASaveShowsEveryValueAsSaved)
+{
+    letter("D");
+    QStringList saved, shown;
+    open<frmECG>("frmECG", false, [&](frmECG& f) {
+        typeExam(f);
+        QTest::keyClicks(f.reader->code, "R1");
+        QTest::keyClick(f.reader->code, Qt::Key_Return);
+        saved = examTexts(f);
+        QTest::mouseClick(f.cmdSave, Qt::LeftButton);
+    });
+    ASSERT_EQ(count(ws.db(), "Cardio..tbHrtECG"), 1);
+    open<frmECG>("frmECG", true, [&](frmECG& f) { shown = examTexts(f); });
+    EXPECT_EQ(saved.size(), 25);
+    EXPECT_FALSE(saved.contains(QString()));
+    EXPECT_EQ(shown, saved);
+}
+
 TEST_P(EcgFormsTest, ExamPrintSaveStaysOpenAndAFailedOnePrintsNothing)
 {
     letter("D");

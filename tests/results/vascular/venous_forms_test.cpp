@@ -265,6 +265,46 @@ TEST_P(VenousFormTest, EveryCellAndFieldIsSentAndStoredAtItsPosition)
     EXPECT_EQ(logBook.calls.back()[0].toString(), "1");
 }
 
+TEST_P(VenousFormTest, ReopenedAfterASaveItShowsTheDateTheTicksAndTheCellsAsSaved)
+{
+    QDate saved;
+    QStringList typedCells;
+    open(false, [&](GridDuplexForm& f) {
+        typeEverything(f);
+        f.txtResultDate->setFocus();
+        f.txtResultDate->setSelectedSection(QDateTimeEdit::YearSection);
+        QTest::keyClick(f.txtResultDate, Qt::Key_Down);
+        saved = f.txtResultDate->date();
+        if (auto* lower = qobject_cast<frmVenousLower*>(&f))
+            for (int i : {1, 4, 11}) {
+                reveal(lower->chkInter[i]);
+                lower->chkInter[i]->setFocus();
+                QTest::keyClick(lower->chkInter[i], Qt::Key_Space);
+            }
+        typedCells = f.cells();
+        QTest::mouseClick(f.cmdSave, Qt::LeftButton);
+    });
+    ASSERT_EQ(count(ws.db(), QLatin1String(c().table)), 1);
+    EXPECT_EQ(saved, ws.db().serverNow().date().addYears(-1));
+
+    QDate shownDate;
+    QStringList shownCells;
+    QList<int> ticked;
+    open(true, [&](GridDuplexForm& f) {
+        shownDate = f.txtResultDate->date();
+        shownCells = f.cells();
+        if (auto* lower = qobject_cast<frmVenousLower*>(&f))
+            for (int i = 0; i < 12; ++i)
+                if (lower->chkInter[i]->isChecked())
+                    ticked << i;
+    });
+    EXPECT_EQ(shownDate, saved);
+    EXPECT_EQ(shownCells, typedCells);
+    if (QLatin1String(c().form) == QLatin1String("frmVenousLower")) {
+        EXPECT_EQ(ticked, (QList<int>{1, 4, 11}));
+    }
+}
+
 TEST_P(VenousFormTest, PrintSaveConfirmsClosesThenPreviewsTheGrid)
 {
     QString caption, html;

@@ -79,7 +79,7 @@ void fitToCells(FlexGrid& grid, int captionHeight)
 } // namespace
 
 GridDuplexForm::GridDuplexForm(GridDuplexDesign design, QWidget* parent)
-    : ResultForm(QLatin1String(design.formName), gridDuplexTraits(), parent), design_(std::move(design))
+    : ResultForm(QLatin1String(design.formName), gridDuplexTraits(), parent), study(*design.writer), design_(std::move(design))
 {
     setWindowTitle(design_.caption);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -150,6 +150,8 @@ GridDuplexForm::GridDuplexForm(GridDuplexDesign design, QWidget* parent)
     txtEntry = new platform::ui::GridCellEditor(flxNormal, policy);
     txtEntry->setObjectName(QStringLiteral("txtEntry"));
     setupGrids();
+    study.bind(findings(), flxNormal, cellColumns(1, design_.dataRows * design_.dataCols));
+    study.bind(QStringLiteral("ResultDate"), txtResultDate);
 
     txtUserID = new QLineEdit(this);
     txtUserID->setObjectName(QStringLiteral("txtUserID"));
@@ -190,33 +192,25 @@ void GridDuplexForm::orderFocus(const QList<QWidget*>& left, const QList<QWidget
         setTabOrder(chain[i - 1], chain[i]);
 }
 
+CellBlock GridDuplexForm::findings() const
+{
+    return CellBlock::byColumn(CellBlock::span(1, design_.dataRows), CellBlock::span(1, design_.dataCols));
+}
+
 QStringList GridDuplexForm::cells() const
 {
     QStringList out;
-    for (int c = 1; c <= design_.dataCols; ++c)
-        for (int r = 1; r <= design_.dataRows; ++r)
-            out << flxNormal->TextMatrix(r, c);
+    const CellBlock block = findings();
+    for (const CellBlock::Cell& cell : block.cells())
+        out << flxNormal->TextMatrix(cell.row, cell.col);
     return out;
 }
 
-platform::db::Rows GridDuplexForm::storedRow() const
+void GridDuplexForm::LoadExamRecord()
 {
-    return session::state().gConnection->query(QStringLiteral("SELECT * FROM %1 WHERE RequestNum = ?").arg(design_.writer->table->name),
-                                               {requestNum_.trimmed()});
-}
-
-void GridDuplexForm::loadCells(const platform::db::Row& row)
-{
-    int n = 0;
-    for (int c = 1; c <= design_.dataCols; ++c)
-        for (int r = 1; r <= design_.dataRows; ++r)
-            flxNormal->setTextMatrix(r, c, row.text(server::exam::cellColumn(++n)));
-}
-
-void GridDuplexForm::loadResultDate(const platform::db::Row& row)
-{
-    if (!row.isNull(u"ResultDate"))
-        txtResultDate->setValue(platform::fromDatabase(row.value(u"ResultDate")));
+    const auto rows = study.stored(requestNum_);
+    if (!rows.empty())
+        study.load(rows.first());
 }
 
 void GridDuplexForm::clearControls()
@@ -330,10 +324,7 @@ ResultSaveContext GridDuplexForm::saveContext() const
 
 void GridDuplexForm::writeExamRow(platform::db::Connection& c)
 {
-    const QString requestNum = hospital->txtRequestNum->text().trimmed();
-    QVariantList args{ResultSave::modeOf(c, design_.writer->table->name, requestNum), requestNum};
-    args << examValues();
-    c.call(design_.writer->procedure, args);
+    study.save(c, hospital->txtRequestNum->text());
 }
 
 void GridDuplexForm::print()

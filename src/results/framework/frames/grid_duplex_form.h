@@ -4,6 +4,7 @@
 // each pair, its floating cell editor, the reader, and the save that writes
 // the exam's row with its '0' or '1' mode inside the result bookkeeping.
 #include "results/framework/result_form.h"
+#include "results/framework/study_binding.h"
 
 #include <QPoint>
 #include <QStringList>
@@ -72,17 +73,12 @@ public:
 protected:
     GridDuplexForm(GridDuplexDesign design, QWidget* parent);
 
-    // The member's exam row into its cells and fields.
-    virtual void LoadExamRecord() = 0;
-    // The member's values after the mode and the request number.
-    virtual QVariantList examValues() const = 0;
+    // The stored row into every bound cell and box; a member adds what else it shows.
+    virtual void LoadExamRecord();
 
-    // The member's stored row for the trimmed request number; empty when none.
-    platform::db::Rows storedRow() const;
-    // The findings from a stored row, column by column.
-    void loadCells(const platform::db::Row& row);
-    // The result date a stored row holds; a missing one leaves the picker as it is.
-    void loadResultDate(const platform::db::Row& row);
+    // The member's study: the frame binds the findings and the result date,
+    // the member its own boxes, each by the name of its field.
+    StudyBinding study;
 
     // The exam frame's halves: "Result Date" is row 1 of the left one; the
     // right one holds the address, the doctor and the reader in rows 0 to 4.
@@ -103,6 +99,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Where the findings stand in the grid.
+    CellBlock findings() const;
     void clearControls();
     // The grids' shape, once; their captions at each opening.
     void setupGrids();
