@@ -9,6 +9,7 @@
 #include "results/desk/result_inquiry_openers.h"
 #include "results/stress/stress_forms.h"
 #include "results/vascular/venous_forms.h"
+#include "results/vascular/venous_scan_form.h"
 #include "session/session_openers.h"
 #include "session/startup.h"
 
@@ -23,6 +24,7 @@ int main(int argc, char** argv)
     results::desk::installDeskWindows();
     results::desk::installResultInquiry();
     results::installVascularForms();
+    results::installVenousScanForms();
     results::installStressForms();
     pharmacy::installPharmacyOpeners();
     cashier::installCashierOpeners();
