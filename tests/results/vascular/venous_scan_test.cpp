@@ -342,12 +342,59 @@ TEST_P(VenousScanTest, AFailedSaveLeavesTheFormOpenWithNothingWrittenOrPrinted)
     }
 }
 
+// VenousLower.rpt serves two forms: the grid study's, which prints it with
+// the hospital's name and address and the request number, and the duplex
+// scan's, which gives the request number alone. Each prints its own study.
+class VenousLowerTemplateTest : public VenousScanTest {};
+
+TEST_P(VenousLowerTemplateTest, PrintsTheStudyOfTheFormThatPrintsIt)
+{
+    installVascularForms();
+    auto& db = ws.db();
+    db.execute("INSERT INTO Build_File..tbCoHsExam (HsExamID, HSExam, FormType) VALUES ('VL01', 'VENOUS DUPLEX LOWER (BILATERAL)', 'B')");
+    db.execute("INSERT INTO Cardio..tbHrtMaster (RequestNum, HospNum, IdNum, ItemID, DoctorID, PatientType, RefNum, FormType, RequestStatus, "
+               "TransDate) VALUES ('Q2', 'H1', 'V1', 'VL01', 'D1', 'O', 'C2H', 'B', 'X', ?)",
+               {QDateTime(QDate(2026, 12, 21), QTime(9, 0))});
+    watchViewer();
+    ws.onModal("frmVenousLower", [](QWidget* w) {
+        auto* f = static_cast<GridDuplexForm*>(w);
+        f->show();
+        QApplication::setActiveWindow(f);
+        venous_test::clickCell(*f, f->design().dataRows, f->design().dataCols);
+        QTest::keyClicks(f->txtEntry, "GRID FINDING");
+        QTest::mouseClick(f->cmdPrintSave, Qt::LeftButton);
+        return 0;
+    });
+    openResultForm(*ResultForms::make("frmVenousLower"), {std::nullopt, false, "H1", "V1", "Q2"});
+    const QString grid = html;
+    throughPicker([&](VenousScanForm& f) {
+        typeIntoCell(*f.grdLeg, 1, 1, "SCAN FINDING");
+        QTest::mouseClick(f.cmdPrint, Qt::LeftButton);
+        f.close();
+    });
+    const QString scanned = html;
+    EXPECT_EQ(captions, (QStringList{"Venous Duplex Exam Lower", "VenousLower"}));
+    EXPECT_TRUE(grid.contains("GRID FINDING")) << grid.toStdString();
+    EXPECT_TRUE(grid.contains("VENOUS DUPLEX EXAMINATION - LOWER EXTREMITIES"));
+    EXPECT_FALSE(grid.contains("SCAN FINDING"));
+    EXPECT_FALSE(grid.contains("VENOUS DUPLEX SCAN - LOWER EXTREMITY"));
+    EXPECT_TRUE(scanned.contains("SCAN FINDING")) << scanned.toStdString();
+    EXPECT_TRUE(scanned.contains("VENOUS DUPLEX SCAN - LOWER EXTREMITY"));
+    EXPECT_TRUE(scanned.contains("Common Femoral"));
+    EXPECT_FALSE(scanned.contains("GRID FINDING"));
+    EXPECT_FALSE(scanned.contains("VENOUS DUPLEX EXAMINATION - LOWER EXTREMITIES"));
+    for (const QString& printed : {grid, scanned})
+        EXPECT_TRUE(printed.contains("CRUZ, PEDRO LIM"));
+}
+
 std::string scanName(const ::testing::TestParamInfo<std::tuple<support::Backend, Scan>>& info)
 {
     return std::string(std::get<1>(info.param).form + 3) + (std::get<0>(info.param) == support::Backend::SQLite ? "_SQLite" : "_PostgreSQL");
 }
 
 INSTANTIATE_TEST_SUITE_P(Scans, VenousScanTest, ::testing::Combine(::testing::ValuesIn(support::backends()), ::testing::ValuesIn(kScans)),
+                         scanName);
+INSTANTIATE_TEST_SUITE_P(Scans, VenousLowerTemplateTest, ::testing::Combine(::testing::ValuesIn(support::backends()), ::testing::Values(kScans[0])),
                          scanName);
 
 } // namespace
