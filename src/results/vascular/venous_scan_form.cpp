@@ -26,7 +26,8 @@ VenousScanForm::VenousScanForm(const VenousScanDesign& design, ClassRecord& reco
     captions->addSpacing(grdLeg->columnWidth(0) + grdLeg->frameWidth());
     for (int v = 0; v < design.veins.size(); ++v) {
         auto* label = new QLabel(design.veins[v], this);
-        label->setAlignment(Qt::AlignCenter);
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+        label->setWordWrap(true);
         label->setFixedWidth(grdLeg->columnWidth(2 * v + 1) + grdLeg->columnWidth(2 * v + 2));
         captions->addWidget(label);
     }
