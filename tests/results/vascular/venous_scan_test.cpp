@@ -13,6 +13,7 @@
 #include "platform/ui/tab_control.h"
 #include "results/desk/frm_exam_packages.h"
 #include "results/desk/install.h"
+#include "results/framework/cls_log_book.h"
 #include "results/framework/result_parts.h"
 #include "results/vascular/frm_add_venous_lower.h"
 #include "results/vascular/frm_add_venous_upper.h"
@@ -301,6 +302,49 @@ TEST_P(VenousScanTest, TypedPrintedFromThePickerAndReopenedAsAPersonDoes)
     EXPECT_EQ(ws.messageTexts(), QStringList{"Do You want to View Result without saving?"});
     EXPECT_EQ(captions.size(), 1);
     EXPECT_TRUE(logBook.calls.isEmpty());
+}
+
+// A print that fails after a good save says so, not that the save failed,
+// and the open form saves again over the stored result.
+TEST_P(VenousScanTest, AMissingTemplateAfterAGoodSaveIsToldAsAPrintFailure)
+{
+    platform::report::setReportsFolder(folder.path());
+    watchViewer();
+    CallRecorder logBook("Cardio..sp_hrtaddlogbook");
+    bool stayed = false, closed = false;
+    throughPicker([&](VenousScanForm& f) {
+        typeIntoCell(*f.grdLeg, 1, 1, "PATENT");
+        QTest::mouseClick(f.cmdPrint, Qt::LeftButton);
+        stayed = f.isVisible();
+        QTest::mouseClick(f.cmdSave, Qt::LeftButton);
+        closed = !f.isVisible();
+    });
+    EXPECT_TRUE(stayed);
+    EXPECT_TRUE(closed);
+    const QStringList messages = ws.messageTexts();
+    ASSERT_EQ(messages.size(), 3) << messages.join('|').toStdString();
+    EXPECT_EQ(messages[0], "Data Successfully Saved.");
+    EXPECT_TRUE(messages[1].contains(QLatin1String(scan().viewerCaption) == QLatin1String("VenousLower") ? "VenousLower.rpt" : "VenousUpper.rpt"))
+        << messages[1].toStdString();
+    EXPECT_TRUE(messages[1].contains("was not found"));
+    EXPECT_EQ(messages[2], "Data Successfully Saved.");
+    ASSERT_EQ(logBook.calls.size(), 2);
+    EXPECT_EQ(logBook.calls[0][0].toString(), "0");
+    EXPECT_EQ(logBook.calls[1][0].toString(), "1");
+    EXPECT_EQ(one(ws.db(), "SELECT RequestStatus FROM Cardio..tbHrtMaster"), "W");
+}
+
+// The demo catalogue charges both scans in one package, waiting on the worklist.
+TEST_P(VenousScanTest, TheDemoCataloguesPackageHoldsBothScans)
+{
+    support::Workstation demo(support::onBackend(std::get<0>(GetParam()), true));
+    const auto exams = results::sharedLogBook().ShowExamPackage("HSP83");
+    ASSERT_TRUE(exams.has_value());
+    QStringList letters;
+    for (int r = 0; r < exams->size(); ++r)
+        letters << (*exams)[r].text(3);
+    EXPECT_TRUE(letters.contains(QLatin1String(scan().letter))) << letters.join(',').toStdString();
+    EXPECT_EQ(one(demo.db(), "SELECT RequestStatus FROM Cardio..tbHrtMaster WHERE ItemID = 'HSP83'"), "X");
 }
 
 TEST_P(VenousScanTest, AFailedSaveLeavesTheFormOpenWithNothingWrittenOrPrinted)
