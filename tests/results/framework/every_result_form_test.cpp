@@ -9,6 +9,7 @@
 #include "results/desk/result_inquiry_openers.h"
 #include "results/stress/stress_forms.h"
 #include "results/vascular/venous_forms.h"
+#include "results/vascular/venous_scan_form.h"
 #include "result_fixture.h"
 
 #include <QAbstractButton>
@@ -48,6 +49,8 @@ const FormButtons kForms[] = {
     {"frmVenousDuplexLower", "cmdClose", nullptr},
     {"frmVenousDuplexUpper", "cmdClose", nullptr},
     {"frmCardiography", "cmdClose", nullptr},
+    {"frmAddVenousLower", "Command1", "txtFileNum"},
+    {"frmAddVenousUpper", "Command1", "txtFileNum"},
 };
 
 class EveryResultFormTest : public ::testing::TestWithParam<support::Backend> {
@@ -60,6 +63,7 @@ protected:
         installEchoForms();
         installStressForms();
         installVascularForms();
+        installVenousScanForms();
     }
 
     // Opens the form on `request` as the dispatch does; `script` drives it shown and active.
@@ -119,7 +123,8 @@ TEST_P(EveryResultFormTest, ASaveOfARequestThatWasNotFoundIsRefused)
         const char* save;
     } forms[] = {{"frmEntry", "cmdVerify"},     {"frmECG", "cmdSave"},       {"frmECG_ZUNA", "cmdSave"},
                  {"frmECG_KELD", "cmdSave"},    {"frmEchoCardio", "cmdSave"}, {"frmTreadMill", "cmdSave"},
-                 {"frmTreadmillExam", "cmdSave"}, {"frmVenousLower", "cmdSave"}};
+                 {"frmTreadmillExam", "cmdSave"}, {"frmVenousLower", "cmdSave"},
+                 {"frmAddVenousLower", "cmdSave"}, {"frmAddVenousUpper", "cmdVerify"}};
     for (const auto& [form, save] : forms) {
         SCOPED_TRACE(form);
         ws.clearMessages();

@@ -181,6 +181,7 @@ void ClassBackedForm::Form_Load()
 void ClassBackedForm::loadRequest()
 {
     const clsLogBook* found = searchRequestHeader();
+    requestFound_ = found != nullptr;
     if (!found)
         return;
     const clsLogBook& log = *found;
@@ -201,7 +202,10 @@ void ClassBackedForm::loadRequest()
 ResultSaveContext ClassBackedForm::saveContext() const
 {
     const QVariant resultDate = txtResultDate->isEmpty() ? QVariant() : QVariant(txtResultDate->date());
-    return saveContextOf(*hospital, resultDate, doctor->code->text(), reader->code->text(),
+    // A request the log-book service did not find is no request to save, whatever its box shows.
+    const QString requestNum = requestFound_ ? hospital->txtRequestNum->text() : QString();
+    return saveContextOf({hospital->txtHospNum->text(), hospital->txtIdNum->text(), requestNum, hospital->txtTransDate->text(), resultDate,
+                          doctor->code->text(), reader->code->text()},
                          {QString(), txtTechnologist ? txtTechnologist->text() : QString(), verifier()});
 }
 

@@ -80,6 +80,7 @@ protected:
 private:
     void loadRequest();
     ClassBackedDesign design_;
+    bool requestFound_ = false;
 };
 
 } // namespace results
