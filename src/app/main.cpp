@@ -11,6 +11,7 @@
 #include "results/packages/frm_add_hemodynamic.h"
 #include "results/stress/stress_forms.h"
 #include "results/vascular/venous_forms.h"
+#include "results/vascular/venous_scan_form.h"
 #include "session/session_openers.h"
 #include "session/startup.h"
 
@@ -25,6 +26,7 @@ int main(int argc, char** argv)
     results::desk::installDeskWindows();
     results::desk::installResultInquiry();
     results::installVascularForms();
+    results::installVenousScanForms();
     results::installStressForms();
     results::installPackageForms();
     results::installAmbulatoryForms();

@@ -324,6 +324,18 @@ void Report::setParameterValue(int index, const QVariant& value)
 
 QVariant Report::parameterValue(int index) const { return values_.value(index); }
 
+QVariant Report::fieldValue(int index) const
+{
+    const QVariant& own = values_[index];
+    if (!textOf(own).isEmpty())
+        return own;
+    for (const QString& other : template_.fields[index].takesFrom)
+        for (int j = 0; j < index; ++j)
+            if (template_.fields[j].name.compare(other, Qt::CaseInsensitive) == 0 && !textOf(fieldValue(j)).isEmpty())
+                return fieldValue(j);
+    return own;
+}
+
 const QString& Report::html()
 {
     if (!html_.isNull())
@@ -345,10 +357,11 @@ QList<QPair<QString, db::Rows>> Report::readQueries()
     auto lookup = [this](const QString& placeholder) -> std::optional<QVariant> {
         for (int i = 0; i < template_.fields.size(); ++i) {
             const ParameterField& f = template_.fields[i];
+            const QVariant v = fieldValue(i);
             if (placeholder.compare(f.name, Qt::CaseInsensitive) == 0)
-                return values_[i];
+                return v;
             if (f.type == FieldType::Date && placeholder.compare(f.name + QStringLiteral("_next"), Qt::CaseInsensitive) == 0)
-                return values_[i].isNull() ? values_[i] : QVariant(values_[i].toDateTime().addDays(1));
+                return v.isNull() ? v : QVariant(v.toDateTime().addDays(1));
         }
         return std::nullopt;
     };
@@ -393,7 +406,7 @@ QString Report::fill()
     root.set("title", value(template_.title));
     root.set("reportdate", value(toMdyTime(reportDate_)));
     for (int i = 0; i < template_.fields.size(); ++i) {
-        const QVariant& v = values_[i];
+        const QVariant v = fieldValue(i);
         root.set(utf8(template_.fields[i].name.toLower()),
                  value(template_.fields[i].type == FieldType::Date ? toMdy(v.toDate()) : textOf(v)));
     }

@@ -77,6 +77,9 @@ public:
 private:
     explicit Report(ReportTemplate t);
     void invalidate() { html_.clear(); }
+    // The value the queries and the body see: the field's own, else the first
+    // of the fields it takes from that holds one.
+    QVariant fieldValue(int index) const;
     QList<QPair<QString, platform::db::Rows>> readQueries();
     QString fill();
 

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace platform::report {
 namespace {
@@ -94,8 +95,19 @@ void parseField(ReportTemplate& t, int line, const QString& name, const QString&
         f.type = FieldType::Integer;
     else if (type != QLatin1String("text"))
         fail(t.name, line, QStringLiteral("the field %1 has the unknown type %2.").arg(name, m.captured(1)));
-    if (m.hasCaptured(2))
+    static const QRegularExpression fieldList(QStringLiteral(R"(^:\w+(\s+or\s+:\w+)*$)"));
+    if (m.hasCaptured(2) && fieldList.match(m.captured(2).trimmed()).hasMatch()) {
+        for (const QString& other : m.captured(2).split(QStringLiteral(" or "), Qt::SkipEmptyParts)) {
+            const QString earlier = other.trimmed().mid(1);
+            const bool known = std::any_of(t.fields.cbegin(), t.fields.cend(),
+                                           [&](const ParameterField& e) { return e.name.compare(earlier, Qt::CaseInsensitive) == 0; });
+            if (!known)
+                fail(t.name, line, QStringLiteral("the field %1 takes the value of %2, which is no earlier field.").arg(name, earlier));
+            f.takesFrom << earlier;
+        }
+    } else if (m.hasCaptured(2)) {
         f.defaultValue = m.captured(2).trimmed();
+    }
     for (const ParameterField& other : t.fields)
         if (other.name.compare(name, Qt::CaseInsensitive) == 0)
             fail(t.name, line, QStringLiteral("the field %1 is listed twice.").arg(name));

@@ -8,7 +8,9 @@
 //   heading1: HOSPITAL NAME          (the two report-wide heading texts; callers replace them)
 //   heading2: HOSPITAL ADDRESS
 //   field PatientType: text          (parameter fields, in order: text, date or integer,
-//   field SectionCode: text = HS      optionally with the value a field takes when given none)
+//   field SectionCode: text = HS      optionally with the value a field takes when given none,
+//   field Key: text = :B or :A         or the first of earlier fields that holds one when
+//                                     given none or an empty one)
 //   format Amount: money             (how a column shows: money, number, date, datetime,
 //                                     or markup: the text of stored rich-text markup)
 //   query lines:                     (a named read-only query; indented lines continue it;
@@ -42,6 +44,8 @@ struct ParameterField {
     QString name;
     FieldType type = FieldType::Text;
     std::optional<QString> defaultValue;
+    // Earlier fields whose first non-empty value this one takes when it holds none.
+    QStringList takesFrom;
 };
 
 struct NamedQuery {

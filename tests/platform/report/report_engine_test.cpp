@@ -80,6 +80,7 @@ TEST(ReportTemplate, MalformedTemplatesFailNamingThemselves)
         {"page: A5\n---\n", "A4, Letter or Legal"},
         {"margins: 1 2\n---\n", "four"},
         {"field D: date = someday\n---\n", "default of the field D"},
+        {"field A: text\nfield K: text = :B or :A\n---\n", "the field K takes the value of B, which is no earlier field"},
         {"---\n<p>{{{raw}}}</p>", "unescaped values"},
         {"---\n<p>{{&raw}}</p>", "unescaped values"},
         {"---\n{{#open}}<p>never closed</p>", "Bad.rpt"},
@@ -163,6 +164,30 @@ TEST_P(ReportEngine, FillsTheBodyFromBoundFieldsAndHeadings)
     // A value that looks like SQL is a value: it matches nobody.
     r->setParameterValue(0, QStringLiteral("A' OR '1'='1"));
     EXPECT_THAT(plainText(r->html()).toStdString(), HasSubstr("NOBODY"));
+}
+
+// A template printed with one value by one caller and with three by another
+// finds its key in the third when given, else in the first.
+TEST_P(ReportEngine, AFieldGivenNoValueTakesTheFirstEarlierFieldHoldingOne)
+{
+    const QString text = QStringLiteral("field P1: text\nfield P2: text =\nfield P3: text =\nfield Key: text = :P3 or :P1\n"
+                                        "query staff:\n  SELECT LastName FROM Password..tbPasswordMain WHERE EmployeeID = :Key\n"
+                                        "---\n<p>[{{Key}}]</p>{{#staff}}<p>{{LastName}}</p>{{/staff}}");
+    const struct {
+        QVariantList values;
+        const char* printed;
+    } cases[] = {
+        {{"E1"}, "[E1]\nSANTOS"},
+        {{"HOSPITAL", "ADDRESS", "E2"}, "[E2]\nREYES"},
+        {{"E3", "", ""}, "[E3]\nCRUZ"},
+        {{"HOSPITAL", "ADDRESS", "E3", "E1"}, "[E1]\nSANTOS"}, // a value of its own stands
+    };
+    for (const auto& c : cases) {
+        auto r = open(QStringLiteral("Either.RPT"), text);
+        for (int i = 0; i < c.values.size(); ++i)
+            r->setParameterValue(i, c.values[i]);
+        EXPECT_EQ(plainText(r->html()).trimmed().toStdString(), c.printed);
+    }
 }
 
 TEST_P(ReportEngine, AQueryNamesAPersonAsTheProceduresDo)

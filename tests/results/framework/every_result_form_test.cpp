@@ -13,6 +13,7 @@
 #include "results/desk/result_inquiry_openers.h"
 #include "results/stress/stress_forms.h"
 #include "results/vascular/venous_forms.h"
+#include "results/vascular/venous_scan_form.h"
 #include "result_fixture.h"
 
 #include <QAbstractButton>
@@ -53,6 +54,8 @@ const FormButtons kForms[] = {
     {"frmVenousDuplexUpper", "cmdClose", nullptr},
     {"frmCardiography", "cmdClose", nullptr},
     {"frm24HourBP", "Command1", nullptr},
+    {"frmAddVenousLower", "Command1", "txtFileNum"},
+    {"frmAddVenousUpper", "Command1", "txtFileNum"},
 };
 
 class EveryResultFormTest : public ::testing::TestWithParam<support::Backend> {
@@ -66,6 +69,7 @@ protected:
         installStressForms();
         installVascularForms();
         installAmbulatoryForms();
+        installVenousScanForms();
     }
 
     // Opens the form on `request` as the dispatch does; `script` drives it shown and active.
@@ -126,7 +130,7 @@ TEST_P(EveryResultFormTest, ASaveOfARequestThatWasNotFoundIsRefused)
     } forms[] = {{"frmEntry", "cmdVerify"},     {"frmECG", "cmdSave"},       {"frmECG_ZUNA", "cmdSave"},
                  {"frmECG_KELD", "cmdSave"},    {"frmEchoCardio", "cmdSave"}, {"frmTreadMill", "cmdSave"},
                  {"frmTreadmillExam", "cmdSave"}, {"frmVenousLower", "cmdSave"},
-                 {"frm24HourBP", "cmdSave"}};
+                 {"frm24HourBP", "cmdSave"}, {"frmAddVenousLower", "cmdSave"}, {"frmAddVenousUpper", "cmdVerify"}};
     for (const auto& [form, save] : forms) {
         SCOPED_TRACE(form);
         ws.clearMessages();

@@ -36,7 +36,7 @@ QStringList unknownPlaceholders(const QString& body, const QStringList& topLevel
         for (const QStringList& columns : open)
             known = known || columns.contains(name, Qt::CaseInsensitive);
         const std::optional<QStringList> query = columnsOf(name);
-        if (!known && !(kind == "#" && query))
+        if (!known && !((kind == "#" || kind == "^") && query))
             unknown << name;
         if (kind == "#" || kind == "^")
             open << query.value_or(QStringList());
@@ -75,7 +75,8 @@ const Printed kTemplates[] = {
     {"ExamTreadmill.rpt", {"HospitalName", "HospitalAddress", "RequestNum"}}, // frmTreadmillExam
     {"echo_rep.rpt", {"HospitalName", "RequestNum"}},  // frmEchoCardio, format 1
     {"echo2_rep.rpt", {"HospitalName", "RequestNum"}}, // frmEchoCardio, format 2
-    {"VenousLower.rpt", {"HospitalName", "HospitalAddress", "RequestNum"}},        // frmVenousLower
+    {"VenousLower.rpt", {"P1", "P2", "P3", "RequestNum"}},                         // frmVenousLower, frmAddVenousLower
+    {"VenousUpper.rpt", {"RequestNum"}},                                            // frmAddVenousUpper
     {"ExamVenousCompress.rpt", {"HospitalName", "HospitalAddress", "RequestNum"}}, // frmVenousCompression
     {"VenousDuplexLower.rpt", {"HospitalName", "HospitalAddress", "RequestNum"}},  // frmVenousDuplexLower
     {"VenousDuplexUpper.rpt", {"HospitalName", "HospitalAddress", "RequestNum"}},  // frmVenousDuplexUpper

@@ -1,0 +1,224 @@
+#include "results/framework/frames/class_backed_form.h"
+
+#include "platform/report/report_template.h"
+#include "platform/ui/date_picker.h"
+#include "platform/ui/form_layout.h"
+#include "platform/ui/tab_control.h"
+#include "results/framework/cls_log_book.h"
+#include "results/framework/result_parts.h"
+#include "session/report_service.h"
+#include "session/session.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace results {
+
+namespace {
+
+FormTraits classBackedTraits(const ClassBackedDesign& d)
+{
+    FormTraits t;
+    t.tail = d.tail;
+    t.patient.cashZipLookUp = false;
+    t.wardTakesDateOnly = true;
+    t.withoutSavingQuestion = QStringLiteral("Do You want to View Result without saving?");
+    return t;
+}
+
+QLineEdit* shownBox(QWidget* parent, QGridLayout* grid, int row, int column, const char* name, const QString& caption)
+{
+    auto* box = platform::ui::labelledBox(parent, grid, row, column, name, caption);
+    box->setReadOnly(true);
+    return box;
+}
+
+// Several lines in a captioned frame, typing and pasting stopping at `width` characters.
+QPlainTextEdit* framedText(QWidget* parent, const char* name, const QString& caption, int width)
+{
+    auto* frame = new QGroupBox(caption, parent);
+    auto* box = new QPlainTextEdit(frame);
+    box->setObjectName(QLatin1String(name));
+    box->setAccessibleName(caption);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box->setTabChangesFocus(true);
+    QObject::connect(box, &QPlainTextEdit::textChanged, box, [box, width] {
+        const QString text = box->toPlainText();
+        if (text.size() <= width)
+            return;
+        QTextCursor cursor = box->textCursor();
+        const int at = std::min(cursor.position(), width);
+        box->setPlainText(text.left(width));
+        cursor = box->textCursor();
+        cursor.setPosition(at);
+        box->setTextCursor(cursor);
+    });
+    (new QVBoxLayout(frame))->addWidget(box);
+    return box;
+}
+
+} // namespace
+
+ClassBackedForm::ClassBackedForm(ClassBackedDesign design, QWidget* parent)
+    : ResultForm(QLatin1String(design.formName), classBackedTraits(design), parent), design_(std::move(design))
+{
+    setWindowTitle(design_.caption);
+    patient = new PatientPanel(this);
+    hospital = new HospitalPanel(this);
+
+    auto* request = new QGroupBox(this);
+    request->setObjectName(QStringLiteral("fraRequest"));
+    auto* grid = new QGridLayout(request);
+    txtExamName = shownBox(request, grid, 0, 1, "txtExamName", QStringLiteral("Exam Name"));
+    grid->addWidget(txtExamName, 0, 1, 1, 5);
+    const StaffLookupRule lookUp{StaffLookupRule::Key::CodeBox, NameStyle::DrLastCommaFirstMiddle};
+    doctor = new StaffRow(request, "txtDoctorId", "cmdDoctor", "txtDoctor", lookUp, lookUp);
+    doctor->code->setReadOnly(true);
+    reader = new StaffRow(request, "txtReaderId", "cmdReader", "txtReader", lookUp, lookUp);
+    zip = new ZipRow(request);
+    zip->buttonListsAll = true;
+    zip->cmdZip->setObjectName(QStringLiteral("cmdReader1"));
+    zip->txtZipCode->setReadOnly(true);
+    const auto row = [&](int r, const QString& caption, QLineEdit* code, QPushButton* button, QLineEdit* name) {
+        grid->addWidget(platform::ui::captionLabel(request, caption, code), r, 0);
+        auto* line = new QHBoxLayout;
+        line->addWidget(code, 1);
+        line->addWidget(button);
+        line->addWidget(name, 3);
+        grid->addLayout(line, r, 1, 1, 5);
+    };
+    row(1, QStringLiteral("Req. Physician"), doctor->code, doctor->button, doctor->name);
+    row(2, QStringLiteral("Reader"), reader->code, reader->button, reader->name);
+    txtResultDate = new platform::ui::DatePicker(request);
+    txtResultDate->setObjectName(QStringLiteral("txtResultDate"));
+    grid->addWidget(platform::ui::captionLabel(request, QStringLiteral("Result Date"), txtResultDate), 3, 0);
+    grid->addWidget(txtResultDate, 3, 1);
+    txtFileNum = platform::ui::labelledBox(request, grid, 3, 3, "txtFileNum", QStringLiteral("File Number"));
+    txtTapeNum = platform::ui::labelledBox(request, grid, 3, 5, "txtTapeNum", QStringLiteral("Tape Number"));
+    txtHouseStreet = shownBox(request, grid, 4, 1, "txtHouseStreet", QStringLiteral("House / Street"));
+    txtBarangay = shownBox(request, grid, 4, 3, "txtBarangay", QStringLiteral("Barangay"));
+    txtPhoneNum = shownBox(request, grid, 4, 5, "txtPhoneNum", QStringLiteral("Phone Number"));
+    row(5, QStringLiteral("Town/Prov."), zip->txtZipCode, zip->cmdZip, zip->txtTown);
+
+    sstbMain = new platform::ui::TabControl(this);
+    sstbMain->setObjectName(QStringLiteral("sstbMain"));
+    auto* screen1 = new QWidget;
+    auto* first = new QVBoxLayout(screen1);
+    examArea = new QVBoxLayout;
+    first->addLayout(examArea);
+    if (design_.technologist) {
+        auto* line = new QGridLayout;
+        txtTechnologist = platform::ui::labelledBox(screen1, line, 0, 1, "txtTechnologist", QStringLiteral("Technologist"));
+        line->setColumnStretch(2, 1);
+        first->addLayout(line);
+    }
+    txtRemarks = framedText(screen1, "txtRemarks", QStringLiteral("COMMENT"), 1500);
+    first->addWidget(txtRemarks->parentWidget(), 1);
+    sstbMain->addTab(screen1, QStringLiteral("Screen 1"));
+    auto* screen2 = new QWidget;
+    auto* second = new QVBoxLayout(screen2);
+    txtHistory = framedText(screen2, "txtHistory", QStringLiteral("Reason for Examination"), 500);
+    second->addWidget(txtHistory->parentWidget(), 1);
+    auto* interpretation = new QGroupBox(design_.interpretationCaption, screen2);
+    rtfInterpretation = new QTextEdit(interpretation);
+    rtfInterpretation->setObjectName(QStringLiteral("rtfInterpretation"));
+    rtfInterpretation->setAccessibleName(design_.interpretationCaption);
+    rtfInterpretation->setTabChangesFocus(true);
+    (new QVBoxLayout(interpretation))->addWidget(rtfInterpretation);
+    second->addWidget(interpretation, 2);
+    sstbMain->addTab(screen2, QStringLiteral("Screen 2"));
+
+    txtTechnician = new TechnicianBox(this);
+    cmdCoded = platform::ui::namedButton(this, "cmdCoded", QStringLiteral("Coded"));
+    cmdVerify = platform::ui::namedButton(this, "cmdVerify", QStringLiteral("Verify/Save"));
+    cmdSave = platform::ui::namedButton(this, "cmdSave", QStringLiteral("&Save"));
+    cmdPrint = platform::ui::namedButton(this, "cmdPrint", QStringLiteral("&Print / Save"));
+    Command1 = platform::ui::namedButton(this, "Command1", QStringLiteral("&Cancel"));
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(patient);
+    top->addWidget(hospital);
+    auto* bottom = platform::ui::buttonRow({cmdCoded, cmdVerify, cmdSave, cmdPrint, Command1});
+    bottom->insertWidget(0, txtTechnician, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(request);
+    layout->addWidget(sstbMain, 1);
+    layout->addLayout(bottom);
+
+    connect(cmdCoded, &QPushButton::clicked, this, [this] { replaceWithCodedPick(*rtfInterpretation); });
+    connect(cmdVerify, &QPushButton::clicked, this, [this] { runSave(SaveTrigger::Verify); });
+    connect(cmdSave, &QPushButton::clicked, this, [this] { runSave(SaveTrigger::Save); });
+    connect(cmdPrint, &QPushButton::clicked, this, [this] { runSave(SaveTrigger::PrintSave); });
+    connect(Command1, &QPushButton::clicked, this, [this] { askCancel(); });
+}
+
+void ClassBackedForm::Form_Load()
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().topLeft());
+    txtTechnician->showCurrentUser();
+    hospital->txtRequestNum->setText(requestNum_);
+    const PatientHeader h = loadPatientHeader(hospNum_, idNum_, traits().patient);
+    patient->show(h);
+    hospital->show(h);
+    txtHouseStreet->setText(h.houseStreet);
+    txtBarangay->setText(h.barangay);
+    zip->show(h);
+    // The patient master still holds the patient it loaded.
+    txtPhoneNum->setText(h.source == PatientHeader::Source::PatientMaster ? session::state().gPatientMaster->TelNumber : QString());
+    loadRequest();
+}
+
+void ClassBackedForm::loadRequest()
+{
+    const clsLogBook* found = searchRequestHeader();
+    requestFound_ = found != nullptr;
+    if (!found)
+        return;
+    const clsLogBook& log = *found;
+    hospital->txtTransDate->setText(log.TransDate);
+    txtResultDate->setValue(log.ResultDate);
+    // The reader's name comes only from its look-up.
+    doctor->set(log.DoctorID, log.Doctor);
+    reader->code->setText(log.ReaderID);
+    txtExamName->setText(log.ExamName);
+    if (txtTechnologist)
+        txtTechnologist->setText(log.Technologist);
+    if (showRecord_) {
+        txtTechnician->setText(log.Technician);
+        ShowExamRecord();
+    }
+}
+
+ResultSaveContext ClassBackedForm::saveContext() const
+{
+    const QVariant resultDate = txtResultDate->isEmpty() ? QVariant() : QVariant(txtResultDate->date());
+    // A request the log-book service did not find is no request to save, whatever its box shows.
+    const QString requestNum = requestFound_ ? hospital->txtRequestNum->text() : QString();
+    return saveContextOf({hospital->txtHospNum->text(), hospital->txtIdNum->text(), requestNum, hospital->txtTransDate->text(), resultDate,
+                          doctor->code->text(), reader->code->text()},
+                         {QString(), txtTechnologist ? txtTechnologist->text() : QString(), verifier()});
+}
+
+void ClassBackedForm::writeExamRow(platform::db::Connection& c)
+{
+    StoreExamRecord();
+    SaveExamRecord(c);
+}
+
+void ClassBackedForm::print()
+{
+    session::OpenReport(platform::report::reportPath(design_.report), {requestNum_});
+    session::ShowReport(false, design_.reportCaption, false);
+}
+
+} // namespace results

@@ -1,0 +1,158 @@
+-- The results of the venous scans charged in packages, one row per request:
+-- the duplex scan of the legs and the Doppler scan of the arms; and for their
+-- reports, each as a grid of one row per finding with the veins' right and
+-- left columns side by side.
+CREATE TABLE Cardio..tbHrt_ExamVenousLower (
+  RequestNum KEYTEXT PRIMARY KEY,
+  FileNum KEYTEXT,
+  History TEXT,
+  Remarks TEXT,
+  Interpretation TEXT,
+  ComFemoral1 TEXT,
+  ComFemoral2 TEXT,
+  ComFemoral3 TEXT,
+  ComFemoral4 TEXT,
+  ComFemoral5 TEXT,
+  ComFemoral6 TEXT,
+  ComFemoral7 TEXT,
+  ComFemoral8 TEXT,
+  ComFemoral9 TEXT,
+  ComFemoral10 TEXT,
+  SuperFemoral1 TEXT,
+  SuperFemoral2 TEXT,
+  SuperFemoral3 TEXT,
+  SuperFemoral4 TEXT,
+  SuperFemoral5 TEXT,
+  SuperFemoral6 TEXT,
+  SuperFemoral7 TEXT,
+  SuperFemoral8 TEXT,
+  SuperFemoral9 TEXT,
+  SuperFemoral10 TEXT,
+  Pop1 TEXT,
+  Pop2 TEXT,
+  Pop3 TEXT,
+  Pop4 TEXT,
+  Pop5 TEXT,
+  Pop6 TEXT,
+  Pop7 TEXT,
+  Pop8 TEXT,
+  Pop9 TEXT,
+  Pop10 TEXT,
+  Posterior1 TEXT,
+  Posterior2 TEXT,
+  Posterior3 TEXT,
+  Posterior4 TEXT,
+  Posterior5 TEXT,
+  Posterior6 TEXT,
+  Posterior7 TEXT,
+  Posterior8 TEXT,
+  Posterior9 TEXT,
+  Posterior10 TEXT,
+  Greater1 TEXT,
+  Greater2 TEXT,
+  Greater3 TEXT,
+  Greater4 TEXT,
+  Greater5 TEXT,
+  Greater6 TEXT,
+  Greater7 TEXT,
+  Greater8 TEXT,
+  Greater9 TEXT,
+  Greater10 TEXT,
+  Lesser1 TEXT,
+  Lesser2 TEXT,
+  Lesser3 TEXT,
+  Lesser4 TEXT,
+  Lesser5 TEXT,
+  Lesser6 TEXT,
+  Lesser7 TEXT,
+  Lesser8 TEXT,
+  Lesser9 TEXT,
+  Lesser10 TEXT
+);
+CREATE TABLE Cardio..tbHrt_ExamVenousUpper (
+  RequestNum KEYTEXT PRIMARY KEY,
+  FileNum KEYTEXT,
+  History TEXT,
+  Interior1 TEXT,
+  Interior2 TEXT,
+  Interior3 TEXT,
+  Interior4 TEXT,
+  Interior5 TEXT,
+  Interior6 TEXT,
+  Interior7 TEXT,
+  Interior8 TEXT,
+  Interior9 TEXT,
+  Interior10 TEXT,
+  Subclavian1 TEXT,
+  Subclavian2 TEXT,
+  Subclavian3 TEXT,
+  Subclavian4 TEXT,
+  Subclavian5 TEXT,
+  Subclavian6 TEXT,
+  Subclavian7 TEXT,
+  Subclavian8 TEXT,
+  Subclavian9 TEXT,
+  Subclavian10 TEXT,
+  Axillary1 TEXT,
+  Axillary2 TEXT,
+  Axillary3 TEXT,
+  Axillary4 TEXT,
+  Axillary5 TEXT,
+  Axillary6 TEXT,
+  Axillary7 TEXT,
+  Axillary8 TEXT,
+  Axillary9 TEXT,
+  Axillary10 TEXT,
+  Brachial1 TEXT,
+  Brachial2 TEXT,
+  Brachial3 TEXT,
+  Brachial4 TEXT,
+  Brachial5 TEXT,
+  Brachial6 TEXT,
+  Brachial7 TEXT,
+  Brachial8 TEXT,
+  Brachial9 TEXT,
+  Brachial10 TEXT,
+  Cephalic1 TEXT,
+  Cephalic2 TEXT,
+  Cephalic3 TEXT,
+  Cephalic4 TEXT,
+  Cephalic5 TEXT,
+  Cephalic6 TEXT,
+  Cephalic7 TEXT,
+  Cephalic8 TEXT,
+  Cephalic9 TEXT,
+  Cephalic10 TEXT,
+  Basilic1 TEXT,
+  Basilic2 TEXT,
+  Basilic3 TEXT,
+  Basilic4 TEXT,
+  Basilic5 TEXT,
+  Basilic6 TEXT,
+  Basilic7 TEXT,
+  Basilic8 TEXT,
+  Basilic9 TEXT,
+  Basilic10 TEXT,
+  Interpretation TEXT,
+  Remarks TEXT
+);
+CREATE VIEW Cardio..vwHrt_ExamVenousLowerGrid AS
+SELECT RequestNum, 1 AS RowNo, 'Spontaneous' AS Caption, ComFemoral1 AS C01, ComFemoral6 AS C02, SuperFemoral1 AS C03, SuperFemoral6 AS C04, Pop1 AS C05, Pop6 AS C06, Posterior1 AS C07, Posterior6 AS C08, Greater1 AS C09, Greater6 AS C10, Lesser1 AS C11, Lesser6 AS C12 FROM Cardio..tbHrt_ExamVenousLower
+UNION ALL
+SELECT RequestNum, 2 AS RowNo, 'Phasic' AS Caption, ComFemoral2 AS C01, ComFemoral7 AS C02, SuperFemoral2 AS C03, SuperFemoral7 AS C04, Pop2 AS C05, Pop7 AS C06, Posterior2 AS C07, Posterior7 AS C08, Greater2 AS C09, Greater7 AS C10, Lesser2 AS C11, Lesser7 AS C12 FROM Cardio..tbHrt_ExamVenousLower
+UNION ALL
+SELECT RequestNum, 3 AS RowNo, 'Augmented' AS Caption, ComFemoral3 AS C01, ComFemoral8 AS C02, SuperFemoral3 AS C03, SuperFemoral8 AS C04, Pop3 AS C05, Pop8 AS C06, Posterior3 AS C07, Posterior8 AS C08, Greater3 AS C09, Greater8 AS C10, Lesser3 AS C11, Lesser8 AS C12 FROM Cardio..tbHrt_ExamVenousLower
+UNION ALL
+SELECT RequestNum, 4 AS RowNo, 'Competent' AS Caption, ComFemoral4 AS C01, ComFemoral9 AS C02, SuperFemoral4 AS C03, SuperFemoral9 AS C04, Pop4 AS C05, Pop9 AS C06, Posterior4 AS C07, Posterior9 AS C08, Greater4 AS C09, Greater9 AS C10, Lesser4 AS C11, Lesser9 AS C12 FROM Cardio..tbHrt_ExamVenousLower
+UNION ALL
+SELECT RequestNum, 5 AS RowNo, 'Compressible' AS Caption, ComFemoral5 AS C01, ComFemoral10 AS C02, SuperFemoral5 AS C03, SuperFemoral10 AS C04, Pop5 AS C05, Pop10 AS C06, Posterior5 AS C07, Posterior10 AS C08, Greater5 AS C09, Greater10 AS C10, Lesser5 AS C11, Lesser10 AS C12 FROM Cardio..tbHrt_ExamVenousLower;
+CREATE VIEW Cardio..vwHrt_ExamVenousUpperGrid AS
+SELECT RequestNum, 1 AS RowNo, 'Spontaneous' AS Caption, Interior1 AS C01, Interior6 AS C02, Subclavian1 AS C03, Subclavian6 AS C04, Axillary1 AS C05, Axillary6 AS C06, Brachial1 AS C07, Brachial6 AS C08, Cephalic1 AS C09, Cephalic6 AS C10 FROM Cardio..tbHrt_ExamVenousUpper
+UNION ALL
+SELECT RequestNum, 2 AS RowNo, 'Phasic' AS Caption, Interior2 AS C01, Interior7 AS C02, Subclavian2 AS C03, Subclavian7 AS C04, Axillary2 AS C05, Axillary7 AS C06, Brachial2 AS C07, Brachial7 AS C08, Cephalic2 AS C09, Cephalic7 AS C10 FROM Cardio..tbHrt_ExamVenousUpper
+UNION ALL
+SELECT RequestNum, 3 AS RowNo, 'Augmented' AS Caption, Interior3 AS C01, Interior8 AS C02, Subclavian3 AS C03, Subclavian8 AS C04, Axillary3 AS C05, Axillary8 AS C06, Brachial3 AS C07, Brachial8 AS C08, Cephalic3 AS C09, Cephalic8 AS C10 FROM Cardio..tbHrt_ExamVenousUpper
+UNION ALL
+SELECT RequestNum, 4 AS RowNo, 'Competent' AS Caption, Interior4 AS C01, Interior9 AS C02, Subclavian4 AS C03, Subclavian9 AS C04, Axillary4 AS C05, Axillary9 AS C06, Brachial4 AS C07, Brachial9 AS C08, Cephalic4 AS C09, Cephalic9 AS C10 FROM Cardio..tbHrt_ExamVenousUpper
+UNION ALL
+SELECT RequestNum, 5 AS RowNo, 'Pulsatile' AS Caption, Interior5 AS C01, Interior10 AS C02, Subclavian5 AS C03, Subclavian10 AS C04, Axillary5 AS C05, Axillary10 AS C06, Brachial5 AS C07, Brachial10 AS C08, Cephalic5 AS C09, Cephalic10 AS C10 FROM Cardio..tbHrt_ExamVenousUpper;
