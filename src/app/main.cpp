@@ -4,6 +4,7 @@
 #include "platform/ui/application.h"
 #include "requests/requests_openers.h"
 #include "results/ecg/frm_add_ecg.h"
+#include "results/echo/frm_2d_echo.h"
 #include "results/echo/frm_echo_cardio.h"
 #include "results/desk/install.h"
 #include "results/desk/result_inquiry_openers.h"
@@ -20,6 +21,7 @@ int main(int argc, char** argv)
     billing::installBillingOpeners();
     results::installEcgForms();
     results::installEchoForms();
+    results::install2dEchoForms();
     results::desk::installDeskWindows();
     results::desk::installResultInquiry();
     results::installVascularForms();
