@@ -407,7 +407,7 @@ TEST_P(Echo2dTest, TheDopplerGridsEditorWalksTheCells)
         EXPECT_EQ(form.flxDoppler->TextMatrix(3, 3), "1'2 m/s");
         EXPECT_EQ(form.flxDoppler->TextMatrix(0, 4), "Pulmonic");
         EXPECT_EQ(form.flxDoppler->TextMatrix(5, 0), "IVRT");
-        EXPECT_EQ(form.flxDoppler->ColWidth(0), 1800);
+        EXPECT_GE(form.flxDoppler->ColWidth(0), 1800);
         EXPECT_EQ(form.flxDoppler->ColWidth(4), 2200);
     });
 }

@@ -23,6 +23,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <span>
 #include <stdexcept>
 
@@ -100,6 +101,9 @@ Echo2dForm::Echo2dForm(const QString& objectName, const QString& caption, FormTr
     txtCivilStatus->setObjectName(QStringLiteral("txtCivilStatus"));
     txtCivilStatus->hide();
     hospital = new HospitalPanel(this);
+    // A transaction date carries its time of day.
+    hospital->txtTransDate->setMinimumWidth(
+        hospital->txtTransDate->fontMetrics().horizontalAdvance(QStringLiteral("12/31/2026 12:00:00 AM")) + 16);
 
     auto* exam = new QGroupBox(this);
     exam->setObjectName(QStringLiteral("fraExam"));
@@ -122,10 +126,12 @@ Echo2dForm::Echo2dForm(const QString& objectName, const QString& caption, FormTr
     zip = new ZipRow(exam);
     zip->buttonListsAll = true;
     zip->cmdZip->setObjectName(QStringLiteral("cmdReader1"));
-    locked(zip->txtZipCode)->setAccessibleName(QStringLiteral("Zip Code"));
+    locked(zip->txtZipCode);
+    zip->cmdZip->setFixedWidth(platform::ui::twipsToPixels(400));
     auto* zipLine = new QHBoxLayout;
     zipLine->addWidget(zip->txtZipCode, 1);
     zipLine->addWidget(zip->cmdZip);
+    g->addWidget(captionLabel(exam, QStringLiteral("Zip Code"), zip->txtZipCode), 2, 6);
     g->addLayout(zipLine, 2, 7);
     g->addWidget(captionLabel(exam, QStringLiteral("Town/Prov."), zip->txtTown), 3, 0);
     g->addWidget(zip->txtTown, 3, 1, 1, 3);
@@ -136,6 +142,7 @@ Echo2dForm::Echo2dForm(const QString& objectName, const QString& caption, FormTr
     int row = 4;
     for (auto [caption, staff] : {std::pair{QStringLiteral("Attending Physician"), doctor}, std::pair{QStringLiteral("Cardiologist"), reader}}) {
         locked(staff->name)->setAccessibleName(caption);
+        staff->button->setFixedWidth(platform::ui::twipsToPixels(400));
         g->addWidget(captionLabel(exam, caption, staff->code), row, 0);
         auto* line = new QHBoxLayout;
         line->addWidget(staff->code, 1);
@@ -323,7 +330,11 @@ void Echo2dForm::InitDopplerGrid()
     flxDoppler->setRows(6);
     flxDoppler->setFixedRows(1);
     flxDoppler->setFixedCols(1);
-    flxDoppler->setColWidth(0, 1800);
+    // Wide enough for its longest caption in the workstation's font.
+    int captions = 0;
+    for (const char* caption : kDopplerRows)
+        captions = std::max(captions, flxDoppler->fontMetrics().horizontalAdvance(QLatin1String(caption)) + 12);
+    flxDoppler->setColWidth(0, std::max(1800, platform::ui::pixelsToTwips(captions)));
     for (int c = 1; c <= 4; ++c)
         flxDoppler->setColWidth(c, 2200);
     for (int c = 0; c <= 4; ++c)
