@@ -14,6 +14,7 @@
 #include "results/desk/cls_heart_viewer.h"
 #include "results/desk/frm_result_entry.h"
 #include "results/echo/frm_2d_echo.h"
+#include "results/framework/result_dispatch.h"
 #include "results/framework/result_fixture.h"
 #include "results/framework/result_parts.h"
 #include "server/exam_tables/exam_2d_echo.h"
@@ -135,13 +136,17 @@ protected:
     }
 
     // Picks the type from the list with the arrow keys, as a person does.
+public:
     static void pickType(frm2dEcho& form, const QString& type)
     {
         form.cmbType->setFocus();
         const int target = form.cmbType->findText(type);
-        while (form.cmbType->currentIndex() != target)
+        for (int keys = 0; keys < 3 && form.cmbType->currentIndex() != target; ++keys)
             QTest::keyClick(form.cmbType, form.cmbType->currentIndex() < target ? Qt::Key_Down : Qt::Key_Up);
+        ASSERT_EQ(form.cmbType->currentText(), type);
     }
+
+protected:
 
     // Clicks the grid's cell, which opens its editor there.
     static void clickCell(frm2dEcho& form, int row, int col)
@@ -532,5 +537,34 @@ TEST_P(Echo2dTest, FromTheWorklistToThePrintedReport)
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Echo2dTest, ::testing::ValuesIn(support::backends()), support::backendName);
+
+// The demo catalogue reaches the form: at a NORBA workstation its waiting
+// 2-D echo opens the 2-D echo form, whose types bring the demo's normal values.
+class Echo2dDemoTest : public ::testing::TestWithParam<support::Backend> {};
+
+TEST_P(Echo2dDemoTest, TheDemosWaiting2dEchoOpensTheFormAtNorba)
+{
+    support::Workstation ws(support::onBackend(GetParam(), true));
+    ws.session().gClientName = QStringLiteral("NORBA");
+    install2dEchoForms();
+    QStringList seen;
+    ws.onModal("frm2dEcho", [&](QWidget* w) {
+        auto& form = static_cast<frm2dEcho&>(*w);
+        form.show();
+        QApplication::setActiveWindow(&form);
+        seen << form.patient->txtLname->text() << form.doctor->code->text();
+        for (const char* type : {"ADULT", "PEDIA"}) {
+            Echo2dTest::pickType(form, QLatin1String(type));
+            seen << form.box("txtLVIDed_N")->text() << form.rtfFindings->toPlainText().left(6);
+        }
+        form.close();
+        return 0;
+    });
+    EXPECT_EQ(openNewResult("P000015", "O0000015", "DE000001", {}), Dispatched::Form);
+    EXPECT_EQ(seen, (QStringList{"MORALES", "0001", "3.5 - 5.6", "Normal", "2.4 - 3.8", "Normal"}));
+    EXPECT_EQ(one(ws.db(), "SELECT DopplerReaderCode FROM Cardio..tbHospitalInfo"), "0002");
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, Echo2dDemoTest, ::testing::ValuesIn(support::backends()), support::backendName);
 
 } // namespace
