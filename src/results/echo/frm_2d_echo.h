@@ -12,10 +12,6 @@ class frm2dEcho : public Echo2dForm {
 public:
     explicit frm2dEcho(QWidget* parent = nullptr);
 
-    // Kept as the opener sets it; the save writes the request's own letter.
-    const QString& FormType() const { return formType_; }
-    void setFormType(const QString& value) { formType_ = value; }
-
 protected:
     void RecordToForm() override;
     void writeExamRow(platform::db::Connection& c) override;
@@ -23,7 +19,6 @@ protected:
 
 private:
     cls2DEcho record_;
-    QString formType_;
 };
 
 // Registers the 2-D echo result form by name.

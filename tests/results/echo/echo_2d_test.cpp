@@ -337,6 +337,19 @@ TEST_P(Echo2dTest, ThePatientTypeBringsItsNormalValues)
         EXPECT_EQ(form.rtfFindings->toPlainText(), "Findings");
     });
 
+    // A log-book row without its study: no type, the adult values of the
+    // request's form letter, and a pick brings the template as for a new result.
+    ws.db().execute("DELETE FROM Cardio..tbhrt2dEcho");
+    ws.db().call("Cardio..sp_hrtaddlogbook", {"0", "H1", "V1", "Q1", "E2D1", "12/20/2026", QDateTime(QDate(2026, 12, 21), QTime(10, 30)),
+                                              "O", "1001", "D1", "A", "R1", "A"});
+    open(true, [&](frm2dEcho& form) {
+        QStringList adult = expected("a");
+        EXPECT_TRUE(form.cmbType->currentText().isEmpty());
+        EXPECT_EQ(normals(form), adult);
+        pickType(form, "PEDIA");
+        EXPECT_EQ(form.rtfFindings->toPlainText(), "Pediatric template.");
+    });
+
     // Without a row "A" a pick changes nothing.
     ws.db().execute("DELETE FROM Cardio..tbhrt2dEcho");
     ws.db().execute("DELETE FROM Build_File..tbCoHsProtocol");
@@ -474,6 +487,21 @@ TEST_P(Echo2dTest, ARefusedOrFailedSaveKeepsTheFormOpenAndPrintsNothing)
     EXPECT_EQ(count(ws.db(), "Cardio..tbHrtLogBook"), 0);
 }
 
+// The civil status the patient's record gives, as the hidden list words it.
+TEST_P(Echo2dTest, TheCivilStatusIsWordedByItsNumber)
+{
+    const struct {
+        QVariant code;
+        const char* shown;
+    } cases[] = {{QVariant(), "Single"}, {"0", "Child"}, {"2", "Married"}, {"5", "Divorced"}, {"9", ""}};
+    for (const auto& c : cases) {
+        ws.db().execute("UPDATE Patient_Data..tbMaster SET CivilStatus = ?", {c.code});
+        QString shown;
+        open(false, [&](frm2dEcho& form) { shown = form.txtCS->text(); });
+        EXPECT_EQ(shown, c.shown) << c.code.toString().toStdString();
+    }
+}
+
 // A clerk picks the waiting 2-D echo in the worklist, enters the study and
 // prints it: the form closes, the department's report shows the study, and
 // the result inquiry's viewer prints the same findings.
@@ -493,6 +521,8 @@ TEST_P(Echo2dTest, FromTheWorklistToThePrintedReport)
         QTest::keyClicks(QApplication::focusWidget(), "3.1");
         type(form.reader->code, "R1");
         QTest::keyClick(form.reader->code, Qt::Key_Return);
+        EXPECT_EQ(form.reader->name->text(), "DR. SANTOS,ANA ") << "a look-up names the doctor last name first";
+        EXPECT_TRUE(form.reader->code->hasFocus()) << "Enter looks up and stays";
         clickCell(form, 1, 1);
         QTest::keyClicks(form.txtEntry, "0.9 m/s");
         QTest::keyClick(form.txtEntry, Qt::Key_Escape);
