@@ -86,6 +86,7 @@ const Printed kTemplates[] = {
     {"CardioResult.rpt",
      {"Section", "HospitalName", "HospitalAddress", "UserID", "FileCaption", "UserInitial", "Spare", "ReaderTitle", "HospitalTitle",
       "ResultCaption"}},                                  // frmEntry
+    {"Exam2dEcho.rpt", {"RequestNum", "PatientType"}},   // frm2dEcho
     {"Result2DEcho_BRV.rpt", {"RequestNum"}},             // clsHeartViewer
     {"ResultArterialLower_BRV.rpt", {"RequestNum"}},      // clsHeartViewer
     {"ResultCarotid_BRV.rpt", {"RequestNum"}},            // clsHeartViewer

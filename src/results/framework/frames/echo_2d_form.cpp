@@ -1,0 +1,440 @@
+#include "results/framework/frames/echo_2d_form.h"
+
+#include "platform/core/date_text.h"
+#include "platform/ui/flex_grid.h"
+#include "platform/ui/form_layout.h"
+#include "platform/ui/grid_cell_editor.h"
+#include "platform/ui/handler_guard.h"
+#include "platform/ui/key_filters.h"
+#include "platform/ui/date_picker.h"
+#include "platform/ui/modal.h"
+#include "platform/ui/msg_box.h"
+#include "platform/ui/rich_text_box.h"
+#include "platform/ui/tab_control.h"
+#include "results/framework/result_parts.h"
+#include "server/exam_tables/exam_2d_echo.h"
+#include "session/module_helpers.h"
+#include "session/session.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <span>
+#include <stdexcept>
+
+namespace results {
+
+namespace {
+
+struct Measurement {
+    const char* box;
+    const char* caption;
+    const char* normal;       // its normal box, nullptr for none
+    const char* normalColumn; // the protocol columns' stem, nullptr for none
+};
+
+// The "Dimensions" page, block by block, in tab order.
+constexpr Measurement kLeftMMode[] = {
+    {"txtLVIDed", "LVID (ed)", "txtLVIDed_N", "LVIDed"}, {"txtLVIDes", "LVID (es)", "txtLVIDes_N", "LVIDes"},
+    {"txtLVed", "LV Vol (ed)", "txtVoled_N", "LVvolEd"},  {"txtLVes", "LV Vol (es)", "txtVoles_N", "LVvolEs"},
+    {"txtFS", "% FS", "txtFS_N", "FS"},                   {"txtEF", "LV%EF", "txtEF_N", "EF"},
+    {"txtCardiac", "Cardiac", "txtCardiac_N", "Cardiac"}, {"txtOutput", "Output", "txtOutput_N", "Output"},
+};
+constexpr Measurement kRightMMode[] = {
+    {"txtAorta", "Aorta (ed)", "txtAorta_N", "AortaEd"}, {"txtLA", "La (es)", "txtLA_N", "LaEs"},
+    {"txtRVID", "RVID (ed)", "txtRVID_N", "RVIDed"},     {"txtIVSTed", "IVST (ed)", "txtIVSTed_N", "IVSTed"},
+    {"txtIVSTes", "IVST (es)", "txtIVSTes_N", "IVSTes"}, {"txtPLWTed", "PLWT (ed)", "txtPLWTed_N", "PLWTed"},
+    {"txtPLWTes", "PLWT (es)", "txtPLWTes_N", "PLWTes"}, {"txtEPSS", "EPSS", "txtEPSS_N", "EPSS"},
+    // The table has no normal value for the right atrium: nothing fills Text1.
+    {"txtRA", "RA (es)", "Text1", nullptr},
+};
+constexpr Measurement kDoppler[] = {
+    {"txtAoVMean", "AoV mean grad (mmHg)", nullptr, nullptr},     {"txtAoVOrifice", "AoV orifice (sq cm)", nullptr, nullptr},
+    {"txtMvMean", "MV mean grad (mmHg)", nullptr, nullptr},       {"txtMvOrifice", "MV orifice (sq cm)", nullptr, nullptr},
+    {"txtPlanimetry", "Planimetry", nullptr, nullptr},            {"txtPHT", "PHT", nullptr, nullptr},
+    {"txtRvSystolic", "RV systolic press(mmHg)", nullptr, nullptr}, {"txtPaDiastolic", "PA diastolic press(mmHg)", nullptr, nullptr},
+    {"txtHeartRate", "Heart Rate (/min)", nullptr, nullptr},
+};
+
+// The "Findings" page's boxes, two rows of three.
+constexpr std::pair<const char*, const char*> kStudies[] = {
+    {"txtStudies", "Studies Performed"}, {"txtColor", "Color Doppler"}, {"txtStress", "Stress"},
+    {"txtMode", "2-D/M Mode Echo"},      {"txtContrast", "Contrast"},   {"txtTrans", "Transesophageal"},
+};
+
+const char* const kCivilStatus[] = {"Child", "Single", "Married", "Widow", "Separated", "Divorced"};
+const char* const kValves[] = {"Doppler", "Mitral", "Tricuspid", "Aortic", "Pulmonic"};
+const char* const kDopplerRows[] = {"Peak Vel (m/sec)", "Peak Grad (mmHg)", "Regurg Fraction (%)", "Deceleration Time", "IVRT"};
+
+QLineEdit* locked(QLineEdit* box)
+{
+    box->setReadOnly(true);
+    return box;
+}
+
+bool hasStored2dEcho(const QString& requestNum)
+{
+    const server::exam::Table& table = server::exam::echo2dTable();
+    return !session::state()
+                .gConnection->query(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(table.name, table.key), {requestNum.trimmed()})
+                .empty();
+}
+
+} // namespace
+
+Echo2dForm::Echo2dForm(const QString& objectName, const QString& caption, FormTraits traits, QWidget* parent)
+    : ResultForm(objectName, std::move(traits), parent)
+{
+    using platform::ui::captionLabel;
+    using platform::ui::labelledBox;
+    setWindowTitle(caption);
+    setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+
+    patient = new PatientPanel(this);
+    txtCS = locked(labelledBox(patient, static_cast<QGridLayout*>(patient->layout()), 3, 3, "txtCS", QStringLiteral("Civil Status")));
+    txtCivilStatus = new QComboBox(patient);
+    txtCivilStatus->setObjectName(QStringLiteral("txtCivilStatus"));
+    txtCivilStatus->hide();
+    hospital = new HospitalPanel(this);
+    // A transaction date carries its time of day.
+    hospital->txtTransDate->setMinimumWidth(
+        hospital->txtTransDate->fontMetrics().horizontalAdvance(QStringLiteral("12/31/2026 12:00:00 AM")) + 16);
+
+    auto* exam = new QGroupBox(this);
+    exam->setObjectName(QStringLiteral("fraExam"));
+    auto* g = new QGridLayout(exam);
+    txtExamName = locked(labelledBox(exam, g, 0, 1, "txtExamName", QStringLiteral("Exam Name")));
+    g->addWidget(txtExamName, 0, 1, 1, 3);
+    txtResultDate = new platform::ui::DatePicker(exam);
+    txtResultDate->setObjectName(QStringLiteral("txtResultDate"));
+    txtResultDate->setMinimumWidth(platform::ui::twipsToPixels(1600));
+    g->addWidget(captionLabel(exam, QStringLiteral("Result Date"), txtResultDate), 0, 4);
+    g->addWidget(txtResultDate, 0, 5);
+    txtPhoneNum = locked(labelledBox(exam, g, 0, 7, "txtPhoneNum", QStringLiteral("Phone No.")));
+    txtFileNum = labelledBox(exam, g, 1, 1, "txtFileNum", QStringLiteral("File No."));
+    txtTapeNum = labelledBox(exam, g, 1, 3, "txtTapeNum", QStringLiteral("Tape No."));
+    txtHeight = labelledBox(exam, g, 1, 5, "txtHeight", QStringLiteral("Height"));
+    txtWeight = labelledBox(exam, g, 1, 7, "txtWeight", QStringLiteral("Weight"));
+    cmbType = labelledBox<QComboBox>(exam, g, 2, 1, "cmbType", QStringLiteral("Patient Type"));
+    txtHouseStreet = locked(labelledBox(exam, g, 2, 3, "txtHouseStreet", QStringLiteral("House / Street")));
+    txtBarangay = locked(labelledBox(exam, g, 2, 5, "txtBarangay", QStringLiteral("Barangay")));
+    zip = new ZipRow(exam);
+    zip->buttonListsAll = true;
+    zip->cmdZip->setObjectName(QStringLiteral("cmdReader1"));
+    locked(zip->txtZipCode);
+    zip->cmdZip->setFixedWidth(platform::ui::twipsToPixels(400));
+    auto* zipLine = new QHBoxLayout;
+    zipLine->addWidget(zip->txtZipCode, 1);
+    zipLine->addWidget(zip->cmdZip);
+    g->addWidget(captionLabel(exam, QStringLiteral("Zip Code"), zip->txtZipCode), 2, 6);
+    g->addLayout(zipLine, 2, 7);
+    g->addWidget(captionLabel(exam, QStringLiteral("Town/Prov."), zip->txtTown), 3, 0);
+    g->addWidget(zip->txtTown, 3, 1, 1, 3);
+    // The look-ups read the code box, by the button or by Enter, which stays in the box.
+    const StaffLookupRule byCode{StaffLookupRule::Key::CodeBox, NameStyle::DrLastCommaFirstMiddle};
+    doctor = new StaffRow(exam, "txtDoctorId", "cmdDoctor", "txtDoctor", byCode, byCode);
+    reader = new StaffRow(exam, "txtReaderId", "cmdReader", "txtReader", byCode, byCode);
+    int row = 4;
+    for (auto [caption, staff] : {std::pair{QStringLiteral("Attending Physician"), doctor}, std::pair{QStringLiteral("Cardiologist"), reader}}) {
+        locked(staff->name)->setAccessibleName(caption);
+        staff->button->setFixedWidth(platform::ui::twipsToPixels(400));
+        g->addWidget(captionLabel(exam, caption, staff->code), row, 0);
+        auto* line = new QHBoxLayout;
+        line->addWidget(staff->code, 1);
+        line->addWidget(staff->button);
+        line->addWidget(staff->name, 4);
+        g->addLayout(line, row, 1, 1, 7);
+        ++row;
+    }
+
+    auto* clinical = new QGroupBox(QStringLiteral("Clinical Information"), this);
+    clinical->setObjectName(QStringLiteral("Picture1"));
+    auto* clinicalLayout = new QVBoxLayout(clinical);
+    rtfClinical = new platform::ui::RichTextBox(clinical);
+    rtfClinical->setObjectName(QStringLiteral("rtfClinical"));
+    rtfClinical->setAccessibleName(QStringLiteral("Clinical Information"));
+    rtfClinical->setTabChangesFocus(true);
+    rtfClinical->setFixedHeight(platform::ui::twipsToPixels(900));
+    clinicalLayout->addWidget(rtfClinical);
+
+    SSTab1 = new platform::ui::TabControl(this);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+
+    auto* dimensions = new QWidget;
+    auto* dims = new QHBoxLayout(dimensions);
+    QPalette info = palette();
+    info.setColor(QPalette::Base, palette().color(QPalette::ToolTipBase));
+    info.setColor(QPalette::Text, palette().color(QPalette::ToolTipText));
+    QPalette normal = palette();
+    normal.setColor(QPalette::Base, palette().color(QPalette::Button));
+    normal.setColor(QPalette::Text, QColor(0, 0, 128));
+    const auto block = [&](std::span<const Measurement> rows, const char* heading, const char* resultHeading, bool normals) {
+        auto* frame = new QGroupBox(dimensions);
+        auto* grid = new QGridLayout(frame);
+        grid->addWidget(new QLabel(QLatin1String(heading), frame), 0, 0);
+        grid->addWidget(new QLabel(QLatin1String(resultHeading), frame), 0, 1);
+        if (normals)
+            grid->addWidget(new QLabel(QStringLiteral("Normal Values (cm)"), frame), 0, 2);
+        int r = 1;
+        for (const Measurement& m : rows) {
+            QLineEdit* result = labelledBox(frame, grid, r, 1, m.box, QLatin1String(m.caption));
+            result->setPalette(info);
+            result->setMinimumWidth(platform::ui::twipsToPixels(1000));
+            platform::ui::enterMovesOn(*result);
+            boxes_.insert(QLatin1String(m.box), result);
+            if (m.normal) {
+                auto* n = locked(new QLineEdit(frame));
+                n->setObjectName(QLatin1String(m.normal));
+                n->setAccessibleName(QLatin1String(m.caption) + QStringLiteral(" normal value"));
+                n->setPalette(normal);
+                n->setFocusPolicy(Qt::ClickFocus);
+                grid->addWidget(n, r, 2);
+                boxes_.insert(QLatin1String(m.normal), n);
+            }
+            ++r;
+        }
+        grid->setRowStretch(r, 1);
+        dims->addWidget(frame);
+    };
+    block(kLeftMMode, "  M-Mode", "    Result", true);
+    block(kRightMMode, "  M-Mode", "    Result", true);
+    block(kDoppler, "            Doppler", "   Result", false);
+    lblRA = nullptr;
+    for (auto* label : dimensions->findChildren<QLabel*>())
+        if (label->buddy() == box(QStringLiteral("txtRA")))
+            lblRA = label;
+    lblRA->setObjectName(QStringLiteral("lblRA"));
+    SSTab1->addTab(dimensions, QStringLiteral("Dimensions"));
+
+    auto* findings = new QWidget;
+    auto* fl = new QGridLayout(findings);
+    for (int i = 0; i < int(std::size(kStudies)); ++i) {
+        QLineEdit* study = labelledBox(findings, fl, i / 3, 1 + 2 * (i % 3), kStudies[i].first, QLatin1String(kStudies[i].second));
+        boxes_.insert(QLatin1String(kStudies[i].first), study);
+    }
+    rtfFindings = new platform::ui::RichTextBox(findings);
+    rtfFindings->setObjectName(QStringLiteral("rtfFindings"));
+    rtfFindings->setTabChangesFocus(true);
+    fl->addWidget(captionLabel(findings, QStringLiteral("FINDINGS"), rtfFindings), 2, 0, 1, 6);
+    fl->addWidget(rtfFindings, 3, 0, 1, 6);
+    fl->setRowStretch(3, 1);
+    SSTab1->addTab(findings, QStringLiteral("Findings"));
+
+    auto* dopplerPage = new QWidget;
+    auto* dl = new QVBoxLayout(dopplerPage);
+    flxDoppler = new platform::ui::FlexGrid(dopplerPage);
+    flxDoppler->setObjectName(QStringLiteral("flxDoppler"));
+    flxDoppler->setAccessibleName(QStringLiteral("Doppler"));
+    txtEntry = new platform::ui::GridCellEditor(flxDoppler);
+    txtEntry->setObjectName(QStringLiteral("txtEntry"));
+    txtEntry->setAccessibleName(QStringLiteral("Doppler cell"));
+    QPalette cyan = txtEntry->palette();
+    cyan.setColor(QPalette::Base, QColor(0, 255, 255));
+    txtEntry->setPalette(cyan);
+    txtEntry->setFont(QFont(QStringLiteral("Arial"), 9));
+    dl->addWidget(flxDoppler);
+    SSTab1->addTab(dopplerPage, QStringLiteral("Doppler"));
+
+    txtTechnician = new TechnicianBox(this);
+    txtTechnician->setAccessibleName(QStringLiteral("Technician"));
+    cmdSave = platform::ui::namedButton(this, "cmdSave", QStringLiteral("&Save"));
+    cmdPrint = platform::ui::namedButton(this, "cmdPrint", QStringLiteral("P&rint / Save"));
+    cmdCancel = platform::ui::namedButton(this, "cmdCancel", QStringLiteral("&Cancel"));
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(patient);
+    top->addWidget(hospital);
+    auto* bottom = platform::ui::buttonRow({cmdSave, cmdPrint, cmdCancel});
+    bottom->insertWidget(0, txtTechnician, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(exam);
+    layout->addWidget(clinical);
+    layout->addWidget(SSTab1, 1);
+    layout->addLayout(bottom);
+
+    // Tab walks the measurements in their captions' order across the three blocks.
+    QWidget* previous = nullptr;
+    for (std::span<const Measurement> rows : {std::span<const Measurement>(kLeftMMode), std::span<const Measurement>(kRightMMode),
+                                             std::span<const Measurement>(kDoppler)})
+        for (const Measurement& m : rows) {
+            if (previous)
+                setTabOrder(previous, box(QLatin1String(m.box)));
+            previous = box(QLatin1String(m.box));
+        }
+
+    for (QWidget* typed : std::initializer_list<QWidget*>{rtfClinical, rtfFindings, box(QStringLiteral("txtStudies"))})
+        platform::ui::mapTypedKeys(*typed, &session::ReplaceApostrophe);
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, [this] { ShowRaAndDoppler(); });
+    connect(cmbType, &QComboBox::activated, this, [this] { platform::ui::guarded([this] { cmbType_Click(); }); });
+    connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
+    connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { askCancel(); });
+    const QString table = server::exam::echo2dTable().name;
+    limitToColumns(table, {{txtFileNum, "FileNum"}, {txtTapeNum, "TapeNum"}, {txtHeight, "Height"}, {txtWeight, "Weight"}});
+}
+
+QLineEdit* Echo2dForm::box(const QString& name) const
+{
+    QLineEdit* found = boxes_.value(name);
+    if (!found)
+        throw std::logic_error(("The 2-D echo form has no box " + name).toStdString());
+    return found;
+}
+
+void Echo2dForm::Form_Load()
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().topLeft());
+    txtTechnician->showCurrentUser();
+    txtExamName->setText(windowTitle());
+    txtCivilStatus->clear();
+    for (const char* status : kCivilStatus)
+        txtCivilStatus->addItem(QLatin1String(status));
+    cmbType->clear();
+    cmbType->addItems({QStringLiteral("PEDIA"), QStringLiteral("ADULT")});
+    cmbType->setCurrentIndex(-1);
+    InitDopplerGrid();
+    showPatient();
+    showRequest();
+    if (showRecord_) {
+        RecordToForm();
+        LoadFormTypeNormals();
+    }
+    const auto setting = session::state().gConnection->query(QStringLiteral("SELECT DopplerReaderCode FROM Cardio..tbHospitalInfo"));
+    dopplerReader_ = setting.empty() ? QString() : setting.first().text(0);
+    // Shown until the first tick, a second after the opening.
+    for (QWidget* w : std::initializer_list<QWidget*>{lblRA, box(QStringLiteral("txtRA")), box(QStringLiteral("Text1"))})
+        w->setVisible(true);
+    SSTab1->setTabVisible(2, true);
+    Timer1->start();
+}
+
+void Echo2dForm::hideEvent(QHideEvent* event)
+{
+    Timer1->stop();
+    ResultForm::hideEvent(event);
+}
+
+void Echo2dForm::InitDopplerGrid()
+{
+    flxDoppler->setCols(5);
+    flxDoppler->setRows(6);
+    flxDoppler->setFixedRows(1);
+    flxDoppler->setFixedCols(1);
+    // Wide enough for its longest caption in the workstation's font.
+    int captions = 0;
+    for (const char* caption : kDopplerRows)
+        captions = std::max(captions, flxDoppler->fontMetrics().horizontalAdvance(QLatin1String(caption)) + 12);
+    flxDoppler->setColWidth(0, std::max(1800, platform::ui::pixelsToTwips(captions)));
+    for (int c = 1; c <= 4; ++c)
+        flxDoppler->setColWidth(c, 2200);
+    for (int c = 0; c <= 4; ++c)
+        flxDoppler->setTextMatrix(0, c, QLatin1String(kValves[c]));
+    for (int r = 1; r <= 5; ++r) {
+        flxDoppler->setTextMatrix(r, 0, QLatin1String(kDopplerRows[r - 1]));
+        for (int c = 1; c <= 4; ++c)
+            flxDoppler->setTextMatrix(r, c, QString());
+    }
+    flxDoppler->setCurrentCell(1, 1);
+}
+
+void Echo2dForm::showPatient()
+{
+    auto& s = session::state();
+    const PatientHeader h = loadPatientHeader(hospNum_, idNum_, traits().patient);
+    patient->show(h);
+    hospital->show(h);
+    txtHouseStreet->setText(h.houseStreet);
+    txtBarangay->setText(h.barangay);
+    zip->show(h);
+    txtPhoneNum->setText(h.source == PatientHeader::Source::PatientMaster ? s.gPatientMaster->TelNumber : QString());
+    txtCS->clear();
+    if (h.source == PatientHeader::Source::None)
+        return;
+    // A status not on file is single; a number outside the list shows nothing.
+    bool number = true;
+    const int status = h.civilStatus.trimmed().isEmpty() ? 1 : h.civilStatus.trimmed().toInt(&number);
+    txtCivilStatus->setCurrentIndex(number && status >= 0 && status < txtCivilStatus->count() ? status : -1);
+    txtCS->setText(txtCivilStatus->currentText());
+}
+
+void Echo2dForm::showRequest()
+{
+    const std::optional<RequestHeader> r = loadRequestHeader();
+    if (!r)
+        return;
+    hospital->txtRequestNum->setText(requestNum_);
+    hospital->txtTransDate->setText(r->transDate.isValid() ? platform::toGeneralDate(r->transDate) : QString());
+    txtResultDate->setValue(r->resultDate.isValid() ? QVariant(r->resultDate) : QVariant());
+    if (r->doctor)
+        doctor->set(r->doctor->ResultCode, doctorName(*r->doctor, NameStyle::DrFirstLast));
+    if (r->reader)
+        reader->set(r->reader->ResultCode, doctorName(*r->reader, NameStyle::DrFirstLast));
+}
+
+bool Echo2dForm::showNormals(const QString& formCode, bool withFindings)
+{
+    const auto rows =
+        session::state().gConnection->query(QStringLiteral("SELECT * FROM Build_File..tbCoHsProtocol WHERE FormCode = ?"), {formCode});
+    if (rows.empty())
+        return false;
+    const auto row = rows.first();
+    const bool pedia = cmbType->currentText() == QLatin1String("PEDIA");
+    const QString suffix = pedia ? QStringLiteral("_P") : QStringLiteral("_A");
+    if (withFindings)
+        rtfFindings->setPlainText(row.text(pedia ? u"FindingsPedia" : u"FindingsAdult"));
+    for (std::span<const Measurement> block : {std::span<const Measurement>(kLeftMMode), std::span<const Measurement>(kRightMMode)})
+        for (const Measurement& m : block)
+            if (m.normalColumn)
+                box(QLatin1String(m.normal))->setText(row.text(QLatin1String(m.normalColumn) + suffix));
+    return true;
+}
+
+void Echo2dForm::cmbType_Click()
+{
+    showNormals(QStringLiteral("A"), !hasStored2dEcho(hospital->txtRequestNum->text()));
+}
+
+void Echo2dForm::LoadFormTypeNormals() { showNormals(kept_.formType, false); }
+
+void Echo2dForm::ShowRaAndDoppler()
+{
+    const bool shown = reader->code->text() == dopplerReader_;
+    for (QWidget* w : std::initializer_list<QWidget*>{lblRA, box(QStringLiteral("txtRA")), box(QStringLiteral("Text1"))})
+        w->setVisible(shown);
+    SSTab1->setTabVisible(2, shown);
+}
+
+void Echo2dForm::cmdSave_Click()
+{
+    if (cmbType->currentText().isEmpty()) {
+        platform::ui::msgBox(QStringLiteral("Please enter patient type."), platform::ui::vbOKOnly);
+        return;
+    }
+    runSave(SaveTrigger::Save);
+}
+
+void Echo2dForm::cmdPrint_Click()
+{
+    if (cmbType->currentText().isEmpty()) {
+        platform::ui::msgBox(QStringLiteral("Please enter patient type."), platform::ui::vbOKOnly);
+        return;
+    }
+    runSave(SaveTrigger::PrintSave);
+}
+
+ResultSaveContext Echo2dForm::saveContext() const
+{
+    return saveContextOf(*hospital, txtResultDate->Value(), doctor->code->text(), reader->code->text());
+}
+
+} // namespace results

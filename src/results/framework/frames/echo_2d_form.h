@@ -1,0 +1,95 @@
+#pragma once
+// The frame of the 2-D echo result forms: the patient and request, the
+// attending physician and the reading cardiologist, the patient type with
+// the echo normal values it brings, the clinical information, the pages of
+// M-mode and Doppler measurements, studies and findings, and the Doppler
+// grid of the four valves. A member form names its study, its log-book
+// letter and its report.
+#include "results/framework/result_form.h"
+
+#include <QHash>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+
+namespace platform::ui {
+class DatePicker;
+class FlexGrid;
+class GridCellEditor;
+class RichTextBox;
+class TabControl;
+} // namespace platform::ui
+
+namespace results {
+
+class HospitalPanel;
+class PatientPanel;
+class StaffRow;
+class TechnicianBox;
+class ZipRow;
+
+class Echo2dForm : public ResultForm {
+    Q_OBJECT
+public:
+    // Save, or Print / Save: refused until a patient type is picked.
+    void cmdSave_Click();
+    void cmdPrint_Click();
+    void Save_Heart() { runSave(SaveTrigger::Save); }
+
+    // A measurement, normal-value or study box by its name ("txtLVIDed",
+    // "txtLVIDed_N", "txtStudies"); an unknown name is a fault of the caller.
+    QLineEdit* box(const QString& name) const;
+
+    // The patient-type choice: the normal values of the "A" row for the
+    // type, and its findings template while the request has no stored 2-D
+    // echo row.
+    void cmbType_Click();
+    // Shows the right atrium and the Doppler page only for the configured reader.
+    void ShowRaAndDoppler();
+
+    PatientPanel* patient;
+    HospitalPanel* hospital;
+    QLineEdit* txtCS;
+    QComboBox* txtCivilStatus; // never shown: the civil-status number as its text
+    TechnicianBox* txtTechnician;
+    QLineEdit *txtExamName, *txtPhoneNum, *txtFileNum, *txtTapeNum, *txtHeight, *txtWeight, *txtHouseStreet, *txtBarangay;
+    platform::ui::DatePicker* txtResultDate;
+    QComboBox* cmbType;
+    ZipRow* zip;
+    StaffRow *doctor, *reader;
+    platform::ui::RichTextBox *rtfClinical, *rtfFindings;
+    platform::ui::TabControl* SSTab1;
+    QLabel* lblRA;
+    platform::ui::FlexGrid* flxDoppler;
+    platform::ui::GridCellEditor* txtEntry;
+    QTimer* Timer1;
+    QPushButton *cmdSave, *cmdPrint, *cmdCancel;
+
+protected:
+    Echo2dForm(const QString& objectName, const QString& caption, FormTraits traits, QWidget* parent = nullptr);
+
+    // Copies the request's stored study into the boxes and the grid, the
+    // patient type after the findings, when the study is on file.
+    virtual void RecordToForm() = 0;
+
+    void Form_Load() override;
+    ResultSaveContext saveContext() const override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void InitDopplerGrid();
+    void showPatient();
+    void showRequest();
+    void LoadFormTypeNormals();
+    // The sixteen normal boxes from the protocol row of the letter, by the
+    // type the list shows; false when the letter has no row.
+    bool showNormals(const QString& formCode, bool withFindings);
+
+    QHash<QString, QLineEdit*> boxes_;
+    QString dopplerReader_;
+};
+
+} // namespace results
