@@ -184,12 +184,12 @@ frmDobuStress::frmDobuStress(QWidget* parent)
     sstbScreen->setObjectName(QStringLiteral("sstbScreen"));
 
     auto* screen1 = new QWidget;
-    auto* page1 = new QVBoxLayout(screen1);
+    auto* page1 = new QHBoxLayout(screen1);
     gdEject = new platform::ui::GridEntry(screen1);
     gdEject->setObjectName(QStringLiteral("gdEject"));
     gdEject->setAccessibleName(QStringLiteral("Stages"));
     page1->addWidget(gdEject, 3);
-    auto* notes1 = new QHBoxLayout;
+    auto* notes1 = new QVBoxLayout;
     txtDiagnosis = textArea(screen1, "txtDiagnosis");
     txtMedication = textArea(screen1, "txtMedication");
     notes1->addLayout(captioned(screen1, QStringLiteral("Diagnosis"), txtDiagnosis));
@@ -198,12 +198,13 @@ frmDobuStress::frmDobuStress(QWidget* parent)
     sstbScreen->addTab(screen1, QStringLiteral("Screen &1"));
 
     auto* screen2 = new QWidget;
-    auto* page2 = new QHBoxLayout(screen2);
-    auto* left2 = new QVBoxLayout;
+    auto* page2 = new QVBoxLayout(screen2);
     gdRec = new platform::ui::GridEntry(screen2);
     gdRec->setObjectName(QStringLiteral("gdRec"));
     gdRec->setAccessibleName(QStringLiteral("Recovery"));
-    left2->addWidget(gdRec, 2);
+    page2->addWidget(gdRec);
+    auto* below2 = new QHBoxLayout;
+    auto* left2 = new QVBoxLayout;
     auto* score = new QHBoxLayout;
     score->addWidget(new QLabel(QStringLiteral("Procedure Duration Score:"), screen2));
     txtMinutes = new QLineEdit(screen2);
@@ -221,7 +222,7 @@ frmDobuStress::frmDobuStress(QWidget* parent)
     notes2->addLayout(captioned(screen2, QStringLiteral("Resting:"), txtResting));
     notes2->addLayout(captioned(screen2, QStringLiteral("During and After"), txtDuringandAfter));
     left2->addLayout(notes2, 1);
-    page2->addLayout(left2, 3);
+    below2->addLayout(left2, 3);
     auto* reasons = new QGroupBox(QStringLiteral("Reasons For Termination Of Exercise"), screen2);
     reasons->setObjectName(QStringLiteral("fraReasons"));
     auto* reasonGrid = new QGridLayout(reasons);
@@ -230,7 +231,8 @@ frmDobuStress::frmDobuStress(QWidget* parent)
         chkReason[i]->setObjectName(QStringLiteral("chkReason_%1").arg(i));
         reasonGrid->addWidget(chkReason[i], i % 9, i / 9);
     }
-    page2->addWidget(reasons, 2);
+    below2->addWidget(reasons, 2);
+    page2->addLayout(below2, 1);
     sstbScreen->addTab(screen2, QStringLiteral("Screen &2"));
 
     auto* screen3 = new QWidget;
@@ -316,7 +318,7 @@ frmDobuStress::frmDobuStress(QWidget* parent)
     QWidget::setTabOrder(chkForm1, chkForm2);
     QWidget::setTabOrder(chkForm2, cmdPrint);
     QWidget::setTabOrder(cmdPrint, cmdSave);
-    resize(platform::ui::twipsToPixels(13500), platform::ui::twipsToPixels(11000));
+    resize(platform::ui::twipsToPixels(14400), platform::ui::twipsToPixels(11400));
     serveRequest(doctor, reader, txtResultDate);
     bindStudy();
 
@@ -381,6 +383,16 @@ void frmDobuStress::Save_Heart() { runSave(SaveTrigger::Save); }
 void frmDobuStress::setUpStudy()
 {
     InitStageGrids();
+    // The captions take two lines rather than being cut short.
+    for (platform::ui::GridEntry* grid : {gdEject, gdRec}) {
+        grid->setWordWrap(true);
+        grid->setRowHeight(0, 600);
+    }
+    // The recovery grid shows its three rows whole.
+    int height = 2 * gdRec->frameWidth();
+    for (int r = 0; r < gdRec->rowCount(); ++r)
+        height += gdRec->rowHeight(r);
+    gdRec->setFixedHeight(height);
     chkForm1->setChecked(true);
     chkForm2->setChecked(true);
 }
