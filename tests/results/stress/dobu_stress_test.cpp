@@ -448,6 +448,7 @@ TEST_P(DobuStressTest, PrintSaveAsksWhetherToViewWithoutSavingAndPrintsTheTicked
     // with neither ticked, Yes does nothing and No only saves.
     printed.clear();
     ws.clearMessages();
+    CallRecorder logBook("Cardio..sp_hrtaddlogbook");
     stillOpen = open(false, [&](frmDobuStress& f) {
         enter(f, "printed");
         tick(f.chkForm1);
@@ -463,9 +464,10 @@ TEST_P(DobuStressTest, PrintSaveAsksWhetherToViewWithoutSavingAndPrintsTheTicked
     EXPECT_TRUE(html.last().contains("DOBUTAMINE STRESS ECHOCARDIOGRAPHIC RESULTS"));
     EXPECT_EQ(ws.messageTexts(), (QStringList{question, "Data Successfully Saved.", question, question, "Data Successfully Saved."}));
     EXPECT_EQ(stored("Comments"), "printed");
-    CallRecorder logBook("Cardio..sp_hrtaddlogbook");
-    open(false, [&](frmDobuStress& f) { QTest::mouseClick(f.cmdSave, Qt::LeftButton); });
-    EXPECT_EQ(logBook.calls[0][0].toString(), "1") << "the row the first save filed";
+    // The second save of the opening replaces the row the first one filed.
+    ASSERT_EQ(logBook.calls.size(), 2);
+    EXPECT_EQ(logBook.calls[0][0].toString(), "0");
+    EXPECT_EQ(logBook.calls[1][0].toString(), "1");
 }
 
 // ---- A stored result ----
