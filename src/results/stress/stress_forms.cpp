@@ -1,5 +1,6 @@
 #include "results/stress/stress_forms.h"
 
+#include "results/stress/frm_dobu_stress.h"
 #include "results/stress/frm_treadmill.h"
 #include "results/stress/frm_treadmill_exam.h"
 
@@ -9,6 +10,7 @@ void installStressForms()
 {
     ResultForms::add(QStringLiteral("frmTreadMill"), [] { return std::make_unique<frmTreadMill>(); });
     ResultForms::add(QStringLiteral("frmTreadmillExam"), [] { return std::make_unique<frmTreadmillExam>(); });
+    ResultForms::add(QStringLiteral("frmDobuStress"), [] { return std::make_unique<frmDobuStress>(); });
 }
 
 } // namespace results

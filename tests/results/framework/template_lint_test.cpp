@@ -73,6 +73,8 @@ const Printed kTemplates[] = {
     {"ExerciseTestingBruce.rpt", {"RequestNum"}},     // frmTreadMill
     {"ExerciseTestingModeBruce.rpt", {"RequestNum"}}, // frmTreadMill
     {"ExamTreadmill.rpt", {"HospitalName", "HospitalAddress", "RequestNum"}}, // frmTreadmillExam
+    {"DobuStressTest.rpt", {"RequestNum"}},  // frmDobuStress, Form 1
+    {"DobuStressTest2.rpt", {"RequestNum"}}, // frmDobuStress, Form 2
     {"echo_rep.rpt", {"HospitalName", "RequestNum"}},  // frmEchoCardio, format 1
     {"echo2_rep.rpt", {"HospitalName", "RequestNum"}}, // frmEchoCardio, format 2
     {"VenousLower.rpt", {"P1", "P2", "P3", "RequestNum"}},                         // frmVenousLower, frmAddVenousLower
