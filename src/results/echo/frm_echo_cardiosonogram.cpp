@@ -24,6 +24,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <stdexcept>
 
 namespace results {
@@ -53,6 +54,8 @@ frmEchoCardiosonogram::frmEchoCardiosonogram(QWidget* parent) : EchoForm(QString
     txtReaderID->hide();
     // Enter still looks the attending doctor up.
     txtDoctor->setReadOnly(true);
+    for (QPushButton* dots : {cmdDoctor, cmdReader})
+        dots->setMaximumWidth(dots->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 24);
 
     auto* findings = new QWidget(this);
     auto* grid = new QGridLayout(findings);
@@ -96,7 +99,8 @@ frmEchoCardiosonogram::frmEchoCardiosonogram(QWidget* parent) : EchoForm(QString
 
     layout_->addWidget(findings, 1);
     layout_->addLayout(buttons);
-    resize(platform::ui::twipsToPixels(11175), platform::ui::twipsToPixels(6675));
+    // Wide enough for the panels to show what they load whole.
+    resize(std::max(platform::ui::twipsToPixels(11175), 980), std::max(platform::ui::twipsToPixels(6675), 560));
 
     tmrLight = new QTimer(this);
     tmrLight->setObjectName(QStringLiteral("tmrLight"));
