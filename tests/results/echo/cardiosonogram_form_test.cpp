@@ -17,6 +17,7 @@
 #include "results/framework/measurement_page.h"
 #include "results/framework/result_fixture.h"
 #include "results/framework/result_parts.h"
+#include "numbered_runs.h"
 #include "support/call_recorder.h"
 #include "support/failing_procedure.h"
 #include "support/save_faults.h"
@@ -233,13 +234,6 @@ TEST_P(CardiosonogramFormTest, TheCardiologistsEditionAndTheExamChoosePageDopple
     }
 }
 
-// A run of numbered values as the department lists a writer's arguments.
-struct Numbered {
-    int position;
-    const char* group;
-    int count;
-};
-
 TEST_P(CardiosonogramFormTest, SaveSendsTheLogBookTheFormatAndTheEditionsValuesInTheirPositions)
 {
     const struct {
@@ -247,7 +241,7 @@ TEST_P(CardiosonogramFormTest, SaveSendsTheLogBookTheFormatAndTheEditionsValuesI
         const char* reader;
         const char* writer;
         int arguments;
-        std::vector<Numbered> runs;
+        std::vector<echo_test::Numbered> runs;
     } editions[] = {
         {"morales", "M1", kMeasurementWriter, 82,
          {{5, "Measure", 28}, {33, "Normal", 3}, {36, "Simpson", 12}, {48, "Aortic", 7}, {55, "Mitral", 7}, {62, "Tricuspid", 7},
@@ -296,15 +290,7 @@ TEST_P(CardiosonogramFormTest, SaveSendsTheLogBookTheFormatAndTheEditionsValuesI
         EXPECT_EQ(a[1], resultDate);
         EXPECT_EQ(a[2].toString(), "Patient's dyspnea") << "the clinical diagnosis as typed";
         EXPECT_EQ(a[3].toString(), "Normal LV`s function");
-        int last = 4;
-        for (const Numbered& r : e.runs) {
-            EXPECT_EQ(r.position, last + 1) << r.group;
-            for (int i = 0; i < r.count; ++i)
-                EXPECT_EQ(a[r.position - 1 + i].toString(), QStringLiteral("%1%2").arg(QLatin1String(r.group)).arg(i + 1))
-                    << "position " << r.position + i;
-            last = r.position + r.count - 1;
-        }
-        EXPECT_EQ(last, e.arguments);
+        echo_test::expectNumberedRuns(a, 4, e.runs);
     }
 }
 
