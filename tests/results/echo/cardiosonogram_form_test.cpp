@@ -566,4 +566,52 @@ TEST_P(CardiosonogramFormTest, LoadLookUpsCodedListLabelAndClosing)
 
 INSTANTIATE_TEST_SUITE_P(Backends, CardiosonogramFormTest, ::testing::ValuesIn(support::backends()), support::backendName);
 
+// The demo's two waiting 2-D echoes, processed on the worklist at ZUNA as
+// "EchoAdult", open this form on their requests; its wall-motion reader is
+// offered the Doppler page for the Doppler exam only.
+class CardiosonogramDemoTest : public ::testing::TestWithParam<support::Backend> {
+protected:
+    CardiosonogramDemoTest() : ws(support::onBackend(GetParam(), true))
+    {
+        installCardiosonogramForms();
+        ws.session().gClientName = "ZUNA";
+    }
+    ~CardiosonogramDemoTest() override { frmResultEntry::instance().hide(); }
+    support::Workstation ws;
+};
+
+TEST_P(CardiosonogramDemoTest, TheWorklistsTwoDimensionalEchoesReachTheForm)
+{
+    QStringList road;
+    ws.onModal("frmEchoCardiosonogram", [&](QWidget* w) {
+        auto& form = static_cast<frmEchoCardiosonogram&>(*w);
+        form.show();
+        QApplication::setActiveWindow(&form);
+        form.txtReader->setFocus();
+        QTest::keyClicks(form.txtReader, "0010");
+        QTest::keyClick(form.txtReader, Qt::Key_Return);
+        road << form.hospital->txtRequestNum->text() + " " + form.txtExamName->text() + " " + form.txtReader->text() +
+                    (form.cmdNext2->isEnabled() ? " with Doppler page" : "");
+        return 0;
+    });
+    frmResultEntry& worklist = frmResultEntry::instance();
+    worklist.Form_Load();
+    worklist.show();
+    for (const char* request : {"CS000001", "CS000002"})
+        for (int r = 1; r < worklist.mfgrdPatient->Rows(); ++r)
+            if (worklist.mfgrdPatient->TextMatrix(r, 5) == QLatin1String(request)) {
+                worklist.mfgrdPatient->setCurrentCell(r, 0);
+                QTimer::singleShot(0, [&worklist] {
+                    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                    ASSERT_EQ(menu, worklist.mnuEchoFormat);
+                    menu->setActiveAction(worklist.mnuEchoAdult);
+                    QTest::keyClick(menu, Qt::Key_Return);
+                });
+                QTest::keyClick(worklist.mfgrdPatient, Qt::Key_Return);
+            }
+    EXPECT_EQ(road, (QStringList{"CS000001 2-D ECHO PLAIN NAVARRO,ELENA SY", "CS000002 2-D ECHO WITH DOPPLER NAVARRO,ELENA SY with Doppler page"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, CardiosonogramDemoTest, ::testing::ValuesIn(support::backends()), support::backendName);
+
 } // namespace
