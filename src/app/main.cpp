@@ -7,6 +7,7 @@
 #include "results/ecg/frm_add_ecg.h"
 #include "results/echo/frm_2d_echo.h"
 #include "results/echo/frm_echo_cardio.h"
+#include "results/echo/frm_echo_cardiosonogram.h"
 #include "results/desk/install.h"
 #include "results/desk/result_inquiry_openers.h"
 #include "results/packages/frm_add_hemodynamic.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv)
     results::installEcgForms();
     results::installEchoForms();
     results::install2dEchoForms();
+    results::installCardiosonogramForms();
     results::desk::installDeskWindows();
     results::desk::installResultInquiry();
     results::installVascularForms();

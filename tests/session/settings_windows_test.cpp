@@ -35,6 +35,16 @@ QString text(QWidget& w, const char* box) { return child<QLineEdit>(w, box)->tex
 void type(QWidget& w, const char* box, const QString& value) { child<QLineEdit>(w, box)->setText(value); }
 void click(QWidget& w, const char* button) { child<QPushButton>(w, button)->click(); }
 
+// The grid row of an exam code; the catalogue lists codes of any kind before them.
+int rowOf(const FlexGrid& grid, const char* exam)
+{
+    for (int r = 1; r < grid.Rows(); ++r)
+        if (grid.TextMatrix(r, 0) == QLatin1String(exam))
+            return r;
+    ADD_FAILURE() << exam << " is not listed";
+    return 1;
+}
+
 // ---------------------------------------------------------------- markup
 
 class MarkupTest : public testing::TestWithParam<support::Backend> {
@@ -170,20 +180,20 @@ TEST_P(FormTypeTest, ListsTheCatalogueAndOpensTheEditorOnlyOnTheLetter)
     ASSERT_EQ(grid->Rows(), exams + 1);
     EXPECT_EQ(grid->TextMatrix(0, 0), QStringLiteral("HSExamid"));
     EXPECT_EQ(grid->TextMatrix(0, 2), QStringLiteral("Formtype"));
-    EXPECT_EQ(grid->TextMatrix(1, 0), QStringLiteral("HS001"));
-    EXPECT_EQ(grid->TextMatrix(1, 2), QStringLiteral("A"));
+    const int first = rowOf(*grid, "HS001");
+    EXPECT_EQ(grid->TextMatrix(first, 2), QStringLiteral("A"));
 
     for (int col : {0, 1}) {
-        grid->setCurrentCell(2, col);
+        grid->setCurrentCell(first + 1, col);
         EXPECT_TRUE(editor->isHidden()) << col;
     }
-    grid->setCurrentCell(2, 2);
+    grid->setCurrentCell(first + 1, 2);
     EXPECT_FALSE(editor->isHidden());
     EXPECT_EQ(editor->selectedText(), QStringLiteral("B"));
 
     // Enter walks down the letters, and from the last exam back to the first.
     QTest::keyClick(editor, Qt::Key_Return);
-    EXPECT_EQ(grid->Row(), 3);
+    EXPECT_EQ(grid->Row(), first + 2);
     grid->setCurrentCell(exams, 2);
     QTest::keyClick(editor, Qt::Key_Return);
     EXPECT_EQ(grid->Row(), 1);
@@ -197,27 +207,30 @@ TEST_P(FormTypeTest, ProcessStoresOnlyTheCurrentRowsLetterAsTyped)
         session::frmBuildFormtype w;
         auto* grid = child<FlexGrid>(w, "mfgrdPatient");
         auto* editor = child<QLineEdit>(w, "txtEntry");
-        grid->setCurrentCell(1, 2);
+        const int first = rowOf(*grid, "HS001"), second = rowOf(*grid, "HS002");
+        grid->setCurrentCell(first, 2);
         QTest::keyClicks(editor, QStringLiteral("x"));
-        grid->setCurrentCell(2, 1);
-        grid->setCurrentCell(2, 2);
+        grid->setCurrentCell(second, 1);
+        grid->setCurrentCell(second, 2);
         QTest::keyClicks(editor, QStringLiteral("q"));
-        EXPECT_EQ(grid->TextMatrix(2, 2), QStringLiteral("q"));
+        EXPECT_EQ(grid->TextMatrix(second, 2), QStringLiteral("q"));
         click(w, "cmdProcess");
         EXPECT_EQ(ws.messageTexts(), QStringList{QStringLiteral("Data Successfully Saved.")});
     }
     EXPECT_EQ(storedType(QStringLiteral("HS001")), QStringLiteral("A"));
     EXPECT_EQ(storedType(QStringLiteral("HS002")), QStringLiteral("q"));
     session::frmBuildFormtype again;
-    EXPECT_EQ(child<FlexGrid>(again, "mfgrdPatient")->TextMatrix(2, 2), QStringLiteral("q"));
+    auto* listed = child<FlexGrid>(again, "mfgrdPatient");
+    EXPECT_EQ(listed->TextMatrix(rowOf(*listed, "HS002"), 2), QStringLiteral("q"));
 }
 
 TEST_P(FormTypeTest, ProcessOnAnExamRemovedMeanwhileSaysNothingWasSaved)
 {
     session::frmBuildFormtype w;
     auto* grid = child<FlexGrid>(w, "mfgrdPatient");
+    const int row = rowOf(*grid, "HS003");
     ws.db().execute(QStringLiteral("DELETE FROM Build_File..tbCoHsExam WHERE HsExamID = 'HS003'"));
-    grid->setCurrentCell(3, 2);
+    grid->setCurrentCell(row, 2);
     QTest::keyClicks(child<QLineEdit>(w, "txtEntry"), QStringLiteral("Z"));
     emit grid->DblClick();
     EXPECT_EQ(ws.messageTexts(), QStringList{QStringLiteral("Exam not found in the catalogue. Nothing was saved.")});
@@ -396,7 +409,7 @@ TEST_P(ResultFormSettingsTest, ClickingAnExamNameHighlightsTheWholeRowOnItsCode)
     auto* grid = child<FlexGrid>(w, "mfgrdPatient");
     EXPECT_EQ(grid->TextMatrix(0, 1), QStringLiteral("HSExam"));
     EXPECT_EQ(grid->ColWidth(0), 2200);
-    grid->setCurrentCell(4, 1);
+    grid->setCurrentCell(rowOf(*grid, "HS004"), 1);
     EXPECT_EQ(grid->Col(), 0);
     EXPECT_EQ(grid->ColSel(), 1);
     EXPECT_EQ(grid->Text(), QStringLiteral("HS004"));

@@ -19,6 +19,7 @@
 #include "requests/requests_openers.h"
 #include "results/ecg/frm_add_ecg.h"
 #include "results/echo/frm_echo_cardio.h"
+#include "results/echo/frm_echo_cardiosonogram.h"
 #include "results/ambulatory/frm_24_hour_bp.h"
 #include "results/desk/install.h"
 #include "results/desk/result_inquiry_openers.h"
@@ -106,6 +107,7 @@ int main(int argc, char** argv)
     billing::installBillingOpeners();
     results::installEcgForms();
     results::installEchoForms();
+    results::installCardiosonogramForms();
     results::desk::installDeskWindows();
     results::desk::installResultInquiry();
     results::installVascularForms();

@@ -6,6 +6,7 @@
 #include "results/echo/echo_reader_table.h"
 #include "results/framework/study_binding.h"
 #include "server/exam_tables/exam_echo_cardiosonogram.h"
+#include "numbered_runs.h"
 #include "support/call_recorder.h"
 #include "support/workstation.h"
 
@@ -19,14 +20,6 @@
 namespace {
 
 using namespace results;
-
-// A run of numbered values as the department lists the arguments: `count` values named
-// <group>1.. from `position` (1-based) of a call on.
-struct Numbered {
-    int position;
-    const char* group;
-    int count;
-};
 
 class CardiosonogramTest : public ::testing::TestWithParam<support::Backend> {
 protected:
@@ -48,7 +41,7 @@ TEST_P(CardiosonogramTest, EachEditionsWriterPassesItsValuesInTheirPositions)
         const server::exam::Writer* writer;
         const char* procedure;
         int arguments;
-        std::vector<Numbered> runs;
+        std::vector<echo_test::Numbered> runs;
     } editions[] = {
         {&server::exam::cardiosonogramWriter(),
          "Cardio..sp_HrtExamEchoCardiosonogram",
@@ -75,15 +68,7 @@ TEST_P(CardiosonogramTest, EachEditionsWriterPassesItsValuesInTheirPositions)
         EXPECT_EQ(args[1].toDateTime(), resultDate);
         EXPECT_EQ(args[2].toString(), "Clinical text");
         EXPECT_EQ(args[3].toString(), "Interpretation text");
-        int last = 4;
-        for (const Numbered& r : e.runs) {
-            EXPECT_EQ(r.position, last + 1) << r.group;
-            for (int i = 0; i < r.count; ++i)
-                EXPECT_EQ(args[r.position - 1 + i].toString(), QStringLiteral("%1%2").arg(QLatin1String(r.group)).arg(i + 1))
-                    << "position " << r.position + i;
-            last = r.position + r.count - 1;
-        }
-        EXPECT_EQ(last, e.arguments);
+        echo_test::expectNumberedRuns(args, 4, e.runs);
 
         // One value too few is refused by the server.
         QVariantList shorter = args;

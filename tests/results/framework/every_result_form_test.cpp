@@ -8,6 +8,7 @@
 #include "results/ambulatory/frm_24_hour_bp.h"
 #include "results/ecg/frm_add_ecg.h"
 #include "results/echo/frm_echo_cardio.h"
+#include "results/echo/frm_echo_cardiosonogram.h"
 #include "results/framework/result_form_interface.h"
 #include "results/framework/result_parts.h"
 #include "results/desk/result_inquiry_openers.h"
@@ -46,6 +47,7 @@ const FormButtons kForms[] = {
     {"frmECG_ZUNA", "cmdexit", nullptr},
     {"frmECG_KELD", "cmdexit", nullptr},
     {"frmEchoCardio", "cmdExit", "txtStudNo"},
+    {"frmEchoCardiosonogram", "cmdexit", nullptr},
     {"frmTreadMill", "cmdClose", "txtHeight"},
     {"frmTreadmillExam", "cmdCancel", "txtFileNum"},
     {"frmVenousLower", "cmdClose", nullptr},
@@ -66,6 +68,7 @@ protected:
         installResultInquiry();
         installEcgForms();
         installEchoForms();
+        installCardiosonogramForms();
         installStressForms();
         installVascularForms();
         installAmbulatoryForms();
@@ -130,7 +133,8 @@ TEST_P(EveryResultFormTest, ASaveOfARequestThatWasNotFoundIsRefused)
     } forms[] = {{"frmEntry", "cmdVerify"},     {"frmECG", "cmdSave"},       {"frmECG_ZUNA", "cmdSave"},
                  {"frmECG_KELD", "cmdSave"},    {"frmEchoCardio", "cmdSave"}, {"frmTreadMill", "cmdSave"},
                  {"frmTreadmillExam", "cmdSave"}, {"frmVenousLower", "cmdSave"},
-                 {"frm24HourBP", "cmdSave"}, {"frmAddVenousLower", "cmdSave"}, {"frmAddVenousUpper", "cmdVerify"}};
+                 {"frm24HourBP", "cmdSave"}, {"frmAddVenousLower", "cmdSave"}, {"frmAddVenousUpper", "cmdVerify"},
+                 {"frmEchoCardiosonogram", "cmdSave"}};
     for (const auto& [form, save] : forms) {
         SCOPED_TRACE(form);
         ws.clearMessages();
@@ -176,7 +180,8 @@ TEST_P(EveryResultFormTest, TheSectionListAnswersWhicheverFormAsksItFirst)
     const struct {
         const char* form;
         const char* box;
-    } forms[] = {{"frmTreadMill", "txtConclusion"}, {"frmEchoCardio", "txtRemark"}, {"frmECG_ZUNA", "txtInterpretation"}};
+    } forms[] = {{"frmTreadMill", "txtConclusion"}, {"frmEchoCardio", "txtRemark"}, {"frmECG_ZUNA", "txtInterpretation"},
+                 {"frmEchoCardiosonogram", "txtInterpretation"}};
     for (const auto& [form, box] : forms) {
         SCOPED_TRACE(form);
         // A new session: no form has asked the list before.
@@ -205,7 +210,7 @@ TEST_P(EveryResultFormTest, AWalkInShowsTheRegistrysAgeAsStored)
         const char* form;
         const char* birthDate;
     } forms[] = {{"frmEchoCardio", "01/01/1900"}, {"frmTreadMill", "01/01/1900"}, {"frmECG_ZUNA", ""}, {"frmTreadmillExam", ""},
-                 {"frm24HourBP", ""}};
+                 {"frm24HourBP", ""}, {"frmEchoCardiosonogram", "01/01/1900"}};
     for (const auto& [form, birthDate] : forms) {
         SCOPED_TRACE(form);
         QString age, shownBirthDate;
