@@ -9,6 +9,7 @@
 #include "results/desk/result_inquiry_openers.h"
 #include "results/packages/frm_add_hemodynamic.h"
 #include "results/stress/stress_forms.h"
+#include "results/vascular/frm_arterial_upper.h"
 #include "results/vascular/venous_forms.h"
 #include "session/session_openers.h"
 #include "session/startup.h"
@@ -24,6 +25,7 @@ int main(int argc, char** argv)
     results::desk::installDeskWindows();
     results::desk::installResultInquiry();
     results::installVascularForms();
+    results::installArterialForms();
     results::installStressForms();
     results::installPackageForms();
     pharmacy::installPharmacyOpeners();

@@ -84,7 +84,7 @@ bool ExamRecord::searchRow(const QString& requestNumber)
             const QVariant v = rows.first().value(column->name);
             if (isDate) {
                 const QDateTime moment = platform::fromDatabase(v);
-                values_[i] = moment.isValid() ? QVariant(QDateTime(moment.date(), QTime(0, 0))) : QVariant();
+                values_[i] = !moment.isValid() ? QVariant() : QVariant(f.keepsTime ? moment : QDateTime(moment.date(), QTime(0, 0)));
             } else {
                 values_[i] = v.isNull() ? QString() : v.toString();
             }

@@ -11,6 +11,7 @@
 #include "results/framework/result_parts.h"
 #include "results/desk/result_inquiry_openers.h"
 #include "results/stress/stress_forms.h"
+#include "results/vascular/frm_arterial_upper.h"
 #include "results/vascular/venous_forms.h"
 #include "result_fixture.h"
 
@@ -51,6 +52,7 @@ const FormButtons kForms[] = {
     {"frmVenousDuplexLower", "cmdClose", nullptr},
     {"frmVenousDuplexUpper", "cmdClose", nullptr},
     {"frmCardiography", "cmdClose", nullptr},
+    {"frmArterialUpper", "cmdCancel", "txtPhoneNum"},
 };
 
 class EveryResultFormTest : public ::testing::TestWithParam<support::Backend> {
@@ -63,6 +65,7 @@ protected:
         installEchoForms();
         installStressForms();
         installVascularForms();
+        installArterialForms();
     }
 
     // Opens the form on `request` as the dispatch does; `script` drives it shown and active.
@@ -122,7 +125,8 @@ TEST_P(EveryResultFormTest, ASaveOfARequestThatWasNotFoundIsRefused)
         const char* save;
     } forms[] = {{"frmEntry", "cmdVerify"},     {"frmECG", "cmdSave"},       {"frmECG_ZUNA", "cmdSave"},
                  {"frmECG_KELD", "cmdSave"},    {"frmEchoCardio", "cmdSave"}, {"frmTreadMill", "cmdSave"},
-                 {"frmTreadmillExam", "cmdSave"}, {"frmVenousLower", "cmdSave"}};
+                 {"frmTreadmillExam", "cmdSave"}, {"frmVenousLower", "cmdSave"},
+                 {"frmArterialUpper", "cmdSave"}};
     for (const auto& [form, save] : forms) {
         SCOPED_TRACE(form);
         ws.clearMessages();
