@@ -73,6 +73,7 @@ frmArterialUpper::frmArterialUpper(QWidget* parent)
         texts->addWidget(box, 1);
     }
     SSTab1->addTab(impression, QStringLiteral("&Impression"));
+    layOutExam();
 
     connect(cmdEvaluation, &QPushButton::clicked, this, [this] {
         frmArterialUpperDiagram diagram(this);
@@ -97,6 +98,12 @@ void frmArterialUpper::SetupExamGrid()
     gdDetails->setColLocked(0, true);
     for (const int r : {2, 4, 6, 8})
         gdDetails->setRowLocked(r, true);
+    // The captions wrap within their columns; the blank rows only part the arteries.
+    gdDetails->setWordWrap(true);
+    const int line = platform::ui::pixelsToTwips(gdDetails->fontMetrics().lineSpacing());
+    gdDetails->setRowHeight(0, 2 * line + 120);
+    for (const int r : {2, 4, 6, 8})
+        gdDetails->setRowHeight(r, line / 2);
     for (int c = 0; c < 4; ++c)
         gdDetails->setCellText(0, c + 1, QLatin1String(kColumnCaptions[c]));
     for (int n = 0; n < 5; ++n)

@@ -30,10 +30,11 @@ const R::Field kDoppler[16] = {R::kDoplerR1, R::kDoplerR2, R::kDoplerR3, R::kDop
 const char* const kCodes[3] = {"A", "B", "C"};
 const char* const kChoices[3] = {"Normal", "Abnormal", "Absent"};
 
-// Both arms as a line drawing, each with a leader line to its eight sites.
+// Both arms as a line drawing, each of its eight sites level with its
+// artery's row and joined to the side's column by a leader line.
 class ArmDrawing : public QWidget {
 public:
-    explicit ArmDrawing(QWidget* parent) : QWidget(parent) { setMinimumSize(220, 260); }
+    explicit ArmDrawing(QWidget* parent) : QWidget(parent) { setMinimumWidth(200); }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -41,22 +42,21 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         const qreal w = width(), h = height();
+        const auto y = [h](int n) { return h * (n + 0.5) / 8; };
         for (const int side : {-1, 1}) {
-            // From the neck out to the shoulder, then down the arm to the fingers.
-            const qreal x0 = w / 2, x1 = w / 2 + side * w * 0.18, x2 = w / 2 + side * w * 0.30;
-            const QPointF path[] = {{x0, h * 0.06}, {x1, h * 0.12}, {x2, h * 0.30}, {x2, h * 0.62}, {x2 + side * w * 0.03, h * 0.92}};
+            // From the neck over the shoulder, then down the arm to the fingers.
+            const QPointF path[] = {{w / 2, 0}, {w / 2 + side * w * 0.16, y(0)}, {w / 2 + side * w * 0.26, y(1)},
+                                    {w / 2 + side * w * 0.28, y(5)}, {w / 2 + side * w * 0.30, h}};
             p.setPen(QPen(Qt::darkGray, 10, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             p.drawPolyline(path, 5);
             p.setPen(QPen(Qt::red, 2));
             p.drawPolyline(path, 5);
-            // The eight sites, top to bottom, each with its leader line to the side's column.
             p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+            p.setBrush(Qt::black);
             for (int n = 0; n < 8; ++n) {
-                const qreal y = h * (0.10 + n * 0.11);
-                const qreal x = n == 0 ? (x0 + x1) / 2 : n == 1 ? (x1 + x2) / 2 : x2 + (n >= 6 ? side * w * 0.02 : 0);
-                p.drawLine(QPointF(x, y), QPointF(side < 0 ? 0 : w, y));
-                p.setBrush(Qt::black);
-                p.drawEllipse(QPointF(x, y), 2.5, 2.5);
+                const qreal siteX = w / 2 + side * w * (n == 0 ? 0.16 : n == 1 ? 0.26 : 0.28 + 0.02 * (n - 1) / 6);
+                p.drawLine(QPointF(siteX, y(n)), QPointF(side < 0 ? 0 : w, y(n)));
+                p.drawEllipse(QPointF(siteX, y(n)), 2.5, 2.5);
             }
         }
     }
@@ -107,7 +107,7 @@ frmArterialUpperDiagram::frmArterialUpperDiagram(QWidget* parent) : QDialog(pare
     }
     imgArm = new ArmDrawing(picEval);
     imgArm->setObjectName(QStringLiteral("imgArm"));
-    grid->addWidget(imgArm, 1, 4, 10, 2);
+    grid->addWidget(imgArm, 3, 4, 8, 2);
     RFinger = new QLineEdit(picEval);
     RFinger->setObjectName(QStringLiteral("RFinger"));
     RFinger->setAccessibleName(QStringLiteral("Right finger"));

@@ -125,8 +125,7 @@ TEST_P(EveryResultFormTest, ASaveOfARequestThatWasNotFoundIsRefused)
         const char* save;
     } forms[] = {{"frmEntry", "cmdVerify"},     {"frmECG", "cmdSave"},       {"frmECG_ZUNA", "cmdSave"},
                  {"frmECG_KELD", "cmdSave"},    {"frmEchoCardio", "cmdSave"}, {"frmTreadMill", "cmdSave"},
-                 {"frmTreadmillExam", "cmdSave"}, {"frmVenousLower", "cmdSave"},
-                 {"frmArterialUpper", "cmdSave"}};
+                 {"frmTreadmillExam", "cmdSave"}, {"frmVenousLower", "cmdSave"}};
     for (const auto& [form, save] : forms) {
         SCOPED_TRACE(form);
         ws.clearMessages();
@@ -217,7 +216,7 @@ TEST_P(EveryResultFormTest, AWalkInShowsTheRegistrysAgeAsStored)
 // The forms on the log-book-service frame.
 TEST_P(EveryResultFormTest, ThePanelsOfTheLogBookServiceFormsShowWhatTheyLoadedWhole)
 {
-    for (const char* form : {"frmAddECG", "frmTreadMill"}) {
+    for (const char* form : {"frmAddECG", "frmTreadMill", "frmArterialUpper"}) {
         SCOPED_TRACE(form);
         int shown = 0;
         open(form, "Q1", [&](QWidget& w) {
@@ -245,7 +244,8 @@ TEST_P(EveryResultFormTest, TabReachesTheTechnicianLineAfterTheStudyAndBeforeThe
         const char* before; // the study's last box on the first page
         QStringList after;  // what Tab reaches from the line, in turn
     } forms[] = {{"frmAddECG", "txtResult_8", {"cmdVerify", "cmdPrint"}},
-                 {"frmTreadMill", "grdProtocol_0", {"txtUserID", "cmdSave", "cmdPrintSave"}}};
+                 {"frmTreadMill", "grdProtocol_0", {"txtUserID", "cmdSave", "cmdPrintSave"}},
+                 {"frmArterialUpper", "txtTechnologist", {"cmdVerify", "cmdSave"}}};
     for (const auto& f : forms) {
         SCOPED_TRACE(f.form);
         QString backTab;

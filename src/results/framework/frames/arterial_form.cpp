@@ -122,14 +122,19 @@ ArterialForm::ArterialForm(const QString& objectName, const QString& caption, Ta
     chkForm2->setObjectName(QStringLiteral("chkForm2"));
     cmdPrint = platform::ui::namedButton(this, "cmdPrint", QStringLiteral("&Print / Save"));
 
-    layOut({staff, frameDetails}, {}, {cmdVerify, cmdSave, cmdCancel, chkForm1, chkForm2, cmdPrint})->insertWidget(0, imgTechnician);
-    resize(platform::ui::twipsToPixels(13500), platform::ui::twipsToPixels(11000));
+    staff_ = staff;
     serveRequest(doctor, reader, txtResultDate);
 
     connect(cmdSave, &QPushButton::clicked, this, [this] { runSave(SaveTrigger::Save); });
     connect(cmdVerify, &QPushButton::clicked, this, [this] { runSave(SaveTrigger::Verify); });
     connect(cmdPrint, &QPushButton::clicked, this, [this] { runSave(SaveTrigger::PrintSave); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { askCancel(); });
+}
+
+void ArterialForm::layOutExam()
+{
+    layOut({staff_, frameDetails}, {}, {cmdVerify, cmdSave, cmdCancel, chkForm1, chkForm2, cmdPrint})->insertWidget(0, imgTechnician);
+    resize(platform::ui::twipsToPixels(13500), platform::ui::twipsToPixels(11000));
 }
 
 void ArterialForm::Save_Heart() { runSave(SaveTrigger::Save); }

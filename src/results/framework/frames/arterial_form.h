@@ -37,8 +37,11 @@ public:
     QCheckBox *chkForm1, *chkForm2;
 
 protected:
-    // The member's caption; the member then fills SSTab1.
+    // The member's caption; the member then fills SSTab1 and lays the form out.
     ArterialForm(const QString& objectName, const QString& caption, TailLayout tail, QWidget* parent);
+    // The panels, the staff and address rows and the exam tab over the
+    // buttons; Tab reaches the technician line after the exam's last box.
+    void layOutExam();
 
     // The member's grid, before anything is put into it.
     virtual void SetupExamGrid() = 0;
@@ -50,6 +53,7 @@ protected:
     virtual ReportChoice secondReport() const = 0;
 
 private:
+    QGroupBox* staff_;
     void setUpStudy() final;
     void showPatient(const PatientHeader& h) final;
     void showRequest(const clsLogBook& log) final;
