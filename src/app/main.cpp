@@ -12,6 +12,7 @@
 #include "results/desk/result_inquiry_openers.h"
 #include "results/packages/frm_add_hemodynamic.h"
 #include "results/stress/stress_forms.h"
+#include "results/vascular/frm_arterial_upper.h"
 #include "results/vascular/venous_forms.h"
 #include "results/vascular/venous_scan_form.h"
 #include "session/session_openers.h"
@@ -31,6 +32,7 @@ int main(int argc, char** argv)
     results::desk::installResultInquiry();
     results::installVascularForms();
     results::installVenousScanForms();
+    results::installArterialForms();
     results::installStressForms();
     results::installPackageForms();
     results::installAmbulatoryForms();

@@ -24,6 +24,7 @@
 #include "results/desk/install.h"
 #include "results/desk/result_inquiry_openers.h"
 #include "results/stress/stress_forms.h"
+#include "results/vascular/frm_arterial_upper.h"
 #include "results/vascular/venous_forms.h"
 #include "session/mdi_main_menu.h"
 #include "session/session_openers.h"
@@ -111,6 +112,7 @@ int main(int argc, char** argv)
     results::desk::installDeskWindows();
     results::desk::installResultInquiry();
     results::installVascularForms();
+    results::installArterialForms();
     results::installStressForms();
     results::installAmbulatoryForms();
     pharmacy::installPharmacyOpeners();

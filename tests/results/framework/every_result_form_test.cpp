@@ -13,6 +13,7 @@
 #include "results/framework/result_parts.h"
 #include "results/desk/result_inquiry_openers.h"
 #include "results/stress/stress_forms.h"
+#include "results/vascular/frm_arterial_upper.h"
 #include "results/vascular/venous_forms.h"
 #include "results/vascular/venous_scan_form.h"
 #include "result_fixture.h"
@@ -58,6 +59,7 @@ const FormButtons kForms[] = {
     {"frm24HourBP", "Command1", nullptr},
     {"frmAddVenousLower", "Command1", "txtFileNum"},
     {"frmAddVenousUpper", "Command1", "txtFileNum"},
+    {"frmArterialUpper", "cmdCancel", "txtPhoneNum"},
 };
 
 class EveryResultFormTest : public ::testing::TestWithParam<support::Backend> {
@@ -73,6 +75,7 @@ protected:
         installVascularForms();
         installAmbulatoryForms();
         installVenousScanForms();
+        installArterialForms();
     }
 
     // Opens the form on `request` as the dispatch does; `script` drives it shown and active.
@@ -227,7 +230,7 @@ TEST_P(EveryResultFormTest, AWalkInShowsTheRegistrysAgeAsStored)
 // The forms on the log-book-service frame.
 TEST_P(EveryResultFormTest, ThePanelsOfTheLogBookServiceFormsShowWhatTheyLoadedWhole)
 {
-    for (const char* form : {"frmAddECG", "frmTreadMill"}) {
+    for (const char* form : {"frmAddECG", "frmTreadMill", "frmArterialUpper"}) {
         SCOPED_TRACE(form);
         int shown = 0;
         open(form, "Q1", [&](QWidget& w) {
@@ -255,7 +258,8 @@ TEST_P(EveryResultFormTest, TabReachesTheTechnicianLineAfterTheStudyAndBeforeThe
         const char* before; // the study's last box on the first page
         QStringList after;  // what Tab reaches from the line, in turn
     } forms[] = {{"frmAddECG", "txtResult_8", {"cmdVerify", "cmdPrint"}},
-                 {"frmTreadMill", "grdProtocol_0", {"txtUserID", "cmdSave", "cmdPrintSave"}}};
+                 {"frmTreadMill", "grdProtocol_0", {"txtUserID", "cmdSave", "cmdPrintSave"}},
+                 {"frmArterialUpper", "txtTechnologist", {"cmdVerify", "cmdSave"}}};
     for (const auto& f : forms) {
         SCOPED_TRACE(f.form);
         QString backTab;

@@ -1,0 +1,71 @@
+// Opening a stored arterial study of the arms and saving it, over a log book
+// of 1,000,000 package results, every tenth with its study row. An opening
+// must take under 100 ms.
+#include "bench_data.h"
+#include "results/vascular/frm_arterial_upper.h"
+#include "server/exam_tables/exam_arterial.h"
+#include "support/workstation.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using bench::insertMany;
+using bench::number;
+using platform::db::Backend;
+
+constexpr int kResults = 1000000;
+const QString kMeasured = QStringLiteral("500000");
+
+struct ArterialBook {
+    explicit ArterialBook(Backend backend) : ws(support::onBackend(backend))
+    {
+        auto& c = ws.db();
+        const QDateTime day = bench::firstDay();
+        platform::db::Transaction tx(c);
+        bench::fillResultLogBook(c, {"PKA", "ARTERIAL PACKAGE", "", 200000, kResults, [](int i) { return number('D', (i + 1) % 500); }});
+        QStringList columns;
+        for (const auto& column : server::exam::arterialUpperTable().columns)
+            columns << column.name;
+        insertMany(c, QStringLiteral("Cardio..tbHrt_ExamArterialUpper"), columns, kResults / 10, [&](int i) {
+            QVariantList row;
+            for (const QString& column : columns)
+                row << (column == QLatin1String("RequestNum") ? QVariant(QString::number(i * 10))
+                        : column == QLatin1String("ResultDate") ? QVariant(day.addSecs(i))
+                        : column.startsWith(QLatin1String("Dopler"))  ? QVariant(QStringLiteral("A"))
+                                                                      : QVariant(column + QStringLiteral(" value")));
+            return row;
+        });
+        tx.commit();
+        if (backend == Backend::PostgreSQL)
+            c.executeDirect(QStringLiteral("ANALYZE"));
+    }
+    support::Workstation ws;
+};
+
+std::unique_ptr<results::frmArterialUpper> openStored()
+{
+    return bench::openStoredResult<results::frmArterialUpper>(kMeasured, 200000);
+}
+
+void OpenStoredArterialUpper(benchmark::State& state, Backend backend)
+{
+    bench::timeOpening<ArterialBook>(state, backend, openStored,
+                                     [](results::frmArterialUpper& f) { return f.txtFileNum->text() == QLatin1String("FileNum value"); });
+}
+
+void SaveStoredArterialUpper(benchmark::State& state, Backend backend)
+{
+    bench::timeSaving<ArterialBook>(state, backend, openStored, [](results::frmArterialUpper& f) { f.Save_Heart(); },
+                                    "Data Successfully Saved.");
+}
+
+#define ARTERIAL_UPPER_BENCH(fn, backend) \
+    BENCHMARK_CAPTURE(fn, backend, Backend::backend)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true)
+
+ARTERIAL_UPPER_BENCH(OpenStoredArterialUpper, SQLite);
+ARTERIAL_UPPER_BENCH(SaveStoredArterialUpper, SQLite);
+ARTERIAL_UPPER_BENCH(OpenStoredArterialUpper, PostgreSQL);
+ARTERIAL_UPPER_BENCH(SaveStoredArterialUpper, PostgreSQL);
+
+} // namespace
