@@ -236,7 +236,10 @@ TEST_P(SchemaTest, UpgradedDatabaseEndsLikeANewOneAndKeepsItsRows)
     fillOldDatabase(c);
     QStringList before = describe(c, false);
     // Indexes a later step replaced on purpose.
-    before.removeIf([](const QString& line) { return line.contains(QLatin1String(" index ixhrtcashassesswaiting "), Qt::CaseInsensitive); });
+    before.removeIf([](const QString& line) {
+        return line.contains(QLatin1String(" index ixhrtcashassesswaiting "), Qt::CaseInsensitive)
+            || line.contains(QLatin1String(" index ixhrtmasterstatus "), Qt::CaseInsensitive);
+    });
 
     EXPECT_FALSE(server::installSchema(c));
     server::installDemoData(c);
