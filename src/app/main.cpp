@@ -3,6 +3,7 @@
 #include "pharmacy/pharmacy_openers.h"
 #include "platform/ui/application.h"
 #include "requests/requests_openers.h"
+#include "results/cerebro_abdominal/frm_transcranial.h"
 #include "results/ecg/frm_add_ecg.h"
 #include "results/echo/frm_echo_cardio.h"
 #include "results/desk/install.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv)
     results::installVascularForms();
     results::installStressForms();
     results::installPackageForms();
+    results::installCerebroForms();
     pharmacy::installPharmacyOpeners();
     cashier::installCashierOpeners();
     return session::runProgram(app);

@@ -106,7 +106,7 @@ StaffRow::StaffRow(QLineEdit* codeBox, QPushButton* buttonBox, QLineEdit* nameBo
 
 void StaffRow::watchBoxes()
 {
-    QLineEdit* entered = enterRule_.key == StaffLookupRule::Key::NameBox ? name : code;
+    QLineEdit* entered = enterRule_.key == StaffLookupRule::Key::NameBox && !options_.enterInCodeBox ? name : code;
     entered->installEventFilter(this);
     if (options_.capitals)
         typedInCapitals(*entered);
@@ -213,16 +213,18 @@ void typedInCapitals(QWidget& box)
     });
 }
 
-platform::ui::DatePicker* resultDateRefusingFuture(QWidget* parent)
+platform::ui::DatePicker* resultDateRefusingFuture(QWidget* parent, std::function<QVariant()> putBack)
 {
     auto* picker = new platform::ui::DatePicker(parent);
     picker->setObjectName(QStringLiteral("dtpResultDate"));
     picker->setDateRange(QDate(1996, 1, 1), QDate(2100, 12, 31));
-    picker->setValidation([](platform::ui::DatePicker& p) {
+    picker->setValidation([putBack = std::move(putBack)](platform::ui::DatePicker& p) {
         if (p.isEmpty() || p.date() <= QDate::currentDate())
             return true;
         platform::ui::msgBox(QStringLiteral("Date should not be later than the current date ..."), platform::ui::vbCritical,
                              QStringLiteral("Invalid date"));
+        if (putBack)
+            p.setValue(putBack());
         return false;
     });
     return picker;

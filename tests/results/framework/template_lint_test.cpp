@@ -81,6 +81,8 @@ const Printed kTemplates[] = {
     {"VenousDuplexUpper.rpt", {"HospitalName", "HospitalAddress", "RequestNum"}},  // frmVenousDuplexUpper
     {"Cardiography.rpt", {"HospitalName", "HospitalAddress", "RequestNum"}},       // frmCardiography
     {"Exam_Hemodynamic.rpt", {"RequestNum", "PatientName", "Angiographer", "CardioFellow"}}, // frmAddHemodynamic
+    {"Transcranial.rpt", {"RequestNum"}},     // frmTranscranial
+    {"TranscranialScan.rpt", {"RequestNum"}}, // frmTranscranialScan
     {"CardioResult.rpt",
      {"Section", "HospitalName", "HospitalAddress", "UserID", "FileCaption", "UserInitial", "Spare", "ReaderTitle", "HospitalTitle",
       "ResultCaption"}},                                  // frmEntry
