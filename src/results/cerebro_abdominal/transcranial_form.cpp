@@ -42,7 +42,9 @@ QPlainTextEdit* textField(QWidget* parent, const char* name)
 
 TranscranialForm::TranscranialForm(const QString& objectName, const QString& leftHalf, const QString& rightHalf, ReportChoice report,
                                    QWidget* parent)
-    : LogBookServiceForm(objectName, transcranialTraits(), {}, parent), report_(std::move(report))
+    // A request the service does not find leaves the request number empty,
+    // so that its save is refused rather than filing a result without a request.
+    : LogBookServiceForm(objectName, transcranialTraits(), {.requestNumAtOpening = false}, parent), report_(std::move(report))
 {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     using platform::ui::captionLabel;
@@ -207,6 +209,7 @@ void TranscranialForm::showPatient(const PatientHeader& h)
 
 void TranscranialForm::showRequest(const clsLogBook& log)
 {
+    hospital->txtRequestNum->setText(requestNum_);
     txtResultDate->setValue(log.ResultDate);
     if (showRecord_) {
         // The log book keeps no fellow: a stored result opens without one.

@@ -5,6 +5,7 @@
 // registry's where the form shows it as stored, and the forms on the
 // log-book-service frame show their panels whole and tab through the
 // technician line after the study.
+#include "results/cerebro_abdominal/frm_transcranial.h"
 #include "results/ecg/frm_add_ecg.h"
 #include "results/echo/frm_echo_cardio.h"
 #include "results/framework/result_form_interface.h"
@@ -51,6 +52,8 @@ const FormButtons kForms[] = {
     {"frmVenousDuplexLower", "cmdClose", nullptr},
     {"frmVenousDuplexUpper", "cmdClose", nullptr},
     {"frmCardiography", "cmdClose", nullptr},
+    {"frmTranscranial", "cmdCancel", "txtFileNum"},
+    {"frmTranscranialScan", "cmdCancel", "txtFileNum"},
 };
 
 class EveryResultFormTest : public ::testing::TestWithParam<support::Backend> {
@@ -63,6 +66,7 @@ protected:
         installEchoForms();
         installStressForms();
         installVascularForms();
+        installCerebroForms();
     }
 
     // Opens the form on `request` as the dispatch does; `script` drives it shown and active.
@@ -122,7 +126,8 @@ TEST_P(EveryResultFormTest, ASaveOfARequestThatWasNotFoundIsRefused)
         const char* save;
     } forms[] = {{"frmEntry", "cmdVerify"},     {"frmECG", "cmdSave"},       {"frmECG_ZUNA", "cmdSave"},
                  {"frmECG_KELD", "cmdSave"},    {"frmEchoCardio", "cmdSave"}, {"frmTreadMill", "cmdSave"},
-                 {"frmTreadmillExam", "cmdSave"}, {"frmVenousLower", "cmdSave"}};
+                 {"frmTreadmillExam", "cmdSave"}, {"frmVenousLower", "cmdSave"}, {"frmTranscranialScan", "cmdSave"},
+                 {"frmTranscranial", "cmdVerify"}};
     for (const auto& [form, save] : forms) {
         SCOPED_TRACE(form);
         ws.clearMessages();
@@ -213,7 +218,7 @@ TEST_P(EveryResultFormTest, AWalkInShowsTheRegistrysAgeAsStored)
 // The forms on the log-book-service frame.
 TEST_P(EveryResultFormTest, ThePanelsOfTheLogBookServiceFormsShowWhatTheyLoadedWhole)
 {
-    for (const char* form : {"frmAddECG", "frmTreadMill"}) {
+    for (const char* form : {"frmAddECG", "frmTreadMill", "frmTranscranial", "frmTranscranialScan"}) {
         SCOPED_TRACE(form);
         int shown = 0;
         open(form, "Q1", [&](QWidget& w) {
@@ -241,7 +246,8 @@ TEST_P(EveryResultFormTest, TabReachesTheTechnicianLineAfterTheStudyAndBeforeThe
         const char* before; // the study's last box on the first page
         QStringList after;  // what Tab reaches from the line, in turn
     } forms[] = {{"frmAddECG", "txtResult_8", {"cmdVerify", "cmdPrint"}},
-                 {"frmTreadMill", "grdProtocol_0", {"txtUserID", "cmdSave", "cmdPrintSave"}}};
+                 {"frmTreadMill", "grdProtocol_0", {"txtUserID", "cmdSave", "cmdPrintSave"}},
+                 {"frmTranscranialScan", "gdTrans", {"cmdVerify", "cmdPrint"}}};
     for (const auto& f : forms) {
         SCOPED_TRACE(f.form);
         QString backTab;
