@@ -160,7 +160,8 @@ TranscranialForm::TranscranialForm(const QString& objectName, const QString& lef
     QFont bold = txtTechnician->font();
     bold.setBold(true);
     txtTechnician->setFont(bold);
-    setFixedSize(QSize(platform::ui::twipsToPixels(11325), platform::ui::twipsToPixels(8625)).expandedTo(minimumSizeHint()));
+    // Wide enough for the scan grid's columns.
+    setFixedSize(QSize(platform::ui::twipsToPixels(13700), platform::ui::twipsToPixels(8625)).expandedTo(minimumSizeHint()));
 
     connect(cmdVerify, &QPushButton::clicked, this, [this] { runSave(SaveTrigger::Verify); });
     connect(cmdPrint, &QPushButton::clicked, this, [this] { runSave(SaveTrigger::PrintSave); });
@@ -186,6 +187,13 @@ void TranscranialForm::bindCommon(StudyBinding& study)
 void TranscranialForm::setUpStudy()
 {
     SetupExamGrid();
+    // The headings need a fifth more than the widths give them at this
+    // font; the columns keep their proportions. Rows low enough that the
+    // whole grid shows without scrolling.
+    for (int c = 0; c < gdTrans->Cols(); ++c)
+        gdTrans->setColWidth(c, gdTrans->ColWidth(c) * 6 / 5);
+    for (int r = 0; r < gdTrans->Rows(); ++r)
+        gdTrans->setRowHeight(r, 285);
     // Each caption stands over its half of the measurement columns.
     const int half = (gdTrans->Cols() - 1) / 2;
     int left = 0, right = 0;
