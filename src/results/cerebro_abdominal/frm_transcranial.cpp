@@ -14,13 +14,7 @@ const char* const kHeadings[] = {"CEREBRAL ARTERY", "Right", "Left", "Right", "L
 const char* const kArteries[] = {"MCA (Prox.)  - M1", "     (Distal) - M2", "PCA",       "ACA",  "ICA (Terminal)", "OPHTALMIC",
                                  "VERTEBRAL",         "BASILAR",            "COLLATERAL PATHWAYS", "PCoA", "ACoA"};
 
-QStringList numbered(const char* prefix)
-{
-    QStringList out;
-    for (int n = 1; n <= 22; ++n)
-        out << QLatin1String(prefix) + QString::number(n);
-    return out;
-}
+QStringList numbered(const char* prefix) { return server::exam::numberedColumns(QLatin1String(prefix), 1, 22); }
 
 } // namespace
 

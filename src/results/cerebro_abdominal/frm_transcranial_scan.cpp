@@ -19,10 +19,7 @@ const QList<int> kLines{1, 2, 3, 4, 6, 7, 8, 9, 10, 11};
 
 QStringList numbered(const char* prefix, int first, int count)
 {
-    QStringList out;
-    for (int n = first; n < first + count; ++n)
-        out << QLatin1String(prefix) + QString::number(n);
-    return out;
+    return server::exam::numberedColumns(QLatin1String(prefix), first, first + count - 1);
 }
 
 } // namespace

@@ -145,14 +145,13 @@ TranscranialForm::TranscranialForm(const QString& objectName, const QString& lef
     serveRequest(staff, readerRow, txtResultDate);
 
     // Every box but the technician's on the tooltip colour.
-    for (auto* box : findChildren<QLineEdit*>()) {
-        if (box == txtTechnician)
-            continue;
-        QPalette p = box->palette();
-        p.setColor(QPalette::Base, p.color(QPalette::ToolTipBase));
-        box->setPalette(p);
-    }
-    for (auto* box : findChildren<QPlainTextEdit*>()) {
+    QList<QWidget*> boxes;
+    for (auto* box : findChildren<QLineEdit*>())
+        if (box != txtTechnician)
+            boxes << box;
+    for (auto* box : findChildren<QPlainTextEdit*>())
+        boxes << box;
+    for (QWidget* box : boxes) {
         QPalette p = box->palette();
         p.setColor(QPalette::Base, p.color(QPalette::ToolTipBase));
         box->setPalette(p);

@@ -2,9 +2,7 @@
 
 namespace server::exam {
 
-namespace {
-
-QStringList numbered(const QString& prefix, int first, int last)
+QStringList numberedColumns(const QString& prefix, int first, int last)
 {
     QStringList out;
     for (int n = first; n <= last; ++n)
@@ -12,18 +10,20 @@ QStringList numbered(const QString& prefix, int first, int last)
     return out;
 }
 
+namespace {
+
 const QStringList kBefore{QStringLiteral("RequestNum"),    QStringLiteral("ResultDate"),           QStringLiteral("FileNum"),
                           QStringLiteral("ReasonForExam"), QStringLiteral("ExtracranialFindings"), QStringLiteral("TranscranialFindings")};
 const QStringList kAfter{QStringLiteral("Comments"), QStringLiteral("Impression")};
 
 QStringList scanLines()
 {
-    return numbered(QStringLiteral("Depth"), 1, 20) + numbered(QStringLiteral("PSV"), 1, 20) + numbered(QStringLiteral("PI"), 1, 20);
+    return numberedColumns(QStringLiteral("Depth"), 1, 20) + numberedColumns(QStringLiteral("PSV"), 1, 20) + numberedColumns(QStringLiteral("PI"), 1, 20);
 }
 
-QStringList dopplerValues() { return numbered(QStringLiteral("MeanVel"), 1, 22) + numbered(QStringLiteral("PulsIndex"), 1, 22); }
+QStringList dopplerValues() { return numberedColumns(QStringLiteral("MeanVel"), 1, 22) + numberedColumns(QStringLiteral("PulsIndex"), 1, 22); }
 
-QStringList extraLines() { return numbered(QStringLiteral("ICA"), 1, 6) + numbered(QStringLiteral("PCA"), 1, 6); }
+QStringList extraLines() { return numberedColumns(QStringLiteral("ICA"), 1, 6) + numberedColumns(QStringLiteral("PCA"), 1, 6); }
 
 } // namespace
 
