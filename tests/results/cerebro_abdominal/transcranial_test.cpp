@@ -448,6 +448,40 @@ TEST_P(TranscranialTest, TheTableHasExactlyItsDeclaredColumns)
     EXPECT_EQ(actual, declared);
 }
 
+// ---- The staff rows ----
+
+TEST_P(TranscranialTest, ThePickersAndCodeBoxesWriteTheirNamesTheirOwnWay)
+{
+    ws.db().execute("UPDATE Build_File..tbCoDoctor SET MiddleName = 'CRUZ' WHERE DoctorID = 'R1'");
+    // The doctor list opens on the name typed and picks its first match.
+    ws.onModal("frmSearchList", [](QWidget* w) {
+        QTest::keyClick(w->findChild<QLineEdit*>("txtSearch"), Qt::Key_Return);
+        return static_cast<QDialog*>(w)->result();
+    });
+    openScan(false, [&](frmTranscranialScan& f) {
+        QTest::keyClicks(f.reader->name, "SANTOS");
+        QTest::mouseClick(f.reader->button, Qt::LeftButton);
+        EXPECT_EQ(f.reader->name->text(), "DR. SANTOS,ANA CRUZ");
+        EXPECT_EQ(f.reader->code->text(), "R1");
+        // Enter in the fellow's code box runs its picker on its name box.
+        QTest::keyClicks(f.fellow->name, "SANTOS");
+        f.fellow->code->setFocus();
+        QTest::keyClick(f.fellow->code, Qt::Key_Return);
+        EXPECT_EQ(f.fellow->name->text(), "DR. ANA CRUZ SANTOS");
+        EXPECT_EQ(f.fellow->code->text(), "R1");
+        // The requesting doctor's code takes no typing; Enter looks its code up and moves on.
+        f.doctor->code->setFocus();
+        QTest::keyClicks(f.doctor->code, "X");
+        EXPECT_EQ(f.doctor->code->text(), "D1");
+        QTest::keyClick(f.doctor->code, Qt::Key_Return);
+        EXPECT_EQ(f.doctor->name->text(), "DR. JOSE REYES");
+        EXPECT_EQ(QApplication::focusWidget(), f.doctor->button);
+        QTest::mouseClick(f.cmdSave, Qt::LeftButton);
+    });
+    EXPECT_EQ(one(ws.db(), "SELECT CardioID FROM Cardio..tbHrtLogBook"), "R1");
+    EXPECT_EQ(one(ws.db(), "SELECT CardioFellowID FROM Cardio..tbHrtLogBook"), "R1");
+}
+
 // ---- The hidden menu ----
 
 TEST_P(TranscranialTest, TheWorklistsHiddenMenuChoiceOpensTheDopplerLayout)
