@@ -4,6 +4,7 @@
 #include "platform/ui/application.h"
 #include "requests/requests_openers.h"
 #include "results/ambulatory/frm_24_hour_bp.h"
+#include "results/cerebro_abdominal/frm_transcranial.h"
 #include "results/ecg/frm_add_ecg.h"
 #include "results/echo/frm_2d_echo.h"
 #include "results/echo/frm_echo_cardio.h"
@@ -36,6 +37,7 @@ int main(int argc, char** argv)
     results::installStressForms();
     results::installPackageForms();
     results::installAmbulatoryForms();
+    results::installCerebroForms();
     pharmacy::installPharmacyOpeners();
     cashier::installCashierOpeners();
     return session::runProgram(app);

@@ -97,8 +97,16 @@ frmResultEntry::frmResultEntry() : QDialog(nullptr)
     mnuEchoAdult->setObjectName(QStringLiteral("mnuEchoAdult"));
     mnuEchoPedia = mnuEchoFormat->addAction(QStringLiteral("EchoPedia"));
     mnuEchoPedia->setObjectName(QStringLiteral("mnuEchoPedia"));
-    connect(mnuEchoAdult, &QAction::triggered, this, [this] { pendingEcho_ = QStringLiteral("frmEchoCardiosonogram"); });
-    connect(mnuEchoPedia, &QAction::triggered, this, [this] { pendingEcho_ = QStringLiteral("frmEchoPedia"); });
+    connect(mnuEchoAdult, &QAction::triggered, this, [this] { pendingForm_ = QStringLiteral("frmEchoCardiosonogram"); });
+    connect(mnuEchoPedia, &QAction::triggered, this, [this] { pendingForm_ = QStringLiteral("frmEchoPedia"); });
+    mnuTranscranial = new QMenu(QStringLiteral("Transcranial Format"), this);
+    mnuTranscranial->setObjectName(QStringLiteral("mnuTranscranial"));
+    mnuVessaro = mnuTranscranial->addAction(QStringLiteral("Dr. Vessaro Format"));
+    mnuVessaro->setObjectName(QStringLiteral("mnuVessaro"));
+    mnuTalbern = mnuTranscranial->addAction(QStringLiteral("Dr. Talbern Format"));
+    mnuTalbern->setObjectName(QStringLiteral("mnuTalbern"));
+    connect(mnuVessaro, &QAction::triggered, this, [this] { pendingForm_ = QStringLiteral("frmTranscranialScan"); });
+    connect(mnuTalbern, &QAction::triggered, this, [this] { pendingForm_ = QStringLiteral("frmTranscranial"); });
 
     cboSearchBy = new QComboBox(this);
     cboSearchBy->setObjectName(QStringLiteral("cboSearchBy"));
@@ -140,8 +148,8 @@ frmResultEntry::frmResultEntry() : QDialog(nullptr)
     });
     session::chooseOnDoubleClickOrEnter(*mfgrdPatient, this, [this] { cmdProcess_Click(); });
     connect(mfgrdPatient, &FlexGrid::EnterCell, this, [this] { session::selectWholeRow(*mfgrdPatient, selecting_); });
-    // A click forgets an echo form chosen from the menu bar before it.
-    connect(mfgrdPatient, &FlexGrid::Click, this, [this] { pendingEcho_.reset(); });
+    // A click forgets a form chosen from the menus before it.
+    connect(mfgrdPatient, &FlexGrid::Click, this, [this] { pendingForm_.reset(); });
     connect(cmdRefresh, &QPushButton::clicked, this, &frmResultEntry::ReloadList);
     connect(cmdProcess, &QPushButton::clicked, this, &frmResultEntry::cmdProcess_Click);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
@@ -154,7 +162,7 @@ void frmResultEntry::Form_Load()
     cboSearchBy->addItems({QStringLiteral("Last Name"), QStringLiteral("Admission No."), QStringLiteral("Hospital No.")});
     cboSearchBy->setCurrentIndex(0);
     txtTextSearch->clear();
-    pendingEcho_.reset();
+    pendingForm_.reset();
     hasRows_ = false;
     cmdProcess->setEnabled(false);
     mfgrdPatient->setDataSource(QStringList{}, {});
@@ -275,13 +283,13 @@ void frmResultEntry::cmdProcess_Click()
         openNewResult(mfgrdPatient->TextMatrix(row, kHospNum), mfgrdPatient->TextMatrix(row, kIdNum),
                       mfgrdPatient->TextMatrix(row, kRequestNum), [this] { return popUpEchoFormat(); });
     });
-    pendingEcho_.reset();
+    pendingForm_.reset();
 }
 
 std::optional<QString> frmResultEntry::popUpEchoFormat()
 {
     mnuEchoFormat->exec(QCursor::pos());
-    return pendingEcho_;
+    return pendingForm_;
 }
 
 void frmResultEntry::handToCancel(int row)

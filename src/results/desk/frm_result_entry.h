@@ -44,6 +44,9 @@ public:
     QMenuBar* menuBar;
     QMenu* mnuEchoFormat;
     QAction *mnuEchoAdult, *mnuEchoPedia;
+    // "Transcranial Format": in no menu bar, and nothing pops it up.
+    QMenu* mnuTranscranial;
+    QAction *mnuVessaro, *mnuTalbern;
     QComboBox* cboSearchBy;
     QLineEdit* txtTextSearch;
     platform::ui::ToolbarButton* tlbbtnSearch;
@@ -71,7 +74,8 @@ private:
     void handToCancel(int row);
     std::optional<QString> popUpEchoFormat();
 
-    std::optional<QString> pendingEcho_;
+    // The pending result form: a choice from the menus that a dismissed echo pop-up opens.
+    std::optional<QString> pendingForm_;
     bool searchFocus_ = false;
     bool hasRows_ = false;
     bool selecting_ = false;

@@ -95,21 +95,26 @@ bool ExamRecord::searchRow(const QString& requestNumber)
 
 void ExamRecord::saveRow(platform::db::Connection& c, const QVariantMap& extra) const
 {
+    c.call(writer_.procedure, arguments(writer_, extra));
+}
+
+QVariantList ExamRecord::arguments(const server::exam::Writer& writer, const QVariantMap& extra) const
+{
     QVariantList args;
-    for (const QString& column : writer_.args) {
+    for (const QString& column : writer.args) {
         int field = -1;
         for (int i = 0; i < int(fields_.size()); ++i)
             if (fields_[i].column && column.compare(QLatin1String(fields_[i].column), Qt::CaseInsensitive) == 0)
                 field = i;
         if (field < 0) {
             if (!extra.contains(column))
-                throw std::logic_error((writer_.procedure + QStringLiteral(": no value for ") + column).toStdString());
+                throw std::logic_error((writer.procedure + QStringLiteral(": no value for ") + column).toStdString());
             args << extra.value(column);
             continue;
         }
         args << transformed(fields_[field].save, values_[field]);
     }
-    c.call(writer_.procedure, args);
+    return args;
 }
 
 } // namespace results

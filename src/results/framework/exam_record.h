@@ -43,6 +43,9 @@ protected:
     bool searchRow(const QString& requestNumber);
     // One call of the writer; arguments without a field come from `extra` by column.
     void saveRow(platform::db::Connection& c, const QVariantMap& extra) const;
+    // The arguments of any writer of the record's table, in its order, as
+    // saveRow builds them for the record's own.
+    QVariantList arguments(const server::exam::Writer& writer, const QVariantMap& extra) const;
 
     QString text(int field) const { return values_[field].toString(); }
     QVariant value(int field) const { return values_[field]; }

@@ -106,7 +106,7 @@ StaffRow::StaffRow(QLineEdit* codeBox, QPushButton* buttonBox, QLineEdit* nameBo
 
 void StaffRow::watchBoxes()
 {
-    QLineEdit* entered = enterRule_.key == StaffLookupRule::Key::NameBox ? name : code;
+    QLineEdit* entered = enterRule_.key == StaffLookupRule::Key::NameBox && !options_.enterInCodeBox ? name : code;
     entered->installEventFilter(this);
     if (options_.capitals)
         typedInCapitals(*entered);

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <functional>
 
 namespace results {
 
@@ -42,6 +43,7 @@ struct StaffLookupRule {
 struct StaffRowOptions {
     bool capitals = false;    // the box Enter reads is typed in capitals
     bool drOnLoad = false;    // load() writes "DR. " before a name
+    bool enterInCodeBox = false; // Enter in the code box runs the Enter rule, whichever box it reads
 };
 
 // A code box, its "..." button and a name box. The button and Enter in the

@@ -6,6 +6,7 @@
 // log-book-service frame show their panels whole and tab through the
 // technician line after the study.
 #include "results/ambulatory/frm_24_hour_bp.h"
+#include "results/cerebro_abdominal/frm_transcranial.h"
 #include "results/ecg/frm_add_ecg.h"
 #include "results/echo/frm_echo_cardio.h"
 #include "results/echo/frm_echo_cardiosonogram.h"
@@ -60,6 +61,8 @@ const FormButtons kForms[] = {
     {"frmAddVenousLower", "Command1", "txtFileNum"},
     {"frmAddVenousUpper", "Command1", "txtFileNum"},
     {"frmArterialUpper", "cmdCancel", "txtPhoneNum"},
+    {"frmTranscranial", "cmdCancel", "txtFileNum"},
+    {"frmTranscranialScan", "cmdCancel", "txtFileNum"},
 };
 
 class EveryResultFormTest : public ::testing::TestWithParam<support::Backend> {
@@ -76,6 +79,7 @@ protected:
         installAmbulatoryForms();
         installVenousScanForms();
         installArterialForms();
+        installCerebroForms();
     }
 
     // Opens the form on `request` as the dispatch does; `script` drives it shown and active.
@@ -137,7 +141,7 @@ TEST_P(EveryResultFormTest, ASaveOfARequestThatWasNotFoundIsRefused)
                  {"frmECG_KELD", "cmdSave"},    {"frmEchoCardio", "cmdSave"}, {"frmTreadMill", "cmdSave"},
                  {"frmTreadmillExam", "cmdSave"}, {"frmVenousLower", "cmdSave"},
                  {"frm24HourBP", "cmdSave"}, {"frmAddVenousLower", "cmdSave"}, {"frmAddVenousUpper", "cmdVerify"},
-                 {"frmEchoCardiosonogram", "cmdSave"}};
+                 {"frmEchoCardiosonogram", "cmdSave"}, {"frmTranscranialScan", "cmdSave"}, {"frmTranscranial", "cmdVerify"}};
     for (const auto& [form, save] : forms) {
         SCOPED_TRACE(form);
         ws.clearMessages();
@@ -231,6 +235,7 @@ TEST_P(EveryResultFormTest, AWalkInShowsTheRegistrysAgeAsStored)
 TEST_P(EveryResultFormTest, ThePanelsOfTheLogBookServiceFormsShowWhatTheyLoadedWhole)
 {
     for (const char* form : {"frmAddECG", "frmTreadMill", "frmArterialUpper"}) {
+    for (const char* form : {"frmAddECG", "frmTreadMill", "frmTranscranial", "frmTranscranialScan"}) {
         SCOPED_TRACE(form);
         int shown = 0;
         open(form, "Q1", [&](QWidget& w) {
@@ -259,7 +264,8 @@ TEST_P(EveryResultFormTest, TabReachesTheTechnicianLineAfterTheStudyAndBeforeThe
         QStringList after;  // what Tab reaches from the line, in turn
     } forms[] = {{"frmAddECG", "txtResult_8", {"cmdVerify", "cmdPrint"}},
                  {"frmTreadMill", "grdProtocol_0", {"txtUserID", "cmdSave", "cmdPrintSave"}},
-                 {"frmArterialUpper", "txtTechnologist", {"cmdVerify", "cmdSave"}}};
+                 {"frmArterialUpper", "txtTechnologist", {"cmdVerify", "cmdSave"}},
+                 {"frmTranscranialScan", "gdTrans", {"cmdVerify", "cmdPrint"}}};
     for (const auto& f : forms) {
         SCOPED_TRACE(f.form);
         QString backTab;

@@ -90,6 +90,8 @@ const Printed kTemplates[] = {
     {"2DEcho_Plain.rpt", {"RequestNum", "HospitalName", "HospitalAddress"}},     // frmEchoCardiosonogram, exam "1"
     {"ArterialUpper.rpt", {"RequestNum"}},  // frmArterialUpper, Form 1
     {"ArterialUpper2.rpt", {"RequestNum"}}, // frmArterialUpper, Form 2
+    {"Transcranial.rpt", {"RequestNum"}},     // frmTranscranial
+    {"TranscranialScan.rpt", {"RequestNum"}}, // frmTranscranialScan
     {"CardioResult.rpt",
      {"Section", "HospitalName", "HospitalAddress", "UserID", "FileCaption", "UserInitial", "Spare", "ReaderTitle", "HospitalTitle",
       "ResultCaption"}},                                  // frmEntry
