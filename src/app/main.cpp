@@ -6,6 +6,7 @@
 #include "results/ambulatory/frm_24_hour_bp.h"
 #include "results/ecg/frm_add_ecg.h"
 #include "results/echo/frm_2d_echo.h"
+#include "results/echo/frm_dobu_stress_echo.h"
 #include "results/echo/frm_echo_cardio.h"
 #include "results/desk/install.h"
 #include "results/desk/result_inquiry_openers.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv)
     results::installEcgForms();
     results::installEchoForms();
     results::install2dEchoForms();
+    results::installDobuStressEchoForms();
     results::desk::installDeskWindows();
     results::desk::installResultInquiry();
     results::installVascularForms();
