@@ -102,7 +102,7 @@ QPlainTextEdit* multiLine(QWidget* parent, const char* name, const QString& capt
     box->setObjectName(QLatin1String(name));
     box->setAccessibleName(caption);
     box->setTabChangesFocus(true);
-    box->setFixedHeight(platform::ui::twipsToPixels(600));
+    box->setFixedHeight(platform::ui::twipsToPixels(480));
     return box;
 }
 
@@ -296,6 +296,8 @@ Echo2dForm::Echo2dForm(const QString& objectName, const QString& caption, FormTr
     }
     flxDoppler = new platform::ui::FlexGrid(dopplerPage);
     flxDoppler->setObjectName(stress ? QStringLiteral("flxDobu") : QStringLiteral("flxDoppler"));
+    if (stress) // its six rows whole under the stress entries
+        flxDoppler->setMinimumHeight(6 * (flxDoppler->fontMetrics().height() + 10));
     flxDoppler->setAccessibleName(QStringLiteral("Doppler"));
     txtEntry = new platform::ui::GridCellEditor(flxDoppler);
     txtEntry->setObjectName(QStringLiteral("txtEntry"));
