@@ -7,6 +7,7 @@
 #include "results/cerebro_abdominal/frm_transcranial.h"
 #include "results/ecg/frm_add_ecg.h"
 #include "results/echo/frm_2d_echo.h"
+#include "results/echo/frm_dobu_stress_echo.h"
 #include "results/echo/frm_echo_cardio.h"
 #include "results/echo/frm_echo_cardiosonogram.h"
 #include "results/desk/install.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv)
     results::installEchoForms();
     results::install2dEchoForms();
     results::installCardiosonogramForms();
+    results::installDobuStressEchoForms();
     results::desk::installDeskWindows();
     results::desk::installResultInquiry();
     results::installVascularForms();

@@ -40,7 +40,7 @@ constexpr std::pair<const char*, const char*> kBoxes[] = {
 } // namespace
 
 frm2dEcho::frm2dEcho(QWidget* parent)
-    : Echo2dForm(QStringLiteral("frm2dEcho"), QStringLiteral("2-D Echocardiogram Report"), echo2dTraits(), parent)
+    : Echo2dForm(QStringLiteral("frm2dEcho"), QStringLiteral("2-D Echocardiogram Report"), echo2dTraits(), Echo2dEdition::TwoD, parent)
 {
     // The load fills the boxes in this order: the request number first, the
     // patient type after the findings (its choice then keeps them), the grid last.

@@ -96,6 +96,7 @@ const Printed kTemplates[] = {
      {"Section", "HospitalName", "HospitalAddress", "UserID", "FileCaption", "UserInitial", "Spare", "ReaderTitle", "HospitalTitle",
       "ResultCaption"}},                                  // frmEntry
     {"Exam2dEcho.rpt", {"RequestNum", "PatientType"}},   // frm2dEcho
+    {"ExamDobuEcho.rpt", {"HospitalName", "HospitalAddress", "RequestNum"}}, // frmDobuStressEcho
     {"Result2DEcho_BRV.rpt", {"RequestNum"}},             // clsHeartViewer
     {"ResultArterialLower_BRV.rpt", {"RequestNum"}},      // clsHeartViewer
     {"ResultCarotid_BRV.rpt", {"RequestNum"}},            // clsHeartViewer

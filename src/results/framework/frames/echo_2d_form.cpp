@@ -13,6 +13,7 @@
 #include "platform/ui/tab_control.h"
 #include "results/framework/result_parts.h"
 #include "server/exam_tables/exam_2d_echo.h"
+#include "server/exam_tables/exam_dobu_echo.h"
 #include "session/module_helpers.h"
 #include "session/session.h"
 
@@ -20,12 +21,14 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <span>
 #include <stdexcept>
+#include <tuple>
 
 namespace results {
 
@@ -53,6 +56,14 @@ constexpr Measurement kRightMMode[] = {
     // The table has no normal value for the right atrium: nothing fills Text1.
     {"txtRA", "RA (es)", "Text1", nullptr},
 };
+// The stress echo's: the right atrium after the right ventricle, always shown.
+constexpr Measurement kRightMModeStress[] = {
+    {"txtAorta", "Aorta (ed)", "txtAorta_N", "AortaEd"}, {"txtLA", "La (es)", "txtLA_N", "LaEs"},
+    {"txtRVID", "RVID (ed)", "txtRVID_N", "RVIDed"},     {"txtRA", "RA (es)", "Text12", nullptr},
+    {"txtIVSTed", "IVST (ed)", "txtIVSTed_N", "IVSTed"}, {"txtIVSTes", "IVST (es)", "txtIVSTes_N", "IVSTes"},
+    {"txtPLWTed", "PLWT (ed)", "txtPLWTed_N", "PLWTed"}, {"txtPLWTes", "PLWT (es)", "txtPLWTes_N", "PLWTes"},
+    {"txtEPSS", "EPSS", "txtEPSS_N", "EPSS"},
+};
 constexpr Measurement kDoppler[] = {
     {"txtAoVMean", "AoV mean grad (mmHg)", nullptr, nullptr},     {"txtAoVOrifice", "AoV orifice (sq cm)", nullptr, nullptr},
     {"txtMvMean", "MV mean grad (mmHg)", nullptr, nullptr},       {"txtMvOrifice", "MV orifice (sq cm)", nullptr, nullptr},
@@ -61,10 +72,18 @@ constexpr Measurement kDoppler[] = {
     {"txtHeartRate", "Heart Rate (/min)", nullptr, nullptr},
 };
 
-// The "Findings" page's boxes, two rows of three.
+// The studies performed, two rows of three; the stress echo tabs through
+// them in their captions' order down the two columns.
 constexpr std::pair<const char*, const char*> kStudies[] = {
     {"txtStudies", "Studies Performed"}, {"txtColor", "Color Doppler"}, {"txtStress", "Stress"},
     {"txtMode", "2-D/M Mode Echo"},      {"txtContrast", "Contrast"},   {"txtTrans", "Transesophageal"},
+};
+
+constexpr const char* kStudiesTabOrder[] = {"txtStudies", "txtMode", "txtColor", "txtContrast", "txtStress", "txtTrans"};
+
+// The stress study's entries on the "Doppler" page.
+constexpr std::pair<const char*, const char*> kStressBoxes[] = {
+    {"txtBSA", "BSA"}, {"txtBMI", "BMI"}, {"txtHR", "HR"}, {"txtBP", "BP"}, {"txtStudyQuality", "Study Quality"}, {"txtECG", "ECG"},
 };
 
 const char* const kCivilStatus[] = {"Child", "Single", "Married", "Widow", "Separated", "Divorced"};
@@ -74,6 +93,16 @@ const char* const kDopplerRows[] = {"Peak Vel (m/sec)", "Peak Grad (mmHg)", "Reg
 QLineEdit* locked(QLineEdit* box)
 {
     box->setReadOnly(true);
+    return box;
+}
+
+QPlainTextEdit* multiLine(QWidget* parent, const char* name, const QString& caption)
+{
+    auto* box = new QPlainTextEdit(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setAccessibleName(caption);
+    box->setTabChangesFocus(true);
+    box->setFixedHeight(platform::ui::twipsToPixels(480));
     return box;
 }
 
@@ -87,9 +116,12 @@ bool hasStored2dEcho(const QString& requestNum)
 
 } // namespace
 
-Echo2dForm::Echo2dForm(const QString& objectName, const QString& caption, FormTraits traits, QWidget* parent)
-    : ResultForm(objectName, std::move(traits), parent)
+Echo2dForm::Echo2dForm(const QString& objectName, const QString& caption, FormTraits traits, Echo2dEdition edition, QWidget* parent)
+    : ResultForm(objectName, std::move(traits), parent), edition_(edition)
 {
+    const bool stress = edition == Echo2dEdition::DobutamineStress;
+    const std::span<const Measurement> rightMMode = stress ? std::span<const Measurement>(kRightMModeStress)
+                                                           : std::span<const Measurement>(kRightMMode);
     using platform::ui::captionLabel;
     using platform::ui::labelledBox;
     setWindowTitle(caption);
@@ -120,7 +152,14 @@ Echo2dForm::Echo2dForm(const QString& objectName, const QString& caption, FormTr
     txtTapeNum = labelledBox(exam, g, 1, 3, "txtTapeNum", QStringLiteral("Tape No."));
     txtHeight = labelledBox(exam, g, 1, 5, "txtHeight", QStringLiteral("Height"));
     txtWeight = labelledBox(exam, g, 1, 7, "txtWeight", QStringLiteral("Weight"));
-    cmbType = labelledBox<QComboBox>(exam, g, 2, 1, "cmbType", QStringLiteral("Patient Type"));
+    if (stress) {
+        txtPrevious = labelledBox(exam, g, 2, 1, "txtPrevious", QStringLiteral("Previuos Study"));
+        cmbType = new QComboBox(exam);
+        cmbType->setObjectName(QStringLiteral("cmbType"));
+        cmbType->hide();
+    } else {
+        cmbType = labelledBox<QComboBox>(exam, g, 2, 1, "cmbType", QStringLiteral("Patient Type"));
+    }
     txtHouseStreet = locked(labelledBox(exam, g, 2, 3, "txtHouseStreet", QStringLiteral("House / Street")));
     txtBarangay = locked(labelledBox(exam, g, 2, 5, "txtBarangay", QStringLiteral("Barangay")));
     zip = new ZipRow(exam);
@@ -166,7 +205,9 @@ Echo2dForm::Echo2dForm(const QString& objectName, const QString& caption, FormTr
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
 
     auto* dimensions = new QWidget;
-    auto* dims = new QHBoxLayout(dimensions);
+    auto* dimsPage = new QVBoxLayout(dimensions);
+    auto* dims = new QHBoxLayout;
+    dimsPage->addLayout(dims);
     QPalette info = palette();
     info.setColor(QPalette::Base, palette().color(QPalette::ToolTipBase));
     info.setColor(QPalette::Text, palette().color(QPalette::ToolTipText));
@@ -202,7 +243,7 @@ Echo2dForm::Echo2dForm(const QString& objectName, const QString& caption, FormTr
         dims->addWidget(frame);
     };
     block(kLeftMMode, "  M-Mode", "    Result", true);
-    block(kRightMMode, "  M-Mode", "    Result", true);
+    block(rightMMode, "  M-Mode", "    Result", true);
     block(kDoppler, "            Doppler", "   Result", false);
     lblRA = nullptr;
     for (auto* label : dimensions->findChildren<QLabel*>())
@@ -211,24 +252,52 @@ Echo2dForm::Echo2dForm(const QString& objectName, const QString& caption, FormTr
     lblRA->setObjectName(QStringLiteral("lblRA"));
     SSTab1->addTab(dimensions, QStringLiteral("Dimensions"));
 
-    auto* findings = new QWidget;
-    auto* fl = new QGridLayout(findings);
+    QWidget* findings = stress ? nullptr : new QWidget;
+    auto* studiesFrame = stress ? new QGroupBox(dimensions) : findings;
+    auto* fl = new QGridLayout(studiesFrame);
     for (int i = 0; i < int(std::size(kStudies)); ++i) {
-        QLineEdit* study = labelledBox(findings, fl, i / 3, 1 + 2 * (i % 3), kStudies[i].first, QLatin1String(kStudies[i].second));
+        QLineEdit* study = labelledBox(studiesFrame, fl, i / 3, 1 + 2 * (i % 3), kStudies[i].first, QLatin1String(kStudies[i].second));
         boxes_.insert(QLatin1String(kStudies[i].first), study);
     }
-    rtfFindings = new platform::ui::RichTextBox(findings);
-    rtfFindings->setObjectName(QStringLiteral("rtfFindings"));
-    rtfFindings->setTabChangesFocus(true);
-    fl->addWidget(captionLabel(findings, QStringLiteral("FINDINGS"), rtfFindings), 2, 0, 1, 6);
-    fl->addWidget(rtfFindings, 3, 0, 1, 6);
-    fl->setRowStretch(3, 1);
-    SSTab1->addTab(findings, QStringLiteral("Findings"));
+    rtfFindings = nullptr;
+    if (stress) {
+        dimsPage->addWidget(studiesFrame);
+        for (const char* name : kStudiesTabOrder)
+            platform::ui::enterMovesOn(*box(QLatin1String(name)));
+    } else {
+        rtfFindings = new platform::ui::RichTextBox(findings);
+        rtfFindings->setObjectName(QStringLiteral("rtfFindings"));
+        rtfFindings->setTabChangesFocus(true);
+        fl->addWidget(captionLabel(findings, QStringLiteral("FINDINGS"), rtfFindings), 2, 0, 1, 6);
+        fl->addWidget(rtfFindings, 3, 0, 1, 6);
+        fl->setRowStretch(3, 1);
+        SSTab1->addTab(findings, QStringLiteral("Findings"));
+    }
 
     auto* dopplerPage = new QWidget;
     auto* dl = new QVBoxLayout(dopplerPage);
+    if (stress) {
+        auto* entries = new QGridLayout;
+        for (int i = 0; i < int(std::size(kStressBoxes)); ++i)
+            boxes_.insert(QLatin1String(kStressBoxes[i].first),
+                          labelledBox(dopplerPage, entries, i / 3, 1 + 2 * (i % 3), kStressBoxes[i].first, QLatin1String(kStressBoxes[i].second)));
+        int r = 2;
+        for (auto [target, name, caption] : {std::tuple{&txtIndication, "txtIndication", "Clinical Indication"},
+                                             std::tuple{&txtSummary, "txtSummary", "Clinical Summary"},
+                                             std::tuple{&txtProcedurePerformed, "txtProcedurePerformed", "Procedure Performed"},
+                                             std::tuple{&txtTermination, "txtTermination", "Reason for Termination"},
+                                             std::tuple{&txtMedications, "txtMedications", "Medications"}}) {
+            *target = multiLine(dopplerPage, name, QLatin1String(caption));
+            entries->addWidget(captionLabel(dopplerPage, QLatin1String(caption), *target), r, 0);
+            entries->addWidget(*target, r, 1, 1, 5);
+            ++r;
+        }
+        dl->addLayout(entries);
+    }
     flxDoppler = new platform::ui::FlexGrid(dopplerPage);
-    flxDoppler->setObjectName(QStringLiteral("flxDoppler"));
+    flxDoppler->setObjectName(stress ? QStringLiteral("flxDobu") : QStringLiteral("flxDoppler"));
+    if (stress) // its six rows whole under the stress entries
+        flxDoppler->setMinimumHeight(6 * (flxDoppler->fontMetrics().height() + 10));
     flxDoppler->setAccessibleName(QStringLiteral("Doppler"));
     txtEntry = new platform::ui::GridCellEditor(flxDoppler);
     txtEntry->setObjectName(QStringLiteral("txtEntry"));
@@ -239,6 +308,19 @@ Echo2dForm::Echo2dForm(const QString& objectName, const QString& caption, FormTr
     txtEntry->setFont(QFont(QStringLiteral("Arial"), 9));
     dl->addWidget(flxDoppler);
     SSTab1->addTab(dopplerPage, QStringLiteral("Doppler"));
+    if (stress) {
+        auto* interpretation = new QWidget;
+        auto* il = new QVBoxLayout(interpretation);
+        for (auto [target, name, caption] : {std::tuple{&rtfInterpretation, "rtfInterpretation", "INTERPRETATION"},
+                                             std::tuple{&rtfConclusion, "rtfConclusion", "CONCLUSION"}}) {
+            *target = new platform::ui::RichTextBox(interpretation);
+            (*target)->setObjectName(QLatin1String(name));
+            (*target)->setTabChangesFocus(true);
+            il->addWidget(captionLabel(interpretation, QLatin1String(caption), *target));
+            il->addWidget(*target, 1);
+        }
+        SSTab1->addTab(interpretation, QStringLiteral("Interpretation"));
+    }
 
     txtTechnician = new TechnicianBox(this);
     txtTechnician->setAccessibleName(QStringLiteral("Technician"));
@@ -258,27 +340,37 @@ Echo2dForm::Echo2dForm(const QString& objectName, const QString& caption, FormTr
     layout->addWidget(SSTab1, 1);
     layout->addLayout(bottom);
 
-    // Tab walks the measurements in their captions' order across the three blocks.
+    // Tab walks the measurements in their captions' order across the three
+    // blocks, on the stress echo first of all and on into the studies.
     QWidget* previous = nullptr;
-    for (std::span<const Measurement> rows : {std::span<const Measurement>(kLeftMMode), std::span<const Measurement>(kRightMMode),
-                                             std::span<const Measurement>(kDoppler)})
-        for (const Measurement& m : rows) {
-            if (previous)
-                setTabOrder(previous, box(QLatin1String(m.box)));
-            previous = box(QLatin1String(m.box));
-        }
+    const auto chain = [&](QWidget* next) {
+        if (previous)
+            setTabOrder(previous, next);
+        previous = next;
+    };
+    for (std::span<const Measurement> rows : {std::span<const Measurement>(kLeftMMode), rightMMode, std::span<const Measurement>(kDoppler)})
+        for (const Measurement& m : rows)
+            chain(box(QLatin1String(m.box)));
+    if (stress) {
+        for (const char* name : kStudiesTabOrder)
+            chain(box(QLatin1String(name)));
+    }
 
-    for (QWidget* typed : std::initializer_list<QWidget*>{rtfClinical, rtfFindings, box(QStringLiteral("txtStudies"))})
-        platform::ui::mapTypedKeys(*typed, &session::ReplaceApostrophe);
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(1000);
-    connect(Timer1, &QTimer::timeout, this, [this] { ShowRaAndDoppler(); });
+    platform::ui::mapTypedKeys(*rtfClinical, &session::ReplaceApostrophe);
+    Timer1 = nullptr;
+    if (!stress) {
+        for (QWidget* typed : std::initializer_list<QWidget*>{rtfFindings, box(QStringLiteral("txtStudies"))})
+            platform::ui::mapTypedKeys(*typed, &session::ReplaceApostrophe);
+        Timer1 = new QTimer(this);
+        Timer1->setObjectName(QStringLiteral("Timer1"));
+        Timer1->setInterval(1000);
+        connect(Timer1, &QTimer::timeout, this, [this] { ShowRaAndDoppler(); });
+    }
     connect(cmbType, &QComboBox::activated, this, [this] { platform::ui::guarded([this] { cmbType_Click(); }); });
     connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
     connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { askCancel(); });
-    const QString table = server::exam::echo2dTable().name;
+    const QString table = stress ? server::exam::dobuEchoTable().name : server::exam::echo2dTable().name;
     limitToColumns(table, {{txtFileNum, "FileNum"}, {txtTapeNum, "TapeNum"}, {txtHeight, "Height"}, {txtWeight, "Weight"}});
 }
 
@@ -300,14 +392,24 @@ void Echo2dForm::Form_Load()
     for (const char* status : kCivilStatus)
         txtCivilStatus->addItem(QLatin1String(status));
     cmbType->clear();
-    cmbType->addItems({QStringLiteral("PEDIA"), QStringLiteral("ADULT")});
-    cmbType->setCurrentIndex(-1);
+    const bool stress = edition_ == Echo2dEdition::DobutamineStress;
+    if (stress) {
+        cmbType->addItem(QStringLiteral("ADULT"));
+    } else {
+        cmbType->addItems({QStringLiteral("PEDIA"), QStringLiteral("ADULT")});
+        cmbType->setCurrentIndex(-1);
+    }
     InitDopplerGrid();
     showPatient();
     showRequest();
     if (showRecord_) {
         RecordToForm();
         LoadFormTypeNormals();
+    }
+    if (stress) {
+        LoadNormalValues();
+        box(QStringLiteral("txtLVIDed"))->setFocus();
+        return;
     }
     const auto setting = session::state().gConnection->query(QStringLiteral("SELECT DopplerReaderCode FROM Cardio..tbHospitalInfo"));
     dopplerReader_ = setting.empty() ? QString() : setting.first().text(0);
@@ -320,7 +422,8 @@ void Echo2dForm::Form_Load()
 
 void Echo2dForm::hideEvent(QHideEvent* event)
 {
-    Timer1->stop();
+    if (Timer1)
+        Timer1->stop();
     ResultForm::hideEvent(event);
 }
 
@@ -406,6 +509,13 @@ void Echo2dForm::cmbType_Click()
 
 void Echo2dForm::LoadFormTypeNormals() { showNormals(kept_.formType, false); }
 
+void Echo2dForm::LoadNormalValues()
+{
+    // A request with a stored 2-D echo asks for the row without a letter,
+    // which the catalogue does not normally hold: the boxes then stay as they are.
+    showNormals(hasStored2dEcho(hospital->txtRequestNum->text()) ? QStringLiteral("") : QStringLiteral("A"), false);
+}
+
 void Echo2dForm::ShowRaAndDoppler()
 {
     const bool shown = reader->code->text() == dopplerReader_;
@@ -416,7 +526,7 @@ void Echo2dForm::ShowRaAndDoppler()
 
 void Echo2dForm::cmdSave_Click()
 {
-    if (cmbType->currentText().isEmpty()) {
+    if (edition_ == Echo2dEdition::TwoD && cmbType->currentText().isEmpty()) {
         platform::ui::msgBox(QStringLiteral("Please enter patient type."), platform::ui::vbOKOnly);
         return;
     }
@@ -425,7 +535,7 @@ void Echo2dForm::cmdSave_Click()
 
 void Echo2dForm::cmdPrint_Click()
 {
-    if (cmbType->currentText().isEmpty()) {
+    if (edition_ == Echo2dEdition::TwoD && cmbType->currentText().isEmpty()) {
         platform::ui::msgBox(QStringLiteral("Please enter patient type."), platform::ui::vbOKOnly);
         return;
     }

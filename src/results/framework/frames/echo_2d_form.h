@@ -4,7 +4,10 @@
 // the echo normal values it brings, the clinical information, the pages of
 // M-mode and Doppler measurements, studies and findings, and the Doppler
 // grid of the four valves. A member form names its study, its log-book
-// letter and its report.
+// letter and its report. The dobutamine stress echo edition keeps the adult
+// values without a choice, puts the studies beside the measurements, the
+// stress study's entries over the Doppler grid and its interpretation and
+// conclusion on a page of their own, and shows every row whoever reads it.
 #include "results/framework/result_form.h"
 
 #include <QHash>
@@ -12,6 +15,7 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QTimer;
 
@@ -31,10 +35,12 @@ class StaffRow;
 class TechnicianBox;
 class ZipRow;
 
+enum class Echo2dEdition { TwoD, DobutamineStress };
+
 class Echo2dForm : public ResultForm {
     Q_OBJECT
 public:
-    // Save, or Print / Save: refused until a patient type is picked.
+    // Save, or Print / Save: the 2-D echo refuses them until a patient type is picked.
     void cmdSave_Click();
     void cmdPrint_Click();
     void Save_Heart() { runSave(SaveTrigger::Save); }
@@ -65,11 +71,17 @@ public:
     QLabel* lblRA;
     platform::ui::FlexGrid* flxDoppler;
     platform::ui::GridCellEditor* txtEntry;
-    QTimer* Timer1;
+    QTimer* Timer1; // the 2-D echo's only
+    // The dobutamine stress echo's only; null on the 2-D echo.
+    QLineEdit* txtPrevious = nullptr;
+    QPlainTextEdit *txtIndication = nullptr, *txtSummary = nullptr, *txtProcedurePerformed = nullptr, *txtTermination = nullptr,
+                   *txtMedications = nullptr;
+    platform::ui::RichTextBox *rtfInterpretation = nullptr, *rtfConclusion = nullptr;
     QPushButton *cmdSave, *cmdPrint, *cmdCancel;
 
 protected:
-    Echo2dForm(const QString& objectName, const QString& caption, FormTraits traits, QWidget* parent = nullptr);
+    Echo2dForm(const QString& objectName, const QString& caption, FormTraits traits, Echo2dEdition edition,
+               QWidget* parent = nullptr);
 
     // Copies the request's stored study into the boxes and the grid, the
     // patient type after the findings, when the study is on file.
@@ -84,10 +96,14 @@ private:
     void showPatient();
     void showRequest();
     void LoadFormTypeNormals();
+    // The stress echo's normals on every opening: the "A" row while the
+    // request has no stored 2-D echo row.
+    void LoadNormalValues();
     // The sixteen normal boxes from the protocol row of the letter, by the
     // type the list shows; false when the letter has no row.
     bool showNormals(const QString& formCode, bool withFindings);
 
+    const Echo2dEdition edition_;
     QHash<QString, QLineEdit*> boxes_;
     QString dopplerReader_;
 };
