@@ -10,7 +10,7 @@
 #include "platform/ui/tab_control.h"
 #include "results/framework/cls_log_book.h"
 #include "results/framework/result_parts.h"
-#include "results/stress/technician_picture.h"
+#include "results/framework/technician_picture.h"
 #include "server/exam_tables/exam_stress.h"
 #include "session/report_service.h"
 #include "session/session.h"
