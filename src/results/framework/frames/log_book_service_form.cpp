@@ -71,17 +71,28 @@ void LogBookServiceForm::Form_Load()
     hospital->show(h);
     showPatient(h);
     const clsLogBook* found = searchRequestHeader();
+    requestFound_ = found != nullptr;
     if (!found)
         return;
     hospital->txtTransDate->setText(found->TransDate);
     doctor->load(found->DoctorID, found->Doctor);
-    reader->load(found->ReaderID, found->Reader);
+    if (frame_.readerNameOnLoad)
+        reader->load(found->ReaderID, found->Reader);
+    else
+        reader->code->setText(found->ReaderID);
     showRequest(*found);
 }
 
 ResultSaveContext LogBookServiceForm::saveContext() const
 {
-    return saveContextOf(*hospital, resultDate_->Value(), doctor->code->text(), reader->code->text(), tailSource());
+    QVariant resultDate = resultDate_->Value();
+    if (!frame_.resultDateWithTime && !resultDate.isNull())
+        resultDate = resultDate_->date();
+    SaveBoxes boxes{hospital->txtHospNum->text(), hospital->txtIdNum->text(), hospital->txtRequestNum->text(), hospital->txtTransDate->text(),
+                    resultDate, doctor->code->text(), reader->code->text()};
+    if (!requestFound_ && !frame_.savesUnfoundRequest)
+        boxes.requestNum.clear();
+    return saveContextOf(boxes, tailSource());
 }
 
 void LogBookServiceForm::print()

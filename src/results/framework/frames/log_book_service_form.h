@@ -31,6 +31,14 @@ struct ServiceFrameTraits {
     // The request number shows from the opening; otherwise only once the
     // service has found the request.
     bool requestNumAtOpening = true;
+    // The reader's stored name loads with its code; otherwise only the
+    // reader's look-up fills the name.
+    bool readerNameOnLoad = true;
+    // The log book takes the result date with its time of day.
+    bool resultDateWithTime = true;
+    // A request the service did not find still saves under the number its
+    // box shows; otherwise it is no request to save.
+    bool savesUnfoundRequest = true;
 };
 
 class LogBookServiceForm : public ResultForm {
@@ -76,6 +84,7 @@ protected:
 private:
     ServiceFrameTraits frame_;
     platform::ui::DatePicker* resultDate_ = nullptr;
+    bool requestFound_ = false;
 };
 
 } // namespace results
