@@ -6,6 +6,7 @@
 #include "results/framework/cls_log_book.h"
 #include "results/framework/result_parts.h"
 #include "session/report_service.h"
+#include "session/session.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -70,17 +71,17 @@ void LogBookServiceForm::Form_Load()
     patient->show(h);
     hospital->show(h);
     showPatient(h);
-    const clsLogBook* found = searchRequestHeader();
-    requestFound_ = found != nullptr;
-    if (!found)
-        return;
-    hospital->txtTransDate->setText(found->TransDate);
-    doctor->load(found->DoctorID, found->Doctor);
-    if (frame_.readerNameOnLoad)
-        reader->load(found->ReaderID, found->Reader);
-    else
-        reader->code->setText(found->ReaderID);
-    showRequest(*found);
+    if (const clsLogBook* found = searchRequestHeader()) {
+        requestFound_ = true;
+        hospital->txtTransDate->setText(found->TransDate);
+        doctor->load(found->DoctorID, found->Doctor);
+        if (frame_.readerOnLoad == ReaderLoad::CodeAndName)
+            reader->load(found->ReaderID, found->Reader);
+        else if (frame_.readerOnLoad == ReaderLoad::CodeOnly)
+            reader->code->setText(found->ReaderID);
+        showRequest(*found);
+    }
+    showStoredResult();
 }
 
 ResultSaveContext LogBookServiceForm::saveContext() const
@@ -98,7 +99,12 @@ ResultSaveContext LogBookServiceForm::saveContext() const
 void LogBookServiceForm::print()
 {
     const ReportChoice r = report();
-    session::OpenReport(platform::report::reportPath(r.file), {requestNum_});
+    QVariantList values{requestNum_};
+    if (r.hospitalHeading) {
+        const auto& s = session::state();
+        values = {s.gHospitalName, s.gHospitalAddress, requestNum_};
+    }
+    session::OpenReport(platform::report::reportPath(r.file), values);
     session::ShowReport(false, r.caption, false);
 }
 
