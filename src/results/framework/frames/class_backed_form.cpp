@@ -2,6 +2,7 @@
 
 #include "platform/ui/date_picker.h"
 #include "platform/ui/form_layout.h"
+#include "platform/ui/modal.h"
 #include "platform/ui/tab_control.h"
 #include "results/framework/cls_log_book.h"
 #include "results/framework/result_parts.h"
@@ -141,6 +142,9 @@ ClassBackedForm::ClassBackedForm(ClassBackedDesign design, QWidget* parent)
     Command1 = platform::ui::namedButton(this, "Command1", QStringLiteral("&Cancel"));
 
     layOut({request, sstbMain}, {}, {cmdCoded, cmdVerify, cmdSave, cmdPrint, Command1});
+    // Big enough that the panels show their names and dates whole, and the
+    // first screen its exam, the technologist and the comment.
+    resize(platform::ui::twipsToPixels(12000), platform::ui::twipsToPixels(11500));
     serveRequest(doctor, reader, txtResultDate);
 
     connect(cmdCoded, &QPushButton::clicked, this, [this] { replaceWithCodedPick(*rtfInterpretation); });
