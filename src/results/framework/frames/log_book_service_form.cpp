@@ -71,8 +71,9 @@ void LogBookServiceForm::Form_Load()
     patient->show(h);
     hospital->show(h);
     showPatient(h);
-    if (const clsLogBook* found = searchRequestHeader()) {
-        requestFound_ = true;
+    const clsLogBook* found = searchRequestHeader();
+    requestFound_ = found != nullptr;
+    if (found) {
         hospital->txtTransDate->setText(found->TransDate);
         doctor->load(found->DoctorID, found->Doctor);
         if (frame_.readerOnLoad == ReaderLoad::CodeAndName)
