@@ -1,6 +1,5 @@
 #include "results/stress/frm_treadmill_exam.h"
 
-#include "platform/report/report_template.h"
 #include "platform/ui/date_picker.h"
 #include "platform/ui/form_layout.h"
 #include "platform/ui/modal.h"
@@ -10,16 +9,14 @@
 #include "platform/ui/tab_control.h"
 #include "results/framework/cls_log_book.h"
 #include "results/framework/result_parts.h"
-#include "results/stress/technician_picture.h"
+#include "results/framework/technician_picture.h"
 #include "server/exam_tables/exam_stress.h"
-#include "session/report_service.h"
 #include "session/session.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QScreen>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QPlainTextEdit>
@@ -87,16 +84,18 @@ QGroupBox* frame(const QString& caption, QWidget* parent, QGridLayout*& grid)
 } // namespace
 
 frmTreadmillExam::frmTreadmillExam(QWidget* parent)
-    : ResultForm(QStringLiteral("frmTreadmillExam"), examTraits(), parent), study_(server::exam::treadmillWriter())
+    // The request number shows once the service has found the request; the
+    // reader comes only from the code search of a stored result.
+    : LogBookServiceForm(QStringLiteral("frmTreadmillExam"), examTraits(), {.requestNumAtOpening = false, .readerOnLoad = ReaderLoad::None},
+                         parent),
+      study_(server::exam::treadmillWriter())
 {
     using platform::ui::labelledBox;
     setWindowTitle(QStringLiteral("Treadmill Stress Test (Final )"));
     setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
-    patient = new PatientPanel(this);
     txtCS = labelledBox(patient, static_cast<QGridLayout*>(patient->layout()), 3, 3, "txtCS", QStringLiteral("Civil Status"));
     txtCS->setReadOnly(true);
     txtCS->setFocusPolicy(Qt::ClickFocus);
-    hospital = new HospitalPanel(this);
 
     auto* staff = new QGroupBox(this);
     auto* staffGrid = new QGridLayout(staff);
@@ -120,30 +119,32 @@ frmTreadmillExam::frmTreadmillExam(QWidget* parent)
     staffGrid->setColumnStretch(3, 1);
     txtResultDate->setMinimumWidth(platform::ui::twipsToPixels(1800));
 
-    auto* entries = new QGridLayout;
-    txtReason = labelledBox(this, entries, 0, 1, "txtReason", QStringLiteral("Reason for Treadmill Request:"));
-    txtMedication = labelledBox(this, entries, 1, 1, "txtMedication", QStringLiteral("Medications :"));
-    entries->addWidget(new QLabel(QStringLiteral("Procotol :"), this), 2, 0);
+    auto* request = new QWidget(this);
+    auto* entries = new QGridLayout(request);
+    entries->setContentsMargins(0, 0, 0, 0);
+    txtReason = labelledBox(request, entries, 0, 1, "txtReason", QStringLiteral("Reason for Treadmill Request:"));
+    txtMedication = labelledBox(request, entries, 1, 1, "txtMedication", QStringLiteral("Medications :"));
+    entries->addWidget(new QLabel(QStringLiteral("Procotol :"), request), 2, 0);
     auto* protocolLine = new QHBoxLayout;
     const char* const protocolNames[] = {"Bruce", "Modified Bruce"};
     for (int i = 0; i < 2; ++i) {
-        chkProtocol[i] = new QCheckBox(this);
+        chkProtocol[i] = new QCheckBox(request);
         chkProtocol[i]->setObjectName(QStringLiteral("chkProtocol_%1").arg(i));
         chkProtocol[i]->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        protocolLine->addWidget(platform::ui::captionLabel(this, QLatin1String(protocolNames[i]), chkProtocol[i]));
+        protocolLine->addWidget(platform::ui::captionLabel(request, QLatin1String(protocolNames[i]), chkProtocol[i]));
         protocolLine->addWidget(chkProtocol[i]);
         connect(chkProtocol[i], &QCheckBox::clicked, this, [this] { protocolClicked(); });
     }
-    txtProtocolOthers = new QLineEdit(this);
+    txtProtocolOthers = new QLineEdit(request);
     txtProtocolOthers->setObjectName(QStringLiteral("txtProtocolOthers"));
-    protocolLine->addWidget(platform::ui::captionLabel(this, QStringLiteral("Others :"), txtProtocolOthers));
+    protocolLine->addWidget(platform::ui::captionLabel(request, QStringLiteral("Others :"), txtProtocolOthers));
     protocolLine->addWidget(txtProtocolOthers, 1);
     entries->addLayout(protocolLine, 2, 1);
     auto* numbers = new QGridLayout;
-    txtFileNum = labelledBox(this, numbers, 0, 1, "txtFileNum", QStringLiteral("File Num."));
-    txtTapeNum = labelledBox(this, numbers, 0, 3, "txtTapeNum", QStringLiteral("Tape Num."));
-    txtHeight = labelledBox(this, numbers, 0, 5, "txtHeight", QStringLiteral("Height :"));
-    txtWeight = labelledBox(this, numbers, 0, 7, "txtWeight", QStringLiteral("Weight :"));
+    txtFileNum = labelledBox(request, numbers, 0, 1, "txtFileNum", QStringLiteral("File Num."));
+    txtTapeNum = labelledBox(request, numbers, 0, 3, "txtTapeNum", QStringLiteral("Tape Num."));
+    txtHeight = labelledBox(request, numbers, 0, 5, "txtHeight", QStringLiteral("Height :"));
+    txtWeight = labelledBox(request, numbers, 0, 7, "txtWeight", QStringLiteral("Weight :"));
     entries->addLayout(numbers, 3, 0, 1, 2);
 
     sstbResults = new platform::ui::TabControl(this);
@@ -223,24 +224,13 @@ frmTreadmillExam::frmTreadmillExam(QWidget* parent)
     interLayout->addWidget(remarksFrame, 1);
     sstbResults->addTab(interpretation, QStringLiteral("Interpretation"));
 
-    txtTechnician = new TechnicianBox(this);
     txtTechnician->setAccessibleName(QStringLiteral("Technician"));
     cmdPrint = platform::ui::namedButton(this, "cmdPrint", QStringLiteral("P&rint / Save"));
     cmdSave = platform::ui::namedButton(this, "cmdSave", QStringLiteral("&Save"));
     cmdCancel = platform::ui::namedButton(this, "cmdCancel", QStringLiteral("&Cancel"));
 
-    auto* top = new QHBoxLayout;
-    top->addWidget(patient);
-    top->addWidget(hospital);
-    auto* bottom = platform::ui::buttonRow({cmdPrint, cmdSave, cmdCancel});
-    bottom->insertWidget(0, txtTechnician, 1);
-    bottom->insertWidget(0, technicianPicture(this));
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addWidget(staff);
-    layout->addLayout(entries);
-    layout->addWidget(sstbResults, 1);
-    layout->addLayout(bottom);
+    layOut({staff, request, sstbResults}, {}, {cmdPrint, cmdSave, cmdCancel})->insertWidget(0, technicianPicture(this));
+    serveRequest(doctor, reader, txtResultDate);
     // A window of a fixed size, never narrower than its controls need.
     setFixedSize(QSize(platform::ui::twipsToPixels(10200), platform::ui::twipsToPixels(9480)).expandedTo(minimumSizeHint()));
 
@@ -323,29 +313,14 @@ bool frmTreadmillExam::eventFilter(QObject* watched, QEvent* event)
     return ResultForm::eventFilter(watched, event);
 }
 
-void frmTreadmillExam::Form_Load()
+void frmTreadmillExam::showPatient(const PatientHeader& h)
 {
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().topLeft());
-    txtTechnician->showCurrentUser();
-    const PatientHeader h = loadPatientHeader(hospNum_, idNum_, traits().patient);
-    patient->show(h);
-    hospital->show(h);
     txtCS->setText(h.source == PatientHeader::Source::None ? QString() : civilStatusWord(h.civilStatus));
-    loadRequest();
-    loadStoredRow();
-
 }
 
-void frmTreadmillExam::loadRequest()
+void frmTreadmillExam::showRequest(const clsLogBook& log)
 {
-    const clsLogBook* found = searchRequestHeader();
-    if (!found)
-        return;
-    const clsLogBook& log = *found;
     hospital->txtRequestNum->setText(requestNum_);
-    hospital->txtTransDate->setText(log.TransDate);
-    doctor->load(log.DoctorID, log.Doctor);
     if (showRecord_) {
         txtResultDate->setValue(log.ResultDate);
         hospital::clsTalvo& search = *session::state().gCodeSearch;
@@ -357,7 +332,8 @@ void frmTreadmillExam::loadRequest()
     }
 }
 
-void frmTreadmillExam::loadStoredRow()
+// A stored row sets its boxes whether or not the request was found.
+void frmTreadmillExam::showStoredResult()
 {
     const auto rows = study_.stored(requestNum_);
     if (!rows.empty())
@@ -372,18 +348,13 @@ void frmTreadmillExam::protocolClicked()
     platform::ui::msgBox(QStringLiteral("Check only one protocol."), platform::ui::vbOKOnly, QStringLiteral("Message"));
 }
 
-ResultSaveContext frmTreadmillExam::saveContext() const
-{
-    return saveContextOf(*hospital, txtResultDate->Value(), doctor->code->text(), reader->code->text(), {QString(), QString(), verifier()});
-}
+TailSource frmTreadmillExam::tailSource() const { return {QString(), QString(), verifier()}; }
 
 void frmTreadmillExam::writeExamRow(platform::db::Connection& c) { study_.save(c, hospital->txtRequestNum->text()); }
 
-void frmTreadmillExam::print()
+ReportChoice frmTreadmillExam::report() const
 {
-    auto& s = session::state();
-    session::OpenReport(platform::report::reportPath(QStringLiteral("ExamTreadmill.rpt")), {s.gHospitalName, s.gHospitalAddress, requestNum_});
-    session::ShowReport(false, QStringLiteral("Treadmill Exercise Test"), false);
+    return {QStringLiteral("ExamTreadmill.rpt"), QStringLiteral("Treadmill Exercise Test"), true};
 }
 
 } // namespace results

@@ -2,7 +2,7 @@
 // The one-page treadmill result ("E" at NORBA): resting values, the exercise
 // results and reasons for termination, the interpretation and the remarks,
 // kept as one row of its own.
-#include "results/framework/result_form.h"
+#include "results/framework/frames/log_book_service_form.h"
 #include "results/framework/study_binding.h"
 
 #include <QCheckBox>
@@ -12,19 +12,13 @@
 #include <array>
 
 namespace platform::ui {
-class DatePicker;
 class RichTextBox;
 class TabControl;
 } // namespace platform::ui
 
 namespace results {
 
-class PatientPanel;
-class HospitalPanel;
-class StaffRow;
-class TechnicianBox;
-
-class frmTreadmillExam : public ResultForm {
+class frmTreadmillExam : public LogBookServiceForm {
     Q_OBJECT
 public:
     explicit frmTreadmillExam(QWidget* parent = nullptr);
@@ -33,11 +27,7 @@ public:
     QString FormType() const { return formTypeMember_; }
     void setFormType(const QString& value) { formTypeMember_ = value; }
 
-    PatientPanel* patient;
-    HospitalPanel* hospital;
     QLineEdit* txtCS;
-    StaffRow* doctor;
-    StaffRow* reader;
     platform::ui::DatePicker* txtResultDate;
     QLineEdit *txtReason, *txtMedication, *txtProtocolOthers, *txtFileNum, *txtTapeNum, *txtHeight, *txtWeight;
     std::array<QCheckBox*, 2> chkProtocol;
@@ -51,19 +41,18 @@ public:
     std::array<QCheckBox*, 2> chkEBP;
     std::array<QCheckBox*, 2> chkEHR;
     platform::ui::RichTextBox* rtfRemarks;
-    TechnicianBox* txtTechnician;
     QPushButton *cmdPrint, *cmdSave, *cmdCancel;
 
 protected:
-    void Form_Load() override;
-    ResultSaveContext saveContext() const override;
+    void showPatient(const PatientHeader& h) override;
+    void showRequest(const clsLogBook& log) override;
+    void showStoredResult() override;
+    TailSource tailSource() const override;
     void writeExamRow(platform::db::Connection& c) override;
-    void print() override;
+    ReportChoice report() const override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void loadRequest();
-    void loadStoredRow();
     void protocolClicked();
     QString formTypeMember_;
     StudyBinding study_;

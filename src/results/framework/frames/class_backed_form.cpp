@@ -1,22 +1,19 @@
 #include "results/framework/frames/class_backed_form.h"
 
-#include "platform/report/report_template.h"
 #include "platform/ui/date_picker.h"
 #include "platform/ui/form_layout.h"
+#include "platform/ui/modal.h"
 #include "platform/ui/tab_control.h"
 #include "results/framework/cls_log_book.h"
 #include "results/framework/result_parts.h"
-#include "session/report_service.h"
 #include "session/session.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -68,11 +65,13 @@ QPlainTextEdit* framedText(QWidget* parent, const char* name, const QString& cap
 } // namespace
 
 ClassBackedForm::ClassBackedForm(ClassBackedDesign design, QWidget* parent)
-    : ResultForm(QLatin1String(design.formName), classBackedTraits(design), parent), design_(std::move(design))
+    // The reader's name comes only from its look-up; the log book takes the
+    // result date alone; an unfound request is no request to save.
+    : LogBookServiceForm(QLatin1String(design.formName), classBackedTraits(design),
+                         {.readerOnLoad = ReaderLoad::CodeOnly, .resultDateWithTime = false, .savesUnfoundRequest = false}, parent),
+      design_(std::move(design))
 {
     setWindowTitle(design_.caption);
-    patient = new PatientPanel(this);
-    hospital = new HospitalPanel(this);
 
     auto* request = new QGroupBox(this);
     request->setObjectName(QStringLiteral("fraRequest"));
@@ -136,23 +135,17 @@ ClassBackedForm::ClassBackedForm(ClassBackedDesign design, QWidget* parent)
     second->addWidget(interpretation, 2);
     sstbMain->addTab(screen2, QStringLiteral("Screen 2"));
 
-    txtTechnician = new TechnicianBox(this);
     cmdCoded = platform::ui::namedButton(this, "cmdCoded", QStringLiteral("Coded"));
     cmdVerify = platform::ui::namedButton(this, "cmdVerify", QStringLiteral("Verify/Save"));
     cmdSave = platform::ui::namedButton(this, "cmdSave", QStringLiteral("&Save"));
     cmdPrint = platform::ui::namedButton(this, "cmdPrint", QStringLiteral("&Print / Save"));
     Command1 = platform::ui::namedButton(this, "Command1", QStringLiteral("&Cancel"));
 
-    auto* top = new QHBoxLayout;
-    top->addWidget(patient);
-    top->addWidget(hospital);
-    auto* bottom = platform::ui::buttonRow({cmdCoded, cmdVerify, cmdSave, cmdPrint, Command1});
-    bottom->insertWidget(0, txtTechnician, 1);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addWidget(request);
-    layout->addWidget(sstbMain, 1);
-    layout->addLayout(bottom);
+    layOut({request, sstbMain}, {}, {cmdCoded, cmdVerify, cmdSave, cmdPrint, Command1});
+    // Big enough that the panels show their names and dates whole, and the
+    // first screen its exam, the technologist and the comment.
+    resize(platform::ui::twipsToPixels(12000), platform::ui::twipsToPixels(11500));
+    serveRequest(doctor, reader, txtResultDate);
 
     connect(cmdCoded, &QPushButton::clicked, this, [this] { replaceWithCodedPick(*rtfInterpretation); });
     connect(cmdVerify, &QPushButton::clicked, this, [this] { runSave(SaveTrigger::Verify); });
@@ -161,35 +154,18 @@ ClassBackedForm::ClassBackedForm(ClassBackedDesign design, QWidget* parent)
     connect(Command1, &QPushButton::clicked, this, [this] { askCancel(); });
 }
 
-void ClassBackedForm::Form_Load()
+void ClassBackedForm::showPatient(const PatientHeader& h)
 {
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().topLeft());
-    txtTechnician->showCurrentUser();
-    hospital->txtRequestNum->setText(requestNum_);
-    const PatientHeader h = loadPatientHeader(hospNum_, idNum_, traits().patient);
-    patient->show(h);
-    hospital->show(h);
     txtHouseStreet->setText(h.houseStreet);
     txtBarangay->setText(h.barangay);
     zip->show(h);
     // The patient master still holds the patient it loaded.
     txtPhoneNum->setText(h.source == PatientHeader::Source::PatientMaster ? session::state().gPatientMaster->TelNumber : QString());
-    loadRequest();
 }
 
-void ClassBackedForm::loadRequest()
+void ClassBackedForm::showRequest(const clsLogBook& log)
 {
-    const clsLogBook* found = searchRequestHeader();
-    requestFound_ = found != nullptr;
-    if (!found)
-        return;
-    const clsLogBook& log = *found;
-    hospital->txtTransDate->setText(log.TransDate);
     txtResultDate->setValue(log.ResultDate);
-    // The reader's name comes only from its look-up.
-    doctor->set(log.DoctorID, log.Doctor);
-    reader->code->setText(log.ReaderID);
     txtExamName->setText(log.ExamName);
     if (txtTechnologist)
         txtTechnologist->setText(log.Technologist);
@@ -199,15 +175,7 @@ void ClassBackedForm::loadRequest()
     }
 }
 
-ResultSaveContext ClassBackedForm::saveContext() const
-{
-    const QVariant resultDate = txtResultDate->isEmpty() ? QVariant() : QVariant(txtResultDate->date());
-    // A request the log-book service did not find is no request to save, whatever its box shows.
-    const QString requestNum = requestFound_ ? hospital->txtRequestNum->text() : QString();
-    return saveContextOf({hospital->txtHospNum->text(), hospital->txtIdNum->text(), requestNum, hospital->txtTransDate->text(), resultDate,
-                          doctor->code->text(), reader->code->text()},
-                         {QString(), txtTechnologist ? txtTechnologist->text() : QString(), verifier()});
-}
+TailSource ClassBackedForm::tailSource() const { return {QString(), txtTechnologist ? txtTechnologist->text() : QString(), verifier()}; }
 
 void ClassBackedForm::writeExamRow(platform::db::Connection& c)
 {
@@ -215,10 +183,6 @@ void ClassBackedForm::writeExamRow(platform::db::Connection& c)
     SaveExamRecord(c);
 }
 
-void ClassBackedForm::print()
-{
-    session::OpenReport(platform::report::reportPath(design_.report), {requestNum_});
-    session::ShowReport(false, design_.reportCaption, false);
-}
+ReportChoice ClassBackedForm::report() const { return design_.report; }
 
 } // namespace results

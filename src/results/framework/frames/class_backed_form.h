@@ -1,14 +1,13 @@
 #pragma once
 // The frame of the result forms that keep their findings in an exam data
-// class: the patient and hospital panels, the request header from the
-// log-book service, the requesting doctor's, reader's and zip look-ups, the
-// coded interpretation, the two screens, and Verify/Save, Save, Print / Save
-// and Cancel. A form adds its exam to the first screen and fills the hooks.
-#include "results/framework/result_form.h"
+// class, on the log-book service frame: the request's box with the
+// requesting doctor's, reader's and zip look-ups, the coded interpretation,
+// the two screens, and Verify/Save, Save, Print / Save and Cancel. A form
+// adds its exam to the first screen and fills the hooks.
+#include "results/framework/frames/log_book_service_form.h"
 
 #include <QString>
 
-class QGroupBox;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -16,17 +15,12 @@ class QTextEdit;
 class QVBoxLayout;
 
 namespace platform::ui {
-class DatePicker;
 class TabControl;
-} // namespace platform::ui
+}
 
 namespace results {
 
-class PatientPanel;
-class HospitalPanel;
-class StaffRow;
 class ZipRow;
-class TechnicianBox;
 
 struct ClassBackedDesign {
     const char* formName;
@@ -34,24 +28,19 @@ struct ClassBackedDesign {
     TailLayout tail;
     bool technologist = true; // the typed technologist box on the first screen
     QString interpretationCaption = QStringLiteral("Interpretation");
-    QString report;        // the template beside the program
-    QString reportCaption; // the preview's
+    ReportChoice report;
 };
 
-class ClassBackedForm : public ResultForm {
+class ClassBackedForm : public LogBookServiceForm {
     Q_OBJECT
 public:
     void Save_Heart() { runSave(SaveTrigger::Save); }
 
-    PatientPanel* patient;
-    HospitalPanel* hospital;
     QLineEdit* txtExamName;
-    StaffRow* doctor; // txtDoctorId, cmdDoctor, txtDoctor
-    StaffRow* reader; // txtReaderId, cmdReader, txtReader
+    // doctor: txtDoctorId, cmdDoctor, txtDoctor; reader: txtReaderId, cmdReader, txtReader
     platform::ui::DatePicker* txtResultDate;
     QLineEdit *txtFileNum, *txtTapeNum, *txtHouseStreet, *txtBarangay, *txtPhoneNum;
     ZipRow* zip; // txtZipCode, cmdReader1, txtTown
-    TechnicianBox* txtTechnician;
     platform::ui::TabControl* sstbMain;
     QLineEdit* txtTechnologist = nullptr; // none when the design has none
     QPlainTextEdit *txtRemarks, *txtHistory;
@@ -72,15 +61,14 @@ protected:
     // Where the form's exam stands on the first screen, above the technologist and the comment.
     QVBoxLayout* examArea;
 
-    void Form_Load() override;
-    ResultSaveContext saveContext() const override;
+    void showPatient(const PatientHeader& h) override;
+    void showRequest(const clsLogBook& log) override;
+    TailSource tailSource() const override;
     void writeExamRow(platform::db::Connection& c) override;
-    void print() override;
+    ReportChoice report() const override;
 
 private:
-    void loadRequest();
     ClassBackedDesign design_;
-    bool requestFound_ = false;
 };
 
 } // namespace results

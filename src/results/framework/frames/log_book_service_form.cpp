@@ -6,6 +6,7 @@
 #include "results/framework/cls_log_book.h"
 #include "results/framework/result_parts.h"
 #include "session/report_service.h"
+#include "session/session.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -71,23 +72,40 @@ void LogBookServiceForm::Form_Load()
     hospital->show(h);
     showPatient(h);
     const clsLogBook* found = searchRequestHeader();
-    if (!found)
-        return;
-    hospital->txtTransDate->setText(found->TransDate);
-    doctor->load(found->DoctorID, found->Doctor);
-    reader->load(found->ReaderID, found->Reader);
-    showRequest(*found);
+    requestFound_ = found != nullptr;
+    if (found) {
+        hospital->txtTransDate->setText(found->TransDate);
+        doctor->load(found->DoctorID, found->Doctor);
+        if (frame_.readerOnLoad == ReaderLoad::CodeAndName)
+            reader->load(found->ReaderID, found->Reader);
+        else if (frame_.readerOnLoad == ReaderLoad::CodeOnly)
+            reader->code->setText(found->ReaderID);
+        showRequest(*found);
+    }
+    showStoredResult();
 }
 
 ResultSaveContext LogBookServiceForm::saveContext() const
 {
-    return saveContextOf(*hospital, resultDate_->Value(), doctor->code->text(), reader->code->text(), tailSource());
+    QVariant resultDate = resultDate_->Value();
+    if (!frame_.resultDateWithTime && !resultDate.isNull())
+        resultDate = resultDate_->date();
+    SaveBoxes boxes{hospital->txtHospNum->text(), hospital->txtIdNum->text(), hospital->txtRequestNum->text(), hospital->txtTransDate->text(),
+                    resultDate, doctor->code->text(), reader->code->text()};
+    if (!requestFound_ && !frame_.savesUnfoundRequest)
+        boxes.requestNum.clear();
+    return saveContextOf(boxes, tailSource());
 }
 
 void LogBookServiceForm::print()
 {
     const ReportChoice r = report();
-    session::OpenReport(platform::report::reportPath(r.file), {requestNum_});
+    QVariantList values{requestNum_};
+    if (r.hospitalHeading) {
+        const auto& s = session::state();
+        values = {s.gHospitalName, s.gHospitalAddress, requestNum_};
+    }
+    session::OpenReport(platform::report::reportPath(r.file), values);
     session::ShowReport(false, r.caption, false);
 }
 

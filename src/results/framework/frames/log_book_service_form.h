@@ -25,12 +25,27 @@ class TechnicianBox;
 // The template a member prints and the caption of its preview.
 struct ReportChoice {
     QString file, caption;
+    // The hospital's name and address go before the request number.
+    bool hospitalHeading = false;
+};
+
+// What the load writes of the found request's reader.
+enum class ReaderLoad {
+    CodeAndName,
+    CodeOnly, // the name only from the reader's look-up
+    None,     // the member fills the reader itself
 };
 
 struct ServiceFrameTraits {
     // The request number shows from the opening; otherwise only once the
     // service has found the request.
     bool requestNumAtOpening = true;
+    ReaderLoad readerOnLoad = ReaderLoad::CodeAndName;
+    // The log book takes the result date with its time of day.
+    bool resultDateWithTime = true;
+    // A request the service did not find still saves under the number its
+    // box shows; otherwise it is no request to save.
+    bool savesUnfoundRequest = true;
 };
 
 class LogBookServiceForm : public ResultForm {
@@ -56,7 +71,7 @@ protected:
 
     // Top left of the screen, the member's set-up, the technician line, the
     // patient, then the request through the service; a request the service
-    // does not find loads nothing more.
+    // does not find loads nothing more but the member's stored result.
     void Form_Load() final;
     // Before anything is shown: the member's grids and tabs.
     virtual void setUpStudy() {}
@@ -65,6 +80,8 @@ protected:
     // The found request's values beyond the trans. date and the staff, and,
     // for a stored result, the exam record.
     virtual void showRequest(const clsLogBook& log) = 0;
+    // Last, found request or not: what the member loads on its own.
+    virtual void showStoredResult() {}
 
     ResultSaveContext saveContext() const override;
     // The member's log-book tail values.
@@ -76,6 +93,7 @@ protected:
 private:
     ServiceFrameTraits frame_;
     platform::ui::DatePicker* resultDate_ = nullptr;
+    bool requestFound_ = false;
 };
 
 } // namespace results
