@@ -68,7 +68,7 @@ ClassBackedForm::ClassBackedForm(ClassBackedDesign design, QWidget* parent)
     // The reader's name comes only from its look-up; the log book takes the
     // result date alone; an unfound request is no request to save.
     : LogBookServiceForm(QLatin1String(design.formName), classBackedTraits(design),
-                         {.readerOnLoad = ReaderLoad::CodeOnly, .resultDateWithTime = false, .savesUnfoundRequest = false}, parent),
+                         {.readerOnLoad = ReaderLoad::CodeOnly, .resultDateWithTime = false}, parent),
       design_(std::move(design))
 {
     setWindowTitle(design_.caption);

@@ -92,7 +92,9 @@ ResultSaveContext LogBookServiceForm::saveContext() const
         resultDate = resultDate_->date();
     SaveBoxes boxes{hospital->txtHospNum->text(), hospital->txtIdNum->text(), hospital->txtRequestNum->text(), hospital->txtTransDate->text(),
                     resultDate, doctor->code->text(), reader->code->text()};
-    if (!requestFound_ && !frame_.savesUnfoundRequest)
+    // A number the service did not find is no request: its save would file a
+    // result without an exam under it.
+    if (!requestFound_)
         boxes.requestNum.clear();
     return saveContextOf(boxes, tailSource());
 }

@@ -43,9 +43,6 @@ struct ServiceFrameTraits {
     ReaderLoad readerOnLoad = ReaderLoad::CodeAndName;
     // The log book takes the result date with its time of day.
     bool resultDateWithTime = true;
-    // A request the service did not find still saves under the number its
-    // box shows; otherwise it is no request to save.
-    bool savesUnfoundRequest = true;
 };
 
 class LogBookServiceForm : public ResultForm {
