@@ -11,6 +11,7 @@
 #include "results/desk/result_inquiry_openers.h"
 #include "results/packages/frm_add_hemodynamic.h"
 #include "results/stress/stress_forms.h"
+#include "results/vascular/duplex_forms.h"
 #include "results/vascular/venous_forms.h"
 #include "results/vascular/venous_scan_form.h"
 #include "session/session_openers.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv)
     results::desk::installResultInquiry();
     results::installVascularForms();
     results::installVenousScanForms();
+    results::installDuplexForms();
     results::installStressForms();
     results::installPackageForms();
     results::installAmbulatoryForms();

@@ -12,6 +12,7 @@
 #include "results/framework/result_parts.h"
 #include "results/desk/result_inquiry_openers.h"
 #include "results/stress/stress_forms.h"
+#include "results/vascular/duplex_forms.h"
 #include "results/vascular/venous_forms.h"
 #include "results/vascular/venous_scan_form.h"
 #include "result_fixture.h"
@@ -53,6 +54,7 @@ const FormButtons kForms[] = {
     {"frmVenousDuplexLower", "cmdClose", nullptr},
     {"frmVenousDuplexUpper", "cmdClose", nullptr},
     {"frmCardiography", "cmdClose", nullptr},
+    {"frmAnkle", "cmdClose", nullptr},
     {"frm24HourBP", "Command1", nullptr},
     {"frmAddVenousLower", "Command1", "txtFileNum"},
     {"frmAddVenousUpper", "Command1", "txtFileNum"},
@@ -70,6 +72,7 @@ protected:
         installVascularForms();
         installAmbulatoryForms();
         installVenousScanForms();
+        installDuplexForms();
     }
 
     // Opens the form on `request` as the dispatch does; `script` drives it shown and active.
@@ -130,7 +133,8 @@ TEST_P(EveryResultFormTest, ASaveOfARequestThatWasNotFoundIsRefused)
     } forms[] = {{"frmEntry", "cmdVerify"},     {"frmECG", "cmdSave"},       {"frmECG_ZUNA", "cmdSave"},
                  {"frmECG_KELD", "cmdSave"},    {"frmEchoCardio", "cmdSave"}, {"frmTreadMill", "cmdSave"},
                  {"frmTreadmillExam", "cmdSave"}, {"frmVenousLower", "cmdSave"},
-                 {"frm24HourBP", "cmdSave"}, {"frmAddVenousLower", "cmdSave"}, {"frmAddVenousUpper", "cmdVerify"}};
+                 {"frm24HourBP", "cmdSave"}, {"frmAddVenousLower", "cmdSave"}, {"frmAddVenousUpper", "cmdVerify"},
+                 {"frmAnkle", "cmdSave"}};
     for (const auto& [form, save] : forms) {
         SCOPED_TRACE(form);
         ws.clearMessages();
