@@ -144,8 +144,8 @@ frmAnkle::frmAnkle(QWidget* parent) : DuplexForm(ankleDesign(), parent)
         else
             symptoms->addWidget(chkSymptoms[i], i < 4 ? 1 + i : i - 2, i < 4 ? 0 : 1);
     }
-    grid->addLayout(indications, 0, 0);
-    grid->addLayout(symptoms, 0, 1);
+    grid->addLayout(indications, 0, 0, Qt::AlignTop);
+    grid->addLayout(symptoms, 0, 1, Qt::AlignTop);
     txtNotes = new platform::ui::TextEditor(details);
     txtNotes->setObjectName(QStringLiteral("txtNotes"));
     txtNotes->setTabChangesFocus(true);
@@ -211,9 +211,6 @@ void frmAnkle::makePanel()
     auto* note = text(picEval, QStringLiteral("(Note: Use the higher arm pressure for both the left and right arm ABI calculations)"));
     note->setWordWrap(true);
     layout->addWidget(note, 1, 0, Qt::AlignTop);
-    auto* heading = text(picEval, QStringLiteral("ANKLE/BRACHIAL INDEX"), true);
-    heading->setAlignment(Qt::AlignCenter);
-    layout->addWidget(heading, 1, 1, Qt::AlignBottom);
     auto* legend = new QVBoxLayout;
     legend->setSpacing(0);
     legend->addWidget(text(picEval, QStringLiteral("Ankle/Brachial Index Interpretation"), true));
@@ -267,7 +264,12 @@ void frmAnkle::makePanel()
     txtHighArm2 = l[2];
     txtABI2 = l[3];
     layout->addLayout(right, 2, 0);
-    layout->addWidget(new CuffFigure(picEval), 2, 1);
+    auto* middle = new QVBoxLayout;
+    auto* heading = text(picEval, QStringLiteral("ANKLE/BRACHIAL INDEX"), true);
+    heading->setAlignment(Qt::AlignCenter);
+    middle->addWidget(heading);
+    middle->addWidget(new CuffFigure(picEval), 1);
+    layout->addLayout(middle, 2, 1);
     layout->addLayout(left, 2, 2);
     cmdOK = platform::ui::namedButton(picEval, "cmdOK", QStringLiteral("&OK"));
     layout->addWidget(cmdOK, 3, 2, Qt::AlignRight);
