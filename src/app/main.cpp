@@ -14,6 +14,7 @@
 #include "results/desk/result_inquiry_openers.h"
 #include "results/packages/frm_add_hemodynamic.h"
 #include "results/stress/stress_forms.h"
+#include "results/vascular/duplex_forms.h"
 #include "results/vascular/frm_arterial_upper.h"
 #include "results/vascular/venous_forms.h"
 #include "results/vascular/venous_scan_form.h"
@@ -36,6 +37,7 @@ int main(int argc, char** argv)
     results::installVascularForms();
     results::installVenousScanForms();
     results::installArterialForms();
+    results::installDuplexForms();
     results::installStressForms();
     results::installPackageForms();
     results::installAmbulatoryForms();

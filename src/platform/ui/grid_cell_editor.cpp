@@ -107,6 +107,12 @@ QPoint GridCellEditor::nextCell(int row, int col) const
 
 void GridCellEditor::moveRows(int step)
 {
+    if (!policy_.arrowsSkipLocked) {
+        const int r = grid_->Row() + step;
+        if (r >= grid_->FixedRows() && r < grid_->Rows())
+            grid_->setCurrentCell(r, grid_->Col());
+        return;
+    }
     const Range g = range();
     for (int r = grid_->Row() + step; r >= g.top && r <= g.bottom; r += step)
         if (isEditable(r, grid_->Col())) {

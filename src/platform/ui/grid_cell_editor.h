@@ -33,6 +33,9 @@ struct CellEditorPolicy {
     int lastCol = -1;
     // Left and Right move to the neighbouring column instead of the caret.
     bool arrowsMoveColumns = false;
+    // Up and Down pass over locked rows; off, they stop on the next row of
+    // the grid, locked or not, and the box stays hidden there.
+    bool arrowsSkipLocked = true;
     EscapeAction escape = EscapeAction::Hide;
     bool selectAll = true;
     // The grid takes the focus back when the box closes.

@@ -13,7 +13,8 @@ namespace results {
 struct RequestHeader {
     QDateTime transDate, resultDate; // invalid when the row holds none
     QString examCode, examName, patientType, formType, doctorId, readerId, userId, nurseRequestNum;
-    std::optional<hospital::DoctorEntry> doctor, reader; // when the code search knows the code
+    QString fellowId; // a stored result's cardiology fellow
+    std::optional<hospital::DoctorEntry> doctor, reader, fellow; // when the code search knows the code
 };
 
 // nullopt when the request has no such row. The form letter of a stored

@@ -14,6 +14,7 @@
 #include "results/framework/result_parts.h"
 #include "results/desk/result_inquiry_openers.h"
 #include "results/stress/stress_forms.h"
+#include "results/vascular/duplex_forms.h"
 #include "results/vascular/frm_arterial_upper.h"
 #include "results/vascular/venous_forms.h"
 #include "results/vascular/venous_scan_form.h"
@@ -57,6 +58,7 @@ const FormButtons kForms[] = {
     {"frmVenousDuplexLower", "cmdClose", nullptr},
     {"frmVenousDuplexUpper", "cmdClose", nullptr},
     {"frmCardiography", "cmdClose", nullptr},
+    {"frmAnkle", "cmdClose", nullptr},
     {"frm24HourBP", "Command1", nullptr},
     {"frmAddVenousLower", "Command1", "txtFileNum"},
     {"frmAddVenousUpper", "Command1", "txtFileNum"},
@@ -80,6 +82,7 @@ protected:
         installVenousScanForms();
         installArterialForms();
         installCerebroForms();
+        installDuplexForms();
     }
 
     // Opens the form on `request` as the dispatch does; `script` drives it shown and active.
@@ -142,7 +145,8 @@ TEST_P(EveryResultFormTest, ASaveOfARequestThatWasNotFoundIsRefused)
                  {"frmTreadmillExam", "cmdSave"}, {"frmVenousLower", "cmdSave"},
                  {"frm24HourBP", "cmdSave"}, {"frmAddVenousLower", "cmdSave"}, {"frmAddVenousUpper", "cmdVerify"},
                  {"frmEchoCardiosonogram", "cmdSave"}, {"frmTranscranialScan", "cmdSave"}, {"frmTranscranial", "cmdVerify"},
-                 {"frmAddECG", "cmdSave"}, {"frmArterialUpper", "cmdSave"}, {"frmDobuStress", "cmdSave"}};
+                 {"frmAddECG", "cmdSave"}, {"frmArterialUpper", "cmdSave"}, {"frmDobuStress", "cmdSave"},
+                 {"frmAnkle", "cmdSave"}};
     for (const auto& [form, save] : forms) {
         SCOPED_TRACE(form);
         ws.clearMessages();

@@ -83,6 +83,7 @@ const Printed kTemplates[] = {
     {"VenousDuplexLower.rpt", {"HospitalName", "HospitalAddress", "RequestNum"}},  // frmVenousDuplexLower
     {"VenousDuplexUpper.rpt", {"HospitalName", "HospitalAddress", "RequestNum"}},  // frmVenousDuplexUpper
     {"Cardiography.rpt", {"HospitalName", "HospitalAddress", "RequestNum"}},       // frmCardiography
+    {"Ankle.rpt", {"HospitalName", "HospitalAddress", "RequestNum"}},              // frmAnkle
     {"Exam_Hemodynamic.rpt", {"RequestNum", "PatientName", "Angiographer", "CardioFellow"}}, // frmAddHemodynamic
     {"Exam24HourBP.rpt", {"RequestNum"}},                                          // frm24HourBP
     {"EchoCardiography.rpt", {"RequestNum", "HospitalName", "HospitalAddress"}}, // frmEchoCardiosonogram, measurement page

@@ -1,0 +1,37 @@
+-- The ankle/brachial index's result, one row per request (sp_HrtAnkle):
+-- the indication and symptom flags hold "X" or nothing; the pressures and
+-- indexes are kept as typed.
+CREATE TABLE Cardio..tbHrt_Ankle (
+  RequestNum KEYTEXT PRIMARY KEY,
+  ResultDate DATETIME,
+  Facility TEXT,
+  Test TEXT,
+  Notes TEXT,
+  Indication1 TEXT,
+  Indication2 TEXT,
+  Indication3 TEXT,
+  Indication4 TEXT,
+  Indication5 TEXT,
+  Indication6 TEXT,
+  Indication7 TEXT,
+  Indication8 TEXT,
+  Indication9 TEXT,
+  Indication10 TEXT,
+  Indication11 TEXT,
+  Symptom1 TEXT,
+  Symptom2 TEXT,
+  Symptom3 TEXT,
+  Symptom4 TEXT,
+  Symptom5 TEXT,
+  Symptom6 TEXT,
+  Symptom7 TEXT,
+  Symptom8 TEXT,
+  Pressure1 TEXT,
+  Pressure2 TEXT,
+  RightAnkle TEXT,
+  LeftAnkle TEXT,
+  HighArm1 TEXT,
+  HighArm2 TEXT,
+  ABI1 TEXT,
+  ABI2 TEXT
+);
