@@ -99,6 +99,7 @@ frmResultEntry::frmResultEntry() : QDialog(nullptr)
     mnuEchoPedia->setObjectName(QStringLiteral("mnuEchoPedia"));
     connect(mnuEchoAdult, &QAction::triggered, this, [this] { pendingEcho_ = QStringLiteral("frmEchoCardiosonogram"); });
     connect(mnuEchoPedia, &QAction::triggered, this, [this] { pendingEcho_ = QStringLiteral("frmEchoPedia"); });
+    connect(mnuEchoPedia, &QAction::enabledChanged, this, [](bool offered) { state().gEchoPediaOffered = offered; });
 
     cboSearchBy = new QComboBox(this);
     cboSearchBy->setObjectName(QStringLiteral("cboSearchBy"));

@@ -9,6 +9,7 @@
 #include "results/ecg/frm_add_ecg.h"
 #include "results/echo/frm_echo_cardio.h"
 #include "results/echo/frm_echo_cardiosonogram.h"
+#include "results/echo/frm_echo_pedia.h"
 #include "results/framework/result_form_interface.h"
 #include "results/framework/result_parts.h"
 #include "results/desk/result_inquiry_openers.h"
@@ -49,6 +50,7 @@ const FormButtons kForms[] = {
     {"frmECG_KELD", "cmdexit", nullptr},
     {"frmEchoCardio", "cmdExit", "txtStudNo"},
     {"frmEchoCardiosonogram", "cmdexit", nullptr},
+    {"frmEchoPedia", "cmdexit", nullptr},
     {"frmTreadMill", "cmdClose", "txtHeight"},
     {"frmTreadmillExam", "cmdCancel", "txtFileNum"},
     {"frmVenousLower", "cmdClose", nullptr},
@@ -71,6 +73,7 @@ protected:
         installEcgForms();
         installEchoForms();
         installCardiosonogramForms();
+        installEchoPediaForms();
         installStressForms();
         installVascularForms();
         installAmbulatoryForms();
@@ -137,7 +140,7 @@ TEST_P(EveryResultFormTest, ASaveOfARequestThatWasNotFoundIsRefused)
                  {"frmECG_KELD", "cmdSave"},    {"frmEchoCardio", "cmdSave"}, {"frmTreadMill", "cmdSave"},
                  {"frmTreadmillExam", "cmdSave"}, {"frmVenousLower", "cmdSave"},
                  {"frm24HourBP", "cmdSave"}, {"frmAddVenousLower", "cmdSave"}, {"frmAddVenousUpper", "cmdVerify"},
-                 {"frmEchoCardiosonogram", "cmdSave"}};
+                 {"frmEchoCardiosonogram", "cmdSave"}, {"frmEchoPedia", "cmdSave"}};
     for (const auto& [form, save] : forms) {
         SCOPED_TRACE(form);
         ws.clearMessages();
