@@ -54,6 +54,7 @@ frmEchoPedia::frmEchoPedia(QWidget* parent)
     grid->addWidget(txtClinical, 0, 1);
     txtWeight = platform::ui::labelledBox(result, grid, 0, 3, "txtWeight", QStringLiteral("Weight"));
     grid->setAlignment(txtWeight, Qt::AlignTop);
+    grid->setAlignment(grid->itemAtPosition(0, 2)->widget(), Qt::AlignTop);
     txtInterpretation = new platform::ui::TextEditor(result);
     txtInterpretation->setObjectName(QStringLiteral("txtInterpretation"));
     txtInterpretation->setMinimumSize(platform::ui::twipsToPixels(8055), platform::ui::twipsToPixels(2000));

@@ -1,6 +1,7 @@
 #include "results/echo/pediatric_page.h"
 
 #include <QFont>
+#include <numeric>
 #include <QPushButton>
 
 namespace results {
@@ -82,13 +83,17 @@ PageLayout makePediatricPage()
 
     // The colour-flow Doppler table: the valves down, a column per array.
     const int lower = first + 20 * kRow + 90;
-    page.caption(QStringLiteral("COLOR FLOW DOPPLER DATA"), QRect(lCaption, lower, 9900, 300), true);
+    // Columns k = 0 (VMAX) to 6 (Mitral Valve); the area and the mitral
+    // valve are wider, for their caption boxes.
     const int heads = lower + 300, valve = 1500, column = 1200;
-    const auto x = [&](int k) { return lCaption + valve + k * column; }; // k = 0 (VMAX) .. 6 (Mitral Valve)
+    const int widths[7] = {column, column, column, column, 1380, column, 1500};
+    const auto widthOf = [&](int k) { return widths[k]; };
+    const auto x = [&](int k) { return lCaption + valve + std::accumulate(widths, widths + k, 0); };
+    page.caption(QStringLiteral("COLOR FLOW DOPPLER DATA"), QRect(lCaption, lower, x(7) - lCaption, 300), true);
     page.caption(QStringLiteral("VALVE"), QRect(lCaption, heads, valve, 450), true);
     const char* columnHeads[] = {"VMAX m/s", "VTI cm\u00b2", "GRAD Peak/Mean", "P \u00bd Tsec", "Area cm\u00b2", "Regurg %", "Mitral Valve"};
     for (int k = 0; k < 7; ++k)
-        page.caption(QString::fromUtf8(columnHeads[k]), QRect(x(k), heads, column, 450), true);
+        page.caption(QString::fromUtf8(columnHeads[k]), QRect(x(k), heads, widthOf(k), 450), true);
     const char* valves[] = {"MV", "TV", "AV", "PV", "PAP", "QP/QS", "Desc. Aorta", "Palacio's Score"};
     const int heights[] = {2 * kCellRow - 60, kCellRow, kCellRow, kCellRow, kCellRow, kCellRow, kCellRow, 2 * kCellRow};
     int rowTop[8];
@@ -96,9 +101,9 @@ PageLayout makePediatricPage()
         rowTop[r] = y;
         page.caption(QLatin1String(valves[r]), QRect(lCaption, y, valve, heights[r]), false, Qt::AlignLeft | Qt::AlignVCenter);
     }
-    const auto cell = [&](int k, int r) { return QRect(x(k), rowTop[r], column, heights[r]); };
-    const auto upperHalf = [&](int k, int r) { return QRect(x(k), rowTop[r], column, heights[r] / 2); };
-    const auto lowerHalf = [&](int k, int r) { return QRect(x(k), rowTop[r] + heights[r] / 2, column, heights[r] - heights[r] / 2); };
+    const auto cell = [&](int k, int r) { return QRect(x(k), rowTop[r], widthOf(k), heights[r]); };
+    const auto upperHalf = [&](int k, int r) { return QRect(x(k), rowTop[r], widthOf(k), heights[r] / 2); };
+    const auto lowerHalf = [&](int k, int r) { return QRect(x(k), rowTop[r] + heights[r] / 2, widthOf(k), heights[r] - heights[r] / 2); };
 
     // MV: two-line boxes; the area holds two captions, the mitral valve a caption over Mitral1.
     for (const auto& [k, group] : {std::pair{0, "Max"}, {1, "VTI"}, {2, "Grad"}, {3, "PT"}})
@@ -119,10 +124,11 @@ PageLayout makePediatricPage()
     page.captionBox("txtMitral", 2, QStringLiteral("Mitral E/A"), cell(6, 2), true);
     page.box("Mitral", 4, cell(6, 3));
     // PAP: the captioned half boxes, the area, and captions.
-    page.p.captions.push_back({QStringLiteral("PAT:"), QRect(x(0), rowTop[4], column / 2, heights[4]), true, Qt::AlignCenter, true});
-    page.box("Max", 5, QRect(x(0) + column / 2, rowTop[4], column / 2, heights[4]));
-    page.p.captions.push_back({QStringLiteral("TR jet :"), QRect(x(1), rowTop[4], column / 2, heights[4]), true, Qt::AlignCenter, true});
-    page.box("VTI", 5, QRect(x(1) + column / 2, rowTop[4], column / 2, heights[4]));
+    const int split = 840;
+    page.p.captions.push_back({QStringLiteral("PAT:"), QRect(x(0), rowTop[4], split, heights[4]), true, Qt::AlignCenter, true});
+    page.box("Max", 5, QRect(x(0) + split, rowTop[4], column - split, heights[4]));
+    page.p.captions.push_back({QStringLiteral("TR jet :"), QRect(x(1), rowTop[4], split, heights[4]), true, Qt::AlignCenter, true});
+    page.box("VTI", 5, QRect(x(1) + split, rowTop[4], column - split, heights[4]));
     page.captionBox("txtPulmonic", 11, QStringLiteral("PV flow"), cell(2, 4));
     page.captionBox("txtPulmonic", 14, QStringLiteral("S"), cell(3, 4));
     page.box("Area", 4, cell(4, 4));
@@ -147,7 +153,7 @@ PageLayout makePediatricPage()
     page.box("Area", 7, lowerHalf(4, 7));
     page.box("Regurg", 7, cell(5, 7), 2);
     page.box("Mitral", 7, cell(6, 7), 2);
-    p.okTwips = QRect(x(7) + 120, rowTop[7] + 60, 1260, heights[7] - 120);
+    p.okTwips = QRect(x(7) + 60, rowTop[7] + 60, 900, heights[7] - 120);
 
     // The boxes in the order OK copies them: group after group, by number.
     std::stable_sort(p.boxes.begin(), p.boxes.end(), [](const PageBox& a, const PageBox& b) {
