@@ -10,6 +10,7 @@
 #include "results/echo/frm_dobu_stress_echo.h"
 #include "results/echo/frm_echo_cardio.h"
 #include "results/echo/frm_echo_cardiosonogram.h"
+#include "results/echo/frm_echo_pedia.h"
 #include "results/desk/install.h"
 #include "results/desk/result_inquiry_openers.h"
 #include "results/packages/frm_add_hemodynamic.h"
@@ -32,6 +33,7 @@ int main(int argc, char** argv)
     results::install2dEchoForms();
     results::installCardiosonogramForms();
     results::installDobuStressEchoForms();
+    results::installEchoPediaForms();
     results::desk::installDeskWindows();
     results::desk::installResultInquiry();
     results::installVascularForms();

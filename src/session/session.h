@@ -67,6 +67,9 @@ struct Session {
     QString gCMIdNum;
     QString gCMORNumber;
     QString gCMPatient;
+    // Whether the result worklist offers its "EchoPedia" choice (also while
+    // it is not open); the pediatric echo form names its exam by it.
+    bool gEchoPediaOffered = true;
     // Wrong access codes at the department sign-in, per user, for this session.
     std::shared_ptr<hospital::LoginThrottle> signInThrottle;
     bool gSeniorInPatientPrice = false;

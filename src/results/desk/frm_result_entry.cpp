@@ -107,6 +107,7 @@ frmResultEntry::frmResultEntry() : QDialog(nullptr)
     mnuTalbern->setObjectName(QStringLiteral("mnuTalbern"));
     connect(mnuVessaro, &QAction::triggered, this, [this] { pendingForm_ = QStringLiteral("frmTranscranialScan"); });
     connect(mnuTalbern, &QAction::triggered, this, [this] { pendingForm_ = QStringLiteral("frmTranscranial"); });
+    connect(mnuEchoPedia, &QAction::enabledChanged, this, [](bool offered) { state().gEchoPediaOffered = offered; });
 
     cboSearchBy = new QComboBox(this);
     cboSearchBy->setObjectName(QStringLiteral("cboSearchBy"));

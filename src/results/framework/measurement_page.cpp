@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextEdit>
+#include <QTimer>
 
 namespace results {
 
@@ -28,6 +30,27 @@ QFont fontOf(const QWidget& w, bool bold, int pointSize)
     return f;
 }
 
+QString textOf(const QWidget* box)
+{
+    if (const auto* line = qobject_cast<const QLineEdit*>(box))
+        return line->text();
+    return static_cast<const QTextEdit*>(box)->toPlainText();
+}
+
+// A box of several lines: plain text as typed, Tab moves on.
+QTextEdit* linesBox(QWidget* parent, Qt::Alignment alignment)
+{
+    auto* box = new QTextEdit(parent);
+    box->setAcceptRichText(false);
+    box->setTabChangesFocus(true);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QTextOption option = box->document()->defaultTextOption();
+    option.setAlignment(alignment);
+    box->document()->setDefaultTextOption(option);
+    return box;
+}
+
 } // namespace
 
 MeasurementPage::MeasurementPage(const PageLayout& layout, QWidget* parent) : QDialog(parent), layout_(layout)
@@ -46,15 +69,32 @@ MeasurementPage::MeasurementPage(const PageLayout& layout, QWidget* parent) : QD
             label->setFrameShape(QFrame::Box);
     }
     for (const PageBox& b : layout.boxes) {
-        auto* box = new QLineEdit(this);
+        QWidget* box;
+        if (b.lines > 1) {
+            box = linesBox(this, b.alignment);
+        } else {
+            auto* line = new QLineEdit(this);
+            line->setAlignment(b.alignment);
+            line->setMaxLength(b.maxLength);
+            box = line;
+        }
         box->setObjectName(QStringLiteral("%1_%2").arg(b.array).arg(b.index));
         box->setAccessibleName(b.field);
         box->setGeometry(pixels(b.twips));
         box->setFont(fontOf(*box, true, b.pointSize));
-        box->setAlignment(b.alignment);
-        box->setMaxLength(b.maxLength);
         box->installEventFilter(this);
         boxes_ << box;
+    }
+    for (const PageCaptionBox& c : layout.captionBoxes) {
+        auto* box = new QLineEdit(c.text, this);
+        box->setObjectName(QStringLiteral("%1_%2").arg(c.array).arg(c.index));
+        box->setProperty("captionBox", true);
+        box->setAccessibleName(c.text);
+        box->setGeometry(pixels(c.twips));
+        box->setFont(fontOf(*box, true, 0));
+        box->setAlignment(Qt::AlignCenter);
+        box->installEventFilter(this);
+        captionBoxes_ << box;
     }
     values_.resize(layout.boxes.size());
     cmdOK = new QPushButton(QStringLiteral("&OK"), this);
@@ -64,19 +104,42 @@ MeasurementPage::MeasurementPage(const PageLayout& layout, QWidget* parent) : QD
 
     QWidget* previous = nullptr;
     for (const FocusStop& stop : layout.focusOrder) {
-        QWidget* next = stop.array.isEmpty() ? static_cast<QWidget*>(cmdOK) : box(stop.array, stop.index);
+        QWidget* next = stop.array.isEmpty() ? static_cast<QWidget*>(cmdOK) : boxWidget(stop.array, stop.index);
         if (previous)
             setTabOrder(previous, next);
         previous = next;
     }
 }
 
-QLineEdit* MeasurementPage::box(const QString& array, int index) const
+QLineEdit* MeasurementPage::box(const QString& array, int index) const { return qobject_cast<QLineEdit*>(boxWidget(array, index)); }
+
+QWidget* MeasurementPage::boxWidget(const QString& array, int index) const
 {
     for (int i = 0; i < layout_.boxes.size(); ++i)
         if (layout_.boxes[i].index == index && layout_.boxes[i].array == array)
             return boxes_[i];
+    for (int i = 0; i < layout_.captionBoxes.size(); ++i)
+        if (layout_.captionBoxes[i].index == index && layout_.captionBoxes[i].array == array)
+            return captionBoxes_[i];
     return nullptr;
+}
+
+QString MeasurementPage::boxText(const QString& array, int index) const
+{
+    const QWidget* b = boxWidget(array, index);
+    return b ? textOf(b) : QString();
+}
+
+void MeasurementPage::fill(int i, const QString& text)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(boxes_[i])) {
+        // The limit is for typing: a longer stored value is shown whole and
+        // comes back whole.
+        line->setMaxLength(std::max(layout_.boxes[i].maxLength, int(text.size())));
+        line->setText(text);
+    } else {
+        static_cast<QTextEdit*>(boxes_[i])->setPlainText(text);
+    }
 }
 
 QString MeasurementPage::value(const QString& field) const
@@ -95,19 +158,39 @@ void MeasurementPage::showEvent(QShowEvent* event)
         move(screen->availableGeometry().topLeft());
     if (!layout_.focusOrder.isEmpty()) {
         const FocusStop& first = layout_.focusOrder.first();
-        if (QLineEdit* start = box(first.array, first.index))
+        if (QWidget* start = boxWidget(first.array, first.index))
             start->setFocus(Qt::OtherFocusReason);
     }
 }
 
+void MeasurementPage::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && !layout_.escapeCloses) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 bool MeasurementPage::eventFilter(QObject* watched, QEvent* event)
 {
-    // Enter in a box moves on as Tab does; it never presses OK from a box.
+    // Enter in a box moves on as Tab does; it never presses OK from a box. A
+    // box of several lines takes the line break first, then the focus moves.
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && qobject_cast<QLineEdit*>(watched)) {
-            focusNextChild();
-            return true;
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            const int caption = captionBoxes_.indexOf(qobject_cast<QLineEdit*>(watched));
+            if (caption >= 0) {
+                if (layout_.captionBoxes[caption].enterMovesOn)
+                    focusNextChild();
+                return true;
+            }
+            if (qobject_cast<QLineEdit*>(watched)) {
+                focusNextChild();
+                return true;
+            }
+            if (qobject_cast<QTextEdit*>(watched))
+                QTimer::singleShot(0, this, [this] { focusNextChild(); });
         }
     }
     return QDialog::eventFilter(watched, event);
@@ -116,21 +199,15 @@ bool MeasurementPage::eventFilter(QObject* watched, QEvent* event)
 void MeasurementPage::ok()
 {
     for (int i = 0; i < boxes_.size(); ++i)
-        values_[i] = boxes_[i]->text();
+        values_[i] = textOf(boxes_[i]);
     accept();
 }
 
 bool exchangePage(MeasurementPage& page, StudyFields& study)
 {
     const PageLayout& layout = page.layout();
-    for (const PageBox& b : layout.boxes) {
-        QLineEdit* box = page.box(b.array, b.index);
-        const QString text = study.studyField(b.field);
-        // The limit is for typing: a longer stored value is shown whole and
-        // comes back whole.
-        box->setMaxLength(std::max(b.maxLength, int(text.size())));
-        box->setText(text);
-    }
+    for (int i = 0; i < layout.boxes.size(); ++i)
+        page.fill(i, study.studyField(layout.boxes[i].field));
     if (platform::ui::showModal(&page) != QDialog::Accepted)
         return false;
     for (const PageBox& b : layout.boxes)

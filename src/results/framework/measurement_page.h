@@ -24,6 +24,20 @@ struct PageBox {
     int maxLength = 5;
     Qt::Alignment alignment = Qt::AlignCenter;
     int pointSize = 0; // hundredths of a point; 0: the window's own
+    // Two or more: the box keeps the line breaks typed into it, shows no
+    // scroll bar, and Enter breaks the line before it moves on.
+    int lines = 1;
+};
+
+// A box that shows a fixed caption in the caption colours: it takes the
+// focus and typing, but nothing fills or reads it, and every window of the
+// page shows the caption again. Enter moves on from it only where it says so.
+struct PageCaptionBox {
+    QString array;
+    int index;
+    QString text;
+    QRect twips;
+    bool enterMovesOn = false;
 };
 
 // A fixed text of the page.
@@ -49,6 +63,10 @@ struct PageLayout {
     QVector<PageBox> boxes; // in the order OK copies them
     QVector<FocusStop> focusOrder;
     QRect okTwips;
+    QVector<PageCaptionBox> captionBoxes = {};
+    // Escape closes the page as its close box does; a page without one
+    // ignores the key.
+    bool escapeCloses = true;
 };
 
 // Where a page takes its values from and gives them back to.
@@ -65,8 +83,13 @@ public:
     // The layout must outlive the page.
     explicit MeasurementPage(const PageLayout& layout, QWidget* parent = nullptr);
 
-    // Element `index` of the array; nullptr when the page has no such box.
+    // Element `index` of the array; nullptr when the page has no such box
+    // or the box has more than one line.
     QLineEdit* box(const QString& array, int index) const;
+    // The box whatever its kind, caption boxes included; nullptr when none.
+    QWidget* boxWidget(const QString& array, int index) const;
+    // What the box holds now.
+    QString boxText(const QString& array, int index) const;
     // What the last OK copied from the field's box; empty before any OK.
     QString value(const QString& field) const;
     const PageLayout& layout() const { return layout_; }
@@ -74,12 +97,16 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    friend bool exchangePage(MeasurementPage& page, StudyFields& study);
     void ok();
+    void fill(int box, const QString& text);
     const PageLayout& layout_;
-    QVector<QLineEdit*> boxes_; // as layout_.boxes
+    QVector<QWidget*> boxes_; // as layout_.boxes
+    QVector<QLineEdit*> captionBoxes_; // as layout_.captionBoxes
     QVector<QString> values_;
 };
 

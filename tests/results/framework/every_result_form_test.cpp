@@ -10,6 +10,7 @@
 #include "results/ecg/frm_add_ecg.h"
 #include "results/echo/frm_echo_cardio.h"
 #include "results/echo/frm_echo_cardiosonogram.h"
+#include "results/echo/frm_echo_pedia.h"
 #include "results/framework/result_form_interface.h"
 #include "results/framework/result_parts.h"
 #include "results/desk/result_inquiry_openers.h"
@@ -51,6 +52,7 @@ const FormButtons kForms[] = {
     {"frmECG_KELD", "cmdexit", nullptr},
     {"frmEchoCardio", "cmdExit", "txtStudNo"},
     {"frmEchoCardiosonogram", "cmdexit", nullptr},
+    {"frmEchoPedia", "cmdexit", nullptr},
     {"frmTreadMill", "cmdClose", "txtHeight"},
     {"frmTreadmillExam", "cmdCancel", "txtFileNum"},
     {"frmVenousLower", "cmdClose", nullptr},
@@ -76,6 +78,7 @@ protected:
         installEcgForms();
         installEchoForms();
         installCardiosonogramForms();
+        installEchoPediaForms();
         installStressForms();
         installVascularForms();
         installAmbulatoryForms();
@@ -146,7 +149,7 @@ TEST_P(EveryResultFormTest, ASaveOfARequestThatWasNotFoundIsRefused)
                  {"frm24HourBP", "cmdSave"}, {"frmAddVenousLower", "cmdSave"}, {"frmAddVenousUpper", "cmdVerify"},
                  {"frmEchoCardiosonogram", "cmdSave"}, {"frmTranscranialScan", "cmdSave"}, {"frmTranscranial", "cmdVerify"},
                  {"frmAddECG", "cmdSave"}, {"frmArterialUpper", "cmdSave"}, {"frmDobuStress", "cmdSave"},
-                 {"frmAnkle", "cmdSave"}};
+                 {"frmAnkle", "cmdSave"}, {"frmEchoPedia", "cmdSave"}};
     for (const auto& [form, save] : forms) {
         SCOPED_TRACE(form);
         ws.clearMessages();

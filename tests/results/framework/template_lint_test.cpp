@@ -89,6 +89,7 @@ const Printed kTemplates[] = {
     {"EchoCardiography.rpt", {"RequestNum", "HospitalName", "HospitalAddress"}}, // frmEchoCardiosonogram, measurement page
     {"2DEcho_Doppler.rpt", {"RequestNum", "HospitalName", "HospitalAddress"}},   // frmEchoCardiosonogram, exam "2"
     {"2DEcho_Plain.rpt", {"RequestNum", "HospitalName", "HospitalAddress"}},     // frmEchoCardiosonogram, exam "1"
+    {"EchoPedia.rpt", {"RequestNum", "HospitalName", "HospitalAddress"}},        // frmEchoPedia
     {"ArterialUpper.rpt", {"RequestNum"}},  // frmArterialUpper, Form 1
     {"ArterialUpper2.rpt", {"RequestNum"}}, // frmArterialUpper, Form 2
     {"Transcranial.rpt", {"RequestNum"}},     // frmTranscranial
