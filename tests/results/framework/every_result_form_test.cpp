@@ -60,6 +60,7 @@ const FormButtons kForms[] = {
     {"frmAddVenousLower", "Command1", "txtFileNum"},
     {"frmAddVenousUpper", "Command1", "txtFileNum"},
     {"frmArterialUpper", "cmdCancel", "txtPhoneNum"},
+    {"frmArterialLowerGLV", "cmdCancel", "txtPhoneNum"},
 };
 
 class EveryResultFormTest : public ::testing::TestWithParam<support::Backend> {
@@ -230,7 +231,7 @@ TEST_P(EveryResultFormTest, AWalkInShowsTheRegistrysAgeAsStored)
 // The forms on the log-book-service frame.
 TEST_P(EveryResultFormTest, ThePanelsOfTheLogBookServiceFormsShowWhatTheyLoadedWhole)
 {
-    for (const char* form : {"frmAddECG", "frmTreadMill", "frmArterialUpper"}) {
+    for (const char* form : {"frmAddECG", "frmTreadMill", "frmArterialUpper", "frmArterialLowerGLV"}) {
         SCOPED_TRACE(form);
         int shown = 0;
         open(form, "Q1", [&](QWidget& w) {

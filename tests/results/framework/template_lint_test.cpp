@@ -90,6 +90,8 @@ const Printed kTemplates[] = {
     {"2DEcho_Plain.rpt", {"RequestNum", "HospitalName", "HospitalAddress"}},     // frmEchoCardiosonogram, exam "1"
     {"ArterialUpper.rpt", {"RequestNum"}},  // frmArterialUpper, Form 1
     {"ArterialUpper2.rpt", {"RequestNum"}}, // frmArterialUpper, Form 2
+    {"ArterialLower.rpt", {"RequestNum"}},  // frmArterialLowerGLV, Form 1
+    {"ArterialLower2.rpt", {"RequestNum"}}, // frmArterialLowerGLV, Form 2
     {"CardioResult.rpt",
      {"Section", "HospitalName", "HospitalAddress", "UserID", "FileCaption", "UserInitial", "Spare", "ReaderTitle", "HospitalTitle",
       "ResultCaption"}},                                  // frmEntry
