@@ -61,6 +61,7 @@ const FormButtons kForms[] = {
     {"frmAddVenousUpper", "Command1", "txtFileNum"},
     {"frmArterialUpper", "cmdCancel", "txtPhoneNum"},
     {"frmArterialLowerGLV", "cmdCancel", "txtPhoneNum"},
+    {"frmArterialDuplex", "cmdCancel", "txtPhoneNum"},
 };
 
 class EveryResultFormTest : public ::testing::TestWithParam<support::Backend> {
@@ -231,7 +232,7 @@ TEST_P(EveryResultFormTest, AWalkInShowsTheRegistrysAgeAsStored)
 // The forms on the log-book-service frame.
 TEST_P(EveryResultFormTest, ThePanelsOfTheLogBookServiceFormsShowWhatTheyLoadedWhole)
 {
-    for (const char* form : {"frmAddECG", "frmTreadMill", "frmArterialUpper", "frmArterialLowerGLV"}) {
+    for (const char* form : {"frmAddECG", "frmTreadMill", "frmArterialUpper", "frmArterialLowerGLV", "frmArterialDuplex"}) {
         SCOPED_TRACE(form);
         int shown = 0;
         open(form, "Q1", [&](QWidget& w) {

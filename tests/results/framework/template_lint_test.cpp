@@ -92,6 +92,7 @@ const Printed kTemplates[] = {
     {"ArterialUpper2.rpt", {"RequestNum"}}, // frmArterialUpper, Form 2
     {"ArterialLower.rpt", {"RequestNum"}},  // frmArterialLowerGLV, Form 1
     {"ArterialLower2.rpt", {"RequestNum"}}, // frmArterialLowerGLV, Form 2
+    {"ExamArterialDuplex.rpt", {"RequestNum"}}, // frmArterialDuplex
     {"CardioResult.rpt",
      {"Section", "HospitalName", "HospitalAddress", "UserID", "FileCaption", "UserInitial", "Spare", "ReaderTitle", "HospitalTitle",
       "ResultCaption"}},                                  // frmEntry
