@@ -4,6 +4,7 @@
 #include "platform/ui/form_layout.h"
 #include "platform/ui/grid_entry.h"
 #include "platform/ui/key_filters.h"
+#include "platform/ui/modal.h"
 #include "platform/ui/msg_box.h"
 #include "platform/ui/rich_text_box.h"
 #include "results/framework/cell_block.h"
@@ -14,7 +15,7 @@
 #include "server/exam_tables/exam_arterial.h"
 #include "session/module_helpers.h"
 
-#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTabWidget>
@@ -61,18 +62,31 @@ frmArterialDuplex::frmArterialDuplex(QWidget* parent)
     rtfImpression->setObjectName(QStringLiteral("rtfImpression"));
     for (QWidget* typed : std::initializer_list<QWidget*>{rtfDuplexResult, rtfImpression, txtReason})
         platform::ui::mapTypedKeys(*typed, &session::ReplaceApostrophe);
-    auto* details = new QGridLayout;
-    details->addWidget(new QLabel(QStringLiteral("Flow Velocity (cm/sec)"), frameDetails), 0, 0, Qt::AlignHCenter);
-    details->addWidget(new QLabel(QStringLiteral("Wave Form"), frameDetails), 0, 1, Qt::AlignHCenter);
-    details->addWidget(grdResult, 1, 0, 3, 2);
-    int row = 0;
+    // The two headings stand over their pairs of columns, and the grid shows its five columns whole.
+    auto* headings = new QHBoxLayout;
+    headings->setSpacing(0);
+    headings->addSpacing(platform::ui::twipsToPixels(2000));
+    for (const char* heading : {"Flow Velocity (cm/sec)", "Wave Form"}) {
+        auto* label = new QLabel(QLatin1String(heading), frameDetails);
+        label->setAlignment(Qt::AlignCenter);
+        label->setFixedWidth(platform::ui::twipsToPixels(2200));
+        headings->addWidget(label);
+    }
+    headings->addStretch(1);
+    grdResult->setFixedWidth(platform::ui::twipsToPixels(6400) + 2 * grdResult->frameWidth());
+    grdResult->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* left = new QVBoxLayout;
+    left->addLayout(headings);
+    left->addWidget(grdResult, 1);
+    auto* right = new QVBoxLayout;
     for (auto [caption, box] : {std::pair{"DUPLEX RESULT", rtfDuplexResult}, std::pair{"IMPRESSION", rtfImpression}}) {
         box->setTabChangesFocus(true);
-        details->addWidget(platform::ui::captionLabel(frameDetails, QLatin1String(caption), box), 2 * row, 2);
-        details->addWidget(box, 2 * row + 1, 2, 2 - row, 1);
-        ++row;
+        right->addWidget(platform::ui::captionLabel(frameDetails, QLatin1String(caption), box));
+        right->addWidget(box, 1);
     }
-    details->setColumnStretch(2, 1);
+    auto* details = new QHBoxLayout;
+    details->addLayout(left);
+    details->addLayout(right, 1);
     static_cast<QVBoxLayout*>(frameDetails->layout())->addLayout(details);
     layOutExam();
 
