@@ -1,7 +1,7 @@
 // Opening a stored arterial study of the arms and saving it, over a log book
 // of 1,000,000 package results, every tenth with its study row. An opening
 // must take under 100 ms.
-#include "bench_data.h"
+#include "arterial_bench.h"
 #include "results/vascular/frm_arterial_upper.h"
 #include "server/exam_tables/exam_arterial.h"
 #include "support/workstation.h"
@@ -10,7 +10,6 @@
 
 namespace {
 
-using bench::insertMany;
 using bench::number;
 using platform::db::Backend;
 
@@ -21,21 +20,9 @@ struct ArterialBook {
     explicit ArterialBook(Backend backend) : ws(support::onBackend(backend))
     {
         auto& c = ws.db();
-        const QDateTime day = bench::firstDay();
         platform::db::Transaction tx(c);
         bench::fillResultLogBook(c, {"PKA", "ARTERIAL PACKAGE", "", 200000, kResults, [](int i) { return number('D', (i + 1) % 500); }});
-        QStringList columns;
-        for (const auto& column : server::exam::arterialUpperTable().columns)
-            columns << column.name;
-        insertMany(c, QStringLiteral("Cardio..tbHrt_ExamArterialUpper"), columns, kResults / 10, [&](int i) {
-            QVariantList row;
-            for (const QString& column : columns)
-                row << (column == QLatin1String("RequestNum") ? QVariant(QString::number(i * 10))
-                        : column == QLatin1String("ResultDate") ? QVariant(day.addSecs(i))
-                        : column.startsWith(QLatin1String("Dopler"))  ? QVariant(QStringLiteral("A"))
-                                                                      : QVariant(column + QStringLiteral(" value")));
-            return row;
-        });
+        bench::insertArterialStudies(c, server::exam::arterialUpperTable(), kResults);
         tx.commit();
         if (backend == Backend::PostgreSQL)
             c.executeDirect(QStringLiteral("ANALYZE"));

@@ -10,6 +10,8 @@
 #include "results/framework/result_form_interface.h"
 #include "results/framework/result_parts.h"
 #include "results/vascular/cls_arterial_upper.h"
+#include "results/vascular/frm_arterial_duplex.h"
+#include "results/vascular/frm_arterial_lower_glv.h"
 #include "results/vascular/frm_arterial_upper_diagram.h"
 #include "server/exam_tables/exam_arterial.h"
 
@@ -161,6 +163,8 @@ ReportChoice frmArterialUpper::secondReport() const
 void installArterialForms()
 {
     ResultForms::add(QStringLiteral("frmArterialUpper"), [] { return std::make_unique<frmArterialUpper>(); });
+    ResultForms::add(QStringLiteral("frmArterialLowerGLV"), [] { return std::make_unique<frmArterialLowerGLV>(); });
+    ResultForms::add(QStringLiteral("frmArterialDuplex"), [] { return std::make_unique<frmArterialDuplex>(); });
 }
 
 } // namespace results

@@ -2,12 +2,11 @@
 
 #include "platform/ui/form_layout.h"
 #include "results/vascular/cls_arterial_upper.h"
+#include "results/vascular/doppler_triples.h"
 
-#include <QButtonGroup>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -26,8 +25,6 @@ const char* const kArteries[8] = {"Subclav. A.",   "Axiliary A.",   "Brachial A.
 const R::Field kDoppler[16] = {R::kDoplerR1, R::kDoplerR2, R::kDoplerR3, R::kDoplerR4, R::kDoplerR5, R::kDoplerR6,
                                R::kDoplerR7, R::kDoplerR8, R::kDoplerL1, R::kDoplerL2, R::kDoplerL3, R::kDoplerL4,
                                R::kDoplerL5, R::kDoplerL6, R::kDoplerL7, R::kDoplerL8};
-// Normal, Abnormal, Absent.
-const char* const kCodes[3] = {"A", "B", "C"};
 const char* const kChoices[3] = {"Normal", "Abnormal", "Absent"};
 
 // Both arms as a line drawing, each of its eight sites level with its
@@ -88,19 +85,15 @@ frmArterialUpperDiagram::frmArterialUpperDiagram(QWidget* parent) : QDialog(pare
         for (int c = 0; c < 3; ++c)
             grid->addWidget(new QLabel(QLatin1String(kChoices[c]), picEval), 2, first + c, Qt::AlignHCenter);
     }
+    triples_ = new DopplerTriples(picEval, 16, [](int k) {
+        return QStringLiteral("%1 %2").arg(QLatin1String(kArteries[k % 8]), k < 8 ? "right" : "left");
+    });
     for (int k = 0; k < 16; ++k) {
         const int n = k % 8;
         const bool right = k < 8;
-        triples_[k] = new QButtonGroup(this);
         for (int c = 0; c < 3; ++c) {
-            auto* option = new QRadioButton(picEval);
-            const int index = 3 * k + c;
-            option->setObjectName(QStringLiteral("optDop1_%1").arg(index));
-            option->setAccessibleName(QStringLiteral("%1 %2 %3").arg(QLatin1String(kArteries[n]), right ? "right" : "left", kChoices[c]));
-            option->installEventFilter(this);
-            triples_[k]->addButton(option, c);
-            optDop1[index] = option;
-            grid->addWidget(option, 3 + n, (right ? 1 : 6) + c, Qt::AlignHCenter);
+            optDop1[3 * k + c] = triples_->option(3 * k + c);
+            grid->addWidget(optDop1[3 * k + c], 3 + n, (right ? 1 : 6) + c, Qt::AlignHCenter);
         }
         if (right)
             grid->addWidget(new QLabel(QLatin1String(kArteries[n]), picEval), 3 + n, 0);
@@ -146,41 +139,19 @@ void frmArterialUpperDiagram::showEvent(QShowEvent* event)
 void frmArterialUpperDiagram::LoadValues()
 {
     const clsArterialUpper& record = clsArterialUpper::shared();
-    for (int k = 0; k < 16; ++k) {
-        const QString code = record.field(kDoppler[k]);
-        QButtonGroup& triple = *triples_[k];
-        // No code of the three, and none in any other case, selects nothing.
-        triple.setExclusive(false);
-        for (int c = 0; c < 3; ++c)
-            triple.button(c)->setChecked(code == QLatin1String(kCodes[c]));
-        triple.setExclusive(true);
-    }
+    // No code of the three, and none in any other case, selects nothing.
+    for (int k = 0; k < 16; ++k)
+        triples_->show(k, record.field(kDoppler[k]), true);
     RFinger->setText(record.RFinger());
     LFinger->setText(record.LFinger());
     txtInterpretation2->setPlainText(record.Interpretation2());
 }
 
-bool frmArterialUpperDiagram::eventFilter(QObject* watched, QEvent* event)
-{
-    // A double-click on a choice leaves its triple with none.
-    if (event->type() == QEvent::MouseButtonDblClick) {
-        auto* option = static_cast<QRadioButton*>(watched);
-        QButtonGroup* triple = option->group();
-        triple->setExclusive(false);
-        option->setChecked(false);
-        triple->setExclusive(true);
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
 void frmArterialUpperDiagram::cmdOK_Click()
 {
     clsArterialUpper& record = clsArterialUpper::shared();
-    for (int k = 0; k < 16; ++k) {
-        const int chosen = triples_[k]->checkedId();
-        record.setField(kDoppler[k], chosen < 0 ? QString() : QLatin1String(kCodes[chosen]));
-    }
+    for (int k = 0; k < 16; ++k)
+        record.setField(kDoppler[k], triples_->code(k));
     record.setRFinger(RFinger->text());
     record.setLFinger(LFinger->text());
     record.setInterpretation2(txtInterpretation2->toPlainText());

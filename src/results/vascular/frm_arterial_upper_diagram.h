@@ -6,7 +6,6 @@
 #include <QDialog>
 #include <array>
 
-class QButtonGroup;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -14,6 +13,8 @@ class QPushButton;
 class QRadioButton;
 
 namespace results {
+
+class DopplerTriples;
 
 class frmArterialUpperDiagram : public QDialog {
     Q_OBJECT
@@ -34,11 +35,10 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void cmdOK_Click();
-    std::array<QButtonGroup*, 16> triples_;
+    DopplerTriples* triples_;
 };
 
 } // namespace results

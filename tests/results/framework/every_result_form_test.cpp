@@ -67,6 +67,8 @@ const FormButtons kForms[] = {
     {"frmArterialUpper", "cmdCancel", "txtPhoneNum"},
     {"frmTranscranial", "cmdCancel", "txtFileNum"},
     {"frmTranscranialScan", "cmdCancel", "txtFileNum"},
+    {"frmArterialLowerGLV", "cmdCancel", "txtPhoneNum"},
+    {"frmArterialDuplex", "cmdCancel", "txtPhoneNum"},
 };
 
 class EveryResultFormTest : public ::testing::TestWithParam<support::Backend> {
@@ -242,7 +244,8 @@ TEST_P(EveryResultFormTest, AWalkInShowsTheRegistrysAgeAsStored)
 // The forms on the log-book-service frame.
 TEST_P(EveryResultFormTest, ThePanelsOfTheLogBookServiceFormsShowWhatTheyLoadedWhole)
 {
-    for (const char* form : {"frmAddECG", "frmTreadMill", "frmArterialUpper", "frmTranscranial", "frmTranscranialScan"}) {
+    for (const char* form :
+         {"frmAddECG", "frmTreadMill", "frmArterialUpper", "frmArterialLowerGLV", "frmArterialDuplex", "frmTranscranial", "frmTranscranialScan"}) {
         SCOPED_TRACE(form);
         int shown = 0;
         open(form, "Q1", [&](QWidget& w) {

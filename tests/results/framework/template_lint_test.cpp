@@ -94,6 +94,9 @@ const Printed kTemplates[] = {
     {"ArterialUpper2.rpt", {"RequestNum"}}, // frmArterialUpper, Form 2
     {"Transcranial.rpt", {"RequestNum"}},     // frmTranscranial
     {"TranscranialScan.rpt", {"RequestNum"}}, // frmTranscranialScan
+    {"ArterialLower.rpt", {"RequestNum"}},  // frmArterialLowerGLV, Form 1
+    {"ArterialLower2.rpt", {"RequestNum"}}, // frmArterialLowerGLV, Form 2
+    {"ExamArterialDuplex.rpt", {"RequestNum"}}, // frmArterialDuplex
     {"CardioResult.rpt",
      {"Section", "HospitalName", "HospitalAddress", "UserID", "FileCaption", "UserInitial", "Spare", "ReaderTitle", "HospitalTitle",
       "ResultCaption"}},                                  // frmEntry

@@ -17,6 +17,7 @@
 #include "results/vascular/frm_arterial_upper.h"
 #include "results/vascular/frm_arterial_upper_diagram.h"
 #include "server/exam_tables/exam_arterial.h"
+#include "arterial_fixture.h"
 #include "support/call_recorder.h"
 #include "support/failing_procedure.h"
 #include "support/save_faults.h"
@@ -35,31 +36,14 @@ using namespace results;
 using results_test::count;
 using results_test::one;
 using support::CallRecorder;
-
-QStringList texts(const QVariantList& values)
-{
-    QStringList out;
-    for (const QVariant& v : values)
-        out << (v.metaType().id() == QMetaType::QDateTime ? v.toDateTime().toString("yyyy-MM-dd hh:mm") : v.toString());
-    return out;
-}
+using arterial_test::texts;
+using arterial_test::type;
 
 const QDateTime kPicked(QDate(2026, 12, 22), QTime(14, 5));
 
 // The choices of the sixteen triples (0 Normal, 1 Abnormal, 2 Absent, -1 none), right arm first.
 using Choices = std::array<int, 16>;
 const Choices kChoices = {0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0};
-
-// Types into a grid cell as a person does: the cell chosen, then the keys.
-void type(platform::ui::GridEntry& grid, int row, int col, const QString& text)
-{
-    grid.setFocus();
-    grid.setCurrentCell(row, col);
-    for (QChar ch : text) {
-        QWidget* focus = QApplication::focusWidget();
-        QTest::keyClicks(focus && grid.isAncestorOf(focus) ? focus : static_cast<QWidget*>(&grid), QString(ch));
-    }
-}
 
 QString cell(platform::ui::GridEntry& grid, int row, int col) { return grid.CellText(row, col); }
 

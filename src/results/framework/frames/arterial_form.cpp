@@ -18,7 +18,7 @@ namespace results {
 
 namespace {
 
-FormTraits arterialTraits(TailLayout tail)
+FormTraits arterialTraits(TailLayout tail, bool asksToView)
 {
     FormTraits t;
     // The address is the patient master's; a cash patient's town stays empty.
@@ -26,7 +26,8 @@ FormTraits arterialTraits(TailLayout tail)
     t.tail = std::move(tail);
     // The ward's log book takes the picker's text, which shows the day only.
     t.wardTakesDateOnly = true;
-    t.withoutSavingQuestion = QStringLiteral("Do You want to View Result without saving?");
+    if (asksToView)
+        t.withoutSavingQuestion = QStringLiteral("Do You want to View Result without saving?");
     return t;
 }
 
@@ -39,8 +40,8 @@ QLineEdit* lockedBox(QWidget* parent, QGridLayout* grid, int row, int column, co
 
 } // namespace
 
-ArterialForm::ArterialForm(const QString& objectName, const QString& caption, TailLayout tail, QWidget* parent)
-    : LogBookServiceForm(objectName, arterialTraits(std::move(tail)), {}, parent)
+ArterialForm::ArterialForm(const QString& objectName, const QString& caption, TailLayout tail, QWidget* parent, bool asksToView)
+    : LogBookServiceForm(objectName, arterialTraits(std::move(tail), asksToView), {}, parent)
 {
     setWindowTitle(caption);
 
@@ -135,6 +136,13 @@ void ArterialForm::layOutExam()
 {
     layOut({staff_, frameDetails}, {}, {cmdVerify, cmdSave, cmdCancel, chkForm1, chkForm2, cmdPrint})->insertWidget(0, imgTechnician);
     resize(platform::ui::twipsToPixels(13500), platform::ui::twipsToPixels(11000));
+}
+
+void ArterialForm::addUnderReader(const QString& caption, QWidget* box)
+{
+    auto* grid = static_cast<QGridLayout*>(staff_->layout());
+    grid->addWidget(platform::ui::captionLabel(staff_, caption, box), 2, 0);
+    grid->addWidget(box, 2, 1, 1, 3);
 }
 
 void ArterialForm::Save_Heart() { runSave(SaveTrigger::Save); }

@@ -38,10 +38,15 @@ public:
 
 protected:
     // The member's caption; the member then fills SSTab1 and lays the form out.
-    ArterialForm(const QString& objectName, const QString& caption, TailLayout tail, QWidget* parent);
+    // Print / Save asks whether to view without saving once the inquiry was
+    // opened, unless the member always saves first.
+    ArterialForm(const QString& objectName, const QString& caption, TailLayout tail, QWidget* parent, bool asksToView = true);
     // The panels, the staff and address rows and the exam tab over the
     // buttons; Tab reaches the technician line after the exam's last box.
     void layOutExam();
+    // A captioned box of the member's in the doctor and address frame, on the
+    // hidden fellow's row, under the reader.
+    void addUnderReader(const QString& caption, QWidget* box);
 
     // The member's grid, before anything is put into it.
     virtual void SetupExamGrid() = 0;
@@ -55,10 +60,12 @@ protected:
 private:
     QGroupBox* staff_;
     void setUpStudy() final;
-    void showPatient(const PatientHeader& h) final;
-    void showRequest(const clsLogBook& log) final;
+
+protected:
+    void showPatient(const PatientHeader& h) override;
+    void showRequest(const clsLogBook& log) override;
     // The reports of the ticked boxes, "Form 1" first, each after the last one's viewer closed.
-    void print() final;
+    void print() override;
 };
 
 } // namespace results
