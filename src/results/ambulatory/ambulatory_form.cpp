@@ -186,8 +186,10 @@ void AmbulatoryForm::Form_Load()
 
 ResultSaveContext AmbulatoryForm::saveContext() const
 {
-    // The result date as its box shows it.
-    return saveContextOf(*hospital, txtResultDate->text(), doctor->code->text(), reader->code->text());
+    // The moment the result date's box shows, so that the wards' copy keeps a date, not its text.
+    const QDateTime shown = platform::parseMdyTime(txtResultDate->text());
+    const QVariant resultDate = shown.isValid() ? QVariant(shown) : QVariant(txtResultDate->text());
+    return saveContextOf(*hospital, resultDate, doctor->code->text(), reader->code->text());
 }
 
 void AmbulatoryForm::writeExamRow(platform::db::Connection& c) { study_.save(c, hospital->txtRequestNum->text()); }

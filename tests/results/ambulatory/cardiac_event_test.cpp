@@ -144,13 +144,19 @@ TEST_P(CardiacEventTest, OpenedAsAChildItSavesPrintsAndReopensAsSaved)
     EXPECT_TRUE(f->isVisible());
     EXPECT_EQ(ws.messageTexts(), QStringList{"Data Successfully Saved."});
     ASSERT_EQ(logBook.calls.size(), 1);
-    EXPECT_EQ(texts(logBook.calls[0]), (QStringList{"0", "H1", "V1", "Q1", "ECG01", "12/20/2026 09:00:00 AM", now, "O", "1001", "D1", "I", "R1"}));
+    const QVariantList& lb = logBook.calls[0];
+    EXPECT_EQ(texts(lb.mid(0, 6)), (QStringList{"0", "H1", "V1", "Q1", "ECG01", "12/20/2026 09:00:00 AM"}));
+    EXPECT_EQ(lb[6].toDateTime(), platform::parseMdyTime(now));
+    EXPECT_EQ(texts(lb.mid(7)), (QStringList{"O", "1001", "D1", "I", "R1"}));
     ASSERT_EQ(card.calls.size(), 1);
     EXPECT_EQ(texts(card.calls[0]), (QStringList{"0", "Q1", " Patient's palpitations\n", "metoprolol 50 mg", "2", "8:30 am ", now, "RC-12",
                                                   "Sinus rhythm;\nno events"}));
     EXPECT_EQ(one(ws.db(), "SELECT RequestStatus FROM Cardio..tbHrtMaster"), "W");
     EXPECT_EQ(one(ws.db(), "SELECT COUNT(*) FROM Station..tbNurseCommunicationFile WHERE RecordStatus = 'W'"), "1");
     EXPECT_EQ(one(ws.db(), "SELECT ResultBy FROM Station..tbNurseLogBook WHERE RecordStatus = 'W'"), "1001");
+    const auto ward = ws.db().query("SELECT ResultDate FROM Station..tbNurseLogBook WHERE RecordStatus = 'W'");
+    ASSERT_EQ(ward.size(), 1);
+    EXPECT_EQ(ward.first().dateTime(u"ResultDate"), platform::parseMdyTime(now)) << "the wards keep the result's moment as a date";
 
     // The report's sixteen values, as the boxes show them; the middle name ends the patient's.
     ASSERT_EQ(report.calls.size(), 1);
