@@ -73,6 +73,11 @@ AmbulatoryForm::AmbulatoryForm(const QString& objectName, const QString& caption
       study_(writer)
 {
     setWindowTitle(caption);
+    // The dates show with their time of day.
+    const int momentWidth = fontMetrics().horizontalAdvance(QStringLiteral("12/31/2026 12:59:59 PMXX"));
+    for (QWidget* panel : {static_cast<QWidget*>(patient), static_cast<QWidget*>(hospital)})
+        for (QLineEdit* box : panel->findChildren<QLineEdit*>())
+            box->setMinimumWidth(momentWidth);
     auto* exam = new QGroupBox(this);
     exam->setObjectName(QStringLiteral("fraExam"));
     auto* grid = new QGridLayout(exam);

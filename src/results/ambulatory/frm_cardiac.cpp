@@ -58,7 +58,7 @@ frmCardiac::frmCardiac(QWidget* parent)
     txtHookUpDate = platform::ui::labelledBox(result, times, 1, 1, "txtHookUpDate", QStringLiteral("Hook-Up Date"));
     txtRecordNo = platform::ui::labelledBox(result, times, 2, 1, "txtRecordNo", QStringLiteral("Recorder No."));
     for (QLineEdit* box : {txtStartTime, txtHookUpDate, txtRecordNo})
-        box->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("12/31/2026 12:59:59 PMXX")));
+        box->setMinimumWidth(hospital->txtTransDate->minimumWidth());
     times->setRowStretch(3, 1);
     grid->addLayout(times, 2, 1);
 
