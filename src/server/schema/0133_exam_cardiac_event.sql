@@ -8,7 +8,7 @@ CREATE TABLE Cardio..tbHrtCard (
   devices VARCHAR(1),
   Start TEXT,
   hook TEXT,
-  recnum TEXT,
+  recnum KEYTEXT,
   Interpret TEXT
 );
 -- What Cardio..sp_hrtaddcard_rep stages for card_rep.rpt, per workstation.
@@ -20,16 +20,16 @@ CREATE TABLE Cardio..tbHrtCard_Rep (
   Devices TEXT,
   StartTime TEXT,
   HookUp TEXT,
-  RecNum TEXT,
+  RecNum KEYTEXT,
   Interpret TEXT,
   TransDate TEXT,
   PatientName TEXT,
-  IdNum TEXT,
+  IdNum KEYTEXT,
   Age TEXT,
   Sex TEXT,
   Doctor TEXT,
   Reader TEXT,
-  PrintedBy TEXT,
+  PrintedBy KEYTEXT,
   Devices2 TEXT
 );
 CREATE INDEX ixHrtCardRepWorkstation ON Cardio..tbHrtCard_Rep (WorkstationKey);
