@@ -1,5 +1,7 @@
 #include "results/ambulatory/frm_24_hour_bp.h"
 
+#include "results/ambulatory/frm_cardiac.h"
+
 #include "platform/core/date_text.h"
 #include "platform/report/report_template.h"
 #include "platform/ui/date_picker.h"
@@ -228,6 +230,7 @@ void frm24HourBP::print()
 void installAmbulatoryForms()
 {
     ResultForms::add(QStringLiteral("frm24HourBP"), [] { return std::make_unique<frm24HourBP>(); });
+    ResultForms::add(QStringLiteral("frmCardiac"), [] { return std::make_unique<frmCardiac>(); });
 }
 
 } // namespace results

@@ -86,6 +86,7 @@ const Printed kTemplates[] = {
     {"Ankle.rpt", {"HospitalName", "HospitalAddress", "RequestNum"}},              // frmAnkle
     {"Exam_Hemodynamic.rpt", {"RequestNum", "PatientName", "Angiographer", "CardioFellow"}}, // frmAddHemodynamic
     {"Exam24HourBP.rpt", {"RequestNum"}},                                          // frm24HourBP
+    {"card_rep.rpt", {"CompanyName", "CompanyAddr"}},                              // frmCardiac, through the older report control
     {"EchoCardiography.rpt", {"RequestNum", "HospitalName", "HospitalAddress"}}, // frmEchoCardiosonogram, measurement page
     {"2DEcho_Doppler.rpt", {"RequestNum", "HospitalName", "HospitalAddress"}},   // frmEchoCardiosonogram, exam "2"
     {"2DEcho_Plain.rpt", {"RequestNum", "HospitalName", "HospitalAddress"}},     // frmEchoCardiosonogram, exam "1"
