@@ -4,6 +4,7 @@
 #include "platform/ui/application.h"
 #include "requests/requests_openers.h"
 #include "results/ambulatory/frm_24_hour_bp.h"
+#include "results/cerebro_abdominal/frm_cerebro.h"
 #include "results/cerebro_abdominal/frm_transcranial.h"
 #include "results/ecg/frm_add_ecg.h"
 #include "results/echo/frm_2d_echo.h"
@@ -40,6 +41,7 @@ int main(int argc, char** argv)
     results::installPackageForms();
     results::installAmbulatoryForms();
     results::installCerebroForms();
+    results::installCarotidAbdominalForms();
     pharmacy::installPharmacyOpeners();
     cashier::installCashierOpeners();
     return session::runProgram(app);

@@ -6,6 +6,7 @@
 // log-book-service frame show their panels whole and tab through the
 // technician line after the study.
 #include "results/ambulatory/frm_24_hour_bp.h"
+#include "results/cerebro_abdominal/frm_cerebro.h"
 #include "results/cerebro_abdominal/frm_transcranial.h"
 #include "results/ecg/frm_add_ecg.h"
 #include "results/echo/frm_echo_cardio.h"
@@ -63,6 +64,7 @@ const FormButtons kForms[] = {
     {"frmArterialUpper", "cmdCancel", "txtPhoneNum"},
     {"frmTranscranial", "cmdCancel", "txtFileNum"},
     {"frmTranscranialScan", "cmdCancel", "txtFileNum"},
+    {"frmCerebro", "cmdCancel", "txtFileNum"},
 };
 
 class EveryResultFormTest : public ::testing::TestWithParam<support::Backend> {
@@ -80,6 +82,7 @@ protected:
         installVenousScanForms();
         installArterialForms();
         installCerebroForms();
+        installCarotidAbdominalForms();
     }
 
     // Opens the form on `request` as the dispatch does; `script` drives it shown and active.
@@ -141,7 +144,8 @@ TEST_P(EveryResultFormTest, ASaveOfARequestThatWasNotFoundIsRefused)
                  {"frmECG_KELD", "cmdSave"},    {"frmEchoCardio", "cmdSave"}, {"frmTreadMill", "cmdSave"},
                  {"frmTreadmillExam", "cmdSave"}, {"frmVenousLower", "cmdSave"},
                  {"frm24HourBP", "cmdSave"}, {"frmAddVenousLower", "cmdSave"}, {"frmAddVenousUpper", "cmdVerify"},
-                 {"frmEchoCardiosonogram", "cmdSave"}, {"frmTranscranialScan", "cmdSave"}, {"frmTranscranial", "cmdVerify"}};
+                 {"frmEchoCardiosonogram", "cmdSave"}, {"frmTranscranialScan", "cmdSave"}, {"frmTranscranial", "cmdVerify"},
+                 {"frmCerebro", "cmdSave"}};
     for (const auto& [form, save] : forms) {
         SCOPED_TRACE(form);
         ws.clearMessages();
@@ -234,8 +238,7 @@ TEST_P(EveryResultFormTest, AWalkInShowsTheRegistrysAgeAsStored)
 // The forms on the log-book-service frame.
 TEST_P(EveryResultFormTest, ThePanelsOfTheLogBookServiceFormsShowWhatTheyLoadedWhole)
 {
-    for (const char* form : {"frmAddECG", "frmTreadMill", "frmArterialUpper"}) {
-    for (const char* form : {"frmAddECG", "frmTreadMill", "frmTranscranial", "frmTranscranialScan"}) {
+    for (const char* form : {"frmAddECG", "frmTreadMill", "frmArterialUpper", "frmTranscranial", "frmTranscranialScan", "frmCerebro"}) {
         SCOPED_TRACE(form);
         int shown = 0;
         open(form, "Q1", [&](QWidget& w) {
@@ -265,7 +268,8 @@ TEST_P(EveryResultFormTest, TabReachesTheTechnicianLineAfterTheStudyAndBeforeThe
     } forms[] = {{"frmAddECG", "txtResult_8", {"cmdVerify", "cmdPrint"}},
                  {"frmTreadMill", "grdProtocol_0", {"txtUserID", "cmdSave", "cmdPrintSave"}},
                  {"frmArterialUpper", "txtTechnologist", {"cmdVerify", "cmdSave"}},
-                 {"frmTranscranialScan", "gdTrans", {"cmdVerify", "cmdPrint"}}};
+                 {"frmTranscranialScan", "gdTrans", {"cmdVerify", "cmdPrint"}},
+                 {"frmCerebro", "txtStenosis2", {"cmdVerify", "cmdSave"}}};
     for (const auto& f : forms) {
         SCOPED_TRACE(f.form);
         QString backTab;

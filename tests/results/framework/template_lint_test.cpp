@@ -92,6 +92,8 @@ const Printed kTemplates[] = {
     {"ArterialUpper2.rpt", {"RequestNum"}}, // frmArterialUpper, Form 2
     {"Transcranial.rpt", {"RequestNum"}},     // frmTranscranial
     {"TranscranialScan.rpt", {"RequestNum"}}, // frmTranscranialScan
+    {"Carotid.rpt", {"RequestNum"}},          // frmCerebro
+    {"Carotid2.rpt", {"RequestNum"}},         // frmCerebro
     {"CardioResult.rpt",
      {"Section", "HospitalName", "HospitalAddress", "UserID", "FileCaption", "UserInitial", "Spare", "ReaderTitle", "HospitalTitle",
       "ResultCaption"}},                                  // frmEntry
