@@ -433,15 +433,16 @@ protected:
     support::Workstation ws;
 };
 
-TEST_P(CarotidReportDemoTest, TheWorklistsCarotidPackageReachesTheReportForm)
+TEST_P(CarotidReportDemoTest, TheWorklistsCarotidPackageReachesTheReportFormByEitherLetter)
 {
     QStringList road;
+    QString letter;
     ws.onModal("frmExamPackages", [&](QWidget* w) {
         auto* picker = static_cast<desk::frmExamPackages*>(w);
         picker->show();
         auto* grid = picker->gridPackage;
         for (int r = 1; r < grid->Rows(); ++r)
-            if (grid->TextMatrix(r, 4) == "C") {
+            if (grid->TextMatrix(r, 4) == letter) {
                 road << grid->TextMatrix(r, 3);
                 QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->cellRect(r, 2).center());
             }
@@ -455,13 +456,17 @@ TEST_P(CarotidReportDemoTest, TheWorklistsCarotidPackageReachesTheReportForm)
         return 0;
     });
     desk::frmResultEntry& worklist = desk::frmResultEntry::instance();
-    worklist.Form_Load();
-    worklist.show();
-    for (int r = 1; r < worklist.mfgrdPatient->Rows(); ++r)
-        if (worklist.mfgrdPatient->TextMatrix(r, 5) == "CR000001")
-            worklist.mfgrdPatient->setCurrentCell(r, 0);
-    QTest::keyClick(worklist.mfgrdPatient, Qt::Key_Return);
-    EXPECT_EQ(road, (QStringList{"CAROTID DUPLEX REPORT", "CR000001", "SALAZAR", "0917-555-1019"}));
+    for (const char* l : {"C", "F"}) {
+        letter = QLatin1String(l);
+        worklist.Form_Load();
+        worklist.show();
+        for (int r = 1; r < worklist.mfgrdPatient->Rows(); ++r)
+            if (worklist.mfgrdPatient->TextMatrix(r, 5) == "CR000001")
+                worklist.mfgrdPatient->setCurrentCell(r, 0);
+        QTest::keyClick(worklist.mfgrdPatient, Qt::Key_Return);
+    }
+    EXPECT_EQ(road, (QStringList{"CAROTID DUPLEX REPORT", "CR000001", "SALAZAR", "0917-555-1019", "CAROTID DOPPLER REPORT", "CR000001",
+                                 "SALAZAR", "0917-555-1019"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, CarotidReportDemoTest, ::testing::ValuesIn(support::backends()), support::backendName);
