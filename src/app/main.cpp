@@ -4,6 +4,8 @@
 #include "platform/ui/application.h"
 #include "requests/requests_openers.h"
 #include "results/ambulatory/frm_24_hour_bp.h"
+#include "results/cerebro_abdominal/frm_caro_form.h"
+#include "results/cerebro_abdominal/frm_cerebro.h"
 #include "results/cerebro_abdominal/frm_transcranial.h"
 #include "results/ecg/frm_add_ecg.h"
 #include "results/echo/frm_2d_echo.h"
@@ -44,6 +46,8 @@ int main(int argc, char** argv)
     results::installPackageForms();
     results::installAmbulatoryForms();
     results::installCerebroForms();
+    results::installCarotidAbdominalForms();
+    results::installCaroPages();
     pharmacy::installPharmacyOpeners();
     cashier::installCashierOpeners();
     return session::runProgram(app);

@@ -21,13 +21,18 @@ QString ClassRecord::member(const QString& name) const { return text(indexOf(nam
 
 void ClassRecord::setMember(const QString& name, const QString& value) { setValue(indexOf(name), value); }
 
-void ClassRecord::storeFrom(const StudyBinding& study)
+void ClassRecord::storeFrom(const StudyBinding& study, const QVariantMap& unbound)
 {
-    const QVariantList values = study.arguments(QString());
+    const QVariantList values = study.arguments(QString(), unbound);
     const int first = writer_.modeFirst ? 1 : 0;
-    for (int i = 0; i < writer_.args.size(); ++i)
-        if (!writer_.args[i].isEmpty())
-            setMember(writer_.args[i], values[i + first].toString());
+    for (int i = 0; i < writer_.args.size(); ++i) {
+        const QString& name = writer_.args[i];
+        if (name.isEmpty())
+            continue;
+        const server::exam::Column* column = writer_.table->column(name);
+        const QVariant& v = values[i + first];
+        setValue(indexOf(name), column && column->type == server::exam::ColumnType::DateTime ? v : QVariant(v.toString()));
+    }
 }
 
 void ClassRecord::showIn(const StudyBinding& study) const

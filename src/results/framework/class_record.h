@@ -11,9 +11,10 @@ class ClassRecord : public ExamRecord {
 public:
     QString member(const QString& name) const;
     void setMember(const QString& name, const QString& value);
-    // Every member the exam's writer takes, from the box or cell bound to it;
-    // members the writer does not take keep their values.
-    void storeFrom(const StudyBinding& study);
+    // Every member the exam's writer takes, from the box or cell bound to it
+    // (or from `unbound` by name, for a member no box shows); members the
+    // writer does not take keep their values, and dates stay dates.
+    void storeFrom(const StudyBinding& study, const QVariantMap& unbound = {});
     // Every bound box and cell from the member of its name.
     void showIn(const StudyBinding& study) const;
 

@@ -6,6 +6,7 @@
 // log-book-service frame show their panels whole and tab through the
 // technician line after the study.
 #include "results/ambulatory/frm_24_hour_bp.h"
+#include "results/cerebro_abdominal/frm_cerebro.h"
 #include "results/cerebro_abdominal/frm_transcranial.h"
 #include "results/ecg/frm_add_ecg.h"
 #include "results/echo/frm_echo_cardio.h"
@@ -69,6 +70,7 @@ const FormButtons kForms[] = {
     {"frmTranscranialScan", "cmdCancel", "txtFileNum"},
     {"frmArterialLowerGLV", "cmdCancel", "txtPhoneNum"},
     {"frmArterialDuplex", "cmdCancel", "txtPhoneNum"},
+    {"frmCerebro", "cmdCancel", "txtFileNum"},
 };
 
 class EveryResultFormTest : public ::testing::TestWithParam<support::Backend> {
@@ -88,6 +90,7 @@ protected:
         installArterialForms();
         installCerebroForms();
         installDuplexForms();
+        installCarotidAbdominalForms();
     }
 
     // Opens the form on `request` as the dispatch does; `script` drives it shown and active.
@@ -151,7 +154,8 @@ TEST_P(EveryResultFormTest, ASaveOfARequestThatWasNotFoundIsRefused)
                  {"frm24HourBP", "cmdSave"}, {"frmAddVenousLower", "cmdSave"}, {"frmAddVenousUpper", "cmdVerify"},
                  {"frmEchoCardiosonogram", "cmdSave"}, {"frmTranscranialScan", "cmdSave"}, {"frmTranscranial", "cmdVerify"},
                  {"frmAddECG", "cmdSave"}, {"frmArterialUpper", "cmdSave"}, {"frmDobuStress", "cmdSave"},
-                 {"frmAnkle", "cmdSave"}, {"frmEchoPedia", "cmdSave"}};
+                 {"frmAnkle", "cmdSave"}, {"frmEchoPedia", "cmdSave"},
+                 {"frmCerebro", "cmdSave"}};
     for (const auto& [form, save] : forms) {
         SCOPED_TRACE(form);
         ws.clearMessages();
@@ -244,8 +248,8 @@ TEST_P(EveryResultFormTest, AWalkInShowsTheRegistrysAgeAsStored)
 // The forms on the log-book-service frame.
 TEST_P(EveryResultFormTest, ThePanelsOfTheLogBookServiceFormsShowWhatTheyLoadedWhole)
 {
-    for (const char* form :
-         {"frmAddECG", "frmTreadMill", "frmArterialUpper", "frmArterialLowerGLV", "frmArterialDuplex", "frmTranscranial", "frmTranscranialScan"}) {
+    for (const char* form : {"frmAddECG", "frmTreadMill", "frmArterialUpper", "frmArterialLowerGLV", "frmArterialDuplex", "frmTranscranial",
+                             "frmTranscranialScan", "frmCerebro"}) {
         SCOPED_TRACE(form);
         int shown = 0;
         open(form, "Q1", [&](QWidget& w) {
@@ -275,7 +279,8 @@ TEST_P(EveryResultFormTest, TabReachesTheTechnicianLineAfterTheStudyAndBeforeThe
     } forms[] = {{"frmAddECG", "txtResult_8", {"cmdVerify", "cmdPrint"}},
                  {"frmTreadMill", "grdProtocol_0", {"txtUserID", "cmdSave", "cmdPrintSave"}},
                  {"frmArterialUpper", "txtTechnologist", {"cmdVerify", "cmdSave"}},
-                 {"frmTranscranialScan", "gdTrans", {"cmdVerify", "cmdPrint"}}};
+                 {"frmTranscranialScan", "gdTrans", {"cmdVerify", "cmdPrint"}},
+                 {"frmCerebro", "txtStenosis2", {"cmdVerify", "cmdSave"}}};
     for (const auto& f : forms) {
         SCOPED_TRACE(f.form);
         QString backTab;

@@ -98,6 +98,8 @@ const Printed kTemplates[] = {
     {"ArterialLower.rpt", {"RequestNum"}},  // frmArterialLowerGLV, Form 1
     {"ArterialLower2.rpt", {"RequestNum"}}, // frmArterialLowerGLV, Form 2
     {"ExamArterialDuplex.rpt", {"RequestNum"}}, // frmArterialDuplex
+    {"Carotid.rpt", {"RequestNum"}},          // frmCerebro
+    {"Carotid2.rpt", {"RequestNum"}},         // frmCerebro
     {"CardioResult.rpt",
      {"Section", "HospitalName", "HospitalAddress", "UserID", "FileCaption", "UserInitial", "Spare", "ReaderTitle", "HospitalTitle",
       "ResultCaption"}},                                  // frmEntry

@@ -1,0 +1,259 @@
+#include "results/cerebro_abdominal/frm_cerebro.h"
+
+#include "platform/report/report_template.h"
+#include "platform/ui/date_picker.h"
+#include "platform/ui/form_layout.h"
+#include "platform/ui/modal.h"
+#include "platform/ui/msg_box.h"
+#include "results/cerebro_abdominal/cls_carotid.h"
+#include "results/framework/cls_log_book.h"
+#include "results/framework/result_parts.h"
+#include "server/exam_tables/exam_carotid.h"
+#include "session/report_service.h"
+#include "session/session.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace results {
+
+namespace {
+
+const QString kCaption = QStringLiteral("Carotid Examination");
+
+FormTraits cerebroTraits()
+{
+    FormTraits t;
+    t.tail = {{TailValue::Fellow}, {TailValue::Empty}, {TailValue::Technologist}, {TailValue::Verifier}};
+    t.withoutSavingQuestion = QStringLiteral("Do You want to View Result without saving?");
+    return t;
+}
+
+QPlainTextEdit* finding(QWidget* parent, const char* name)
+{
+    auto* box = new QPlainTextEdit(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setTabChangesFocus(true);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    return box;
+}
+
+QLineEdit* emptyBox(QWidget* parent, QGridLayout* grid, int row, int column, const char* name, const QString& caption)
+{
+    auto* box = platform::ui::labelledBox(parent, grid, row, column, name, caption);
+    box->setReadOnly(true);
+    return box;
+}
+
+} // namespace
+
+frmCerebro::frmCerebro(QWidget* parent)
+    // A request the service does not find leaves the request number empty,
+    // so that its save is refused rather than filing a result without a request.
+    : LogBookServiceForm(QStringLiteral("frmCerebro"), cerebroTraits(), {.requestNumAtOpening = false}, parent),
+      study_(server::exam::examCarotidWriter())
+{
+    setWindowTitle(QStringLiteral("CAROTID REPORT"));
+    using platform::ui::captionLabel;
+    using platform::ui::labelledBox;
+
+    auto* request = new QGroupBox(this);
+    request->setObjectName(QStringLiteral("fraRequest"));
+    auto* grid = new QGridLayout(request);
+    txtFileNum = labelledBox(request, grid, 0, 1, "txtFileNum", QStringLiteral("File #"));
+    txtTapeNum = emptyBox(request, grid, 0, 3, "txtTapeNum", QStringLiteral("Tape #"));
+    txtResultDate = resultDateRefusingFuture(request, [](platform::ui::DatePicker& p) { p.setValue(QVariant()); });
+    txtResultDate->setObjectName(QStringLiteral("txtResultDate"));
+    grid->addWidget(captionLabel(request, QStringLiteral("Result Date"), txtResultDate), 0, 4);
+    grid->addWidget(txtResultDate, 0, 5);
+
+    // Each look-up reads its code box; Enter there moves on, found or not.
+    const StaffLookupRule button{StaffLookupRule::Key::CodeBox, NameStyle::DrLastCommaFirstMiddle, false, false, true};
+    const StaffLookupRule enter{StaffLookupRule::Key::CodeBox, NameStyle::DrLastCommaFirstMiddle, true, true, true};
+    auto* doctorRow = new StaffRow(request, "txtDoctorId", "cmdDoctor", "txtDoctor", button, enter);
+    auto* readerRow = new StaffRow(request, "txtReaderId", "cmdReader", "txtReader", button, enter);
+    StaffLookupRule fellowButton = button, fellowEnter = enter;
+    fellowButton.style = fellowEnter.style = NameStyle::DrFirstMiddleLast;
+    fellow = new StaffRow(request, "txtCardioFellowID", "cmdCardioFellow", "txtCardioFellow", fellowButton, fellowEnter);
+    const auto row = [&](int r, const QString& caption, QLineEdit* code, QPushButton* lookUp, QLineEdit* name) {
+        grid->addWidget(captionLabel(request, caption, code), r, 0);
+        auto* line = new QHBoxLayout;
+        line->addWidget(code, 1);
+        lookUp->setFixedWidth(platform::ui::twipsToPixels(350));
+        line->addWidget(lookUp);
+        line->addWidget(name, 4);
+        grid->addLayout(line, r, 1, 1, 5);
+    };
+    row(1, QStringLiteral("Attending Physician"), doctorRow->code, doctorRow->button, doctorRow->name);
+    row(2, QStringLiteral("Reader"), readerRow->code, readerRow->button, readerRow->name);
+    row(3, QStringLiteral("Cardio-Fellow"), fellow->code, fellow->button, fellow->name);
+    txtTechnologist = labelledBox(request, grid, 4, 1, "txtTechnologist", QStringLiteral("Technologist"));
+    txtPhoneNum = labelledBox(request, grid, 4, 3, "txtPhoneNum", QStringLiteral("Phone #"));
+    txtHouseStreet = labelledBox(request, grid, 5, 1, "txtHouseStreet", QStringLiteral("House / Street"));
+    txtBarangay = labelledBox(request, grid, 5, 3, "txtBarangay", QStringLiteral("Barangay"));
+    zip = new ZipRow(request);
+    zip->cmdZip->setObjectName(QStringLiteral("cmdReader1"));
+    // The "..." searches the typed code at once, leaving the focus where it is.
+    QObject::disconnect(zip->cmdZip, nullptr, zip, nullptr);
+    connect(zip->cmdZip, &QPushButton::clicked, this, [this] {
+        ZipTown found;
+        if (lookUpZip(zip->txtZipCode->text(), found)) {
+            zip->txtZipCode->setText(found.zipCode);
+            zip->txtTown->setText(found.town);
+        }
+    });
+    row(6, QStringLiteral("Town/Prov."), zip->txtZipCode, zip->cmdZip, zip->txtTown);
+    txtHeight = emptyBox(request, grid, 7, 1, "txtHeight", QStringLiteral("Height"));
+    txtWeight = emptyBox(request, grid, 7, 3, "txtWeight", QStringLiteral("Weight"));
+    txtBP = emptyBox(request, grid, 7, 5, "txtBP", QStringLiteral("BP"));
+    txtOccupation = emptyBox(request, grid, 8, 1, "txtOccupation", QStringLiteral("Occupation"));
+    for (int c : {1, 3, 5})
+        grid->setColumnStretch(c, 1);
+
+    auto* frameDetails = new QGroupBox(this);
+    frameDetails->setObjectName(QStringLiteral("frameDetails"));
+    auto* detailsLayout = new QVBoxLayout(frameDetails);
+    SSTab1 = new QTabWidget(frameDetails);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    detailsLayout->addWidget(SSTab1);
+    auto* page1 = new QWidget;
+    auto* table = new QGridLayout(page1);
+    txtReason = new QLineEdit(page1);
+    txtReason->setObjectName(QStringLiteral("txtReason"));
+    txtReason->setMaxLength(150);
+    table->addWidget(captionLabel(page1, QStringLiteral("Reason For Exam"), txtReason), 0, 0);
+    table->addWidget(txtReason, 0, 1, 1, 2);
+    for (int side = 0; side < 2; ++side) {
+        auto* head = new QLabel(side == 0 ? QStringLiteral("RIGHT CATORID") : QStringLiteral("LEFT CATORID"), page1);
+        head->setAlignment(Qt::AlignCenter);
+        table->addWidget(head, 1, side + 1);
+    }
+    txtRTBmode = finding(page1, "txtRTBmode");
+    txtLftBmode = finding(page1, "txtLftBmode");
+    txtStenosis = finding(page1, "txtStenosis");
+    txtStenosis2 = finding(page1, "txtStenosis2");
+    const std::pair<const char*, std::pair<QPlainTextEdit*, QPlainTextEdit*>> rows[] = {
+        {"B-MODE : intima-media thickness", {txtRTBmode, txtLftBmode}}, {"Spectral Analysis", {txtStenosis, txtStenosis2}}};
+    for (int r = 0; r < 2; ++r) {
+        auto* caption = captionLabel(page1, QLatin1String(rows[r].first), rows[r].second.first);
+        caption->setWordWrap(true);
+        table->addWidget(caption, r + 2, 0, Qt::AlignTop);
+        table->addWidget(rows[r].second.first, r + 2, 1);
+        table->addWidget(rows[r].second.second, r + 2, 2);
+    }
+    table->setColumnStretch(1, 1);
+    table->setColumnStretch(2, 1);
+    SSTab1->addTab(page1, QStringLiteral("&Details"));
+    auto* page2 = new QWidget;
+    auto* second = new QVBoxLayout(page2);
+    txtInterpretation = finding(page2, "txtInterpretation");
+    txtImpression = finding(page2, "txtImpression");
+    txtImpression->hide();
+    second->addWidget(txtInterpretation);
+    SSTab1->addTab(page2, QStringLiteral("&Interpretation"));
+
+    cmdVerify = platform::ui::namedButton(this, "cmdVerify", QStringLiteral("Verify/Save"));
+    cmdSave = platform::ui::namedButton(this, "cmdSave", QStringLiteral("&Save"));
+    cmdPrint = platform::ui::namedButton(this, "cmdPrint", QStringLiteral("&Print / Save"));
+    cmdCancel = platform::ui::namedButton(this, "cmdCancel", QStringLiteral("&Cancel"));
+    layOut({request, frameDetails}, {}, {cmdVerify, cmdSave, cmdPrint, cmdCancel});
+    serveRequest(doctorRow, readerRow, txtResultDate);
+    // Enter in a code box moves on to the next code box, the fellow's to the reason.
+    QWidget::setTabOrder(doctorRow->code, readerRow->code);
+    QWidget::setTabOrder(readerRow->code, fellow->code);
+    QWidget::setTabOrder(fellow->code, txtReason);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(QSize(platform::ui::twipsToPixels(12600), platform::ui::twipsToPixels(9600)).expandedTo(minimumSizeHint()));
+
+    connect(cmdVerify, &QPushButton::clicked, this, [this] { runSave(SaveTrigger::Verify); });
+    connect(cmdSave, &QPushButton::clicked, this, [this] { runSave(SaveTrigger::Save); });
+    connect(cmdPrint, &QPushButton::clicked, this, [this] { runSave(SaveTrigger::PrintSave); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { askCancel(); });
+
+    study_.bind(QStringLiteral("RequestNum"), hospital->txtRequestNum);
+    study_.bind(QStringLiteral("FileNum"), txtFileNum);
+    study_.bind(QStringLiteral("ResultDate"), txtResultDate);
+    study_.bind(QStringLiteral("ReasonForExam"), txtReason);
+    study_.bind(QStringLiteral("RTBMode"), txtRTBmode);
+    study_.bind(QStringLiteral("LftBMode"), txtLftBmode);
+    study_.bind(QStringLiteral("StenosisAnalysis"), txtStenosis);
+    study_.bind(QStringLiteral("StenosisAnalysis2"), txtStenosis2);
+    study_.bind(QStringLiteral("Impression"), txtImpression);
+    study_.bind(QStringLiteral("Interpretation"), txtInterpretation);
+    limitToColumns(server::exam::examCarotidTable().name, {{txtFileNum, QStringLiteral("FileNum")}});
+}
+
+void frmCerebro::showPatient(const PatientHeader& h)
+{
+    txtHouseStreet->setText(h.houseStreet);
+    txtBarangay->setText(h.barangay);
+    zip->show(h);
+    if (h.source == PatientHeader::Source::PatientMaster)
+        txtPhoneNum->setText(session::state().gPatientMaster->TelNumber);
+}
+
+void frmCerebro::showRequest(const clsLogBook& log)
+{
+    hospital->txtRequestNum->setText(requestNum_);
+    txtResultDate->setValue(log.ResultDate);
+    // The log-book service holds no fellow: both boxes open empty.
+    fellow->set(log.CardioFellowID, log.CardioFellow);
+    if (showRecord_) {
+        txtTechnician->setText(log.Technician);
+        txtTechnologist->setText(log.Technologist);
+        ShowExamRecord();
+    }
+}
+
+void frmCerebro::ShowExamRecord()
+{
+    clsCarotid& record = clsCarotid::shared();
+    if (record.SearchCarotidExam(requestNum_))
+        record.showIn(study_);
+}
+
+void frmCerebro::StoreExamRecord()
+{
+    clsCarotid& record = clsCarotid::shared();
+    // A new result carries no number left by another result's search.
+    if (!showRecord_)
+        record.setCarotidNum(QString());
+    record.takeFrom(study_);
+    record.setRequestNum(requestNum_);
+}
+
+TailSource frmCerebro::tailSource() const { return {fellow->code->text(), txtTechnologist->text(), verifier()}; }
+
+void frmCerebro::writeExamRow(platform::db::Connection& c)
+{
+    StoreExamRecord();
+    clsCarotid::shared().SaveCarorid(c);
+}
+
+ReportChoice frmCerebro::report() const { return {QStringLiteral("Carotid.rpt"), kCaption}; }
+
+void frmCerebro::print()
+{
+    // The viewer is modal: the second template shows once the first is
+    // closed, and not at all when the first did not open.
+    for (const QString& file : {report().file, QStringLiteral("Carotid2.rpt")}) {
+        session::OpenReport(platform::report::reportPath(file), {requestNum_});
+        if (!session::state().gReport) {
+            platform::ui::msgBox(QStringLiteral("Data Not Successfully Saved."), platform::ui::vbOKOnly, QStringLiteral("Message"));
+            return;
+        }
+        session::ShowReport(false, kCaption, false);
+    }
+}
+
+void installCarotidAbdominalForms()
+{
+    ResultForms::add(QStringLiteral("frmCerebro"), [] { return std::make_unique<frmCerebro>(); });
+}
+
+} // namespace results
