@@ -85,6 +85,7 @@ const Printed kTemplates[] = {
     {"Cardiography.rpt", {"HospitalName", "HospitalAddress", "RequestNum"}},       // frmCardiography
     {"Exam_Hemodynamic.rpt", {"RequestNum", "PatientName", "Angiographer", "CardioFellow"}}, // frmAddHemodynamic
     {"Exam24HourBP.rpt", {"RequestNum"}},                                          // frm24HourBP
+    {"Dobutamine_Rep.RPT", {}},                                                    // frmDobutamine, staged
     {"CardioResult.rpt",
      {"Section", "HospitalName", "HospitalAddress", "UserID", "FileCaption", "UserInitial", "Spare", "ReaderTitle", "HospitalTitle",
       "ResultCaption"}},                                  // frmEntry
