@@ -54,6 +54,7 @@ const FormButtons kForms[] = {
     {"frmVenousDuplexUpper", "cmdClose", nullptr},
     {"frmCardiography", "cmdClose", nullptr},
     {"frm24HourBP", "Command1", nullptr},
+    {"frmDobutamine", "cmdClose", nullptr},
     {"frmAddVenousLower", "Command1", "txtFileNum"},
     {"frmAddVenousUpper", "Command1", "txtFileNum"},
 };
@@ -130,7 +131,7 @@ TEST_P(EveryResultFormTest, ASaveOfARequestThatWasNotFoundIsRefused)
     } forms[] = {{"frmEntry", "cmdVerify"},     {"frmECG", "cmdSave"},       {"frmECG_ZUNA", "cmdSave"},
                  {"frmECG_KELD", "cmdSave"},    {"frmEchoCardio", "cmdSave"}, {"frmTreadMill", "cmdSave"},
                  {"frmTreadmillExam", "cmdSave"}, {"frmVenousLower", "cmdSave"},
-                 {"frm24HourBP", "cmdSave"}, {"frmAddVenousLower", "cmdSave"}, {"frmAddVenousUpper", "cmdVerify"}};
+                 {"frm24HourBP", "cmdSave"}, {"frmDobutamine", "cmdSave"}, {"frmAddVenousLower", "cmdSave"}, {"frmAddVenousUpper", "cmdVerify"}};
     for (const auto& [form, save] : forms) {
         SCOPED_TRACE(form);
         ws.clearMessages();
@@ -205,7 +206,7 @@ TEST_P(EveryResultFormTest, AWalkInShowsTheRegistrysAgeAsStored)
         const char* form;
         const char* birthDate;
     } forms[] = {{"frmEchoCardio", "01/01/1900"}, {"frmTreadMill", "01/01/1900"}, {"frmECG_ZUNA", ""}, {"frmTreadmillExam", ""},
-                 {"frm24HourBP", ""}};
+                 {"frm24HourBP", ""}, {"frmDobutamine", "01/01/1900"}};
     for (const auto& [form, birthDate] : forms) {
         SCOPED_TRACE(form);
         QString age, shownBirthDate;

@@ -4,6 +4,7 @@
 // the eighty-four staged for its report, two workstations printing at once,
 // the saves that fail, and the result list it shows again or closes.
 #include "platform/core/date_text.h"
+#include "platform/db/error.h"
 #include "platform/report/report.h"
 #include "platform/report/report_template.h"
 #include "platform/ui/flex_grid.h"
@@ -17,6 +18,7 @@
 #include "results/framework/result_parts.h"
 #include "results/stress/frm_dobutamine.h"
 #include "results/stress/stress_forms.h"
+#include "server/exam_tables/exam_dobutamine.h"
 #include "session/window_openers.h"
 #include "support/call_recorder.h"
 #include "support/failing_procedure.h"
@@ -445,6 +447,28 @@ TEST_P(DobutamineTest, AStoredResultWithoutItsLogBookRowOpensWithEmptyRequestBox
     });
     ASSERT_EQ(search.calls.size(), 1);
     EXPECT_EQ(texts(search.calls[0]), (QStringList{"", "Q1"}));
+}
+
+TEST_P(DobutamineTest, TheTablesHaveExactlyTheirColumnsAndTheProceduresRefuseAWrongCount)
+{
+    const auto& table = *server::exam::dobutamineWriter().table;
+    QStringList declared, actual;
+    for (const auto& column : table.columns)
+        declared << column.name.toLower();
+    for (const QString& column : ws.db().query(QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(table.name)).columns())
+        actual << column.toLower();
+    EXPECT_EQ(actual, declared);
+    EXPECT_EQ(actual.size(), 78);
+    for (const auto& [procedure, size] : {std::pair{kWriter, 79}, std::pair{kStaging, 84}}) {
+        SCOPED_TRACE(procedure);
+        QVariantList args(size - 1, QStringLiteral("x"));
+        args[0] = QStringLiteral("0");
+        EXPECT_THROW(ws.db().call(QLatin1String(procedure), args), platform::db::DbError);
+        args << QStringLiteral("x") << QStringLiteral("x");
+        EXPECT_THROW(ws.db().call(QLatin1String(procedure), args), platform::db::DbError);
+    }
+    EXPECT_EQ(count(ws.db(), "Cardio..tbHrtDobutamine"), 0);
+    EXPECT_EQ(staged(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DobutamineTest, ::testing::ValuesIn(support::backends()), support::backendName);
