@@ -17,6 +17,7 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -85,7 +86,8 @@ frmDobutamine::frmDobutamine(QWidget* parent)
 {
     setWindowTitle(kCaption);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    const int dateWidth = fontMetrics().horizontalAdvance(QStringLiteral("12/31/2026 12:59:59 PM"));
+    // A date with its time of day, and the box's frame and margins.
+    const int dateWidth = fontMetrics().horizontalAdvance(QStringLiteral("12/31/2026 12:59:59 PM")) + 16;
     for (QWidget* panel : {static_cast<QWidget*>(patient), static_cast<QWidget*>(hospital)})
         for (QLineEdit* box : panel->findChildren<QLineEdit*>())
             box->setMinimumWidth(dateWidth);
@@ -138,8 +140,13 @@ frmDobutamine::frmDobutamine(QWidget* parent)
     connect(grdTable, &platform::ui::FlexGrid::EnterCell, this, &frmDobutamine::offsetEditor);
     connect(grdTable, &platform::ui::FlexGrid::Click, this, &frmDobutamine::offsetEditor);
     InitStageTable();
+    stageCaption_ = new QLabel(grdTable);
+    stageCaption_->setFont(gridFont);
+    stageCaption_->setIndent(2);
+    grdTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grdTable->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* page1 = new QVBoxLayout(screen1);
-    page1->addWidget(grdTable);
+    page1->addWidget(grdTable, 0, Qt::AlignLeft | Qt::AlignTop);
     SSTab1->addTab(screen1, QStringLiteral("Screen 1"));
 
     auto* screen2 = new QWidget(SSTab1);
@@ -223,6 +230,32 @@ void frmDobutamine::InitStageTable()
     }
 }
 
+void frmDobutamine::fitGrid()
+{
+    // The grid shows its ten stages whole, without scrolling; the fixed row
+    // and column are its headers, whose corner carries the stages' caption.
+    const int frame = grdTable->frameWidth();
+    // The caption column wide enough for "Stage" in this font, which runs wider than the original's.
+    const int caption = QFontMetrics(grdTable->font()).horizontalAdvance(grdTable->TextMatrix(0, 0)) + 8;
+    if (grdTable->verticalHeader()->width() < caption)
+        grdTable->verticalHeader()->setFixedWidth(caption);
+    // Likewise each observation for a usual entry.
+    const char* const usual[] = {"", "40 mcg/kg", "188", "180/110", "ST dep.", "", "", "75%"};
+    const QFontMetrics metrics(grdTable->font());
+    for (int col = 1; col < grdTable->Cols(); ++col)
+        if (const int wide = metrics.horizontalAdvance(QLatin1String(usual[col])) + 10; grdTable->columnWidth(col) < wide)
+            grdTable->setColWidth(col, platform::ui::pixelsToTwips(wide));
+    const QSize corner(grdTable->verticalHeader()->width(), grdTable->horizontalHeader()->sizeHint().height());
+    int width = corner.width() + 2 * frame, height = corner.height() + 2 * frame;
+    for (int col = 1; col < grdTable->Cols(); ++col)
+        width += grdTable->columnWidth(col);
+    for (int row = 1; row < grdTable->Rows(); ++row)
+        height += grdTable->rowHeight(row);
+    grdTable->setFixedSize(width, height);
+    stageCaption_->setGeometry(QRect(QPoint(frame, frame), corner));
+    stageCaption_->setText(grdTable->TextMatrix(0, 0));
+}
+
 void frmDobutamine::offsetEditor()
 {
     if (!txtEntry->isVisible())
@@ -245,6 +278,7 @@ void frmDobutamine::Save_Heart() { runSave(SaveTrigger::Save); }
 void frmDobutamine::Form_Load()
 {
     move(0, 0);
+    fitGrid();
     closedByButton_ = false;
     const PatientHeader h = loadPatientHeader(hospNum_, idNum_, traits().patient);
     patient->show(h);

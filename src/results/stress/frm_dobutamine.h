@@ -10,6 +10,7 @@
 
 #include <QDateTime>
 
+class QLabel;
 class QTextEdit;
 
 namespace platform::ui {
@@ -58,11 +59,13 @@ protected:
 
 private:
     void InitStageTable();
+    void fitGrid();
     // Lays the cell editor over its cell, 20 twips up and to the left.
     void offsetEditor();
     void lookUp(QLineEdit& box, QString& code);
 
     StudyBinding study_;
+    QLabel* stageCaption_;
     QString doctorCode_, readerCode_;
     bool closedByButton_ = false;
 };
