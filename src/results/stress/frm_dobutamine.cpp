@@ -69,13 +69,18 @@ QLineEdit* plainBox(QWidget* parent, const char* name, const QString& accessible
 
 QString backticked(QString text) { return text.replace(QLatin1Char('\''), QLatin1Char('`')); }
 
-// The result date as its box shows it, for the log book: a date, with its time of day when typed.
+// The result date as its box shows it, for the log book: a date, with its
+// time of day when typed; none when the box is empty. A text that is no date
+// goes as typed, and the log book refuses it rather than store the result undated.
 QVariant typedDate(const QString& text)
 {
-    const QDateTime moment = platform::parseMdyTime(text.trimmed());
-    if (moment.isValid())
+    if (text.trimmed().isEmpty())
+        return QVariant(QMetaType(QMetaType::QDateTime));
+    if (const QDateTime moment = platform::parseMdyTime(text.trimmed()); moment.isValid())
         return moment;
-    return platform::parseMdy(text.trimmed());
+    if (const QDate day = platform::parseMdy(text.trimmed()); day.isValid())
+        return day;
+    return text;
 }
 
 } // namespace

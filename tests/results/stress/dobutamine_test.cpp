@@ -384,6 +384,19 @@ TEST_P(DobutamineTest, AFailureAtAnyCallOrAtCommitKeepsTheFormOpenWithNothingWri
     }
 }
 
+TEST_P(DobutamineTest, AResultDateThatIsNoDateFailsTheSaveInsteadOfStoringTheResultUndated)
+{
+    const bool stillOpen = open(false, [](frmDobutamine& f) {
+        f.txtResultDate->selectAll();
+        QTest::keyClicks(f.txtResultDate, "tomorrow");
+        QTest::mouseClick(f.cmdSave, Qt::LeftButton);
+    });
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(ws.messageTexts().filter("Data Not Successfully Saved.").size(), 1) << ws.messageTexts().join(" | ").toStdString();
+    EXPECT_EQ(count(ws.db(), "Cardio..tbHrtLogBook"), 0);
+    EXPECT_EQ(count(ws.db(), "Cardio..tbHrtDobutamine"), 0);
+}
+
 // ---- Printing at two workstations ----
 
 TEST_P(DobutamineTest, TwoWorkstationsPrintingAtOnceEachPrintTheirOwnStudy)
