@@ -63,6 +63,7 @@ const FormButtons kForms[] = {
     {"frmCardiography", "cmdClose", nullptr},
     {"frmAnkle", "cmdClose", nullptr},
     {"frm24HourBP", "Command1", nullptr},
+    {"frmDobutamine", "cmdClose", nullptr},
     {"frmAddVenousLower", "Command1", "txtFileNum"},
     {"frmAddVenousUpper", "Command1", "txtFileNum"},
     {"frmArterialUpper", "cmdCancel", "txtPhoneNum"},
@@ -155,7 +156,7 @@ TEST_P(EveryResultFormTest, ASaveOfARequestThatWasNotFoundIsRefused)
                  {"frmEchoCardiosonogram", "cmdSave"}, {"frmTranscranialScan", "cmdSave"}, {"frmTranscranial", "cmdVerify"},
                  {"frmAddECG", "cmdSave"}, {"frmArterialUpper", "cmdSave"}, {"frmDobuStress", "cmdSave"},
                  {"frmAnkle", "cmdSave"}, {"frmEchoPedia", "cmdSave"},
-                 {"frmCerebro", "cmdSave"}};
+                 {"frmCerebro", "cmdSave"}, {"frmDobutamine", "cmdSave"}};
     for (const auto& [form, save] : forms) {
         SCOPED_TRACE(form);
         ws.clearMessages();
@@ -231,7 +232,7 @@ TEST_P(EveryResultFormTest, AWalkInShowsTheRegistrysAgeAsStored)
         const char* form;
         const char* birthDate;
     } forms[] = {{"frmEchoCardio", "01/01/1900"}, {"frmTreadMill", "01/01/1900"}, {"frmECG_ZUNA", ""}, {"frmTreadmillExam", ""},
-                 {"frm24HourBP", ""}, {"frmEchoCardiosonogram", "01/01/1900"}};
+                 {"frm24HourBP", ""}, {"frmEchoCardiosonogram", "01/01/1900"}, {"frmDobutamine", "01/01/1900"}};
     for (const auto& [form, birthDate] : forms) {
         SCOPED_TRACE(form);
         QString age, shownBirthDate;
