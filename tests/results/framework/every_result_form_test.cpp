@@ -234,8 +234,7 @@ TEST_P(EveryResultFormTest, AWalkInShowsTheRegistrysAgeAsStored)
 // The forms on the log-book-service frame.
 TEST_P(EveryResultFormTest, ThePanelsOfTheLogBookServiceFormsShowWhatTheyLoadedWhole)
 {
-    for (const char* form : {"frmAddECG", "frmTreadMill", "frmArterialUpper"}) {
-    for (const char* form : {"frmAddECG", "frmTreadMill", "frmTranscranial", "frmTranscranialScan"}) {
+    for (const char* form : {"frmAddECG", "frmTreadMill", "frmArterialUpper", "frmTranscranial", "frmTranscranialScan"}) {
         SCOPED_TRACE(form);
         int shown = 0;
         open(form, "Q1", [&](QWidget& w) {
