@@ -491,7 +491,7 @@ TEST_P(TreadmillEchoTest, FromTheWorklistToThePrintedReport)
 INSTANTIATE_TEST_SUITE_P(Backends, TreadmillEchoTest, ::testing::ValuesIn(support::backends()), support::backendName);
 
 // The demo catalogue reaches the form: its waiting treadmill stress echo
-// opens the form with the demo's adult values.
+// opens the form with the demo's adult values and the patient's street whole.
 class TreadmillEchoDemoTest : public ::testing::TestWithParam<support::Backend> {};
 
 TEST_P(TreadmillEchoDemoTest, TheDemosWaitingTreadmillEchoOpensItsForm)
@@ -503,6 +503,9 @@ TEST_P(TreadmillEchoDemoTest, TheDemosWaitingTreadmillEchoOpensItsForm)
         auto& form = static_cast<frmTreadmillStressEcho&>(*w);
         form.show();
         seen << form.patient->txtLname->text() << form.txtExamName->text() << form.box("txtLVIDed_N")->text();
+        QApplication::processEvents();
+        EXPECT_LE(form.txtHouseStreet->fontMetrics().horizontalAdvance(form.txtHouseStreet->text()), form.txtHouseStreet->width() - 8)
+            << "the street shows whole";
         form.close();
         return 0;
     });

@@ -469,6 +469,8 @@ void Echo2dForm::showPatient()
     patient->show(h);
     hospital->show(h);
     txtHouseStreet->setText(h.houseStreet);
+    // The street shows whole: the box widens to it.
+    txtHouseStreet->setMinimumWidth(txtHouseStreet->fontMetrics().horizontalAdvance(h.houseStreet) + 12);
     txtBarangay->setText(h.barangay);
     zip->show(h);
     txtPhoneNum->setText(h.source == PatientHeader::Source::PatientMaster ? s.gPatientMaster->TelNumber : QString());
