@@ -6,13 +6,13 @@ namespace results {
 
 namespace {
 
-#define QUELLIX_STRESS_ECHO_SPEC(name) {#name, #name},
+#define QUELLIX_STRESS_ECHO_FIELD_ROW(name) {#name, #name},
 const FieldSpec kFields[] = {
-    QUELLIX_STRESS_ECHO_TEXT_FIELDS(QUELLIX_STRESS_ECHO_SPEC){"ResultDate", "ResultDate", Transform::None, true},
+    QUELLIX_STRESS_ECHO_TEXT_FIELDS(QUELLIX_STRESS_ECHO_FIELD_ROW){"ResultDate", "ResultDate", Transform::None, true},
     {"Height", "Height", Transform::Backtick},
     {"Weight", "Weight"},
 };
-#undef QUELLIX_STRESS_ECHO_SPEC
+#undef QUELLIX_STRESS_ECHO_FIELD_ROW
 static_assert(std::size(kFields) == clsStressEcho::kFieldCount);
 static_assert(clsStressEcho::kFieldCount == 68);
 
