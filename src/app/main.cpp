@@ -10,6 +10,7 @@
 #include "results/ecg/frm_add_ecg.h"
 #include "results/echo/frm_2d_echo.h"
 #include "results/echo/frm_dobu_stress_echo.h"
+#include "results/echo/frm_treadmill_stress_echo.h"
 #include "results/echo/frm_echo_cardio.h"
 #include "results/echo/frm_echo_cardiosonogram.h"
 #include "results/echo/frm_echo_pedia.h"
@@ -36,6 +37,7 @@ int main(int argc, char** argv)
     results::installCardiosonogramForms();
     results::installDobuStressEchoForms();
     results::installEchoPediaForms();
+    results::installTreadmillStressEchoForms();
     results::desk::installDeskWindows();
     results::desk::installResultInquiry();
     results::installVascularForms();

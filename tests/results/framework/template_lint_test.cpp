@@ -106,6 +106,7 @@ const Printed kTemplates[] = {
       "ResultCaption"}},                                  // frmEntry
     {"Exam2dEcho.rpt", {"RequestNum", "PatientType"}},   // frm2dEcho
     {"ExamDobuEcho.rpt", {"HospitalName", "HospitalAddress", "RequestNum"}}, // frmDobuStressEcho
+    {"ExamTreadmillEcho.rpt", {"HospitalName", "HospitalAddress", "RequestNum"}}, // frmTreadmillStressEcho
     {"Result2DEcho_BRV.rpt", {"RequestNum"}},             // clsHeartViewer
     {"ResultArterialLower_BRV.rpt", {"RequestNum"}},      // clsHeartViewer
     {"ResultCarotid_BRV.rpt", {"RequestNum"}},            // clsHeartViewer

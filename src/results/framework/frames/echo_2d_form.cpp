@@ -14,6 +14,7 @@
 #include "results/framework/result_parts.h"
 #include "server/exam_tables/exam_2d_echo.h"
 #include "server/exam_tables/exam_dobu_echo.h"
+#include "server/exam_tables/exam_stress_echo.h"
 #include "session/module_helpers.h"
 #include "session/session.h"
 
@@ -119,7 +120,8 @@ bool hasStored2dEcho(const QString& requestNum)
 Echo2dForm::Echo2dForm(const QString& objectName, const QString& caption, FormTraits traits, Echo2dEdition edition, QWidget* parent)
     : ResultForm(objectName, std::move(traits), parent), edition_(edition)
 {
-    const bool stress = edition == Echo2dEdition::DobutamineStress;
+    const bool stress = edition != Echo2dEdition::TwoD;
+    const bool dobutamine = edition == Echo2dEdition::DobutamineStress;
     const std::span<const Measurement> rightMMode = stress ? std::span<const Measurement>(kRightMModeStress)
                                                            : std::span<const Measurement>(kRightMMode);
     using platform::ui::captionLabel;
@@ -153,7 +155,10 @@ Echo2dForm::Echo2dForm(const QString& objectName, const QString& caption, FormTr
     txtHeight = labelledBox(exam, g, 1, 5, "txtHeight", QStringLiteral("Height"));
     txtWeight = labelledBox(exam, g, 1, 7, "txtWeight", QStringLiteral("Weight"));
     if (stress) {
-        txtPrevious = labelledBox(exam, g, 2, 1, "txtPrevious", QStringLiteral("Previuos Study"));
+        if (dobutamine)
+            txtPrevious = labelledBox(exam, g, 2, 1, "txtPrevious", QStringLiteral("Previuos Study"));
+        else
+            txtStudy = labelledBox(exam, g, 2, 1, "txtStudy", QStringLiteral("Study No."));
         cmbType = new QComboBox(exam);
         cmbType->setObjectName(QStringLiteral("cmbType"));
         cmbType->hide();
@@ -276,7 +281,7 @@ Echo2dForm::Echo2dForm(const QString& objectName, const QString& caption, FormTr
 
     auto* dopplerPage = new QWidget;
     auto* dl = new QVBoxLayout(dopplerPage);
-    if (stress) {
+    if (dobutamine) {
         auto* entries = new QGridLayout;
         for (int i = 0; i < int(std::size(kStressBoxes)); ++i)
             boxes_.insert(QLatin1String(kStressBoxes[i].first),
@@ -296,10 +301,13 @@ Echo2dForm::Echo2dForm(const QString& objectName, const QString& caption, FormTr
     }
     flxDoppler = new platform::ui::FlexGrid(dopplerPage);
     flxDoppler->setObjectName(stress ? QStringLiteral("flxDobu") : QStringLiteral("flxDoppler"));
-    if (stress) // its six rows whole under the stress entries
+    if (dobutamine) // its six rows whole under the stress entries
         flxDoppler->setMinimumHeight(6 * (flxDoppler->fontMetrics().height() + 10));
     flxDoppler->setAccessibleName(QStringLiteral("Doppler"));
-    txtEntry = new platform::ui::GridCellEditor(flxDoppler);
+    platform::ui::CellEditorPolicy cellPolicy;
+    if (edition == Echo2dEdition::TreadmillStress)
+        cellPolicy.escape = platform::ui::EscapeAction::Reopen;
+    txtEntry = new platform::ui::GridCellEditor(flxDoppler, cellPolicy);
     txtEntry->setObjectName(QStringLiteral("txtEntry"));
     txtEntry->setAccessibleName(QStringLiteral("Doppler cell"));
     QPalette cyan = txtEntry->palette();
@@ -308,7 +316,7 @@ Echo2dForm::Echo2dForm(const QString& objectName, const QString& caption, FormTr
     txtEntry->setFont(QFont(QStringLiteral("Arial"), 9));
     dl->addWidget(flxDoppler);
     SSTab1->addTab(dopplerPage, QStringLiteral("Doppler"));
-    if (stress) {
+    if (dobutamine) {
         auto* interpretation = new QWidget;
         auto* il = new QVBoxLayout(interpretation);
         for (auto [target, name, caption] : {std::tuple{&rtfInterpretation, "rtfInterpretation", "INTERPRETATION"},
@@ -370,8 +378,12 @@ Echo2dForm::Echo2dForm(const QString& objectName, const QString& caption, FormTr
     connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
     connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { askCancel(); });
-    const QString table = stress ? server::exam::dobuEchoTable().name : server::exam::echo2dTable().name;
+    const QString table = dobutamine ? server::exam::dobuEchoTable().name
+                          : stress   ? server::exam::stressEchoTable().name
+                                     : server::exam::echo2dTable().name;
     limitToColumns(table, {{txtFileNum, "FileNum"}, {txtTapeNum, "TapeNum"}, {txtHeight, "Height"}, {txtWeight, "Weight"}});
+    if (txtStudy)
+        limitToColumns(table, {{txtStudy, "Study"}});
 }
 
 QLineEdit* Echo2dForm::box(const QString& name) const
@@ -392,7 +404,7 @@ void Echo2dForm::Form_Load()
     for (const char* status : kCivilStatus)
         txtCivilStatus->addItem(QLatin1String(status));
     cmbType->clear();
-    const bool stress = edition_ == Echo2dEdition::DobutamineStress;
+    const bool stress = edition_ != Echo2dEdition::TwoD;
     if (stress) {
         cmbType->addItem(QStringLiteral("ADULT"));
     } else {
@@ -457,6 +469,8 @@ void Echo2dForm::showPatient()
     patient->show(h);
     hospital->show(h);
     txtHouseStreet->setText(h.houseStreet);
+    // The street shows whole: the box widens to it.
+    txtHouseStreet->setMinimumWidth(txtHouseStreet->fontMetrics().horizontalAdvance(h.houseStreet) + 12);
     txtBarangay->setText(h.barangay);
     zip->show(h);
     txtPhoneNum->setText(h.source == PatientHeader::Source::PatientMaster ? s.gPatientMaster->TelNumber : QString());

@@ -8,6 +8,10 @@
 // values without a choice, puts the studies beside the measurements, the
 // stress study's entries over the Doppler grid and its interpretation and
 // conclusion on a page of their own, and shows every row whoever reads it.
+// The treadmill stress echo edition is the stress layout without the
+// dobutamine study's entries, with the study number in the exam frame; its
+// member adds its own conclusion page, and Escape in the Doppler grid
+// reopens the cell's box.
 #include "results/framework/result_form.h"
 
 #include <QHash>
@@ -35,7 +39,7 @@ class StaffRow;
 class TechnicianBox;
 class ZipRow;
 
-enum class Echo2dEdition { TwoD, DobutamineStress };
+enum class Echo2dEdition { TwoD, DobutamineStress, TreadmillStress };
 
 class Echo2dForm : public ResultForm {
     Q_OBJECT
@@ -74,6 +78,8 @@ public:
     QTimer* Timer1; // the 2-D echo's only
     // The dobutamine stress echo's only; null on the 2-D echo.
     QLineEdit* txtPrevious = nullptr;
+    // The treadmill stress echo's only.
+    QLineEdit* txtStudy = nullptr;
     QPlainTextEdit *txtIndication = nullptr, *txtSummary = nullptr, *txtProcedurePerformed = nullptr, *txtTermination = nullptr,
                    *txtMedications = nullptr;
     platform::ui::RichTextBox *rtfInterpretation = nullptr, *rtfConclusion = nullptr;
