@@ -22,33 +22,17 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QStyle>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <stdexcept>
 
 namespace results {
 
-namespace {
-
-const QString kNextForm = QStringLiteral("Next Form...");
-
-platform::ui::ToolbarButton* pictureButton(QWidget* parent, const char* name, QStyle::StandardPixmap picture, const QString& caption,
-                                           const QString& tip)
+frmEchoCardiosonogram::frmEchoCardiosonogram(QWidget* parent)
+    : EchoForm(QStringLiteral("frmEchoCardiosonogram"), {}, parent), hint_(this, false)
 {
-    auto* button = new platform::ui::ToolbarButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setPicture(parent->style()->standardPixmap(picture));
-    button->setCaption(caption);
-    button->setToolTipText(tip);
-    button->setAccessibleName(caption.isEmpty() ? tip : caption);
-    return button;
-}
-
-} // namespace
-
-frmEchoCardiosonogram::frmEchoCardiosonogram(QWidget* parent) : EchoForm(QStringLiteral("frmEchoCardiosonogram"), {}, parent)
-{
+    labelnext = hint_.label;
+    tmrLight = hint_.timer;
     // Only the codes the look-ups found are saved; the boxes show the names.
     txtDoctorID->hide();
     txtReaderID->hide();
@@ -68,7 +52,8 @@ frmEchoCardiosonogram::frmEchoCardiosonogram(QWidget* parent) : EchoForm(QString
     grid->addWidget(txtClinical, 0, 1);
     txtInterpretation = new platform::ui::TextEditor(findings);
     txtInterpretation->setObjectName(QStringLiteral("txtInterpretation"));
-    cmdList = pictureButton(findings, "cmdList", QStyle::SP_FileDialogDetailedView, QStringLiteral("Coded"), QStringLiteral("Coded interpretations"));
+    cmdList = echoPictureButton(findings, "cmdList", QStyle::SP_FileDialogDetailedView, QStringLiteral("Coded"),
+                                QStringLiteral("Coded interpretations"));
     cmdList->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     auto* interpretationCaption = new QVBoxLayout;
     interpretationCaption->addWidget(platform::ui::captionLabel(findings, QStringLiteral("Interpretation"), txtInterpretation));
@@ -79,12 +64,9 @@ frmEchoCardiosonogram::frmEchoCardiosonogram(QWidget* parent) : EchoForm(QString
     grid->setRowStretch(0, 1);
     grid->setRowStretch(1, 3);
 
-    cmdNext = pictureButton(this, "cmdNext", QStyle::SP_ArrowRight, QString(), kNextForm);
-    cmdNext2 = pictureButton(this, "cmdNext2", QStyle::SP_MediaSeekForward, QString(), QStringLiteral("Doppler Page"));
+    cmdNext = echoPictureButton(this, "cmdNext", QStyle::SP_ArrowRight, QString(), QStringLiteral("Next Form..."));
+    cmdNext2 = echoPictureButton(this, "cmdNext2", QStyle::SP_MediaSeekForward, QString(), QStringLiteral("Doppler Page"));
     cmdNext2->setEnabled(false);
-    labelnext = new QLabel(kNextForm, this);
-    labelnext->setObjectName(QStringLiteral("labelnext"));
-    labelnext->setMinimumWidth(labelnext->fontMetrics().horizontalAdvance(kNextForm) + 8);
     cmdSavePrint = platform::ui::namedButton(this, "cmdSavePrint", QStringLiteral("P&rint / Save"));
     cmdSave = platform::ui::namedButton(this, "cmdSave", QStringLiteral("&Save"));
     cmdexit = platform::ui::namedButton(this, "cmdexit", QStringLiteral("&Cancel"));
@@ -101,12 +83,6 @@ frmEchoCardiosonogram::frmEchoCardiosonogram(QWidget* parent) : EchoForm(QString
     layout_->addLayout(buttons);
     // Wide enough for the panels to show what they load whole.
     resize(std::max(platform::ui::twipsToPixels(11175), 980), std::max(platform::ui::twipsToPixels(6675), 560));
-
-    tmrLight = new QTimer(this);
-    tmrLight->setObjectName(QStringLiteral("tmrLight"));
-    tmrLight->setInterval(50);
-    connect(tmrLight, &QTimer::timeout, this, [this] { tmrLight_Timer(); });
-    tmrLight->start();
 
     // Every look-up of the cardiologist, by Enter or by its button, found or
     // not, leaves the code the rule reads; the rule follows it at once.
@@ -127,7 +103,7 @@ frmEchoCardiosonogram::frmEchoCardiosonogram(QWidget* parent) : EchoForm(QString
 
 void frmEchoCardiosonogram::Form_Load()
 {
-    intLetterCount_ = 0;
+    hint_.restart();
     const std::optional<RequestHeader> r = loadEchoHeader();
     // A stored result's attending doctor and cardiologist are its log book's.
     if (r && showRecord_) {
@@ -176,16 +152,6 @@ void frmEchoCardiosonogram::nextForm()
     // A cardiologist of no edition has no page.
     if (const std::optional<EchoReaderRow> row = echoReaderRow(txtReaderID->text()))
         openCardiosonogramPage(*row->page, study_, this);
-}
-
-void frmEchoCardiosonogram::tmrLight_Timer()
-{
-    if (intLetterCount_ > kNextForm.size()) {
-        intLetterCount_ = 1;
-        return;
-    }
-    labelnext->setText(kNextForm.left(intLetterCount_));
-    ++intLetterCount_;
 }
 
 void frmEchoCardiosonogram::cmdSave_Click() { runSave(SaveTrigger::Save); }

@@ -6,6 +6,7 @@
 // through the edition's writer; Print/Save prints the edition's report.
 #include "results/echo/cardiosonogram_study.h"
 #include "results/framework/frames/echo_form.h"
+#include "results/framework/frames/next_form_hint.h"
 
 class QLabel;
 class QPlainTextEdit;
@@ -27,7 +28,7 @@ public:
     void cmdSave_Click();
     // A tick of tmrLight: the label spells "Next Form..." out letter by
     // letter, holds it a tick, and starts again.
-    void tmrLight_Timer();
+    void tmrLight_Timer() { hint_.tick(); }
 
     // The study values by name (Measure1 ... Doopler42), as the pages left them.
     CardiosonogramStudy& study() { return study_; }
@@ -55,7 +56,7 @@ private:
     void nextForm();
 
     CardiosonogramStudy study_;
-    int intLetterCount_ = 0;
+    NextFormHint hint_;
 };
 
 // Registers the echo cardiosonogram's result form by name.

@@ -30,7 +30,7 @@ const QString kExamName = QStringLiteral("2D EchoPedia");
 }
 
 frmEchoPedia::frmEchoPedia(QWidget* parent)
-    : EchoForm(QStringLiteral("frmEchoPedia"), {}, parent), study_(server::exam::echoPediaStudyColumns()), hint_(this)
+    : EchoForm(QStringLiteral("frmEchoPedia"), {}, parent), study_(server::exam::echoPediaStudyColumns()), hint_(this, true)
 {
     labelnext = hint_.label;
     tmrLight = hint_.timer;

@@ -23,13 +23,15 @@ platform::ui::ToolbarButton* echoPictureButton(QWidget* parent, const char* name
     return button;
 }
 
-NextFormHint::NextFormHint(QWidget* form)
+NextFormHint::NextFormHint(QWidget* form, bool bold)
 {
     label = new QLabel(kNextForm, form);
     label->setObjectName(QStringLiteral("labelnext"));
-    QFont bold = label->font();
-    bold.setBold(true);
-    label->setFont(bold);
+    if (bold) {
+        QFont font = label->font();
+        font.setBold(true);
+        label->setFont(font);
+    }
     label->setMinimumWidth(label->fontMetrics().horizontalAdvance(kNextForm) + 8);
     timer = new QTimer(form);
     timer->setObjectName(QStringLiteral("tmrLight"));

@@ -20,11 +20,14 @@ platform::ui::ToolbarButton* echoPictureButton(QWidget* parent, const char* name
 
 class NextFormHint {
 public:
-    // The label "labelnext" and the timer "tmrLight" of the form, the timer running.
-    explicit NextFormHint(QWidget* form);
+    // The label "labelnext", bold or in the form's own font, and the timer
+    // "tmrLight" of the form, the timer running.
+    NextFormHint(QWidget* form, bool bold);
     // One tick: the first blanks the label, the next twelve show "N" to
     // "Next Form...", the whole text stays for one more, and so on.
     void tick();
+    // The next tick blanks the label, as the first one did.
+    void restart() { letters_ = 0; }
     QLabel* label;
     QTimer* timer;
 
