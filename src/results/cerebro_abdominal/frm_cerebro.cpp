@@ -8,6 +8,7 @@
 #include "results/cerebro_abdominal/cls_carotid.h"
 #include "results/framework/cls_log_book.h"
 #include "results/framework/result_parts.h"
+#include "results/framework/look_up_line.h"
 #include "server/exam_tables/exam_carotid.h"
 #include "session/report_service.h"
 #include "session/session.h"
@@ -81,13 +82,8 @@ frmCerebro::frmCerebro(QWidget* parent)
     fellowButton.style = fellowEnter.style = NameStyle::DrFirstMiddleLast;
     fellow = new StaffRow(request, "txtCardioFellowID", "cmdCardioFellow", "txtCardioFellow", fellowButton, fellowEnter);
     const auto row = [&](int r, const QString& caption, QLineEdit* code, QPushButton* lookUp, QLineEdit* name) {
-        grid->addWidget(captionLabel(request, caption, code), r, 0);
-        auto* line = new QHBoxLayout;
-        line->addWidget(code, 1);
         lookUp->setFixedWidth(platform::ui::twipsToPixels(350));
-        line->addWidget(lookUp);
-        line->addWidget(name, 4);
-        grid->addLayout(line, r, 1, 1, 5);
+        addLookUpLine(*grid, r, caption, code, lookUp, name, 5);
     };
     row(1, QStringLiteral("Attending Physician"), doctorRow->code, doctorRow->button, doctorRow->name);
     row(2, QStringLiteral("Reader"), readerRow->code, readerRow->button, readerRow->name);

@@ -7,6 +7,7 @@
 #include "results/framework/cls_log_book.h"
 #include "results/framework/result_parts.h"
 #include "results/framework/study_binding.h"
+#include "results/framework/look_up_line.h"
 #include "session/session.h"
 
 #include <QGridLayout>
@@ -66,13 +67,8 @@ TranscranialForm::TranscranialForm(const QString& objectName, const QString& lef
     // The "..." lists every address, whatever zip code is typed.
     zip->buttonListsAll = true;
     const auto row = [&](int r, const QString& caption, QLineEdit* code, QPushButton* button, QLineEdit* name) {
-        grid->addWidget(captionLabel(details, caption, code), r, 0);
-        auto* line = new QHBoxLayout;
-        line->addWidget(code, 1);
         button->setFixedWidth(platform::ui::twipsToPixels(350));
-        line->addWidget(button);
-        line->addWidget(name, 4);
-        grid->addLayout(line, r, 1, 1, 5);
+        addLookUpLine(*grid, r, caption, code, button, name, 5);
     };
     row(2, QStringLiteral("Town/Prov."), zip->txtZipCode, zip->cmdZip, zip->txtTown);
     const StaffLookupRule byName{StaffLookupRule::Key::NameBox, NameStyle::DrLastCommaFirstMiddle};

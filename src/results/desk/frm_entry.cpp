@@ -7,6 +7,7 @@
 #include "platform/ui/handler_guard.h"
 #include "platform/ui/msg_box.h"
 #include "results/framework/name_style.h"
+#include "results/framework/look_up_line.h"
 #include "session/module_helpers.h"
 #include "session/report_service.h"
 #include "session/session.h"
@@ -68,12 +69,7 @@ void staffLine(QWidget* parent, QGridLayout* grid, int row, const QString& capti
     name = new QLineEdit(parent);
     name->setObjectName(QLatin1String(nameName));
     name->setAccessibleName(spokenCaption(caption) + QStringLiteral(" name"));
-    grid->addWidget(captionLabel(parent, caption, code), row, 0);
-    auto* line = new QHBoxLayout;
-    line->addWidget(code, 1);
-    line->addWidget(button);
-    line->addWidget(name, 4);
-    grid->addLayout(line, row, 1, 1, 3);
+    addLookUpLine(*grid, row, caption, code, button, name, 3);
 }
 
 QTextEdit* textPage(QTabWidget* tabs, const char* name, const QString& caption)

@@ -9,6 +9,7 @@
 #include "results/framework/cls_log_book.h"
 #include "results/framework/exam_record.h"
 #include "results/framework/result_parts.h"
+#include "results/framework/look_up_line.h"
 #include "server/exam_tables/exam_ecg.h"
 
 #include <QGridLayout>
@@ -50,12 +51,7 @@ frmAddECG::frmAddECG(QWidget* parent) : LogBookServiceForm(QStringLiteral("frmAd
     txtBarangay = platform::ui::labelledBox(details, grid, 2, 3, "txtBarangay", QStringLiteral("Barangay"));
     zip = new ZipRow(details);
     const auto row = [&](int r, const QString& caption, QLineEdit* code, QPushButton* button, QLineEdit* name) {
-        grid->addWidget(platform::ui::captionLabel(details, caption, code), r, 0);
-        auto* line = new QHBoxLayout;
-        line->addWidget(code, 1);
-        line->addWidget(button);
-        line->addWidget(name, 4);
-        grid->addLayout(line, r, 1, 1, 3);
+        addLookUpLine(*grid, r, caption, code, button, name, 3);
     };
     row(3, QStringLiteral("Town/Prov."), zip->txtZipCode, zip->cmdZip, zip->txtTown);
     doctor = new StaffRow(details, "txtDoctorID", "cmdDoctor", "txtDoctorName",

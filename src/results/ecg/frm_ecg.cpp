@@ -6,6 +6,7 @@
 #include "platform/ui/key_filters.h"
 #include "results/framework/name_style.h"
 #include "results/framework/result_parts.h"
+#include "results/framework/look_up_line.h"
 #include "session/module_helpers.h"
 #include "session/report_service.h"
 #include "server/exam_tables/exam_ecg_forms.h"
@@ -81,12 +82,7 @@ frmECG::frmECG(QWidget* parent)
     zip = new ZipRow(clinical);
     zip->buttonListsAll = true;
     const auto row = [&](int r, const QString& caption, QWidget* code, QWidget* button, QWidget* name) {
-        grid->addWidget(platform::ui::captionLabel(clinical, caption, code), r, 0);
-        auto* line = new QHBoxLayout;
-        line->addWidget(code, 1);
-        line->addWidget(button);
-        line->addWidget(name, 4);
-        grid->addLayout(line, r, 1);
+        addLookUpLine(*grid, r, caption, code, button, name, 1);
     };
     row(3, QStringLiteral("Town/Prov."), zip->txtZipCode, zip->cmdZip, zip->txtTown);
     doctor = new StaffRow(clinical, "txtDoctorID", "cmdDoctor", "txtDoctorName", kDoctorLookUp, kDoctorLookUp);

@@ -8,14 +8,17 @@
 
 namespace results {
 
-void addLookUpLine(QGridLayout& grid, int row, const QString& caption, QWidget* code, QWidget* button, QWidget* name, int columns)
+QLabel* addLookUpLine(QGridLayout& grid, int row, const QString& caption, QWidget* code, QWidget* button, QWidget* name, int columns,
+                      int nameStretch)
 {
-    grid.addWidget(platform::ui::captionLabel(grid.parentWidget(), caption, code), row, 0);
+    QLabel* label = platform::ui::captionLabel(grid.parentWidget(), caption, code);
+    grid.addWidget(label, row, 0);
     auto* line = new QHBoxLayout;
     line->addWidget(code, 1);
     line->addWidget(button);
-    line->addWidget(name, 4);
+    line->addWidget(name, nameStretch);
     grid.addLayout(line, row, 1, 1, columns);
+    return label;
 }
 
 } // namespace results

@@ -12,6 +12,7 @@
 #include "results/framework/print_plan.h"
 #include "results/framework/result_parts.h"
 #include "results/stress/cls_dobu_stress.h"
+#include "results/framework/look_up_line.h"
 #include "server/exam_tables/exam_dobu_stress.h"
 #include "session/session.h"
 
@@ -159,12 +160,7 @@ frmDobuStress::frmDobuStress(QWidget* parent)
     zip->cmdZip->setObjectName(QStringLiteral("cmdReader1"));
     zip->buttonListsAll = true;
     const auto row = [&](int r, const QString& caption, QLineEdit* code, QPushButton* button, QLineEdit* name) {
-        grid->addWidget(platform::ui::captionLabel(details, caption, code), r, 0);
-        auto* line = new QHBoxLayout;
-        line->addWidget(code, 1);
-        line->addWidget(button);
-        line->addWidget(name, 4);
-        grid->addLayout(line, r, 1, 1, 5);
+        addLookUpLine(*grid, r, caption, code, button, name, 5);
     };
     row(4, QStringLiteral("Town/Prov."), zip->txtZipCode, zip->cmdZip, zip->txtTown);
     const StaffLookupRule byName{StaffLookupRule::Key::NameBox, NameStyle::DrLastCommaFirstMiddle};

@@ -6,6 +6,7 @@
 #include "results/framework/cls_log_book.h"
 #include "results/framework/print_plan.h"
 #include "results/framework/result_parts.h"
+#include "results/framework/look_up_line.h"
 #include "session/session.h"
 
 #include <QGridLayout>
@@ -49,14 +50,7 @@ ArterialForm::ArterialForm(const QString& objectName, const QString& caption, Ta
     staff->setObjectName(QStringLiteral("fraDoctor"));
     auto* grid = new QGridLayout(staff);
     const auto row = [&](int r, const QString& label, QLineEdit* code, QPushButton* button, QLineEdit* name) {
-        QLabel* caption = platform::ui::captionLabel(staff, label, code);
-        grid->addWidget(caption, r, 0);
-        auto* line = new QHBoxLayout;
-        line->addWidget(code, 1);
-        line->addWidget(button);
-        line->addWidget(name, 3);
-        grid->addLayout(line, r, 1, 1, 3);
-        return caption;
+        return addLookUpLine(*grid, r, label, code, button, name, 3, 3);
     };
     const StaffLookupRule byName{StaffLookupRule::Key::NameBox, NameStyle::DrLastCommaFirstMiddle};
     const StaffLookupRule byCode{StaffLookupRule::Key::CodeBox, NameStyle::DrFirstLast, true};

@@ -6,6 +6,7 @@
 #include "platform/ui/tab_control.h"
 #include "results/framework/cls_log_book.h"
 #include "results/framework/result_parts.h"
+#include "results/framework/look_up_line.h"
 #include "session/session.h"
 
 #include <QGridLayout>
@@ -87,12 +88,7 @@ ClassBackedForm::ClassBackedForm(ClassBackedDesign design, QWidget* parent)
     zip->cmdZip->setObjectName(QStringLiteral("cmdReader1"));
     zip->txtZipCode->setReadOnly(true);
     const auto row = [&](int r, const QString& caption, QLineEdit* code, QPushButton* button, QLineEdit* name) {
-        grid->addWidget(platform::ui::captionLabel(request, caption, code), r, 0);
-        auto* line = new QHBoxLayout;
-        line->addWidget(code, 1);
-        line->addWidget(button);
-        line->addWidget(name, 3);
-        grid->addLayout(line, r, 1, 1, 5);
+        addLookUpLine(*grid, r, caption, code, button, name, 5, 3);
     };
     row(1, QStringLiteral("Req. Physician"), doctor->code, doctor->button, doctor->name);
     row(2, QStringLiteral("Reader"), reader->code, reader->button, reader->name);
