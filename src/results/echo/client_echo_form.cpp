@@ -58,6 +58,7 @@ ClientEchoForm::ClientEchoForm(const QString& objectName, QString report, QWidge
     grid->addWidget(txtInterpretation, 1, 1);
     grid->setRowStretch(0, 1);
     grid->setRowStretch(1, 3);
+    grid->setColumnStretch(1, 1);
 
     cmdNext = echoPictureButton(this, "cmdNext", QStyle::SP_ArrowRight, QString(), QString());
     cmdNext->setAccessibleName(QStringLiteral("Next Form..."));

@@ -12,10 +12,12 @@ constexpr int kRow = 300; // the page's row pitch, twips
 constexpr int kBoxHeight = 285;
 constexpr int kBoxPoints = 975; // the boxes' bold 9.75-point face
 
+constexpr int kSmallPoints = 750; // captions that share a narrow column
+
 void caption(PageLayout& p, const QString& text, const QRect& twips, bool bold = true, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter,
-             bool framed = false)
+             bool framed = false, int pointSize = 0)
 {
-    p.captions.push_back({text, twips, bold, align, framed});
+    p.captions.push_back({text, twips, bold, align, framed, pointSize});
 }
 
 // A row caption standing in its table's framed cell.
@@ -86,7 +88,7 @@ PageLayout makePage()
     const char* diastolic[] = {"Deceleration Time", "IVRT", "HR"};
     for (int k = 0; k < 3; ++k) {
         const int y = 900 + kRow * k;
-        cell(p, QLatin1String(diastolic[k]), QRect(10080, y, 1380, kBoxHeight));
+        caption(p, QLatin1String(diastolic[k]), QRect(9920, y, 1520, kBoxHeight), false, Qt::AlignLeft | Qt::AlignVCenter, true, kSmallPoints);
         box(p, "Value", 18 + k, QRect(11460, y, 1215, kBoxHeight));
         box(p, "Value", 21 + k, QRect(12780, y, 1215, kBoxHeight));
     }
@@ -115,7 +117,7 @@ PageLayout makePage()
     // Doppler grid: row r and column c is value 5c + r + 1.
     caption(p, QStringLiteral("SPECTRAL AND COLOR FLOW DOPPLER"), QRect(0, 7320, 14100, 270), true, centred);
     const int columnX[9] = {1620, 2940, 4260, 5580, 6900, 8700, 10020, 11340, 12660};
-    caption(p, QStringLiteral("REGURGITATION"), QRect(8700, 7560, 5175, 200), true, centred);
+    caption(p, QStringLiteral("REGURGITATION"), QRect(8700, 7540, 5175, 220), true, centred, false, kSmallPoints);
     const struct {
         const char* caption;
         const char* unit;
@@ -123,9 +125,9 @@ PageLayout makePage()
                    {"RATIO", nullptr},     {"JET AREA cm\u00b2", nullptr}, {"GRADIENT", nullptr}, {"GRADING", nullptr}};
     caption(p, QStringLiteral("VALVE"), QRect(120, 7740, 1500, 420));
     for (int c = 0; c < 9; ++c) {
-        caption(p, QString::fromUtf8(columns[c].caption), QRect(columnX[c] - 60, 7740, 1335, 220), true, centred);
+        caption(p, QString::fromUtf8(columns[c].caption), QRect(columnX[c] - 60, 7760, 1335, 200), true, centred, false, kSmallPoints);
         if (columns[c].unit)
-            caption(p, QString::fromUtf8(columns[c].unit), QRect(columnX[c], 7950, 1215, 220), false, centred);
+            caption(p, QString::fromUtf8(columns[c].unit), QRect(columnX[c], 7960, 1215, 220), false, centred, false, kSmallPoints);
     }
     const char* valves[] = {"AORTIC", "MITRAL", "TRICUSPID", "PULMONIC", "LVOT Vel"};
     for (int r = 0; r < 5; ++r) {
