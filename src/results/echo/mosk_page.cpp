@@ -1,8 +1,14 @@
 #include "results/echo/mosk_page.h"
 
-#include <QApplication>
+#include "platform/ui/modal.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QStyle>
+#include <algorithm>
+#include <functional>
 
 namespace results {
 
@@ -156,6 +162,88 @@ PageLayout makePage()
     return p;
 }
 
+QRect pixels(const QRect& twips)
+{
+    using platform::ui::twipsToPixels;
+    return {twipsToPixels(twips.x()), twipsToPixels(twips.y()), twipsToPixels(twips.width()), twipsToPixels(twips.height())};
+}
+
+// A picture without function in the page's free space, drawn by `draw` on white.
+void picture(MeasurementPage& page, const char* name, const QRect& twips, const std::function<void(QPainter&, const QRectF&)>& draw)
+{
+    auto* label = new QLabel(&page);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(pixels(twips));
+    QPixmap pixmap(label->size());
+    pixmap.fill(Qt::white);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    draw(painter, QRectF(pixmap.rect()).adjusted(6, 6, -6, -6));
+    painter.end();
+    label->setPixmap(pixmap);
+}
+
+// The heart's interior: the four chambers, the septum and the aorta, labelled.
+void heart(QPainter& p, const QRectF& r)
+{
+    const QPointF c = r.center();
+    const qreal w = std::min(r.width(), r.height() * 1.2) / 2;
+    QPainterPath outline;
+    outline.moveTo(c.x(), c.y() + w * 0.8);
+    outline.cubicTo(c.x() - w * 1.1, c.y() + w * 0.1, c.x() - w * 0.9, c.y() - w * 0.8, c.x(), c.y() - w * 0.35);
+    outline.cubicTo(c.x() + w * 0.9, c.y() - w * 0.8, c.x() + w * 1.1, c.y() + w * 0.1, c.x(), c.y() + w * 0.8);
+    p.setPen(QPen(QColor(150, 20, 20), 2));
+    p.setBrush(QColor(230, 120, 120));
+    p.drawPath(outline);
+    p.setBrush(QColor(250, 220, 220));
+    const QSizeF chamber(w * 0.55, w * 0.38);
+    const struct {
+        const char* name;
+        qreal dx, dy;
+    } chambers[] = {{"RA", -0.62, -0.48}, {"LA", 0.07, -0.48}, {"RV", -0.62, -0.02}, {"LV", 0.07, -0.02}};
+    QFont font = p.font();
+    font.setBold(true);
+    p.setFont(font);
+    for (const auto& ch : chambers) {
+        const QRectF box(QPointF(c.x() + ch.dx * w, c.y() + ch.dy * w), chamber);
+        p.drawEllipse(box);
+        p.drawText(box, Qt::AlignCenter, QLatin1String(ch.name));
+    }
+    p.drawLine(QPointF(c.x(), c.y() - w * 0.35), QPointF(c.x(), c.y() + w * 0.6));
+    p.setBrush(QColor(200, 60, 60));
+    const QRectF aorta(c.x() - w * 0.12, r.top(), w * 0.24, c.y() - w * 0.4 - r.top());
+    p.drawRect(aorta);
+    p.drawText(QRectF(aorta.right() + 4, r.top(), w, 20), Qt::AlignLeft, QStringLiteral("Ao"));
+}
+
+// An echocardiography examination: the probe on the chest and its sector.
+void examination(QPainter& p, const QRectF& r)
+{
+    const QPointF probe(r.left() + r.width() * 0.3, r.top() + r.height() * 0.25);
+    p.setPen(QPen(QColor(60, 60, 60), 2));
+    p.setBrush(QColor(240, 215, 190));
+    p.drawEllipse(QRectF(r.left() + r.width() * 0.05, r.top() + r.height() * 0.2, r.width() * 0.6, r.height() * 0.75));
+    QPainterPath sector;
+    sector.moveTo(probe);
+    sector.arcTo(QRectF(probe.x() - r.height() * 0.6, probe.y() - r.height() * 0.6, r.height() * 1.2, r.height() * 1.2), -60, -60);
+    sector.closeSubpath();
+    p.setBrush(QColor(30, 30, 30, 200));
+    p.drawPath(sector);
+    p.setBrush(QColor(90, 90, 110));
+    p.drawRoundedRect(QRectF(probe.x() - 8, probe.y() - 34, 16, 36), 5, 5);
+    const QRectF screen(r.left() + r.width() * 0.7, r.top() + r.height() * 0.15, r.width() * 0.28, r.height() * 0.5);
+    p.setBrush(QColor(20, 20, 20));
+    p.drawRect(screen);
+    QPainterPath shown;
+    shown.moveTo(screen.center().x(), screen.top() + 4);
+    shown.arcTo(QRectF(screen.center().x() - screen.height() * 0.85, screen.top() + 4 - screen.height() * 0.85, screen.height() * 1.7,
+                       screen.height() * 1.7),
+                -60, -60);
+    shown.closeSubpath();
+    p.setBrush(QColor(160, 160, 160));
+    p.drawPath(shown);
+}
+
 } // namespace
 
 const PageLayout& moskPageLayout()
@@ -174,6 +262,8 @@ bool openMoskPage(StudyFields& study, QWidget* opener)
                                       "QLineEdit { background: white; color: black; }"));
     page.cmdOK->setIcon(page.style()->standardIcon(QStyle::SP_DialogApplyButton));
     page.cmdOK->setToolTip(QStringLiteral("For Clerk"));
+    picture(page, "picHeart", QRect(9960, 1920, 4020, 3420), heart);
+    picture(page, "picExamination", QRect(5340, 3240, 4500, 2100), examination);
     return exchangePage(page, study);
 }
 
