@@ -13,6 +13,7 @@
 #include "results/echo/frm_treadmill_stress_echo.h"
 #include "results/echo/frm_echo_cardio.h"
 #include "results/echo/frm_echo_cardiosonogram.h"
+#include "results/echo/frm_echo_cardio_zun.h"
 #include "results/echo/frm_echo_pedia.h"
 #include "results/desk/install.h"
 #include "results/desk/result_inquiry_openers.h"
@@ -35,6 +36,7 @@ int main(int argc, char** argv)
     results::installEchoForms();
     results::install2dEchoForms();
     results::installCardiosonogramForms();
+    results::installClientEchoForms();
     results::installDobuStressEchoForms();
     results::installEchoPediaForms();
     results::installTreadmillStressEchoForms();

@@ -20,6 +20,7 @@
 #include "results/ecg/frm_add_ecg.h"
 #include "results/echo/frm_echo_cardio.h"
 #include "results/echo/frm_echo_cardiosonogram.h"
+#include "results/echo/frm_echo_cardio_zun.h"
 #include "results/ambulatory/frm_24_hour_bp.h"
 #include "results/desk/install.h"
 #include "results/desk/result_inquiry_openers.h"
@@ -109,6 +110,7 @@ int main(int argc, char** argv)
     results::installEcgForms();
     results::installEchoForms();
     results::installCardiosonogramForms();
+    results::installClientEchoForms();
     results::desk::installDeskWindows();
     results::desk::installResultInquiry();
     results::installVascularForms();

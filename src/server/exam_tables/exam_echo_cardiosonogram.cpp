@@ -30,6 +30,8 @@ const QStringList kHead{QStringLiteral("requestnum"), QStringLiteral("ResultDate
 
 } // namespace
 
+const QStringList& cardiosonogramMeasurementColumns() { return measurementColumns(); }
+
 const QStringList& cardiosonogramStudyColumns()
 {
     static const QStringList columns = measurementColumns() + twoDimensionalColumns();

@@ -11,6 +11,8 @@ const Table& cardiosonogramTable();
 // page's 78), then Mode, Motion (the two-dimensional page's 48) and Doopler
 // (the Doppler page's 42).
 const QStringList& cardiosonogramStudyColumns();
+// The measurement page's 78 of them, in the same order.
+const QStringList& cardiosonogramMeasurementColumns();
 // The measurement-page edition: the request, result date, clinical text and
 // interpretation, then the 78 measurement-page values.
 const Writer& cardiosonogramWriter();

@@ -11,6 +11,7 @@
 #include "results/ecg/frm_add_ecg.h"
 #include "results/echo/frm_echo_cardio.h"
 #include "results/echo/frm_echo_cardiosonogram.h"
+#include "results/echo/frm_echo_cardio_zun.h"
 #include "results/echo/frm_echo_pedia.h"
 #include "results/framework/result_form_interface.h"
 #include "results/framework/result_parts.h"
@@ -53,6 +54,8 @@ const FormButtons kForms[] = {
     {"frmECG_KELD", "cmdexit", nullptr},
     {"frmEchoCardio", "cmdExit", "txtStudNo"},
     {"frmEchoCardiosonogram", "cmdexit", nullptr},
+    {"frmEchoCardio_ZUN", "cmdexit", nullptr},
+    {"frmEchoCardio_MOSK", "cmdexit", nullptr},
     {"frmEchoPedia", "cmdexit", nullptr},
     {"frmTreadMill", "cmdClose", "txtHeight"},
     {"frmTreadmillExam", "cmdCancel", "txtFileNum"},
@@ -83,6 +86,7 @@ protected:
         installEcgForms();
         installEchoForms();
         installCardiosonogramForms();
+        installClientEchoForms();
         installEchoPediaForms();
         installStressForms();
         installVascularForms();
@@ -156,7 +160,8 @@ TEST_P(EveryResultFormTest, ASaveOfARequestThatWasNotFoundIsRefused)
                  {"frmEchoCardiosonogram", "cmdSave"}, {"frmTranscranialScan", "cmdSave"}, {"frmTranscranial", "cmdVerify"},
                  {"frmAddECG", "cmdSave"}, {"frmArterialUpper", "cmdSave"}, {"frmDobuStress", "cmdSave"},
                  {"frmAnkle", "cmdSave"}, {"frmEchoPedia", "cmdSave"},
-                 {"frmCerebro", "cmdSave"}, {"frmDobutamine", "cmdSave"}};
+                 {"frmCerebro", "cmdSave"}, {"frmDobutamine", "cmdSave"},
+                 {"frmEchoCardio_ZUN", "cmdSave"}, {"frmEchoCardio_MOSK", "cmdSave"}};
     for (const auto& [form, save] : forms) {
         SCOPED_TRACE(form);
         ws.clearMessages();
@@ -203,7 +208,8 @@ TEST_P(EveryResultFormTest, TheSectionListAnswersWhicheverFormAsksItFirst)
         const char* form;
         const char* box;
     } forms[] = {{"frmTreadMill", "txtConclusion"}, {"frmEchoCardio", "txtRemark"}, {"frmECG_ZUNA", "txtInterpretation"},
-                 {"frmEchoCardiosonogram", "txtInterpretation"}};
+                 {"frmEchoCardiosonogram", "txtInterpretation"},
+                 {"frmEchoCardio_ZUN", "txtInterpretation"}, {"frmEchoCardio_MOSK", "txtInterpretation"}};
     for (const auto& [form, box] : forms) {
         SCOPED_TRACE(form);
         // A new session: no form has asked the list before.

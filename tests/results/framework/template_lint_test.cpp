@@ -91,6 +91,7 @@ const Printed kTemplates[] = {
     {"2DEcho_Doppler.rpt", {"RequestNum", "HospitalName", "HospitalAddress"}},   // frmEchoCardiosonogram, exam "2"
     {"2DEcho_Plain.rpt", {"RequestNum", "HospitalName", "HospitalAddress"}},     // frmEchoCardiosonogram, exam "1"
     {"EchoPedia.rpt", {"RequestNum", "HospitalName", "HospitalAddress"}},        // frmEchoPedia
+    {"2DEcho_Doppler_MOSK.rpt", {"RequestNum", "HospitalName", "HospitalAddress"}}, // frmEchoCardio_MOSK
     {"ArterialUpper.rpt", {"RequestNum"}},  // frmArterialUpper, Form 1
     {"ArterialUpper2.rpt", {"RequestNum"}}, // frmArterialUpper, Form 2
     {"Transcranial.rpt", {"RequestNum"}},     // frmTranscranial
