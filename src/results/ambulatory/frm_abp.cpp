@@ -309,8 +309,11 @@ frmABP::frmABP(QWidget* parent)
         }
     }
     stGrid->addWidget(new QLabel(QStringLiteral("Total No. of Episodes :"), st), 4, 0, 1, 3);
-    txtSymptomatic = captioned(st, stGrid, 5, 2, QStringLiteral("txtSymptomatic"), QStringLiteral("Symptomatic"));
-    txtAsymptomatic = captioned(st, stGrid, 5, 4, QStringLiteral("txtAsymptomatic"), QStringLiteral("Asymptomatic"));
+    auto* totals = new QGridLayout;
+    txtSymptomatic = captioned(st, totals, 0, 1, QStringLiteral("txtSymptomatic"), QStringLiteral("Symptomatic"));
+    txtAsymptomatic = captioned(st, totals, 0, 3, QStringLiteral("txtAsymptomatic"), QStringLiteral("Asymptomatic"));
+    totals->setColumnStretch(4, 1);
+    stGrid->addLayout(totals, 5, 0, 1, 6);
     stGrid->setColumnStretch(5, 1);
     page4Layout->addWidget(st);
     txtOther_Symptoms = multiLineBox(page4, "txtOther_Symptoms", 3);
