@@ -415,7 +415,7 @@ TEST_P(AmbulatoryEcgTest, OnlyTheFindingsMarkAChangeAndMoveOnAtEnter)
     enter(f, "optSinus", "");
     QTest::keyClick(f->optSinus, Qt::Key_Return);
     QApplication::processEvents();
-    EXPECT_FALSE(f->optSinus->hasFocus());
+    EXPECT_TRUE(f->txtAverage->hasFocus()) << "as Tab does, past the rest of its group";
     enter(f, "txtSa_No", "2");
     QTest::keyClick(f->txtSa_No, Qt::Key_Return);
     QApplication::processEvents();
