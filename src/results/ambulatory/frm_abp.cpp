@@ -91,7 +91,8 @@ frmABP::frmABP(QWidget* parent)
     header->addWidget(platform::ui::captionLabel(results, QStringLiteral("Indication"), txtIndication), 0, 4);
     header->addWidget(txtIndication, 0, 5, 1, 5);
     const int momentChars = 22;
-    txtDx = captioned(results, header, 1, 1, QStringLiteral("txtDx"), QStringLiteral("Dx"), 20);
+    txtDx = finding(results, QStringLiteral("txtDx"), 20);
+    header->addWidget(platform::ui::captionLabel(results, QStringLiteral("Dx"), txtDx), 1, 0);
     header->addWidget(txtDx, 1, 1, 1, 3);
     txtPhcNo = captioned(results, header, 1, 5, QStringLiteral("txtPhcNo"), QStringLiteral("PHC No."), 10);
     txtHolter = captioned(results, header, 1, 7, QStringLiteral("txtHolter"), QStringLiteral("Holter No."), 10);
@@ -183,8 +184,7 @@ frmABP::frmABP(QWidget* parent)
     QButtonGroup* secondKind = group(this);
     optType_i = option(secondType, secondKind, indexed("optType_i", 0), QStringLiteral("Type I"));
     optType_ii = option(secondType, secondKind, indexed("optType_ii", 1), QStringLiteral("Type II"));
-    auto* secondLayout = side({optType_i, optType_ii});
-    secondType->setLayout(secondLayout);
+    secondType->setLayout(side({optType_i, optType_ii}));
     auto* thirdQrs = panel(avInner);
     QButtonGroup* thirdKind = group(this);
     optNarrow_Qrs = option(thirdQrs, thirdKind, indexed("optNarrow_Qrs", 3), QStringLiteral("Narraw QRS"));
@@ -537,12 +537,9 @@ void frmABP::bindTrimmed(const QString& argument, QLineEdit* box)
 
 void frmABP::bindOptions(const QString& argument, Codes codes)
 {
-    const QVector<std::pair<QRadioButton*, QString>> buttons = [codes] {
-        QVector<std::pair<QRadioButton*, QString>> out;
-        for (const auto& [button, code] : codes)
-            out.append({button, QLatin1String(code)});
-        return out;
-    }();
+    QVector<std::pair<QRadioButton*, QString>> buttons;
+    for (const auto& [button, code] : codes)
+        buttons.append({button, QLatin1String(code)});
     study_.bind(
         argument,
         [buttons] {

@@ -6,6 +6,7 @@
 // report as changed and move on at Enter. Nothing in the program opens it.
 #include "results/ambulatory/ambulatory_form.h"
 
+#include <QVector>
 #include <array>
 #include <initializer_list>
 #include <utility>
