@@ -58,6 +58,18 @@ protected:
     }
 };
 
+// Takes Enter away from the control it watches.
+class EnterStays : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        return event->type() == QEvent::KeyPress && platform::ui::isEnterKey(*static_cast<QKeyEvent*>(event));
+    }
+};
+
 QLineEdit* hiddenCodeBox(QWidget* parent, const char* name)
 {
     auto* box = new QLineEdit(parent);
@@ -148,11 +160,23 @@ void AmbulatoryForm::marksChange(QAbstractButton* button)
     });
 }
 
+QTextEdit* AmbulatoryForm::multiLineBox(QWidget* parent, const char* name, int lines)
+{
+    auto* box = new QTextEdit(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setAcceptRichText(false);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box->setFixedHeight(box->fontMetrics().lineSpacing() * lines + 12);
+    return box;
+}
+
 void AmbulatoryForm::entersThenMovesOn(QTextEdit* box)
 {
     box->setTabChangesFocus(true);
     box->installEventFilter(new EnterThenMoveOn(box));
 }
+
+void AmbulatoryForm::staysOnEnter(QWidget* control) { control->installEventFilter(new EnterStays(control)); }
 
 QString AmbulatoryForm::patientName() const
 {

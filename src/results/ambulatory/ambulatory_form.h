@@ -42,8 +42,12 @@ protected:
     void marksChange(QLineEdit* box);
     void marksChange(QTextEdit* box);
     void marksChange(QAbstractButton* button);
+    // A multi-line box of `lines` lines, with its vertical scroll bar.
+    static QTextEdit* multiLineBox(QWidget* parent, const char* name, int lines);
     // Enter in the multi-line box keeps its line break and then moves on.
     void entersThenMovesOn(QTextEdit* box);
+    // Enter in the control does nothing: it neither moves on nor reaches the form.
+    void staysOnEnter(QWidget* control);
 
     // A new result's boxes, given the server's date and time as the form writes it.
     virtual void showNewResult(const QString& now) = 0;

@@ -1,5 +1,6 @@
 #include "results/ambulatory/frm_24_hour_bp.h"
 
+#include "results/ambulatory/frm_abp.h"
 #include "results/ambulatory/frm_cardiac.h"
 
 #include "platform/core/date_text.h"
@@ -231,6 +232,7 @@ void installAmbulatoryForms()
 {
     ResultForms::add(QStringLiteral("frm24HourBP"), [] { return std::make_unique<frm24HourBP>(); });
     ResultForms::add(QStringLiteral("frmCardiac"), [] { return std::make_unique<frmCardiac>(); });
+    ResultForms::add(QStringLiteral("frmABP"), [] { return std::make_unique<frmABP>(); });
 }
 
 } // namespace results

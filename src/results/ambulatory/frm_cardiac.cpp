@@ -15,28 +15,14 @@
 
 namespace results {
 
-namespace {
-
-QTextEdit* resultBox(QWidget* parent, const char* name, int lines)
-{
-    auto* box = new QTextEdit(parent);
-    box->setObjectName(QLatin1String(name));
-    box->setAcceptRichText(false);
-    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    box->setFixedHeight(box->fontMetrics().lineSpacing() * lines + 12);
-    return box;
-}
-
-} // namespace
-
 frmCardiac::frmCardiac(QWidget* parent)
     : AmbulatoryForm(QStringLiteral("frmCardiac"), QStringLiteral("Cardiac Event Recording"), server::exam::cardiacEventWriter(), parent)
 {
     auto* result = new QGroupBox(QStringLiteral("Result"), this);
     result->setObjectName(QStringLiteral("fraResult"));
     auto* grid = new QGridLayout(result);
-    txtIndications = resultBox(result, "txtIndications", 4);
-    txtMedications = resultBox(result, "txtMedications", 4);
+    txtIndications = multiLineBox(result, "txtIndications", 4);
+    txtMedications = multiLineBox(result, "txtMedications", 4);
     grid->addWidget(platform::ui::captionLabel(result, QStringLiteral("Indications/Symptoms"), txtIndications), 0, 0, 1, 2);
     grid->addWidget(txtIndications, 1, 0, 1, 2);
     grid->addWidget(platform::ui::captionLabel(result, QStringLiteral("Medications"), txtMedications), 0, 2);
@@ -62,7 +48,7 @@ frmCardiac::frmCardiac(QWidget* parent)
     times->setRowStretch(3, 1);
     grid->addLayout(times, 2, 1);
 
-    txtInterpret = resultBox(result, "txtInterpret", 7);
+    txtInterpret = multiLineBox(result, "txtInterpret", 7);
     auto* interpretation = new QVBoxLayout;
     interpretation->addWidget(platform::ui::captionLabel(result, QStringLiteral("Interpretation"), txtInterpret));
     interpretation->addWidget(txtInterpret);

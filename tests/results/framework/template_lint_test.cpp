@@ -87,6 +87,7 @@ const Printed kTemplates[] = {
     {"Exam_Hemodynamic.rpt", {"RequestNum", "PatientName", "Angiographer", "CardioFellow"}}, // frmAddHemodynamic
     {"Exam24HourBP.rpt", {"RequestNum"}},                                          // frm24HourBP
     {"card_rep.rpt", {"CompanyName", "CompanyAddr"}},                              // frmCardiac, through the older report control
+    {"amb_rep.rpt", {"CompanyName", "CompanyAddr"}},                               // frmABP, through the older report control
     {"EchoCardiography.rpt", {"RequestNum", "HospitalName", "HospitalAddress"}}, // frmEchoCardiosonogram, measurement page
     {"2DEcho_Doppler.rpt", {"RequestNum", "HospitalName", "HospitalAddress"}},   // frmEchoCardiosonogram, exam "2"
     {"2DEcho_Plain.rpt", {"RequestNum", "HospitalName", "HospitalAddress"}},     // frmEchoCardiosonogram, exam "1"
