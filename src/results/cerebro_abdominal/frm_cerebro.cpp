@@ -6,6 +6,7 @@
 #include "platform/ui/modal.h"
 #include "platform/ui/msg_box.h"
 #include "results/cerebro_abdominal/cls_carotid.h"
+#include "results/cerebro_abdominal/frm_abdominal_aorta.h"
 #include "results/framework/cls_log_book.h"
 #include "results/framework/result_parts.h"
 #include "results/framework/look_up_line.h"
@@ -250,6 +251,7 @@ void frmCerebro::print()
 void installCarotidAbdominalForms()
 {
     ResultForms::add(QStringLiteral("frmCerebro"), [] { return std::make_unique<frmCerebro>(); });
+    ResultForms::add(QStringLiteral("frmAbdominalAorta"), [] { return std::make_unique<frmAbdominalAorta>(); });
 }
 
 } // namespace results
