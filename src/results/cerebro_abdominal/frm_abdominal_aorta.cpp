@@ -3,14 +3,11 @@
 #include "platform/ui/date_picker.h"
 #include "platform/ui/form_layout.h"
 #include "platform/ui/grid_entry.h"
-#include "platform/ui/modal.h"
 #include "results/cerebro_abdominal/cls_abdominal_aorta.h"
 #include "results/framework/cls_log_book.h"
-#include "results/framework/look_up_line.h"
 #include "results/framework/result_parts.h"
 #include "server/exam_tables/exam_abdominal_aorta.h"
 #include "server/exam_tables/exam_transcranial.h"
-#include "session/session.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -41,7 +38,7 @@ const char* const kSites[8] = {"AORTA",          "     Proximal",          "    
 
 frmAbdominalAorta::frmAbdominalAorta(QWidget* parent)
     // The log book takes the result date alone.
-    : LogBookServiceForm(QStringLiteral("frmAbdominalAorta"), aortaTraits(), {.resultDateWithTime = false}, parent),
+    : FellowRequestForm(QStringLiteral("frmAbdominalAorta"), aortaTraits(), {.resultDateWithTime = false}, parent),
       study_(server::exam::examAbdominalAortaWriter())
 {
     setWindowTitle(QStringLiteral("Abdominal Aorta"));
@@ -53,32 +50,17 @@ frmAbdominalAorta::frmAbdominalAorta(QWidget* parent)
     auto* grid = new QGridLayout(request);
     txtStudyNum = labelledBox(request, grid, 0, 1, "txtStudyNum", QStringLiteral("Study Num"));
     txtFileNum = labelledBox(request, grid, 0, 3, "txtFileNum", QStringLiteral("File #"));
-    txtResultDate = resultDateRefusingFuture(request, [](platform::ui::DatePicker& p) { p.setValue(QVariant()); });
-    txtResultDate->setObjectName(QStringLiteral("txtResultDate"));
-    grid->addWidget(captionLabel(request, QStringLiteral("Result Date"), txtResultDate), 0, 4);
-    grid->addWidget(txtResultDate, 0, 5);
-
+    addResultDate(request, grid);
     // The buttons search by the name typed, Enter by the code typed, and only
     // a found code moves on; the fellow's name reads in its own order.
     const StaffLookupRule button{StaffLookupRule::Key::NameBox, NameStyle::DrLastCommaFirstMiddle};
     const StaffLookupRule enter{StaffLookupRule::Key::CodeBox, NameStyle::DrFirstLast, true};
-    auto* doctorRow = new StaffRow(request, "txtDoctorId", "cmdDoctor", "txtDoctor", button, enter);
-    auto* readerRow = new StaffRow(request, "txtReaderId", "cmdReader", "txtReader", button, enter);
     const StaffLookupRule fellowRule{StaffLookupRule::Key::CodeBox, NameStyle::DrFirstMiddleLast};
-    fellow = new StaffRow(request, "txtCardioFellowID", "cmdCardioFellow", "txtCardioFellow", fellowRule, fellowRule);
-    zip = new ZipRow(request);
-    zip->cmdZip->setObjectName(QStringLiteral("cmdReader1"));
-    const auto row = [&](int r, const QString& caption, QLineEdit* code, QPushButton* lookUp, QLineEdit* name) {
-        lookUp->setFixedWidth(platform::ui::twipsToPixels(350));
-        addLookUpLine(*grid, r, caption, code, lookUp, name, 5);
-    };
-    row(1, QStringLiteral("Attending Physician"), doctorRow->code, doctorRow->button, doctorRow->name);
-    row(2, QStringLiteral("Reader"), readerRow->code, readerRow->button, readerRow->name);
-    row(3, QStringLiteral("Cardio-Fellow"), fellow->code, fellow->button, fellow->name);
+    addStaffLines(request, grid, button, enter, fellowRule, fellowRule);
     txtPhoneNum = labelledBox(request, grid, 4, 1, "txtPhoneNum", QStringLiteral("Phone #"));
     txtHouseStreet = labelledBox(request, grid, 4, 3, "txtHouseStreet", QStringLiteral("House / Street"));
     txtBarangay = labelledBox(request, grid, 4, 5, "txtBarangay", QStringLiteral("Barangay"));
-    row(5, QStringLiteral("Town/Prov."), zip->txtZipCode, zip->cmdZip, zip->txtTown);
+    addZipLine(request, grid, 5);
     txtHeight = labelledBox(request, grid, 6, 1, "txtHeight", QStringLiteral("Height"));
     txtWeight = labelledBox(request, grid, 6, 3, "txtWeight", QStringLiteral("Weight"));
     txtBP = labelledBox(request, grid, 6, 5, "txtBP", QStringLiteral("BP"));
@@ -87,12 +69,7 @@ frmAbdominalAorta::frmAbdominalAorta(QWidget* parent)
     for (int c : {1, 3, 5})
         grid->setColumnStretch(c, 1);
 
-    auto* frameDetails = new QGroupBox(this);
-    frameDetails->setObjectName(QStringLiteral("frameDetails"));
-    auto* detailsLayout = new QVBoxLayout(frameDetails);
-    SSTab1 = new QTabWidget(frameDetails);
-    SSTab1->setObjectName(QStringLiteral("SSTab1"));
-    detailsLayout->addWidget(SSTab1);
+    QGroupBox* frameDetails = addDetails();
     auto* page1 = new QWidget;
     auto* first = new QGridLayout(page1);
     txtReason = labelledBox(page1, first, 0, 1, "txtReason", QStringLiteral("Reason For Referral"));
@@ -122,21 +99,11 @@ frmAbdominalAorta::frmAbdominalAorta(QWidget* parent)
     SSTab1->addTab(page2, QStringLiteral("&Details 2"));
 
     cmdCoded = platform::ui::namedButton(this, "cmdCoded", QStringLiteral("Coded"));
-    cmdVerify = platform::ui::namedButton(this, "cmdVerify", QStringLiteral("Verify / Save"));
-    cmdSave = platform::ui::namedButton(this, "cmdSave", QStringLiteral("&Save"));
-    cmdPrint = platform::ui::namedButton(this, "cmdPrint", QStringLiteral("&Print / Save"));
-    cmdCancel = platform::ui::namedButton(this, "cmdCancel", QStringLiteral("&Cancel"));
+    addSaveButtons(QStringLiteral("Verify / Save"));
     layOut({request, frameDetails}, {}, {cmdCoded, cmdVerify, cmdSave, cmdPrint, cmdCancel});
-    serveRequest(doctorRow, readerRow, txtResultDate);
     SetupExamGrid();
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(QSize(platform::ui::twipsToPixels(12600), platform::ui::twipsToPixels(9900)).expandedTo(minimumSizeHint()));
-
+    fixSize(12600, 9900);
     connect(cmdCoded, &QPushButton::clicked, this, [this] { replaceWithCodedPick(*txtInterpretation); });
-    connect(cmdVerify, &QPushButton::clicked, this, [this] { runSave(SaveTrigger::Verify); });
-    connect(cmdSave, &QPushButton::clicked, this, [this] { runSave(SaveTrigger::Save); });
-    connect(cmdPrint, &QPushButton::clicked, this, [this] { runSave(SaveTrigger::PrintSave); });
-    connect(cmdCancel, &QPushButton::clicked, this, [this] { askCancel(); });
 
     study_.bind(QStringLiteral("RequestNum"), hospital->txtRequestNum);
     study_.bind(QStringLiteral("FileNum"), txtFileNum);
@@ -173,15 +140,6 @@ void frmAbdominalAorta::SetupExamGrid()
     for (int r = 0; r < 9; ++r)
         height += gdDuplex->rowHeight(r);
     gdDuplex->setFixedSize(width, height);
-}
-
-void frmAbdominalAorta::showPatient(const PatientHeader& h)
-{
-    txtHouseStreet->setText(h.houseStreet);
-    txtBarangay->setText(h.barangay);
-    zip->show(h);
-    if (h.source == PatientHeader::Source::PatientMaster)
-        txtPhoneNum->setText(session::state().gPatientMaster->TelNumber);
 }
 
 void frmAbdominalAorta::showRequest(const clsLogBook& log)
