@@ -3,55 +3,29 @@
 // leftovers, the result date it refuses, the look-ups, the Print / Save that
 // never asks, and a result saved from the package picker, reopened and
 // previewed.
-#include "platform/report/report.h"
-#include "platform/report/report_template.h"
+#include "package_result_fixture.h"
 #include "platform/ui/date_picker.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/grid_entry.h"
 #include "results/cerebro_abdominal/cls_abdominal_aorta.h"
 #include "results/cerebro_abdominal/frm_abdominal_aorta.h"
-#include "results/cerebro_abdominal/frm_cerebro.h"
 #include "results/desk/frm_coded_values.h"
-#include "results/desk/frm_exam_packages.h"
-#include "results/desk/frm_result_entry.h"
-#include "results/desk/install.h"
-#include "results/framework/result_fixture.h"
 #include "results/framework/result_parts.h"
 #include "server/exam_tables/exam_abdominal_aorta.h"
 #include "support/call_recorder.h"
-#include "support/failing_procedure.h"
 #include "support/grid_entry_typing.h"
-#include "support/save_faults.h"
 
-#include <QApplication>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QTabWidget>
-#include <QTemporaryDir>
-#include <QTest>
 #include <QTextEdit>
-#include <gtest/gtest.h>
 
 namespace {
 
 using namespace results;
 using results_test::count;
 using results_test::one;
+using cerebro_test::texts;
 using support::CallRecorder;
-
-QStringList texts(const QVariantList& values)
-{
-    QStringList out;
-    for (const QVariant& v : values) {
-        if (v.metaType().id() == QMetaType::QDateTime)
-            out << v.toDateTime().toString("yyyy-MM-dd hh:mm");
-        else if (v.metaType().id() == QMetaType::QDate)
-            out << v.toDate().toString("yyyy-MM-dd");
-        else
-            out << v.toString();
-    }
-    return out;
-}
 
 // The cell of row r, column c holds "v<r><c>": velocity, index or waveform of site r.
 QString cellValue(int row, int col) { return QStringLiteral("%1%2").arg(QLatin1String(col == 1 ? "v" : col == 2 ? "i" : "w")).arg(row); }
@@ -78,53 +52,12 @@ void enterExam(frmAbdominalAorta& f)
     typeInto(f.fellow->code, " F1");
 }
 
-class AbdominalAortaTest : public ::testing::TestWithParam<support::Backend> {
+class AbdominalAortaTest : public cerebro_test::PackageResultTest<frmAbdominalAorta> {
 protected:
-    AbdominalAortaTest() : ws(support::onBackend(GetParam()))
+    AbdominalAortaTest()
+        : PackageResultTest({"frmAbdominalAorta", "PKA", "AORTA PACKAGE", "AA01", "ABDOMINAL AORTA DUPLEX", "B"})
     {
-        auto& db = ws.db();
-        results_test::seedRequest(db);
-        db.execute("INSERT INTO Build_File..tbCoHsExam (HsExamID, HSExam, FormType, isPackage) VALUES ('PKA', 'AORTA PACKAGE', NULL, 1), "
-                   "('AA01', 'ABDOMINAL AORTA DUPLEX', 'B', 0)");
-        db.execute("INSERT INTO Cardio..tbHrtPackageItems (PackageID, RevenueID, ItemID, ItemDesc) VALUES ('PKA', 'HS', 'AA01', 'ABDOMINAL AORTA DUPLEX')");
-        db.execute("UPDATE Cardio..tbHrtMaster SET ItemID = 'PKA', FormType = NULL");
-        db.execute("UPDATE Station..tbNurseCommunicationFile SET ItemID = 'PKA'");
-        db.execute("UPDATE Station..tbNurseLogBook SET ItemID = 'PKA'");
-        platform::report::setReportsFolder(QStringLiteral(QUELLIX_SOURCE_DIR "/Reports"));
-        installCarotidAbdominalForms();
-        ws.onModal("frmReportViewer", [this](QWidget* w) {
-            printed << w->windowTitle();
-            auto& report = ws.session().gReport;
-            pages << (report ? report->html() : QString());
-            if (report && !pdfFolder.isEmpty())
-                report->savePdf(pdfFolder + QStringLiteral("/%1.pdf").arg(pages.size()));
-            return 0;
-        });
     }
-    ~AbdominalAortaTest() override { platform::report::setReportsFolder({}); }
-
-    // Opens the form as an opener does; true when it was still open after the script.
-    bool open(bool showRecord, const std::function<void(frmAbdominalAorta&)>& act, const char* request = "Q1")
-    {
-        bool stillOpen = false;
-        ws.onModal("frmAbdominalAorta", [&](QWidget* w) {
-            auto* f = static_cast<frmAbdominalAorta*>(w);
-            f->show();
-            QApplication::setActiveWindow(f);
-            act(*f);
-            stillOpen = f->isVisible();
-            f->close();
-            return 0;
-        });
-        auto form = ResultForms::make("frmAbdominalAorta");
-        EXPECT_NE(form, nullptr);
-        if (form)
-            openResultForm(*form, {std::nullopt, showRecord, "H1", "V1", request});
-        return stillOpen;
-    }
-    support::Workstation ws;
-    QStringList printed, pages;
-    QString pdfFolder;
 };
 
 // ---- Positions, typed from the procedures' own lists ----
@@ -205,89 +138,15 @@ TEST_P(AbdominalAortaTest, WhatTheSharedRecordHoldsFromAnotherResultNeverReaches
 
 TEST_P(AbdominalAortaTest, AFailureAtAnyCallOrAtCommitKeepsTheFormOpenWithNothingWrittenOrPrinted)
 {
-    auto& db = ws.db();
-    support::installCommitFault(db);
-    const char* const exam = "Cardio..sp_HrtExamAbdominalAorta";
-    const platform::db::Procedure real = *platform::db::findProcedure(exam);
-    struct Case {
-        std::string name;
-        const char* failing;
-        std::optional<platform::db::Procedure> examCall;
-        QString why;
-        bool examTells; // the examination's own call fails and says so first
-    };
-    std::vector<Case> cases;
-    for (const char* procedure : {"Cardio..sp_hrtaddlogbook", exam, "Cardio..sp_checknursecommunicationfile", "Cardio..sp_checknurselogbook"})
-        cases.push_back({procedure, procedure, std::nullopt, {}, procedure == exam});
-    for (const auto& fault : support::saveFaults(real))
-        cases.push_back({fault.name, nullptr, fault.procedure, QString::fromLatin1(fault.why), fault.name != std::string("commit")});
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        std::optional<support::FailingProcedure> failing;
-        if (c.failing)
-            failing.emplace(QString::fromLatin1(c.failing));
-        else
-            platform::db::registerProcedure(exam, *c.examCall);
-        ws.clearMessages();
-        printed.clear();
-        for (const char* button : {"cmdSave", "cmdVerify", "cmdPrint"}) {
-            QString kept;
-            const bool stillOpen = open(false, [&](frmAbdominalAorta& f) {
-                support::typeIntoCell(*f.gdDuplex, 3, 1, "kept");
-                QTest::mouseClick(f.findChild<QPushButton*>(button), Qt::LeftButton);
-                kept = f.gdDuplex->CellText(3, 1);
-            });
-            EXPECT_TRUE(stillOpen) << button;
-            EXPECT_EQ(kept, "kept");
-        }
-        failing.reset();
-        platform::db::registerProcedure(exam, real);
-        EXPECT_TRUE(printed.isEmpty());
-        QStringList saved;
-        int told = 0;
-        for (const auto& m : ws.messages()) {
-            if (m.text.startsWith("Error : ")) {
-                ++told;
-                EXPECT_TRUE(saved.size() == told - 1) << "told before the save's own message";
-                continue;
-            }
-            saved << m.text;
-            EXPECT_TRUE(m.text.startsWith("Data Not Successfully Saved.")) << m.text.toStdString();
-            EXPECT_TRUE(m.text.contains(c.why)) << m.text.toStdString();
-        }
-        EXPECT_EQ(saved.size(), 3);
-        EXPECT_EQ(told, c.examTells ? 3 : 0);
-        EXPECT_EQ(count(db, "Cardio..tbHrtLogBook"), 0);
-        EXPECT_EQ(count(db, "Cardio..tbHrt_ExamAbdominalAorta"), 0);
-        EXPECT_EQ(one(db, "SELECT RequestStatus FROM Cardio..tbHrtMaster"), "X");
-        EXPECT_EQ(count(db, "Station..tbNurseLogBook WHERE RecordStatus = 'X'"), 2);
-    }
+    expectEveryFailureLeavesNothing(
+        "Cardio..sp_HrtExamAbdominalAorta", "Cardio..tbHrt_ExamAbdominalAorta",
+        [](frmAbdominalAorta& f) { support::typeIntoCell(*f.gdDuplex, 3, 1, "kept"); },
+        [](frmAbdominalAorta& f) { return f.gdDuplex->CellText(3, 1); });
 }
 
 // ---- The result date ----
 
-TEST_P(AbdominalAortaTest, TodayPassesTomorrowIsRefusedAndEmptiesThePicker)
-{
-    open(false, [&](frmAbdominalAorta& f) {
-        EXPECT_EQ(f.txtResultDate->Value().toDateTime().date(), ws.db().serverNow().date());
-        f.txtResultDate->setFocus();
-        f.txtResultDate->setValue(QDateTime(QDate::currentDate(), QTime(23, 0)));
-        f.txtFileNum->setFocus();
-        QApplication::processEvents();
-        EXPECT_EQ(QApplication::focusWidget(), f.txtFileNum);
-        EXPECT_TRUE(ws.messages().empty());
-        f.txtResultDate->setFocus();
-        f.txtResultDate->setValue(QDateTime(QDate::currentDate().addDays(1), QTime(0, 0)));
-        f.txtFileNum->setFocus();
-        QApplication::processEvents();
-        EXPECT_TRUE(f.txtResultDate->isEmpty());
-        EXPECT_EQ(QApplication::focusWidget(), f.txtResultDate);
-    });
-    ASSERT_EQ(ws.messages().size(), 1u);
-    EXPECT_EQ(ws.messages()[0].text, "Date should not be later than the current date ...");
-    EXPECT_EQ(ws.messages()[0].title, "Invalid date");
-    EXPECT_EQ(count(ws.db(), "Cardio..tbHrtLogBook"), 0);
-}
+TEST_P(AbdominalAortaTest, TodayPassesTomorrowIsRefusedAndEmptiesThePicker) { expectTomorrowRefused(); }
 
 // ---- The look-ups and the coded list ----
 
@@ -355,69 +214,32 @@ TEST_P(AbdominalAortaTest, PrintSaveAfterTheInquiryStillSavesWithoutAskingThenPr
 
 TEST_P(AbdominalAortaTest, FromThePackagePickerSavedReopenedAsSavedAndPrinted)
 {
-    desk::installDeskWindows();
-    QTemporaryDir folder;
-    pdfFolder = folder.path();
-    desk::frmExamPackages picker;
-    picker.setPatExamID("PKA");
-    picker.setShowRecord(false);
-    picker.setPatHospNum("H1");
-    picker.setPatIdNum("V1");
-    picker.setPatRequestNum("Q1");
-    picker.show();
-    const auto select = [&] {
-        auto* grid = picker.gridPackage;
-        ASSERT_EQ(grid->TextMatrix(1, 4), "B");
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->cellRect(1, 2).center());
-        QTest::mouseClick(picker.cmdSelect, Qt::LeftButton);
-    };
-    int openings = 0;
-    ws.onModal("frmAbdominalAorta", [&](QWidget* w) {
-        auto* f = static_cast<frmAbdominalAorta*>(w);
-        f->show();
-        QApplication::setActiveWindow(f);
-        if (++openings == 1) {
-            f->txtResultDate->setValue(QDateTime(QDate(2026, 12, 22), QTime(14, 5)));
-            enterExam(*f);
-            QTest::mouseClick(f->cmdSave, Qt::LeftButton);
-            // A history kept on the row by others stays through the next save.
-            ws.db().execute("UPDATE Cardio..tbHrt_ExamAbdominalAorta SET History = 'kept history', Remarks = NULL");
-            return 0;
-        }
-        EXPECT_EQ(f->txtStudyNum->text(), "S-3");
-        EXPECT_EQ(f->txtFileNum->text(), "F-9");
-        EXPECT_EQ(f->txtReason->text(), " bruit's, pulsatile mass ");
+    // A history kept on the request's row by others stays through both saves.
+    ws.db().execute("INSERT INTO Cardio..tbHrt_ExamAbdominalAorta (RequestNum, History) VALUES ('Q1', 'kept history')");
+    saveThenReopenFromPicker(enterExam, [](frmAbdominalAorta& f) {
+        EXPECT_EQ(f.txtStudyNum->text(), "S-3");
+        EXPECT_EQ(f.txtFileNum->text(), "F-9");
+        EXPECT_EQ(f.txtReason->text(), " bruit's, pulsatile mass ");
         for (int r = 1; r <= 8; ++r)
             for (int c = 1; c <= 3; ++c) {
-                EXPECT_EQ(f->gdDuplex->CellText(r, c), cellValue(r, c)) << r << "," << c;
+                EXPECT_EQ(f.gdDuplex->CellText(r, c), cellValue(r, c)) << r << "," << c;
             }
-        EXPECT_EQ(f->gdDuplex->CellText(3, 0), "     Mid");
-        EXPECT_EQ(f->gdDuplex->CellText(0, 3), "Waveform");
-        EXPECT_TRUE(f->txtRemarks->toPlainText().isEmpty());
-        EXPECT_EQ(f->txtInterpretation->toPlainText(), "No aneurysm");
-        EXPECT_EQ(f->txtResultDate->Value().toDateTime(), QDateTime(QDate(2026, 12, 22), QTime(0, 0)));
-        EXPECT_EQ(f->hospital->txtRequestNum->text(), "Q1");
-        EXPECT_EQ(f->doctor->name->text(), "JOSE REYES");
+        EXPECT_EQ(f.gdDuplex->CellText(3, 0), "     Mid");
+        EXPECT_EQ(f.gdDuplex->CellText(0, 3), "Waveform");
+        EXPECT_EQ(f.txtRemarks->toPlainText(), "Aorta `tortuous`");
+        EXPECT_EQ(f.txtInterpretation->toPlainText(), "No aneurysm");
+        EXPECT_EQ(f.txtResultDate->Value().toDateTime(), QDateTime(QDate(2026, 12, 22), QTime(0, 0)));
+        EXPECT_EQ(f.hospital->txtRequestNum->text(), "Q1");
+        EXPECT_EQ(f.doctor->name->text(), "JOSE REYES");
         // The log book keeps no fellow to show again.
-        EXPECT_TRUE(f->fellow->code->text().isEmpty());
-        EXPECT_EQ(f->txtTechnician->text().trimmed(), "DELA CRUZ, ANA M");
-        QTest::mouseClick(f->cmdPrint, Qt::LeftButton);
-        EXPECT_TRUE(f->isVisible());
-        f->close();
-        return 0;
+        EXPECT_TRUE(f.fellow->code->text().isEmpty());
+        EXPECT_EQ(f.txtTechnician->text().trimmed(), "DELA CRUZ, ANA M");
     });
-    select();
-    select();
-    EXPECT_EQ(openings, 2);
-    EXPECT_EQ(ws.messageTexts(), (QStringList{"Data Successfully Saved.", "Data Successfully Saved."}));
     EXPECT_EQ(printed, QStringList{"Abdominal Aorta Examination"});
     ASSERT_EQ(pages.size(), 1);
     for (const QString& text : {QString("CRUZ"), QString("v3"), QString("w8"), QString("pulsatile mass"), QString("S-3"), QString("No aneurysm"),
                                 QString("COELIAC ARTERY")})
         EXPECT_TRUE(pages[0].contains(text)) << text.toStdString();
-    QFile file(pdfFolder + QStringLiteral("/1.pdf"));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(file.read(5).startsWith("%PDF"));
     auto& db = ws.db();
     EXPECT_EQ(count(db, "Cardio..tbHrt_ExamAbdominalAorta"), 1);
     EXPECT_EQ(one(db, "SELECT History FROM Cardio..tbHrt_ExamAbdominalAorta"), "kept history");
@@ -426,60 +248,22 @@ TEST_P(AbdominalAortaTest, FromThePackagePickerSavedReopenedAsSavedAndPrinted)
 
 TEST_P(AbdominalAortaTest, TheTableHasExactlyItsDeclaredColumns)
 {
-    const auto& table = server::exam::examAbdominalAortaTable();
-    const auto rows = ws.db().query(QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(table.name));
-    QStringList declared, actual;
-    for (const auto& column : table.columns)
-        declared << column.name.toLower();
-    for (const QString& column : rows.columns())
-        actual << column.toLower();
-    EXPECT_EQ(actual, declared);
-    EXPECT_EQ(actual.size(), 33);
+    expectTableAsDeclared(server::exam::examAbdominalAortaTable());
+    EXPECT_EQ(server::exam::examAbdominalAortaTable().columns.size(), 33);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, AbdominalAortaTest, ::testing::ValuesIn(support::backends()), support::backendName);
 
 // The demo's waiting abdominal aorta package, processed on the result
 // worklist, opens its picker, whose "B" line opens this form on its request.
-class AbdominalAortaDemoTest : public ::testing::TestWithParam<support::Backend> {
-protected:
-    AbdominalAortaDemoTest() : ws(support::onBackend(GetParam(), true))
-    {
-        desk::installDeskWindows();
-        installCarotidAbdominalForms();
-    }
-    ~AbdominalAortaDemoTest() override { desk::frmResultEntry::instance().hide(); }
-    support::Workstation ws;
-};
+using AbdominalAortaDemoTest = cerebro_test::PackageDemoTest;
 
 TEST_P(AbdominalAortaDemoTest, TheWorklistsAortaPackageReachesTheForm)
 {
-    QStringList road;
-    ws.onModal("frmExamPackages", [&](QWidget* w) {
-        auto* picker = static_cast<desk::frmExamPackages*>(w);
-        picker->show();
-        auto* grid = picker->gridPackage;
-        for (int r = 1; r < grid->Rows(); ++r)
-            if (grid->TextMatrix(r, 4) == "B") {
-                road << grid->TextMatrix(r, 3);
-                QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->cellRect(r, 2).center());
-            }
-        QTest::mouseClick(picker->cmdSelect, Qt::LeftButton);
-        return 0;
+    const QStringList road = cerebro_test::worklistRoad(ws, "AA000001", "B", "frmAbdominalAorta", [](QWidget& w) {
+        auto& f = static_cast<frmAbdominalAorta&>(w);
+        return QStringList{f.hospital->txtRequestNum->text(), f.patient->txtLname->text(), f.zip->txtTown->text()};
     });
-    ws.onModal("frmAbdominalAorta", [&](QWidget* w) {
-        auto* f = static_cast<frmAbdominalAorta*>(w);
-        f->show();
-        road << f->hospital->txtRequestNum->text() << f->patient->txtLname->text() << f->zip->txtTown->text();
-        return 0;
-    });
-    desk::frmResultEntry& worklist = desk::frmResultEntry::instance();
-    worklist.Form_Load();
-    worklist.show();
-    for (int r = 1; r < worklist.mfgrdPatient->Rows(); ++r)
-        if (worklist.mfgrdPatient->TextMatrix(r, 5) == "AA000001")
-            worklist.mfgrdPatient->setCurrentCell(r, 0);
-    QTest::keyClick(worklist.mfgrdPatient, Qt::Key_Return);
     ASSERT_EQ(road.size(), 4);
     EXPECT_EQ(road.mid(0, 3), (QStringList{"ABDOMINAL AORTA DUPLEX", "AA000001", "VILLANUEVA"}));
     EXPECT_TRUE(road[3].startsWith("CEBU CITY")) << road[3].toStdString();
