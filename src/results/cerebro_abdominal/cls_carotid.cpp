@@ -1,7 +1,5 @@
 #include "results/cerebro_abdominal/cls_carotid.h"
 
-#include "platform/db/error.h"
-#include "platform/ui/msg_box.h"
 #include "server/exam_tables/exam_carotid.h"
 
 namespace results {
@@ -29,16 +27,6 @@ bool clsCarotid::SearchCarotidExam(const QString& strRequestNumber2find)
     for (int i = kImpression2; i < kFieldCount; ++i)
         setValue(i, memory[i - kImpression2]);
     return found;
-}
-
-void clsCarotid::SaveCarorid(platform::db::Connection& c) const
-{
-    try {
-        save(c);
-    } catch (const platform::db::DbError& e) {
-        platform::ui::msgBox(QStringLiteral("Error : ") + e.description(), platform::ui::vbOKOnly);
-        throw;
-    }
 }
 
 clsCarotid& clsCarotid::shared()

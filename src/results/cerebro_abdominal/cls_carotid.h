@@ -40,7 +40,7 @@ public:
     // The trimmed request's row; a hit keeps the request number as given.
     bool SearchCarotidExam(const QString& strRequestNumber2find);
     // Inside the caller's transaction; a failure is told, then passed on.
-    void SaveCarorid(platform::db::Connection& c) const;
+    void SaveCarorid(platform::db::Connection& c) const { saveTellingFailure(c); }
     // The form's boxes into the stored members; the kept number stays as it is.
     void takeFrom(const StudyBinding& study) { storeFrom(study, {{QStringLiteral("CarotidNum"), CarotidNum()}}); }
 

@@ -3,12 +3,11 @@
 #include "platform/report/report_template.h"
 #include "platform/ui/date_picker.h"
 #include "platform/ui/form_layout.h"
-#include "platform/ui/modal.h"
 #include "platform/ui/msg_box.h"
 #include "results/cerebro_abdominal/cls_carotid.h"
+#include "results/cerebro_abdominal/frm_abdominal_aorta.h"
 #include "results/framework/cls_log_book.h"
 #include "results/framework/result_parts.h"
-#include "results/framework/look_up_line.h"
 #include "server/exam_tables/exam_carotid.h"
 #include "session/report_service.h"
 #include "session/session.h"
@@ -56,7 +55,7 @@ QLineEdit* emptyBox(QWidget* parent, QGridLayout* grid, int row, int column, con
 frmCerebro::frmCerebro(QWidget* parent)
     // A request the service does not find leaves the request number empty,
     // so that its save is refused rather than filing a result without a request.
-    : LogBookServiceForm(QStringLiteral("frmCerebro"), cerebroTraits(), {.requestNumAtOpening = false}, parent),
+    : FellowRequestForm(QStringLiteral("frmCerebro"), cerebroTraits(), {.requestNumAtOpening = false}, parent),
       study_(server::exam::examCarotidWriter())
 {
     setWindowTitle(QStringLiteral("CAROTID REPORT"));
@@ -68,32 +67,18 @@ frmCerebro::frmCerebro(QWidget* parent)
     auto* grid = new QGridLayout(request);
     txtFileNum = labelledBox(request, grid, 0, 1, "txtFileNum", QStringLiteral("File #"));
     txtTapeNum = emptyBox(request, grid, 0, 3, "txtTapeNum", QStringLiteral("Tape #"));
-    txtResultDate = resultDateRefusingFuture(request, [](platform::ui::DatePicker& p) { p.setValue(QVariant()); });
-    txtResultDate->setObjectName(QStringLiteral("txtResultDate"));
-    grid->addWidget(captionLabel(request, QStringLiteral("Result Date"), txtResultDate), 0, 4);
-    grid->addWidget(txtResultDate, 0, 5);
-
+    addResultDate(request, grid);
     // Each look-up reads its code box; Enter there moves on, found or not.
     const StaffLookupRule button{StaffLookupRule::Key::CodeBox, NameStyle::DrLastCommaFirstMiddle, false, false, true};
     const StaffLookupRule enter{StaffLookupRule::Key::CodeBox, NameStyle::DrLastCommaFirstMiddle, true, true, true};
-    auto* doctorRow = new StaffRow(request, "txtDoctorId", "cmdDoctor", "txtDoctor", button, enter);
-    auto* readerRow = new StaffRow(request, "txtReaderId", "cmdReader", "txtReader", button, enter);
     StaffLookupRule fellowButton = button, fellowEnter = enter;
     fellowButton.style = fellowEnter.style = NameStyle::DrFirstMiddleLast;
-    fellow = new StaffRow(request, "txtCardioFellowID", "cmdCardioFellow", "txtCardioFellow", fellowButton, fellowEnter);
-    const auto row = [&](int r, const QString& caption, QLineEdit* code, QPushButton* lookUp, QLineEdit* name) {
-        lookUp->setFixedWidth(platform::ui::twipsToPixels(350));
-        addLookUpLine(*grid, r, caption, code, lookUp, name, 5);
-    };
-    row(1, QStringLiteral("Attending Physician"), doctorRow->code, doctorRow->button, doctorRow->name);
-    row(2, QStringLiteral("Reader"), readerRow->code, readerRow->button, readerRow->name);
-    row(3, QStringLiteral("Cardio-Fellow"), fellow->code, fellow->button, fellow->name);
+    addStaffLines(request, grid, button, enter, fellowButton, fellowEnter);
     txtTechnologist = labelledBox(request, grid, 4, 1, "txtTechnologist", QStringLiteral("Technologist"));
     txtPhoneNum = labelledBox(request, grid, 4, 3, "txtPhoneNum", QStringLiteral("Phone #"));
     txtHouseStreet = labelledBox(request, grid, 5, 1, "txtHouseStreet", QStringLiteral("House / Street"));
     txtBarangay = labelledBox(request, grid, 5, 3, "txtBarangay", QStringLiteral("Barangay"));
-    zip = new ZipRow(request);
-    zip->cmdZip->setObjectName(QStringLiteral("cmdReader1"));
+    addZipLine(request, grid, 6);
     // The "..." searches the typed code at once, leaving the focus where it is.
     QObject::disconnect(zip->cmdZip, nullptr, zip, nullptr);
     connect(zip->cmdZip, &QPushButton::clicked, this, [this] {
@@ -103,7 +88,6 @@ frmCerebro::frmCerebro(QWidget* parent)
             zip->txtTown->setText(found.town);
         }
     });
-    row(6, QStringLiteral("Town/Prov."), zip->txtZipCode, zip->cmdZip, zip->txtTown);
     txtHeight = emptyBox(request, grid, 7, 1, "txtHeight", QStringLiteral("Height"));
     txtWeight = emptyBox(request, grid, 7, 3, "txtWeight", QStringLiteral("Weight"));
     txtBP = emptyBox(request, grid, 7, 5, "txtBP", QStringLiteral("BP"));
@@ -111,12 +95,7 @@ frmCerebro::frmCerebro(QWidget* parent)
     for (int c : {1, 3, 5})
         grid->setColumnStretch(c, 1);
 
-    auto* frameDetails = new QGroupBox(this);
-    frameDetails->setObjectName(QStringLiteral("frameDetails"));
-    auto* detailsLayout = new QVBoxLayout(frameDetails);
-    SSTab1 = new QTabWidget(frameDetails);
-    SSTab1->setObjectName(QStringLiteral("SSTab1"));
-    detailsLayout->addWidget(SSTab1);
+    QGroupBox* frameDetails = addDetails();
     auto* page1 = new QWidget;
     auto* table = new QGridLayout(page1);
     txtReason = new QLineEdit(page1);
@@ -153,23 +132,13 @@ frmCerebro::frmCerebro(QWidget* parent)
     second->addWidget(txtInterpretation);
     SSTab1->addTab(page2, QStringLiteral("&Interpretation"));
 
-    cmdVerify = platform::ui::namedButton(this, "cmdVerify", QStringLiteral("Verify/Save"));
-    cmdSave = platform::ui::namedButton(this, "cmdSave", QStringLiteral("&Save"));
-    cmdPrint = platform::ui::namedButton(this, "cmdPrint", QStringLiteral("&Print / Save"));
-    cmdCancel = platform::ui::namedButton(this, "cmdCancel", QStringLiteral("&Cancel"));
+    addSaveButtons(QStringLiteral("Verify/Save"));
     layOut({request, frameDetails}, {}, {cmdVerify, cmdSave, cmdPrint, cmdCancel});
-    serveRequest(doctorRow, readerRow, txtResultDate);
     // Enter in a code box moves on to the next code box, the fellow's to the reason.
-    QWidget::setTabOrder(doctorRow->code, readerRow->code);
-    QWidget::setTabOrder(readerRow->code, fellow->code);
+    QWidget::setTabOrder(doctor->code, reader->code);
+    QWidget::setTabOrder(reader->code, fellow->code);
     QWidget::setTabOrder(fellow->code, txtReason);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(QSize(platform::ui::twipsToPixels(12600), platform::ui::twipsToPixels(9600)).expandedTo(minimumSizeHint()));
-
-    connect(cmdVerify, &QPushButton::clicked, this, [this] { runSave(SaveTrigger::Verify); });
-    connect(cmdSave, &QPushButton::clicked, this, [this] { runSave(SaveTrigger::Save); });
-    connect(cmdPrint, &QPushButton::clicked, this, [this] { runSave(SaveTrigger::PrintSave); });
-    connect(cmdCancel, &QPushButton::clicked, this, [this] { askCancel(); });
+    fixSize(12600, 9600);
 
     study_.bind(QStringLiteral("RequestNum"), hospital->txtRequestNum);
     study_.bind(QStringLiteral("FileNum"), txtFileNum);
@@ -182,15 +151,6 @@ frmCerebro::frmCerebro(QWidget* parent)
     study_.bind(QStringLiteral("Impression"), txtImpression);
     study_.bind(QStringLiteral("Interpretation"), txtInterpretation);
     limitToColumns(server::exam::examCarotidTable().name, {{txtFileNum, QStringLiteral("FileNum")}});
-}
-
-void frmCerebro::showPatient(const PatientHeader& h)
-{
-    txtHouseStreet->setText(h.houseStreet);
-    txtBarangay->setText(h.barangay);
-    zip->show(h);
-    if (h.source == PatientHeader::Source::PatientMaster)
-        txtPhoneNum->setText(session::state().gPatientMaster->TelNumber);
 }
 
 void frmCerebro::showRequest(const clsLogBook& log)
@@ -250,6 +210,7 @@ void frmCerebro::print()
 void installCarotidAbdominalForms()
 {
     ResultForms::add(QStringLiteral("frmCerebro"), [] { return std::make_unique<frmCerebro>(); });
+    ResultForms::add(QStringLiteral("frmAbdominalAorta"), [] { return std::make_unique<frmAbdominalAorta>(); });
 }
 
 } // namespace results

@@ -3,36 +3,25 @@
 // the B-mode findings and spectral analysis of each carotid and the
 // interpretation, with the cardiology fellow and the technologist on the
 // log book; printed on two templates, one preview after the other.
-#include "results/framework/frames/log_book_service_form.h"
+#include "results/cerebro_abdominal/fellow_request_form.h"
 #include "results/framework/study_binding.h"
 
 class QLineEdit;
 class QPlainTextEdit;
-class QPushButton;
-class QTabWidget;
 
 namespace results {
 
-class ZipRow;
-
-class frmCerebro : public LogBookServiceForm {
+class frmCerebro : public FellowRequestForm {
     Q_OBJECT
 public:
     explicit frmCerebro(QWidget* parent = nullptr);
-    void Save_Heart() { runSave(SaveTrigger::Save); }
 
-    QLineEdit *txtFileNum, *txtTapeNum, *txtTechnologist, *txtPhoneNum, *txtHouseStreet, *txtBarangay;
+    QLineEdit *txtFileNum, *txtTapeNum, *txtTechnologist;
     QLineEdit *txtHeight, *txtWeight, *txtBP, *txtOccupation;
-    platform::ui::DatePicker* txtResultDate;
-    StaffRow* fellow; // txtCardioFellowID, cmdCardioFellow, txtCardioFellow
-    ZipRow* zip;      // txtZipCode, cmdReader1, txtTown
-    QTabWidget* SSTab1;
     QLineEdit* txtReason;
     QPlainTextEdit *txtRTBmode, *txtLftBmode, *txtStenosis, *txtStenosis2, *txtInterpretation, *txtImpression;
-    QPushButton *cmdVerify, *cmdSave, *cmdPrint, *cmdCancel;
 
 private:
-    void showPatient(const PatientHeader& h) override;
     void showRequest(const clsLogBook& log) override;
     TailSource tailSource() const override;
     void writeExamRow(platform::db::Connection& c) override;

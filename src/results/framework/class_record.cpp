@@ -1,5 +1,8 @@
 #include "results/framework/class_record.h"
 
+#include "platform/db/error.h"
+#include "platform/ui/msg_box.h"
+
 #include <stdexcept>
 
 namespace results {
@@ -45,6 +48,16 @@ void ClassRecord::showIn(const StudyBinding& study) const
     }
     const platform::db::Rows row(names, {values});
     study.load(row.first());
+}
+
+void ClassRecord::saveTellingFailure(platform::db::Connection& c) const
+{
+    try {
+        save(c);
+    } catch (const platform::db::DbError& e) {
+        platform::ui::msgBox(QStringLiteral("Error : ") + e.description(), platform::ui::vbOKOnly);
+        throw;
+    }
 }
 
 bool ClassRecord::searchAsGiven(const QString& requestNumber)

@@ -25,6 +25,8 @@ protected:
     bool searchAsGiven(const QString& requestNumber);
     // One call of the writer, inside the caller's transaction.
     void save(platform::db::Connection& c) const { saveRow(c, {}); }
+    // The same, a failure first told ("Error : " and its description) and then passed on.
+    void saveTellingFailure(platform::db::Connection& c) const;
 
 private:
     int indexOf(const QString& name) const;

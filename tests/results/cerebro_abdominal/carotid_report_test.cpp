@@ -2,44 +2,24 @@
 // in which position, the saves that fail, the shared record's leftovers, the
 // result date it refuses, the look-ups, and the two previews of a result
 // saved from the package picker and reopened.
-#include "platform/report/report.h"
-#include "platform/report/report_template.h"
+#include "package_result_fixture.h"
 #include "platform/ui/date_picker.h"
-#include "platform/ui/flex_grid.h"
 #include "results/cerebro_abdominal/cls_carotid.h"
 #include "results/cerebro_abdominal/frm_cerebro.h"
-#include "results/desk/frm_exam_packages.h"
-#include "results/desk/frm_result_entry.h"
-#include "results/desk/install.h"
-#include "results/framework/result_fixture.h"
 #include "results/framework/result_parts.h"
 #include "server/exam_tables/exam_carotid.h"
 #include "support/call_recorder.h"
-#include "support/failing_procedure.h"
-#include "support/save_faults.h"
 
-#include <QApplication>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QTabWidget>
-#include <QTemporaryDir>
-#include <QTest>
-#include <gtest/gtest.h>
 
 namespace {
 
 using namespace results;
 using results_test::count;
 using results_test::one;
+using cerebro_test::texts;
 using support::CallRecorder;
-
-QStringList texts(const QVariantList& values)
-{
-    QStringList out;
-    for (const QVariant& v : values)
-        out << (v.metaType().id() == QMetaType::QDateTime ? v.toDateTime().toString("yyyy-MM-dd hh:mm") : v.toString());
-    return out;
-}
 
 // Every finding typed, apostrophes, blanks and all.
 void enterReport(frmCerebro& f)
@@ -58,53 +38,9 @@ void enterReport(frmCerebro& f)
     QTest::keyClicks(f.txtTechnologist, "TECH B");
 }
 
-class CarotidReportTest : public ::testing::TestWithParam<support::Backend> {
+class CarotidReportTest : public cerebro_test::PackageResultTest<frmCerebro> {
 protected:
-    CarotidReportTest() : ws(support::onBackend(GetParam()))
-    {
-        auto& db = ws.db();
-        results_test::seedRequest(db);
-        db.execute("INSERT INTO Build_File..tbCoHsExam (HsExamID, HSExam, FormType, isPackage) VALUES ('PKC', 'CAROTID PACKAGE', NULL, 1), "
-                   "('CR01', 'CAROTID DUPLEX REPORT', 'C', 0)");
-        db.execute("INSERT INTO Cardio..tbHrtPackageItems (PackageID, RevenueID, ItemID, ItemDesc) VALUES ('PKC', 'HS', 'CR01', 'CAROTID DUPLEX REPORT')");
-        db.execute("UPDATE Cardio..tbHrtMaster SET ItemID = 'PKC', FormType = NULL");
-        db.execute("UPDATE Station..tbNurseCommunicationFile SET ItemID = 'PKC'");
-        db.execute("UPDATE Station..tbNurseLogBook SET ItemID = 'PKC'");
-        platform::report::setReportsFolder(QStringLiteral(QUELLIX_SOURCE_DIR "/Reports"));
-        installCarotidAbdominalForms();
-        ws.onModal("frmReportViewer", [this](QWidget* w) {
-            printed << w->windowTitle();
-            auto& report = ws.session().gReport;
-            pages << (report ? report->html() : QString());
-            if (report && !pdfFolder.isEmpty())
-                report->savePdf(pdfFolder + QStringLiteral("/%1.pdf").arg(pages.size()));
-            return 0;
-        });
-    }
-    ~CarotidReportTest() override { platform::report::setReportsFolder({}); }
-
-    // Opens the form as an opener does; true when it was still open after the script.
-    bool open(bool showRecord, const std::function<void(frmCerebro&)>& act, const char* request = "Q1")
-    {
-        bool stillOpen = false;
-        ws.onModal("frmCerebro", [&](QWidget* w) {
-            auto* f = static_cast<frmCerebro*>(w);
-            f->show();
-            QApplication::setActiveWindow(f);
-            act(*f);
-            stillOpen = f->isVisible();
-            f->close();
-            return 0;
-        });
-        auto form = ResultForms::make("frmCerebro");
-        EXPECT_NE(form, nullptr);
-        if (form)
-            openResultForm(*form, {std::nullopt, showRecord, "H1", "V1", request});
-        return stillOpen;
-    }
-    support::Workstation ws;
-    QStringList printed, pages;
-    QString pdfFolder;
+    CarotidReportTest() : PackageResultTest({"frmCerebro", "PKC", "CAROTID PACKAGE", "CR01", "CAROTID DUPLEX REPORT", "C"}) {}
 };
 
 // ---- Positions, typed from the procedures' own lists ----
@@ -197,94 +133,17 @@ TEST_P(CarotidReportTest, AStoredResultKeepsItsNumberAndHiddenImpressionThroughI
 
 // ---- Saves that fail ----
 
+// The report's own failed call is told first, then the save fails.
 TEST_P(CarotidReportTest, AFailureAtAnyCallOrAtCommitKeepsTheFormOpenWithNothingWrittenOrPrinted)
 {
-    auto& db = ws.db();
-    support::installCommitFault(db);
-    const char* const exam = "Cardio..sp_HrtExamCarotidDuplexScan";
-    const platform::db::Procedure real = *platform::db::findProcedure(exam);
-    struct Case {
-        std::string name;
-        const char* failing;
-        std::optional<platform::db::Procedure> examCall;
-        QString why;
-    };
-    std::vector<Case> cases;
-    for (const char* procedure : {"Cardio..sp_hrtaddlogbook", exam, "Cardio..sp_checknursecommunicationfile", "Cardio..sp_checknurselogbook"})
-        cases.push_back({procedure, procedure, std::nullopt, {}});
-    for (const auto& fault : support::saveFaults(real))
-        cases.push_back({fault.name, nullptr, fault.procedure, QString::fromLatin1(fault.why)});
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        std::optional<support::FailingProcedure> failing;
-        if (c.failing)
-            failing.emplace(QString::fromLatin1(c.failing));
-        else
-            platform::db::registerProcedure(exam, *c.examCall);
-        ws.clearMessages();
-        printed.clear();
-        for (const char* button : {"cmdSave", "cmdVerify", "cmdPrint"}) {
-            QString kept;
-            const bool stillOpen = open(false, [&](frmCerebro& f) {
-                QTest::keyClicks(f.txtStenosis, "kept");
-                QTest::mouseClick(f.findChild<QPushButton*>(button), Qt::LeftButton);
-                kept = f.txtStenosis->toPlainText();
-            });
-            EXPECT_TRUE(stillOpen) << button;
-            EXPECT_EQ(kept, "kept");
-        }
-        failing.reset();
-        platform::db::registerProcedure(exam, real);
-        EXPECT_TRUE(printed.isEmpty());
-        QStringList saved;
-        for (const auto& m : ws.messages()) {
-            if (m.text.startsWith("Error : "))
-                continue; // the report's own word on its failed call
-            saved << m.text;
-            EXPECT_TRUE(m.text.startsWith("Data Not Successfully Saved.")) << m.text.toStdString();
-            EXPECT_TRUE(m.text.contains(c.why)) << m.text.toStdString();
-        }
-        EXPECT_EQ(saved.size(), 3);
-        EXPECT_EQ(count(db, "Cardio..tbHrtLogBook"), 0);
-        EXPECT_EQ(count(db, "Cardio..tbHrt_ExamCarotidDuplexScan"), 0);
-        EXPECT_EQ(one(db, "SELECT RequestStatus FROM Cardio..tbHrtMaster"), "X");
-        EXPECT_EQ(count(db, "Station..tbNurseLogBook WHERE RecordStatus = 'X'"), 2);
-    }
-}
-
-TEST_P(CarotidReportTest, TheReportsOwnFailedCallIsToldFirstThenTheSaveFails)
-{
-    support::FailingProcedure failing(QStringLiteral("Cardio..sp_HrtExamCarotidDuplexScan"));
-    open(false, [&](frmCerebro& f) { QTest::mouseClick(f.cmdSave, Qt::LeftButton); });
-    ASSERT_EQ(ws.messages().size(), 2u);
-    EXPECT_TRUE(ws.messages()[0].text.startsWith("Error : ")) << ws.messages()[0].text.toStdString();
-    EXPECT_TRUE(ws.messages()[1].text.startsWith("Data Not Successfully Saved."));
+    expectEveryFailureLeavesNothing(
+        "Cardio..sp_HrtExamCarotidDuplexScan", "Cardio..tbHrt_ExamCarotidDuplexScan",
+        [](frmCerebro& f) { QTest::keyClicks(f.txtStenosis, "kept"); }, [](frmCerebro& f) { return f.txtStenosis->toPlainText(); });
 }
 
 // ---- The result date ----
 
-TEST_P(CarotidReportTest, TodayPassesTomorrowIsRefusedAndEmptiesThePicker)
-{
-    open(false, [&](frmCerebro& f) {
-        EXPECT_EQ(f.txtResultDate->Value().toDateTime().date(), ws.db().serverNow().date());
-        f.txtResultDate->setFocus();
-        f.txtResultDate->setValue(QDateTime(QDate::currentDate(), QTime(23, 0)));
-        f.txtFileNum->setFocus();
-        QApplication::processEvents();
-        EXPECT_EQ(QApplication::focusWidget(), f.txtFileNum);
-        EXPECT_TRUE(ws.messages().empty());
-        f.txtResultDate->setFocus();
-        f.txtResultDate->setValue(QDateTime(QDate::currentDate().addDays(1), QTime(0, 0)));
-        f.txtFileNum->setFocus();
-        QApplication::processEvents();
-        EXPECT_TRUE(f.txtResultDate->isEmpty());
-        EXPECT_EQ(QApplication::focusWidget(), f.txtResultDate);
-    });
-    ASSERT_EQ(ws.messages().size(), 1u);
-    EXPECT_EQ(ws.messages()[0].text, "Date should not be later than the current date ...");
-    EXPECT_EQ(ws.messages()[0].title, "Invalid date");
-    EXPECT_EQ(count(ws.db(), "Cardio..tbHrtLogBook"), 0);
-}
+TEST_P(CarotidReportTest, TodayPassesTomorrowIsRefusedAndEmptiesThePicker) { expectTomorrowRefused(); }
 
 // ---- The look-ups ----
 
@@ -344,53 +203,19 @@ TEST_P(CarotidReportTest, ATemplateThatDoesNotOpenEndsThePrintWithNothingPreview
 
 TEST_P(CarotidReportTest, FromThePackagePickerSavedReopenedAsSavedAndPrintedOnTwoTemplatesInTurn)
 {
-    desk::installDeskWindows();
-    QTemporaryDir folder;
-    pdfFolder = folder.path();
-    desk::frmExamPackages picker;
-    picker.setPatExamID("PKC");
-    picker.setShowRecord(false);
-    picker.setPatHospNum("H1");
-    picker.setPatIdNum("V1");
-    picker.setPatRequestNum("Q1");
-    picker.show();
-    const auto select = [&] {
-        auto* grid = picker.gridPackage;
-        ASSERT_EQ(grid->TextMatrix(1, 4), "C");
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->cellRect(1, 2).center());
-        QTest::mouseClick(picker.cmdSelect, Qt::LeftButton);
-    };
-    int openings = 0;
-    ws.onModal("frmCerebro", [&](QWidget* w) {
-        auto* f = static_cast<frmCerebro*>(w);
-        f->show();
-        QApplication::setActiveWindow(f);
-        if (++openings == 1) {
-            f->txtResultDate->setValue(QDateTime(QDate(2026, 12, 22), QTime(14, 5)));
-            enterReport(*f);
-            QTest::mouseClick(f->cmdSave, Qt::LeftButton);
-            return 0;
-        }
-        EXPECT_EQ(f->txtFileNum->text(), "F-7");
-        EXPECT_EQ(f->txtReason->text(), " neck bruit's ");
-        EXPECT_EQ(f->txtRTBmode->toPlainText(), "right IMT 0.9");
-        EXPECT_EQ(f->txtLftBmode->toPlainText(), "left IMT 1.1");
-        EXPECT_EQ(f->txtStenosis->toPlainText(), "right <50%");
-        EXPECT_EQ(f->txtStenosis2->toPlainText(), "left 50-69%");
-        EXPECT_EQ(f->txtInterpretation->toPlainText(), "Moderate left ICA stenosis");
-        EXPECT_EQ(f->txtResultDate->Value().toDateTime().date(), QDate(2026, 12, 22));
-        EXPECT_EQ(f->hospital->txtRequestNum->text(), "Q1");
-        EXPECT_EQ(f->txtTechnologist->text(), "TECH B");
-        EXPECT_EQ(f->txtTechnician->text().trimmed(), "DELA CRUZ, ANA M");
-        QTest::mouseClick(f->cmdPrint, Qt::LeftButton);
-        EXPECT_TRUE(f->isVisible());
-        f->close();
-        return 0;
+    saveThenReopenFromPicker(enterReport, [](frmCerebro& f) {
+        EXPECT_EQ(f.txtFileNum->text(), "F-7");
+        EXPECT_EQ(f.txtReason->text(), " neck bruit's ");
+        EXPECT_EQ(f.txtRTBmode->toPlainText(), "right IMT 0.9");
+        EXPECT_EQ(f.txtLftBmode->toPlainText(), "left IMT 1.1");
+        EXPECT_EQ(f.txtStenosis->toPlainText(), "right <50%");
+        EXPECT_EQ(f.txtStenosis2->toPlainText(), "left 50-69%");
+        EXPECT_EQ(f.txtInterpretation->toPlainText(), "Moderate left ICA stenosis");
+        EXPECT_EQ(f.txtResultDate->Value().toDateTime().date(), QDate(2026, 12, 22));
+        EXPECT_EQ(f.hospital->txtRequestNum->text(), "Q1");
+        EXPECT_EQ(f.txtTechnologist->text(), "TECH B");
+        EXPECT_EQ(f.txtTechnician->text().trimmed(), "DELA CRUZ, ANA M");
     });
-    select();
-    select();
-    EXPECT_EQ(openings, 2);
-    EXPECT_EQ(ws.messageTexts(), (QStringList{"Data Successfully Saved.", "Data Successfully Saved."}));
     EXPECT_EQ(printed, (QStringList{"Carotid Examination", "Carotid Examination"}));
     ASSERT_EQ(pages.size(), 2);
     for (const QString& text : {QString("CRUZ"), QString("right IMT 0.9"), QString("left 50-69%"), QString("neck bruit"), QString("F-7")})
@@ -398,73 +223,25 @@ TEST_P(CarotidReportTest, FromThePackagePickerSavedReopenedAsSavedAndPrintedOnTw
     EXPECT_FALSE(pages[0].contains("Moderate left ICA stenosis"));
     EXPECT_TRUE(pages[1].contains("Moderate left ICA stenosis"));
     EXPECT_TRUE(pages[1].contains("INTERPRETATION"));
-    for (const char* pdf : {"/1.pdf", "/2.pdf"}) {
-        QFile file(pdfFolder + QLatin1String(pdf));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << pdf;
-        EXPECT_TRUE(file.read(5).startsWith("%PDF"));
-    }
     EXPECT_EQ(count(ws.db(), "Cardio..tbHrt_ExamCarotidDuplexScan"), 1);
 }
 
-TEST_P(CarotidReportTest, TheTableHasExactlyItsDeclaredColumns)
-{
-    const auto& table = server::exam::examCarotidTable();
-    const auto rows = ws.db().query(QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(table.name));
-    QStringList declared, actual;
-    for (const auto& column : table.columns)
-        declared << column.name.toLower();
-    for (const QString& column : rows.columns())
-        actual << column.toLower();
-    EXPECT_EQ(actual, declared);
-}
+TEST_P(CarotidReportTest, TheTableHasExactlyItsDeclaredColumns) { expectTableAsDeclared(server::exam::examCarotidTable()); }
 
 INSTANTIATE_TEST_SUITE_P(Backends, CarotidReportTest, ::testing::ValuesIn(support::backends()), support::backendName);
 
 // The demo's waiting carotid package, processed on the result worklist,
 // opens its picker, whose carotid report opens this form on its request.
-class CarotidReportDemoTest : public ::testing::TestWithParam<support::Backend> {
-protected:
-    CarotidReportDemoTest() : ws(support::onBackend(GetParam(), true))
-    {
-        desk::installDeskWindows();
-        installCarotidAbdominalForms();
-    }
-    ~CarotidReportDemoTest() override { desk::frmResultEntry::instance().hide(); }
-    support::Workstation ws;
-};
+using CarotidReportDemoTest = cerebro_test::PackageDemoTest;
 
 TEST_P(CarotidReportDemoTest, TheWorklistsCarotidPackageReachesTheReportFormByEitherLetter)
 {
     QStringList road;
-    QString letter;
-    ws.onModal("frmExamPackages", [&](QWidget* w) {
-        auto* picker = static_cast<desk::frmExamPackages*>(w);
-        picker->show();
-        auto* grid = picker->gridPackage;
-        for (int r = 1; r < grid->Rows(); ++r)
-            if (grid->TextMatrix(r, 4) == letter) {
-                road << grid->TextMatrix(r, 3);
-                QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->cellRect(r, 2).center());
-            }
-        QTest::mouseClick(picker->cmdSelect, Qt::LeftButton);
-        return 0;
-    });
-    ws.onModal("frmCerebro", [&](QWidget* w) {
-        auto* f = static_cast<frmCerebro*>(w);
-        f->show();
-        road << f->hospital->txtRequestNum->text() << f->patient->txtLname->text() << f->txtPhoneNum->text();
-        return 0;
-    });
-    desk::frmResultEntry& worklist = desk::frmResultEntry::instance();
-    for (const char* l : {"C", "F"}) {
-        letter = QLatin1String(l);
-        worklist.Form_Load();
-        worklist.show();
-        for (int r = 1; r < worklist.mfgrdPatient->Rows(); ++r)
-            if (worklist.mfgrdPatient->TextMatrix(r, 5) == "CR000001")
-                worklist.mfgrdPatient->setCurrentCell(r, 0);
-        QTest::keyClick(worklist.mfgrdPatient, Qt::Key_Return);
-    }
+    for (const char* letter : {"C", "F"})
+        road << cerebro_test::worklistRoad(ws, "CR000001", QLatin1String(letter), "frmCerebro", [](QWidget& w) {
+            auto& f = static_cast<frmCerebro&>(w);
+            return QStringList{f.hospital->txtRequestNum->text(), f.patient->txtLname->text(), f.txtPhoneNum->text()};
+        });
     EXPECT_EQ(road, (QStringList{"CAROTID DUPLEX REPORT", "CR000001", "SALAZAR", "0917-555-1019", "CAROTID DOPPLER REPORT", "CR000001",
                                  "SALAZAR", "0917-555-1019"}));
 }

@@ -75,6 +75,7 @@ const FormButtons kForms[] = {
     {"frmArterialLowerGLV", "cmdCancel", "txtPhoneNum"},
     {"frmArterialDuplex", "cmdCancel", "txtPhoneNum"},
     {"frmCerebro", "cmdCancel", "txtFileNum"},
+    {"frmAbdominalAorta", "cmdCancel", "txtFileNum"},
 };
 
 class EveryResultFormTest : public ::testing::TestWithParam<support::Backend> {
@@ -161,7 +162,8 @@ TEST_P(EveryResultFormTest, ASaveOfARequestThatWasNotFoundIsRefused)
                  {"frmAddECG", "cmdSave"}, {"frmArterialUpper", "cmdSave"}, {"frmDobuStress", "cmdSave"},
                  {"frmAnkle", "cmdSave"}, {"frmEchoPedia", "cmdSave"},
                  {"frmCerebro", "cmdSave"}, {"frmDobutamine", "cmdSave"},
-                 {"frmEchoCardio_ZUN", "cmdSave"}, {"frmEchoCardio_MOSK", "cmdSave"}};
+                 {"frmEchoCardio_ZUN", "cmdSave"}, {"frmEchoCardio_MOSK", "cmdSave"},
+                 {"frmAbdominalAorta", "cmdSave"}};
     for (const auto& [form, save] : forms) {
         SCOPED_TRACE(form);
         ws.clearMessages();
@@ -256,7 +258,7 @@ TEST_P(EveryResultFormTest, AWalkInShowsTheRegistrysAgeAsStored)
 TEST_P(EveryResultFormTest, ThePanelsOfTheLogBookServiceFormsShowWhatTheyLoadedWhole)
 {
     for (const char* form : {"frmAddECG", "frmTreadMill", "frmArterialUpper", "frmArterialLowerGLV", "frmArterialDuplex", "frmTranscranial",
-                             "frmTranscranialScan", "frmCerebro"}) {
+                             "frmTranscranialScan", "frmCerebro", "frmAbdominalAorta"}) {
         SCOPED_TRACE(form);
         int shown = 0;
         open(form, "Q1", [&](QWidget& w) {

@@ -102,6 +102,7 @@ const Printed kTemplates[] = {
     {"ExamArterialDuplex.rpt", {"RequestNum"}}, // frmArterialDuplex
     {"Carotid.rpt", {"RequestNum"}},          // frmCerebro
     {"Carotid2.rpt", {"RequestNum"}},         // frmCerebro
+    {"AbdominalAorta2.rpt", {"RequestNum"}},  // frmAbdominalAorta
     {"Dobutamine_Rep.RPT", {}},                                                    // frmDobutamine, staged
     {"CardioResult.rpt",
      {"Section", "HospitalName", "HospitalAddress", "UserID", "FileCaption", "UserInitial", "Spare", "ReaderTitle", "HospitalTitle",

@@ -1,0 +1,38 @@
+-- The abdominal aorta examination, one row per request, written by
+-- Cardio..sp_HrtExamAbdominalAorta; the history and the physical examination
+-- are kept for rows that carry them and never written by it.
+CREATE TABLE Cardio..tbHrt_ExamAbdominalAorta (
+  RequestNum KEYTEXT PRIMARY KEY,
+  FileNum KEYTEXT,
+  Remarks TEXT,
+  Interpretation TEXT,
+  ResultDate DATETIME,
+  StudyNum KEYTEXT,
+  ReasonForReferral VARCHAR(150),
+  History TEXT,
+  PhysicalExam TEXT,
+  Duplex1 TEXT,
+  Duplex2 TEXT,
+  Duplex3 TEXT,
+  Duplex4 TEXT,
+  Duplex5 TEXT,
+  Duplex6 TEXT,
+  Duplex7 TEXT,
+  Duplex8 TEXT,
+  Duplex9 TEXT,
+  Duplex10 TEXT,
+  Duplex11 TEXT,
+  Duplex12 TEXT,
+  Duplex13 TEXT,
+  Duplex14 TEXT,
+  Duplex15 TEXT,
+  Duplex16 TEXT,
+  Duplex17 TEXT,
+  Duplex18 TEXT,
+  Duplex19 TEXT,
+  Duplex20 TEXT,
+  Duplex21 TEXT,
+  Duplex22 TEXT,
+  Duplex23 TEXT,
+  Duplex24 TEXT
+);
