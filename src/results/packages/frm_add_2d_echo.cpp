@@ -173,7 +173,15 @@ frmAdd2DEcho::frmAdd2DEcho(QWidget* parent)
     sstbMain->addTab(pediaPage(), QStringLiteral("- PEDIA - Echocardiographic Report "));
     sstbMain->addTab(adultPage(), QStringLiteral(" Echocardiographic Report "));
     body->addWidget(sstbMain, 1);
-    setTabOrder(cmdReader1, txtHR[0]);
+    // On from the address through the vital signs, each page in its own
+    // order (a hidden page's boxes are passed over), then the buttons.
+    QList<QWidget*> chain{cmdReader1};
+    chain << QList<QWidget*>(txtHR.begin(), txtHR.end()) << grdPedia[0] << grdPedia[1] << txtPedia[0] << txtPedia[1] << grdPedia[2]
+          << txtPedia[2] << txtTechnologist << cardioFellow->code << cardioFellow->button << cardioFellow->name << cboTechnician << txtResultHR
+          << QList<QWidget*>(txtLeftVentricle.begin(), txtLeftVentricle.end()) << rtfInterpretation << cmdCoded << cmdVerify << cmdSave
+          << cmdPrintSave << cmdPrintOnly << cmdCancel;
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
     resize(platform::ui::twipsToPixels(14000), platform::ui::twipsToPixels(10400));
 
     // A new result may leave the pediatric page once; it is not chosen again.

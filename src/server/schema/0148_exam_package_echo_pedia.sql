@@ -51,8 +51,8 @@ CREATE TABLE Cardio..tbHrt_ExamEcho_Pedia (
   Weight TEXT,
   HR TEXT,
   BP TEXT,
-  CaseNum TEXT,
-  CassetteNum TEXT,
+  CaseNum KEYTEXT,
+  CassetteNum KEYTEXT,
   EchoIndex TEXT,
   echotype TEXT
 );
@@ -62,7 +62,7 @@ CREATE TABLE Cardio..tbHrt_ExamEcho_Pedia (
 CREATE TABLE Cardio..tbHrt_ExamEcho_Pedia_Rep (
   WorkstationKey KEYTEXT NOT NULL,
   StagedAt DATETIME NOT NULL,
-  RequestNum TEXT,
+  RequestNum KEYTEXT,
   Value01 TEXT,
   Value02 TEXT,
   Value03 TEXT,
@@ -111,38 +111,38 @@ CREATE TABLE Cardio..tbHrt_ExamEcho_Pedia_Rep (
   Weight TEXT,
   HR TEXT,
   BP TEXT,
-  CaseNum TEXT,
-  CassetteNum TEXT
+  CaseNum KEYTEXT,
+  CassetteNum KEYTEXT
 );
 CREATE INDEX ix_tbHrt_ExamEcho_Pedia_Rep_Station ON Cardio..tbHrt_ExamEcho_Pedia_Rep (WorkstationKey);
 
--- The staged grids one grid row a row, in the form's order: the two
+-- The staged grids one grid row a row (Block: the grid), in the form's order: the two
 -- anatomic grids (patient and normal) and the physiological one.
 CREATE VIEW Cardio..vwHrt_ExamEcho_Pedia_RepGrid AS
-  SELECT WorkstationKey, 1 AS Grid, 1 AS RowNo, 'AO' AS Caption, Value01 AS Patient, Value06 AS Normal, '' AS Gradient, '' AS Diameter, '' AS Regurgitant FROM Cardio..tbHrt_ExamEcho_Pedia_Rep
+  SELECT WorkstationKey, 1 AS Block, 1 AS RowNo, 'AO' AS Caption, Value01 AS Patient, Value06 AS Normal, '' AS Gradient, '' AS Diameter, '' AS Regurgitant FROM Cardio..tbHrt_ExamEcho_Pedia_Rep
   UNION ALL
-  SELECT WorkstationKey, 1 AS Grid, 2 AS RowNo, 'LA' AS Caption, Value02 AS Patient, Value07 AS Normal, '' AS Gradient, '' AS Diameter, '' AS Regurgitant FROM Cardio..tbHrt_ExamEcho_Pedia_Rep
+  SELECT WorkstationKey, 1 AS Block, 2 AS RowNo, 'LA' AS Caption, Value02 AS Patient, Value07 AS Normal, '' AS Gradient, '' AS Diameter, '' AS Regurgitant FROM Cardio..tbHrt_ExamEcho_Pedia_Rep
   UNION ALL
-  SELECT WorkstationKey, 1 AS Grid, 3 AS RowNo, 'LVEDD' AS Caption, Value03 AS Patient, Value08 AS Normal, '' AS Gradient, '' AS Diameter, '' AS Regurgitant FROM Cardio..tbHrt_ExamEcho_Pedia_Rep
+  SELECT WorkstationKey, 1 AS Block, 3 AS RowNo, 'LVEDD' AS Caption, Value03 AS Patient, Value08 AS Normal, '' AS Gradient, '' AS Diameter, '' AS Regurgitant FROM Cardio..tbHrt_ExamEcho_Pedia_Rep
   UNION ALL
-  SELECT WorkstationKey, 1 AS Grid, 4 AS RowNo, 'LVESD' AS Caption, Value04 AS Patient, Value09 AS Normal, '' AS Gradient, '' AS Diameter, '' AS Regurgitant FROM Cardio..tbHrt_ExamEcho_Pedia_Rep
+  SELECT WorkstationKey, 1 AS Block, 4 AS RowNo, 'LVESD' AS Caption, Value04 AS Patient, Value09 AS Normal, '' AS Gradient, '' AS Diameter, '' AS Regurgitant FROM Cardio..tbHrt_ExamEcho_Pedia_Rep
   UNION ALL
-  SELECT WorkstationKey, 1 AS Grid, 5 AS RowNo, 'RV' AS Caption, Value05 AS Patient, Value10 AS Normal, '' AS Gradient, '' AS Diameter, '' AS Regurgitant FROM Cardio..tbHrt_ExamEcho_Pedia_Rep
+  SELECT WorkstationKey, 1 AS Block, 5 AS RowNo, 'RV' AS Caption, Value05 AS Patient, Value10 AS Normal, '' AS Gradient, '' AS Diameter, '' AS Regurgitant FROM Cardio..tbHrt_ExamEcho_Pedia_Rep
   UNION ALL
-  SELECT WorkstationKey, 2 AS Grid, 6 AS RowNo, 'IVS' AS Caption, Value11 AS Patient, Value16 AS Normal, '' AS Gradient, '' AS Diameter, '' AS Regurgitant FROM Cardio..tbHrt_ExamEcho_Pedia_Rep
+  SELECT WorkstationKey, 2 AS Block, 6 AS RowNo, 'IVS' AS Caption, Value11 AS Patient, Value16 AS Normal, '' AS Gradient, '' AS Diameter, '' AS Regurgitant FROM Cardio..tbHrt_ExamEcho_Pedia_Rep
   UNION ALL
-  SELECT WorkstationKey, 2 AS Grid, 7 AS RowNo, 'PLVW' AS Caption, Value12 AS Patient, Value17 AS Normal, '' AS Gradient, '' AS Diameter, '' AS Regurgitant FROM Cardio..tbHrt_ExamEcho_Pedia_Rep
+  SELECT WorkstationKey, 2 AS Block, 7 AS RowNo, 'PLVW' AS Caption, Value12 AS Patient, Value17 AS Normal, '' AS Gradient, '' AS Diameter, '' AS Regurgitant FROM Cardio..tbHrt_ExamEcho_Pedia_Rep
   UNION ALL
-  SELECT WorkstationKey, 2 AS Grid, 8 AS RowNo, 'EF (%)' AS Caption, Value13 AS Patient, Value18 AS Normal, '' AS Gradient, '' AS Diameter, '' AS Regurgitant FROM Cardio..tbHrt_ExamEcho_Pedia_Rep
+  SELECT WorkstationKey, 2 AS Block, 8 AS RowNo, 'EF (%)' AS Caption, Value13 AS Patient, Value18 AS Normal, '' AS Gradient, '' AS Diameter, '' AS Regurgitant FROM Cardio..tbHrt_ExamEcho_Pedia_Rep
   UNION ALL
-  SELECT WorkstationKey, 2 AS Grid, 9 AS RowNo, 'FS (%)' AS Caption, Value14 AS Patient, Value19 AS Normal, '' AS Gradient, '' AS Diameter, '' AS Regurgitant FROM Cardio..tbHrt_ExamEcho_Pedia_Rep
+  SELECT WorkstationKey, 2 AS Block, 9 AS RowNo, 'FS (%)' AS Caption, Value14 AS Patient, Value19 AS Normal, '' AS Gradient, '' AS Diameter, '' AS Regurgitant FROM Cardio..tbHrt_ExamEcho_Pedia_Rep
   UNION ALL
-  SELECT WorkstationKey, 2 AS Grid, 10 AS RowNo, 'Others' AS Caption, Value15 AS Patient, Value20 AS Normal, '' AS Gradient, '' AS Diameter, '' AS Regurgitant FROM Cardio..tbHrt_ExamEcho_Pedia_Rep
+  SELECT WorkstationKey, 2 AS Block, 10 AS RowNo, 'Others' AS Caption, Value15 AS Patient, Value20 AS Normal, '' AS Gradient, '' AS Diameter, '' AS Regurgitant FROM Cardio..tbHrt_ExamEcho_Pedia_Rep
   UNION ALL
-  SELECT WorkstationKey, 3 AS Grid, 11 AS RowNo, 'PA' AS Caption, Value21 AS Patient, Value25 AS Normal, Value29 AS Gradient, Value33 AS Diameter, Value37 AS Regurgitant FROM Cardio..tbHrt_ExamEcho_Pedia_Rep
+  SELECT WorkstationKey, 3 AS Block, 11 AS RowNo, 'PA' AS Caption, Value21 AS Patient, Value25 AS Normal, Value29 AS Gradient, Value33 AS Diameter, Value37 AS Regurgitant FROM Cardio..tbHrt_ExamEcho_Pedia_Rep
   UNION ALL
-  SELECT WorkstationKey, 3 AS Grid, 12 AS RowNo, 'TV' AS Caption, Value22 AS Patient, Value26 AS Normal, Value30 AS Gradient, Value34 AS Diameter, Value38 AS Regurgitant FROM Cardio..tbHrt_ExamEcho_Pedia_Rep
+  SELECT WorkstationKey, 3 AS Block, 12 AS RowNo, 'TV' AS Caption, Value22 AS Patient, Value26 AS Normal, Value30 AS Gradient, Value34 AS Diameter, Value38 AS Regurgitant FROM Cardio..tbHrt_ExamEcho_Pedia_Rep
   UNION ALL
-  SELECT WorkstationKey, 3 AS Grid, 13 AS RowNo, 'MV' AS Caption, Value23 AS Patient, Value27 AS Normal, Value31 AS Gradient, Value35 AS Diameter, Value39 AS Regurgitant FROM Cardio..tbHrt_ExamEcho_Pedia_Rep
+  SELECT WorkstationKey, 3 AS Block, 13 AS RowNo, 'MV' AS Caption, Value23 AS Patient, Value27 AS Normal, Value31 AS Gradient, Value35 AS Diameter, Value39 AS Regurgitant FROM Cardio..tbHrt_ExamEcho_Pedia_Rep
   UNION ALL
-  SELECT WorkstationKey, 3 AS Grid, 14 AS RowNo, 'AO' AS Caption, Value24 AS Patient, Value28 AS Normal, Value32 AS Gradient, Value36 AS Diameter, Value40 AS Regurgitant FROM Cardio..tbHrt_ExamEcho_Pedia_Rep;
+  SELECT WorkstationKey, 3 AS Block, 14 AS RowNo, 'AO' AS Caption, Value24 AS Patient, Value28 AS Normal, Value32 AS Gradient, Value36 AS Diameter, Value40 AS Regurgitant FROM Cardio..tbHrt_ExamEcho_Pedia_Rep;

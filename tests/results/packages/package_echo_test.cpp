@@ -277,8 +277,17 @@ TEST_P(PackageEchoTest, ANewResultOpensOnThePediatricPageAndMayLeaveItOnceForGoo
         EXPECT_EQ(f.grdPedia[0]->CellText(1, 1), "2.1");
         EXPECT_EQ(f.grdPedia[2]->CellText(0, 4), QStringLiteral("Diameter(cm)/Area(cm\u00b2)"));
         EXPECT_EQ(f.grdPedia[1]->CellText(5, 0), "Others");
+        // Enter moves on through the vital signs, and down a screen's boxes.
+        f.txtHR[0]->setFocus();
+        for (int i = 1; i < 6; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            EXPECT_EQ(QApplication::focusWidget(), f.txtHR[i]) << i;
+        }
         clickTab(f.sstbMain, 1);
         EXPECT_EQ(f.sstbMain->currentIndex(), 1);
+        f.txtLeftVentricle[15]->setFocus();
+        QTest::keyClick(f.txtLeftVentricle[15], Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), f.txtLeftVentricle[16]);
         clickTab(f.sstbMain, 0);
         EXPECT_EQ(f.sstbMain->currentIndex(), 1);
         // The technicians in the table's order, an absent part as empty text.
