@@ -18,6 +18,7 @@
 #include "results/packages/frm_add_2d_echo.h"
 #include "results/packages/frm_add_hemodynamic.h"
 #include "server/exam_tables/exam_package_echo.h"
+#include "session/window_openers.h"
 #include "support/call_recorder.h"
 #include "support/failing_procedure.h"
 #include "support/grid_entry_typing.h"
@@ -362,6 +363,19 @@ TEST_P(PackageEchoTest, AStoredResultReopensOnItsOwnPageWithEveryValueAsSaved)
         EXPECT_EQ(f.sstbMain->currentIndex(), 0);
         EXPECT_TRUE(f.grdPedia[0]->CellText(1, 1).isEmpty());
     });
+}
+
+TEST_P(PackageEchoTest, CodedReplacesTheAdultInterpretationWhichIsStoredAsPlainText)
+{
+    session::windows().add<std::optional<QString>()>("frmCodedValues", [] { return std::optional<QString>("Normal 2-D echo study."); });
+    open(false, [&](frmAdd2DEcho& f) {
+        enterAdult(f, "typed first");
+        QTest::mouseClick(f.cmdCoded, Qt::LeftButton);
+        EXPECT_EQ(f.rtfInterpretation->Text(), "Normal 2-D echo study.");
+        QTest::mouseClick(f.cmdSave, Qt::LeftButton);
+    });
+    session::windows().remove("frmCodedValues");
+    EXPECT_EQ(one(ws.db(), "SELECT Diagnosis FROM Cardio..tbHrt_ExamEcho_Adult"), "Normal 2-D echo study.");
 }
 
 // ---- Prints ----
