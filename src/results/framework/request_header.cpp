@@ -10,7 +10,7 @@ std::optional<RequestHeader> readRequestHeader(const QString& requestNum, bool s
 {
     auto& c = *session::state().gConnection;
     const QString key = requestNum.trimmed();
-    const auto rows = stored ? c.query(QStringLiteral("SELECT TransDate, ResultDate, ItemID, PatientType, DoctorID, CardioID, CardioFellowID, UserID, FormType "
+    const auto rows = stored ? c.query(QStringLiteral("SELECT TransDate, ResultDate, ItemID, PatientType, DoctorID, CardioID, CardioFellowID, UserID, FormType, Doctor2 "
                                                       "FROM Cardio..tbHrtLogBook WHERE RequestNum = ?"),
                                        {key})
                              : c.query(QStringLiteral("SELECT TransDate, ItemID, PatientType, DoctorID, NurseRequestNum "
@@ -36,6 +36,7 @@ std::optional<RequestHeader> readRequestHeader(const QString& requestNum, bool s
         r.reader = findDoctor(r.readerId);
         r.fellowId = row.text(u"CardioFellowID");
         r.fellow = findDoctor(r.fellowId);
+        r.technologist = row.text(u"Doctor2");
         r.userId = row.text(u"UserID");
         r.formType = row.text(u"FormType");
     } else {

@@ -13,7 +13,8 @@ namespace results {
 struct RequestHeader {
     QDateTime transDate, resultDate; // invalid when the row holds none
     QString examCode, examName, patientType, formType, doctorId, readerId, userId, nurseRequestNum;
-    QString fellowId; // a stored result's cardiology fellow
+    QString fellowId;     // a stored result's cardiology fellow
+    QString technologist; // a stored result's technologist, as typed
     std::optional<hospital::DoctorEntry> doctor, reader, fellow; // when the code search knows the code
 };
 

@@ -4,6 +4,7 @@
 #include "platform/ui/modal.h"
 #include "platform/ui/rich_text_box.h"
 #include "results/framework/result_parts.h"
+#include "results/packages/frm_add_2d_echo.h"
 #include "server/exam_tables/exam_packages.h"
 #include "session/report_service.h"
 #include "session/session.h"
@@ -63,6 +64,7 @@ void frmAddHemodynamic::print()
 void installPackageForms()
 {
     ResultForms::add(QStringLiteral("frmAddHemodynamic"), [] { return std::make_unique<frmAddHemodynamic>(); });
+    ResultForms::add(QStringLiteral("frmAdd2DEcho"), [] { return std::make_unique<frmAdd2DEcho>(); });
 }
 
 } // namespace results

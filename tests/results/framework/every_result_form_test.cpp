@@ -15,6 +15,7 @@
 #include "results/echo/frm_echo_pedia.h"
 #include "results/framework/result_form_interface.h"
 #include "results/framework/result_parts.h"
+#include "results/packages/frm_add_hemodynamic.h"
 #include "results/desk/result_inquiry_openers.h"
 #include "results/stress/stress_forms.h"
 #include "results/vascular/duplex_forms.h"
@@ -76,6 +77,7 @@ const FormButtons kForms[] = {
     {"frmArterialDuplex", "cmdCancel", "txtPhoneNum"},
     {"frmCerebro", "cmdCancel", "txtFileNum"},
     {"frmAbdominalAorta", "cmdCancel", "txtFileNum"},
+    {"frmAdd2DEcho", "cmdCancel", "txtHR1"},
 };
 
 class EveryResultFormTest : public ::testing::TestWithParam<support::Backend> {
@@ -97,6 +99,7 @@ protected:
         installCerebroForms();
         installDuplexForms();
         installCarotidAbdominalForms();
+        installPackageForms();
     }
 
     // Opens the form on `request` as the dispatch does; `script` drives it shown and active.

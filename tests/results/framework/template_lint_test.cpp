@@ -85,6 +85,10 @@ const Printed kTemplates[] = {
     {"Cardiography.rpt", {"HospitalName", "HospitalAddress", "RequestNum"}},       // frmCardiography
     {"Ankle.rpt", {"HospitalName", "HospitalAddress", "RequestNum"}},              // frmAnkle
     {"Exam_Hemodynamic.rpt", {"RequestNum", "PatientName", "Angiographer", "CardioFellow"}}, // frmAddHemodynamic
+    {"Exam_2DEcho_Adult.rpt", {"HospitalAddress", "RequestNum", "PatientName", "Address", "Age", "Sex", "Doctor", "Technician", "Reader",
+                               "CardioFellow", "BirthDate", "Room", "RequestingDoctor", "ReaderCode", "TransNum", "Weight", "Height"}}, // frmAdd2DEcho, adult
+    {"Exam_2DEcho_Pedia.rpt", {"HospitalAddress", "RequestNum", "PatientName", "Age", "Sex", "Address", "Doctor", "Reader", "Technician",
+                               "BirthDate"}}, // frmAdd2DEcho, pediatric
     {"Exam24HourBP.rpt", {"RequestNum"}},                                          // frm24HourBP
     {"card_rep.rpt", {"CompanyName", "CompanyAddr"}},                              // frmCardiac, through the older report control
     {"amb_rep.rpt", {"CompanyName", "CompanyAddr"}},                               // frmABP, through the older report control

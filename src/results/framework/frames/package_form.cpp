@@ -260,6 +260,7 @@ void PackageForm::showRequest()
     txtUserID->setText(r->userId);
     if (const QString user = technicianName(r->userId); !user.isEmpty())
         txtUserName->setText(user);
+    showStoredHeader(*r);
     ShowExamRecord();
 }
 

@@ -63,6 +63,9 @@ protected:
 
     // The stored exam row of a stored result into the member's pages.
     virtual void ShowExamRecord() = 0;
+    // A stored result's header, for the member's own boxes of it; called
+    // before ShowExamRecord.
+    virtual void showStoredHeader(const RequestHeader&) {}
     // The values the member's tail slots take; the frame's own is the
     // verifier this opening set.
     virtual TailSource tailSource() const { return {QString(), QString(), verifier()}; }
