@@ -500,19 +500,17 @@ QString frmAdd2DEcho::address() const
     return out + txtTown->text();
 }
 
-PrintPlan frmAdd2DEcho::printPlan(bool stored) const
+PrintPlan frmAdd2DEcho::printPlan(bool viewing) const
 {
     const auto& s = session::state();
-    const QString requestNum = stored ? hospital->txtRequestNum->text() : requestNum_;
+    const QString requestNum = viewing ? hospital->txtRequestNum->text() : requestNum_;
     PrintPlan plan;
     if (adult()) {
-        if (!stored) {
-            plan.stagingProcedure = server::exam::kPackageEchoAdultStaging;
-            plan.stagingValues = server::exam::packageEchoAdultStaging(
-                adult_.arguments(QString(), {{QStringLiteral("RequestNum"), hospital->txtRequestNum->text()},
-                                             {QStringLiteral("EchoIndex"), QStringLiteral("1")},
-                                             {QStringLiteral("EchoType"), QStringLiteral("Adult")}}));
-        }
+        plan.stagingProcedure = server::exam::kPackageEchoAdultStaging;
+        plan.stagingValues = server::exam::packageEchoAdultStaging(
+            adult_.arguments(QString(), {{QStringLiteral("RequestNum"), hospital->txtRequestNum->text()},
+                                         {QStringLiteral("EchoIndex"), QStringLiteral("1")},
+                                         {QStringLiteral("EchoType"), QStringLiteral("Adult")}}));
         plan.reports = {{QStringLiteral("Exam_2DEcho_Adult.rpt"),
                          kCaption,
                          {s.gHospitalAddress, requestNum_, patientName(), address(), patient->txtAge->text(), patient->txtSex->text(),
@@ -521,13 +519,11 @@ PrintPlan frmAdd2DEcho::printPlan(bool stored) const
                           txtHR[2]->text(), txtHR[3]->text()},
                          {}}};
     } else {
-        if (!stored) {
-            plan.stagingProcedure = server::exam::kPackageEchoPediaStaging;
-            plan.stagingValues = server::exam::packageEchoPediaStaging(
-                pedia_.arguments(QString(), {{QStringLiteral("RequestNum"), hospital->txtRequestNum->text().trimmed()},
-                                             {QStringLiteral("EchoIndex"), QStringLiteral("0")},
-                                             {QStringLiteral("echotype"), QStringLiteral("Pedia")}}));
-        }
+        plan.stagingProcedure = server::exam::kPackageEchoPediaStaging;
+        plan.stagingValues = server::exam::packageEchoPediaStaging(
+            pedia_.arguments(QString(), {{QStringLiteral("RequestNum"), hospital->txtRequestNum->text().trimmed()},
+                                         {QStringLiteral("EchoIndex"), QStringLiteral("0")},
+                                         {QStringLiteral("echotype"), QStringLiteral("Pedia")}}));
         plan.reports = {{QStringLiteral("Exam_2DEcho_Pedia.rpt"),
                          kPediaCaption,
                          {s.gHospitalAddress, requestNum_, patientName(), patient->txtAge->text(), patient->txtSex->text(), address(),
@@ -550,6 +546,8 @@ void frmAdd2DEcho::printSave()
         && platform::ui::msgBox(QStringLiteral("Do You want to View Result without saving?"), platform::ui::vbQuestion | platform::ui::vbYesNo,
                                 QStringLiteral("Message"))
                == platform::ui::vbYes) {
+        // Staged rows are this workstation's and cleared after each print, so
+        // a view stages what the screen shows; it writes no result.
         platform::ui::guarded([this] { runPrintPlan(printPlan(true)); });
         return;
     }

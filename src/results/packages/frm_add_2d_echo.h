@@ -54,7 +54,7 @@ public:
 
     // What a print of the current page stages and shows; `stored` shows the
     // report as it stands, staging nothing.
-    PrintPlan printPlan(bool stored) const;
+    PrintPlan printPlan(bool viewing) const;
 
 protected:
     void Form_Load() override;

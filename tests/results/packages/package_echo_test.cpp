@@ -458,7 +458,8 @@ TEST_P(PackageEchoTest, OnceTheInquiryWasOpenedPrintSaveMayShowTheReportWritingN
         ws.answerMessages({platform::ui::vbYes});
         QTest::mouseClick(f.cmdPrintSave, Qt::LeftButton);
         EXPECT_EQ(ws.session().gReport->parameterValue(14).toString(), "Q1");
-        EXPECT_TRUE(staging.calls.isEmpty());
+        EXPECT_EQ(staging.calls.size(), 1);
+        EXPECT_TRUE(text.contains("a45")) << text.toStdString();
         EXPECT_TRUE(rate.calls.isEmpty());
         EXPECT_TRUE(adult.calls.isEmpty());
         ws.answerMessages({platform::ui::vbNo});
@@ -467,7 +468,7 @@ TEST_P(PackageEchoTest, OnceTheInquiryWasOpenedPrintSaveMayShowTheReportWritingN
     EXPECT_EQ(ws.messageTexts(), (QStringList{"Do You want to View Result without saving?", "Do You want to View Result without saving?"}));
     EXPECT_EQ(printed.size(), 2);
     EXPECT_EQ(adult.calls.size(), 1);
-    EXPECT_EQ(staging.calls.size(), 1);
+    EXPECT_EQ(staging.calls.size(), 2);
     EXPECT_EQ(rate.calls.size(), 2);
 }
 
