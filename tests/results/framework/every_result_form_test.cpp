@@ -9,6 +9,7 @@
 #include "results/cerebro_abdominal/frm_cerebro.h"
 #include "results/cerebro_abdominal/frm_transcranial.h"
 #include "results/ecg/frm_add_ecg.h"
+#include "results/echo/frm_client_2d_echo.h"
 #include "results/echo/frm_echo_cardio.h"
 #include "results/echo/frm_echo_cardiosonogram.h"
 #include "results/echo/frm_echo_pedia.h"
@@ -72,6 +73,7 @@ const FormButtons kForms[] = {
     {"frmArterialLowerGLV", "cmdCancel", "txtPhoneNum"},
     {"frmArterialDuplex", "cmdCancel", "txtPhoneNum"},
     {"frmCerebro", "cmdCancel", "txtFileNum"},
+    {"frm_2dEcho", "cmdCancel", "txtResult_0"},
 };
 
 class EveryResultFormTest : public ::testing::TestWithParam<support::Backend> {
@@ -92,6 +94,7 @@ protected:
         installCerebroForms();
         installDuplexForms();
         installCarotidAbdominalForms();
+        installClient2dEchoForms();
     }
 
     // Opens the form on `request` as the dispatch does; `script` drives it shown and active.
@@ -156,7 +159,7 @@ TEST_P(EveryResultFormTest, ASaveOfARequestThatWasNotFoundIsRefused)
                  {"frmEchoCardiosonogram", "cmdSave"}, {"frmTranscranialScan", "cmdSave"}, {"frmTranscranial", "cmdVerify"},
                  {"frmAddECG", "cmdSave"}, {"frmArterialUpper", "cmdSave"}, {"frmDobuStress", "cmdSave"},
                  {"frmAnkle", "cmdSave"}, {"frmEchoPedia", "cmdSave"},
-                 {"frmCerebro", "cmdSave"}, {"frmDobutamine", "cmdSave"}};
+                 {"frmCerebro", "cmdSave"}, {"frmDobutamine", "cmdSave"}, {"frm_2dEcho", "cmdSave"}};
     for (const auto& [form, save] : forms) {
         SCOPED_TRACE(form);
         ws.clearMessages();
