@@ -1,6 +1,5 @@
 #include "results/echo/frm_client_2d_echo.h"
 
-#include "platform/core/date_text.h"
 #include "platform/report/report_template.h"
 #include "platform/ui/date_picker.h"
 #include "platform/ui/flex_grid.h"
@@ -26,18 +25,6 @@
 namespace results {
 
 namespace {
-
-FormTraits client2dEchoTraits()
-{
-    FormTraits t;
-    t.header = HeaderSource::DirectRows;
-    // A cash patient's town is not looked up from the zip code.
-    t.patient = {true, false, false};
-    t.tail = {{TailValue::Letter, QStringLiteral("A")}};
-    t.afterPrintSave = AfterSave::Close;
-    t.printAfterClose = true;
-    return t;
-}
 
 // The measurement boxes in index order: the two M-mode blocks of nine, each
 // box with a normal-value box beside it, then the Doppler block.
@@ -81,39 +68,19 @@ QLineEdit* locked(QLineEdit* box)
     return box;
 }
 
-const char* const kCivilStatus[] = {"Child", "Single", "Married", "Widow", "Separated", "Divorced"};
-
 } // namespace
 
 frm_2dEcho::frm_2dEcho(QWidget* parent)
-    : ResultForm(QStringLiteral("frm_2dEcho"), client2dEchoTraits(), parent), study_(server::exam::client2dEchoWriter())
+    : ResultForm(QStringLiteral("frm_2dEcho"), echo2dTraits(QStringLiteral("A")), parent), Echo2dHeader(this),
+      study_(server::exam::client2dEchoWriter())
 {
     using platform::ui::captionLabel;
     using platform::ui::labelledBox;
     setWindowTitle(QStringLiteral("2-D Echocardiogram Report"));
     setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
 
-    patient = new PatientPanel(this);
-    txtCS = locked(labelledBox(patient, static_cast<QGridLayout*>(patient->layout()), 3, 3, "txtCS", QStringLiteral("Civil Status")));
-    txtCivilStatus = new QComboBox(patient);
-    txtCivilStatus->setObjectName(QStringLiteral("txtCivilStatus"));
-    txtCivilStatus->hide();
-    hospital = new HospitalPanel(this);
-    // A transaction date carries its time of day.
-    hospital->txtTransDate->setMinimumWidth(
-        hospital->txtTransDate->fontMetrics().horizontalAdvance(QStringLiteral("12/31/2026 12:00:00 AM")) + 16);
-
-    auto* exam = new QGroupBox(this);
-    exam->setObjectName(QStringLiteral("fraExam"));
-    auto* g = new QGridLayout(exam);
-    txtExamName = locked(labelledBox(exam, g, 0, 1, "txtExamName", QStringLiteral("Exam Name")));
-    g->addWidget(txtExamName, 0, 1, 1, 3);
-    txtResultDate = new platform::ui::DatePicker(exam);
-    txtResultDate->setObjectName(QStringLiteral("txtResultDate"));
-    txtResultDate->setMinimumWidth(platform::ui::twipsToPixels(1600));
-    g->addWidget(captionLabel(exam, QStringLiteral("Result Date"), txtResultDate), 0, 4);
-    g->addWidget(txtResultDate, 0, 5);
-    txtPhoneNum = locked(labelledBox(exam, g, 0, 7, "txtPhoneNum", QStringLiteral("Phone No.")));
+    QGroupBox* exam = fraExam;
+    QGridLayout* g = examGrid;
     txtTapeNum = labelledBox(exam, g, 1, 1, "txtTapeNum", QStringLiteral("Tape No."));
     txtTapeBegin = labelledBox(exam, g, 1, 3, "txtTapeBegin", QStringLiteral("Begin"));
     txtTapeEnd = labelledBox(exam, g, 1, 5, "txtTapeEnd", QStringLiteral("End"));
@@ -136,36 +103,8 @@ frm_2dEcho::frm_2dEcho(QWidget* parent)
     cmbType = new QComboBox(exam);
     cmbType->setObjectName(QStringLiteral("cmbType"));
     cmbType->hide();
-    txtHouseStreet = locked(labelledBox(exam, g, 4, 1, "txtHouseStreet", QStringLiteral("House / Street")));
-    txtBarangay = locked(labelledBox(exam, g, 4, 3, "txtBarangay", QStringLiteral("Barangay")));
-    zip = new ZipRow(exam);
-    zip->buttonListsAll = true;
-    zip->cmdZip->setObjectName(QStringLiteral("cmdReader1"));
-    locked(zip->txtZipCode);
-    zip->cmdZip->setFixedWidth(platform::ui::twipsToPixels(400));
-    auto* zipLine = new QHBoxLayout;
-    zipLine->addWidget(zip->txtZipCode, 1);
-    zipLine->addWidget(zip->cmdZip);
-    g->addWidget(captionLabel(exam, QStringLiteral("Zip Code"), zip->txtZipCode), 4, 4);
-    g->addLayout(zipLine, 4, 5);
-    g->addWidget(captionLabel(exam, QStringLiteral("Town/Prov."), zip->txtTown), 4, 6);
-    g->addWidget(zip->txtTown, 4, 7);
-    // The look-ups read the code box, by the button or by Enter, which stays in the box.
-    const StaffLookupRule byCode{StaffLookupRule::Key::CodeBox, NameStyle::DrLastCommaFirstMiddle};
-    doctor = new StaffRow(exam, "txtDoctorId", "cmdDoctor", "txtDoctor", byCode, byCode);
-    reader = new StaffRow(exam, "txtReaderId", "cmdReader", "txtReader", byCode, byCode);
-    int row = 5;
-    for (auto [caption, staff] : {std::pair{QStringLiteral("Attending Physician"), doctor}, std::pair{QStringLiteral("Cardiologist"), reader}}) {
-        locked(staff->name)->setAccessibleName(caption);
-        staff->button->setFixedWidth(platform::ui::twipsToPixels(400));
-        g->addWidget(captionLabel(exam, caption, staff->code), row, 0);
-        auto* line = new QHBoxLayout;
-        line->addWidget(staff->code, 1);
-        line->addWidget(staff->button);
-        line->addWidget(staff->name, 4);
-        g->addLayout(line, row, 1, 1, 7);
-        ++row;
-    }
+    addAddress(4);
+    addStaff(6);
 
     auto* texts = new QGroupBox(this);
     texts->setObjectName(QStringLiteral("Picture1"));
@@ -257,23 +196,7 @@ frm_2dEcho::frm_2dEcho(QWidget* parent)
     il->addWidget(rtfInterpretation, 1);
     SSTab1->addTab(interpretation, QStringLiteral("Doppler"));
 
-    txtTechnician = new TechnicianBox(this);
-    txtTechnician->setAccessibleName(QStringLiteral("Technician"));
-    cmdSave = platform::ui::namedButton(this, "cmdSave", QStringLiteral("&Save"));
-    cmdPrint = platform::ui::namedButton(this, "cmdPrint", QStringLiteral("P&rint / Save"));
-    cmdCancel = platform::ui::namedButton(this, "cmdCancel", QStringLiteral("&Cancel"));
-
-    auto* top = new QHBoxLayout;
-    top->addWidget(patient);
-    top->addWidget(hospital);
-    auto* bottom = platform::ui::buttonRow({cmdSave, cmdPrint, cmdCancel});
-    bottom->insertWidget(0, txtTechnician, 1);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addWidget(exam);
-    layout->addWidget(texts);
-    layout->addWidget(SSTab1, 1);
-    layout->addLayout(bottom);
+    layOut(this, texts, SSTab1);
 
     // Tab walks the measurements in index order, past the second "Output",
     // which comes last.
@@ -325,15 +248,13 @@ void frm_2dEcho::Form_Load()
         move(screen->availableGeometry().topLeft());
     txtTechnician->showCurrentUser();
     txtExamName->setText(windowTitle());
-    txtCivilStatus->clear();
-    for (const char* status : kCivilStatus)
-        txtCivilStatus->addItem(QLatin1String(status));
+    fillCivilStatus();
     cmbType->clear();
     cmbType->addItems({QStringLiteral("PEDIA"), QStringLiteral("ADULT")});
     cmbType->setCurrentIndex(-1);
     InitEchoGrid();
-    showPatient();
-    showRequest();
+    showPatient(hospNum_, idNum_, traits().patient);
+    showRequest(loadRequestHeader(), requestNum_);
     if (showRecord_)
         LoadEchoRecord();
 }
@@ -370,40 +291,6 @@ void frm_2dEcho::LoadEchoRecord()
     const platform::db::Rows rows = study_.stored(requestNum_);
     if (!rows.empty())
         study_.load(rows.first(), server::exam::client2dEchoByPlace());
-}
-
-void frm_2dEcho::showPatient()
-{
-    auto& s = session::state();
-    const PatientHeader h = loadPatientHeader(hospNum_, idNum_, traits().patient);
-    patient->show(h);
-    hospital->show(h);
-    txtHouseStreet->setText(h.houseStreet);
-    txtBarangay->setText(h.barangay);
-    zip->show(h);
-    txtPhoneNum->setText(h.source == PatientHeader::Source::PatientMaster ? s.gPatientMaster->TelNumber : QString());
-    txtCS->clear();
-    if (h.source == PatientHeader::Source::None)
-        return;
-    // A status not on file is single; a number outside the list shows nothing.
-    bool number = true;
-    const int status = h.civilStatus.trimmed().isEmpty() ? 1 : h.civilStatus.trimmed().toInt(&number);
-    txtCivilStatus->setCurrentIndex(number && status >= 0 && status < txtCivilStatus->count() ? status : -1);
-    txtCS->setText(txtCivilStatus->currentText());
-}
-
-void frm_2dEcho::showRequest()
-{
-    const std::optional<RequestHeader> r = loadRequestHeader();
-    if (!r)
-        return;
-    hospital->txtRequestNum->setText(requestNum_);
-    hospital->txtTransDate->setText(r->transDate.isValid() ? platform::toGeneralDate(r->transDate) : QString());
-    txtResultDate->setValue(r->resultDate.isValid() ? QVariant(r->resultDate) : QVariant());
-    if (r->doctor)
-        doctor->set(r->doctor->ResultCode, doctorName(*r->doctor, NameStyle::DrFirstLast));
-    if (r->reader)
-        reader->set(r->reader->ResultCode, doctorName(*r->reader, NameStyle::DrFirstLast));
 }
 
 ResultSaveContext frm_2dEcho::saveContext() const

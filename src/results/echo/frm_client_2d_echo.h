@@ -3,6 +3,7 @@
 // the study header with its tape, vital signs and study quality, two rows
 // of M-mode and one of Doppler measurements without normal values, the
 // valve and wall-motion grid and the findings, written to its own table.
+#include "results/framework/frames/echo_2d_header.h"
 #include "results/framework/result_form.h"
 #include "results/framework/study_binding.h"
 
@@ -13,7 +14,6 @@ class QComboBox;
 class QLineEdit;
 
 namespace platform::ui {
-class DatePicker;
 class FlexGrid;
 class GridCellEditor;
 class RichTextBox;
@@ -22,13 +22,8 @@ class TabControl;
 
 namespace results {
 
-class HospitalPanel;
-class PatientPanel;
-class StaffRow;
-class TechnicianBox;
-class ZipRow;
 
-class frm_2dEcho : public ResultForm {
+class frm_2dEcho : public ResultForm, public Echo2dHeader {
     Q_OBJECT
 public:
     explicit frm_2dEcho(QWidget* parent = nullptr);
@@ -37,25 +32,15 @@ public:
     void cmdPrint_Click() { runSave(SaveTrigger::PrintSave); }
     void Save_Heart() { runSave(SaveTrigger::Save); }
 
-    PatientPanel* patient;
-    HospitalPanel* hospital;
-    QLineEdit* txtCS;
-    QComboBox* txtCivilStatus; // never shown: the civil-status number as its text
-    TechnicianBox* txtTechnician;
-    QLineEdit *txtExamName, *txtPhoneNum, *txtTapeNum, *txtTapeBegin, *txtTapeEnd, *txtHeight, *txtWeight, *txtBP, *txtHR, *txtRHY;
-    QLineEdit *txtHouseStreet, *txtBarangay;
+    QLineEdit *txtTapeNum, *txtTapeBegin, *txtTapeEnd, *txtHeight, *txtWeight, *txtBP, *txtHR, *txtRHY;
     QCheckBox *chkQuality, *chkExcellent, *chkGood, *chkFair, *chkPoor;
-    platform::ui::DatePicker* txtResultDate;
     QComboBox* cmbType; // never shown, so no type is ever chosen
-    ZipRow* zip;
-    StaffRow *doctor, *reader;
     platform::ui::RichTextBox *rtfReason, *rtfTestStartEnd, *rtfInterpretation;
     platform::ui::TabControl* SSTab1;
     QVector<QLineEdit*> txtResult; // 27
     QVector<QLineEdit*> txtNormal; // 18, never filled
     platform::ui::FlexGrid* flxDoppler;
     platform::ui::GridCellEditor* txtEntry;
-    QPushButton *cmdSave, *cmdPrint, *cmdCancel;
 
 protected:
     void Form_Load() override;
@@ -66,8 +51,6 @@ protected:
 private:
     void InitEchoGrid();
     void LoadEchoRecord();
-    void showPatient();
-    void showRequest();
 
     StudyBinding study_;
 };
