@@ -17,10 +17,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace results {
 
@@ -168,8 +170,6 @@ frm_2dEcho::frm_2dEcho(QWidget* parent)
     flxDoppler = new platform::ui::FlexGrid(findings);
     flxDoppler->setObjectName(QStringLiteral("flxDoppler"));
     flxDoppler->setAccessibleName(QStringLiteral("Valves and wall motion"));
-    // The headings of the 400-twip first row take two lines.
-    flxDoppler->setWordWrap(true);
     platform::ui::CellEditorPolicy cellPolicy;
     cellPolicy.firstRow = 1;
     cellPolicy.lastRow = 4;
@@ -253,6 +253,8 @@ void frm_2dEcho::Form_Load()
     cmbType->addItems({QStringLiteral("PEDIA"), QStringLiteral("ADULT")});
     cmbType->setCurrentIndex(-1);
     InitEchoGrid();
+    layout()->activate();
+    resize(size().expandedTo(minimumSizeHint()));
     showPatient(hospNum_, idNum_, traits().patient);
     showRequest(loadRequestHeader(), requestNum_);
     if (showRecord_)
@@ -266,8 +268,6 @@ void frm_2dEcho::InitEchoGrid()
     flxDoppler->setFixedRows(1);
     flxDoppler->setFixedCols(1);
     flxDoppler->setRowHeight(0, 400);
-    for (int c = 1; c <= 12; ++c)
-        flxDoppler->setColWidth(c, c <= 5 || c == 9 ? 1200 : 450);
     for (int r = 0; r <= 4; ++r)
         for (int c = 0; c <= 12; ++c)
             flxDoppler->setTextMatrix(r, c, QString());
@@ -283,6 +283,14 @@ void frm_2dEcho::InitEchoGrid()
             flxDoppler->setTextMatrix(1, caption + 1 + i, QLatin1String(kPmd[i]));
         }
     }
+    // Each heading shows whole in the workstation's font: a column is widened to it,
+    const QFontMetrics heading = flxDoppler->horizontalHeader()->fontMetrics();
+    for (int c = 1; c <= 12; ++c)
+        flxDoppler->setColWidth(c, std::max(c <= 5 || c == 9 ? 1200 : 450,
+                                            platform::ui::pixelsToTwips(heading.horizontalAdvance(flxDoppler->TextMatrix(0, c)) + 12)));
+    // and the page widens to the whole grid.
+    flxDoppler->setMinimumWidth(flxDoppler->horizontalHeader()->length() + flxDoppler->verticalHeader()->sizeHint().width()
+                                + 2 * flxDoppler->frameWidth() + 4);
     flxDoppler->setCurrentCell(1, 1);
 }
 

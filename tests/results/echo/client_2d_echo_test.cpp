@@ -345,8 +345,9 @@ TEST_P(Client2dEchoTest, TheGridAndTheMeasurementsWalkAsLaidOut)
         EXPECT_EQ(form.flxDoppler->TextMatrix(2, 2), "mild");
         EXPECT_EQ(form.flxDoppler->TextMatrix(0, 5), "Wall Motion Abnormalities");
         EXPECT_EQ(form.flxDoppler->TextMatrix(4, 0), "Pulmonary");
-        EXPECT_EQ(form.flxDoppler->ColWidth(9), 1200);
+        EXPECT_EQ(form.flxDoppler->ColWidth(1), 1200);
         EXPECT_EQ(form.flxDoppler->ColWidth(10), 450);
+        EXPECT_GT(form.flxDoppler->ColWidth(9), 1200) << "widened to its heading";
 
         form.SSTab1->setCurrentIndex(0);
         const std::pair<int, const char*> enters[] = {{0, "txtResult_1"}, {7, "txtResult_9"}, {17, "txtResult_18"}, {26, "txtResult_8"}};
