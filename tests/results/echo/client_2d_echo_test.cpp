@@ -214,10 +214,13 @@ TEST_P(Client2dEchoTest, AStoredResultReopensAsSavedAndSavesAgain)
     EXPECT_FALSE(open(false, [&](frm_2dEcho& form) {
         fillEverything(form);
         form.txtResultDate->setFocus();
+        form.txtResultDate->setCurrentSection(QDateTimeEdit::YearSection);
         QTest::keyClick(form.txtResultDate, Qt::Key_Up); // a later result date is kept
         resultDate = form.txtResultDate->Value().toDateTime();
         QTest::mouseClick(form.cmdSave, Qt::LeftButton);
     }));
+    EXPECT_GT(resultDate.date(), QDate::currentDate());
+    EXPECT_EQ(ws.messageTexts(), QStringList{"Data Successfully Saved."});
     EXPECT_EQ(one(db, "SELECT RequestStatus FROM Cardio..tbHrtMaster"), "W");
     EXPECT_EQ(one(db, "SELECT RecordStatus FROM Station..tbNurseCommunicationFile"), "W");
 
