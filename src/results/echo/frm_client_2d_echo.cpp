@@ -177,13 +177,7 @@ frm_2dEcho::frm_2dEcho(QWidget* parent)
     cellPolicy.lastCol = 12;
     cellPolicy.locked = [](int, int col) { return captionColumn(col); };
     cellPolicy.next = &nextEchoCell;
-    txtEntry = new platform::ui::GridCellEditor(flxDoppler, cellPolicy);
-    txtEntry->setObjectName(QStringLiteral("txtEntry"));
-    txtEntry->setAccessibleName(QStringLiteral("Grid cell"));
-    QPalette cyan = txtEntry->palette();
-    cyan.setColor(QPalette::Base, QColor(0, 255, 255));
-    txtEntry->setPalette(cyan);
-    txtEntry->setFont(QFont(QStringLiteral("Arial"), 9));
+    txtEntry = echoCellEditor(flxDoppler, cellPolicy, QStringLiteral("Grid cell"));
     fl->addWidget(flxDoppler);
     SSTab1->addTab(findings, QStringLiteral("Findings"));
 

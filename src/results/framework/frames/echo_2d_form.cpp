@@ -259,13 +259,7 @@ Echo2dForm::Echo2dForm(const QString& objectName, const QString& caption, FormTr
     platform::ui::CellEditorPolicy cellPolicy;
     if (edition == Echo2dEdition::TreadmillStress)
         cellPolicy.escape = platform::ui::EscapeAction::Reopen;
-    txtEntry = new platform::ui::GridCellEditor(flxDoppler, cellPolicy);
-    txtEntry->setObjectName(QStringLiteral("txtEntry"));
-    txtEntry->setAccessibleName(QStringLiteral("Doppler cell"));
-    QPalette cyan = txtEntry->palette();
-    cyan.setColor(QPalette::Base, QColor(0, 255, 255));
-    txtEntry->setPalette(cyan);
-    txtEntry->setFont(QFont(QStringLiteral("Arial"), 9));
+    txtEntry = echoCellEditor(flxDoppler, cellPolicy, QStringLiteral("Doppler cell"));
     dl->addWidget(flxDoppler);
     SSTab1->addTab(dopplerPage, QStringLiteral("Doppler"));
     if (dobutamine) {

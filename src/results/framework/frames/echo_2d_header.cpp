@@ -3,6 +3,7 @@
 #include "platform/core/date_text.h"
 #include "platform/ui/date_picker.h"
 #include "platform/ui/form_layout.h"
+#include "platform/ui/grid_cell_editor.h"
 #include "platform/ui/modal.h"
 #include "results/framework/result_parts.h"
 #include "session/session.h"
@@ -37,6 +38,19 @@ FormTraits echo2dTraits(const QString& logBookLetter)
     t.afterPrintSave = AfterSave::Close;
     t.printAfterClose = true;
     return t;
+}
+
+platform::ui::GridCellEditor* echoCellEditor(platform::ui::FlexGrid* grid, const platform::ui::CellEditorPolicy& policy,
+                                             const QString& accessibleName)
+{
+    auto* box = new platform::ui::GridCellEditor(grid, policy);
+    box->setObjectName(QStringLiteral("txtEntry"));
+    box->setAccessibleName(accessibleName);
+    QPalette cyan = box->palette();
+    cyan.setColor(QPalette::Base, QColor(0, 255, 255));
+    box->setPalette(cyan);
+    box->setFont(QFont(QStringLiteral("Arial"), 9));
+    return box;
 }
 
 Echo2dHeader::Echo2dHeader(QWidget* form)

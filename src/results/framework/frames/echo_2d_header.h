@@ -15,7 +15,10 @@ class QPushButton;
 
 namespace platform::ui {
 class DatePicker;
-}
+class FlexGrid;
+class GridCellEditor;
+struct CellEditorPolicy;
+} // namespace platform::ui
 
 namespace results {
 
@@ -29,6 +32,10 @@ class ZipRow;
 // patient's town is not looked up from the zip code; Print / Save prints
 // once the form has closed.
 FormTraits echo2dTraits(const QString& logBookLetter);
+
+// The grid's cell box "txtEntry", cyan, in Arial 9.
+platform::ui::GridCellEditor* echoCellEditor(platform::ui::FlexGrid* grid, const platform::ui::CellEditorPolicy& policy,
+                                             const QString& accessibleName);
 
 // A base of each 2-D echo form, beside its result form.
 class Echo2dHeader {
