@@ -9,6 +9,7 @@
 #include "results/cerebro_abdominal/frm_transcranial.h"
 #include "results/ecg/frm_add_ecg.h"
 #include "results/echo/frm_2d_echo.h"
+#include "results/echo/frm_client_2d_echo.h"
 #include "results/echo/frm_dobu_stress_echo.h"
 #include "results/echo/frm_treadmill_stress_echo.h"
 #include "results/echo/frm_echo_cardio.h"
@@ -35,6 +36,7 @@ int main(int argc, char** argv)
     results::installEcgForms();
     results::installEchoForms();
     results::install2dEchoForms();
+    results::installClient2dEchoForms();
     results::installCardiosonogramForms();
     results::installClientEchoForms();
     results::installDobuStressEchoForms();

@@ -13,18 +13,6 @@ namespace results {
 
 namespace {
 
-FormTraits echo2dTraits()
-{
-    FormTraits t;
-    t.header = HeaderSource::DirectRows;
-    // A cash patient's town is not looked up from the zip code.
-    t.patient = {true, false, false};
-    t.tail = {{TailValue::Letter, QStringLiteral("A")}};
-    t.afterPrintSave = AfterSave::Close;
-    t.printAfterClose = true;
-    return t;
-}
-
 // Which stored value each box of the form carries, by the writer's argument.
 constexpr std::pair<const char*, const char*> kBoxes[] = {
     {"LVIDed", "txtLVIDed"},         {"LVIDes", "txtLVIDes"},       {"LVvolEd", "txtLVed"},        {"LVvolEs", "txtLVes"},
@@ -40,7 +28,7 @@ constexpr std::pair<const char*, const char*> kBoxes[] = {
 } // namespace
 
 frm2dEcho::frm2dEcho(QWidget* parent)
-    : Echo2dForm(QStringLiteral("frm2dEcho"), QStringLiteral("2-D Echocardiogram Report"), echo2dTraits(), Echo2dEdition::TwoD, parent)
+    : Echo2dForm(QStringLiteral("frm2dEcho"), QStringLiteral("2-D Echocardiogram Report"), echo2dTraits(QStringLiteral("A")), Echo2dEdition::TwoD, parent)
 {
     // The load fills the boxes in this order: the request number first, the
     // patient type after the findings (its choice then keeps them), the grid last.

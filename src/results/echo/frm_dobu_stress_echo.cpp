@@ -16,18 +16,6 @@ namespace {
 
 using Record = clsDobuStressEcho;
 
-FormTraits dobuEchoTraits()
-{
-    FormTraits t;
-    t.header = HeaderSource::DirectRows;
-    // A cash patient's town is not looked up from the zip code.
-    t.patient = {true, false, false};
-    t.tail = {{TailValue::Letter, QStringLiteral("N")}};
-    t.afterPrintSave = AfterSave::Close;
-    t.printAfterClose = true;
-    return t;
-}
-
 // Which member each one-line box carries.
 constexpr std::pair<Record::Field, const char*> kBoxes[] = {
     {Record::kLVIDed, "txtLVIDed"},         {Record::kLVIDes, "txtLVIDes"},         {Record::kLVvolEd, "txtLVed"},
@@ -48,7 +36,7 @@ constexpr std::pair<Record::Field, const char*> kBoxes[] = {
 } // namespace
 
 frmDobuStressEcho::frmDobuStressEcho(QWidget* parent)
-    : Echo2dForm(QStringLiteral("frmDobuStressEcho"), QStringLiteral("Dobutamine Stress Echo"), dobuEchoTraits(),
+    : Echo2dForm(QStringLiteral("frmDobuStressEcho"), QStringLiteral("Dobutamine Stress Echo"), echo2dTraits(QStringLiteral("N")),
                  Echo2dEdition::DobutamineStress, parent)
 {
 }

@@ -23,18 +23,6 @@ namespace {
 
 using Record = clsStressEcho;
 
-FormTraits treadmillEchoTraits()
-{
-    FormTraits t;
-    t.header = HeaderSource::DirectRows;
-    // A cash patient's town is not looked up from the zip code.
-    t.patient = {true, false, false};
-    t.tail = {{TailValue::Letter, QStringLiteral("V")}};
-    t.afterPrintSave = AfterSave::Close;
-    t.printAfterClose = true;
-    return t;
-}
-
 // Which member each one-line box of the frame carries.
 constexpr std::pair<Record::Field, const char*> kBoxes[] = {
     {Record::kLVIDed, "txtLVIDed"},         {Record::kLVIDes, "txtLVIDes"},         {Record::kLVvolEd, "txtLVed"},
@@ -55,7 +43,7 @@ constexpr Record::Field kConclusions[] = {Record::kConclusion1, Record::kConclus
 } // namespace
 
 frmTreadmillStressEcho::frmTreadmillStressEcho(QWidget* parent)
-    : Echo2dForm(QStringLiteral("frmTreadmillStressEcho"), QStringLiteral("Treadmill Stress Echo"), treadmillEchoTraits(),
+    : Echo2dForm(QStringLiteral("frmTreadmillStressEcho"), QStringLiteral("Treadmill Stress Echo"), echo2dTraits(QStringLiteral("V")),
                  Echo2dEdition::TreadmillStress, parent)
 {
     using platform::ui::captionLabel;

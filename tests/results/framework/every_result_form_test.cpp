@@ -9,6 +9,7 @@
 #include "results/cerebro_abdominal/frm_cerebro.h"
 #include "results/cerebro_abdominal/frm_transcranial.h"
 #include "results/ecg/frm_add_ecg.h"
+#include "results/echo/frm_client_2d_echo.h"
 #include "results/echo/frm_echo_cardio.h"
 #include "results/echo/frm_echo_cardiosonogram.h"
 #include "results/echo/frm_echo_cardio_zun.h"
@@ -78,6 +79,7 @@ const FormButtons kForms[] = {
     {"frmCerebro", "cmdCancel", "txtFileNum"},
     {"frmAbdominalAorta", "cmdCancel", "txtFileNum"},
     {"frmAdd2DEcho", "cmdCancel", "txtHR1"},
+    {"frm_2dEcho", "cmdCancel", "txtResult_0"},
 };
 
 class EveryResultFormTest : public ::testing::TestWithParam<support::Backend> {
@@ -100,6 +102,7 @@ protected:
         installDuplexForms();
         installCarotidAbdominalForms();
         installPackageForms();
+        installClient2dEchoForms();
     }
 
     // Opens the form on `request` as the dispatch does; `script` drives it shown and active.
@@ -164,7 +167,7 @@ TEST_P(EveryResultFormTest, ASaveOfARequestThatWasNotFoundIsRefused)
                  {"frmEchoCardiosonogram", "cmdSave"}, {"frmTranscranialScan", "cmdSave"}, {"frmTranscranial", "cmdVerify"},
                  {"frmAddECG", "cmdSave"}, {"frmArterialUpper", "cmdSave"}, {"frmDobuStress", "cmdSave"},
                  {"frmAnkle", "cmdSave"}, {"frmEchoPedia", "cmdSave"},
-                 {"frmCerebro", "cmdSave"}, {"frmDobutamine", "cmdSave"},
+                 {"frmCerebro", "cmdSave"}, {"frmDobutamine", "cmdSave"}, {"frm_2dEcho", "cmdSave"},
                  {"frmEchoCardio_ZUN", "cmdSave"}, {"frmEchoCardio_MOSK", "cmdSave"},
                  {"frmAbdominalAorta", "cmdSave"}};
     for (const auto& [form, save] : forms) {

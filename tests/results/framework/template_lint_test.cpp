@@ -111,7 +111,7 @@ const Printed kTemplates[] = {
     {"CardioResult.rpt",
      {"Section", "HospitalName", "HospitalAddress", "UserID", "FileCaption", "UserInitial", "Spare", "ReaderTitle", "HospitalTitle",
       "ResultCaption"}},                                  // frmEntry
-    {"Exam2dEcho.rpt", {"RequestNum", "PatientType"}},   // frm2dEcho
+    {"Exam2dEcho.rpt", {"RequestNum", "PatientType"}},   // frm2dEcho, frm_2dEcho
     {"ExamDobuEcho.rpt", {"HospitalName", "HospitalAddress", "RequestNum"}}, // frmDobuStressEcho
     {"ExamTreadmillEcho.rpt", {"HospitalName", "HospitalAddress", "RequestNum"}}, // frmTreadmillStressEcho
     {"Result2DEcho_BRV.rpt", {"RequestNum"}},             // clsHeartViewer

@@ -87,7 +87,6 @@ constexpr std::pair<const char*, const char*> kStressBoxes[] = {
     {"txtBSA", "BSA"}, {"txtBMI", "BMI"}, {"txtHR", "HR"}, {"txtBP", "BP"}, {"txtStudyQuality", "Study Quality"}, {"txtECG", "ECG"},
 };
 
-const char* const kCivilStatus[] = {"Child", "Single", "Married", "Widow", "Separated", "Divorced"};
 const char* const kValves[] = {"Doppler", "Mitral", "Tricuspid", "Aortic", "Pulmonic"};
 const char* const kDopplerRows[] = {"Peak Vel (m/sec)", "Peak Grad (mmHg)", "Regurg Fraction (%)", "Deceleration Time", "IVRT"};
 
@@ -118,7 +117,7 @@ bool hasStored2dEcho(const QString& requestNum)
 } // namespace
 
 Echo2dForm::Echo2dForm(const QString& objectName, const QString& caption, FormTraits traits, Echo2dEdition edition, QWidget* parent)
-    : ResultForm(objectName, std::move(traits), parent), edition_(edition)
+    : ResultForm(objectName, std::move(traits), parent), Echo2dHeader(this), edition_(edition)
 {
     const bool stress = edition != Echo2dEdition::TwoD;
     const bool dobutamine = edition == Echo2dEdition::DobutamineStress;
@@ -129,27 +128,8 @@ Echo2dForm::Echo2dForm(const QString& objectName, const QString& caption, FormTr
     setWindowTitle(caption);
     setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
 
-    patient = new PatientPanel(this);
-    txtCS = locked(labelledBox(patient, static_cast<QGridLayout*>(patient->layout()), 3, 3, "txtCS", QStringLiteral("Civil Status")));
-    txtCivilStatus = new QComboBox(patient);
-    txtCivilStatus->setObjectName(QStringLiteral("txtCivilStatus"));
-    txtCivilStatus->hide();
-    hospital = new HospitalPanel(this);
-    // A transaction date carries its time of day.
-    hospital->txtTransDate->setMinimumWidth(
-        hospital->txtTransDate->fontMetrics().horizontalAdvance(QStringLiteral("12/31/2026 12:00:00 AM")) + 16);
-
-    auto* exam = new QGroupBox(this);
-    exam->setObjectName(QStringLiteral("fraExam"));
-    auto* g = new QGridLayout(exam);
-    txtExamName = locked(labelledBox(exam, g, 0, 1, "txtExamName", QStringLiteral("Exam Name")));
-    g->addWidget(txtExamName, 0, 1, 1, 3);
-    txtResultDate = new platform::ui::DatePicker(exam);
-    txtResultDate->setObjectName(QStringLiteral("txtResultDate"));
-    txtResultDate->setMinimumWidth(platform::ui::twipsToPixels(1600));
-    g->addWidget(captionLabel(exam, QStringLiteral("Result Date"), txtResultDate), 0, 4);
-    g->addWidget(txtResultDate, 0, 5);
-    txtPhoneNum = locked(labelledBox(exam, g, 0, 7, "txtPhoneNum", QStringLiteral("Phone No.")));
+    QGroupBox* exam = fraExam;
+    QGridLayout* g = examGrid;
     txtFileNum = labelledBox(exam, g, 1, 1, "txtFileNum", QStringLiteral("File No."));
     txtTapeNum = labelledBox(exam, g, 1, 3, "txtTapeNum", QStringLiteral("Tape No."));
     txtHeight = labelledBox(exam, g, 1, 5, "txtHeight", QStringLiteral("Height"));
@@ -165,36 +145,8 @@ Echo2dForm::Echo2dForm(const QString& objectName, const QString& caption, FormTr
     } else {
         cmbType = labelledBox<QComboBox>(exam, g, 2, 1, "cmbType", QStringLiteral("Patient Type"));
     }
-    txtHouseStreet = locked(labelledBox(exam, g, 2, 3, "txtHouseStreet", QStringLiteral("House / Street")));
-    txtBarangay = locked(labelledBox(exam, g, 2, 5, "txtBarangay", QStringLiteral("Barangay")));
-    zip = new ZipRow(exam);
-    zip->buttonListsAll = true;
-    zip->cmdZip->setObjectName(QStringLiteral("cmdReader1"));
-    locked(zip->txtZipCode);
-    zip->cmdZip->setFixedWidth(platform::ui::twipsToPixels(400));
-    auto* zipLine = new QHBoxLayout;
-    zipLine->addWidget(zip->txtZipCode, 1);
-    zipLine->addWidget(zip->cmdZip);
-    g->addWidget(captionLabel(exam, QStringLiteral("Zip Code"), zip->txtZipCode), 2, 6);
-    g->addLayout(zipLine, 2, 7);
-    g->addWidget(captionLabel(exam, QStringLiteral("Town/Prov."), zip->txtTown), 3, 0);
-    g->addWidget(zip->txtTown, 3, 1, 1, 3);
-    // The look-ups read the code box, by the button or by Enter, which stays in the box.
-    const StaffLookupRule byCode{StaffLookupRule::Key::CodeBox, NameStyle::DrLastCommaFirstMiddle};
-    doctor = new StaffRow(exam, "txtDoctorId", "cmdDoctor", "txtDoctor", byCode, byCode);
-    reader = new StaffRow(exam, "txtReaderId", "cmdReader", "txtReader", byCode, byCode);
-    int row = 4;
-    for (auto [caption, staff] : {std::pair{QStringLiteral("Attending Physician"), doctor}, std::pair{QStringLiteral("Cardiologist"), reader}}) {
-        locked(staff->name)->setAccessibleName(caption);
-        staff->button->setFixedWidth(platform::ui::twipsToPixels(400));
-        g->addWidget(captionLabel(exam, caption, staff->code), row, 0);
-        auto* line = new QHBoxLayout;
-        line->addWidget(staff->code, 1);
-        line->addWidget(staff->button);
-        line->addWidget(staff->name, 4);
-        g->addLayout(line, row, 1, 1, 7);
-        ++row;
-    }
+    addAddress(2);
+    addStaff(4);
 
     auto* clinical = new QGroupBox(QStringLiteral("Clinical Information"), this);
     clinical->setObjectName(QStringLiteral("Picture1"));
@@ -307,13 +259,7 @@ Echo2dForm::Echo2dForm(const QString& objectName, const QString& caption, FormTr
     platform::ui::CellEditorPolicy cellPolicy;
     if (edition == Echo2dEdition::TreadmillStress)
         cellPolicy.escape = platform::ui::EscapeAction::Reopen;
-    txtEntry = new platform::ui::GridCellEditor(flxDoppler, cellPolicy);
-    txtEntry->setObjectName(QStringLiteral("txtEntry"));
-    txtEntry->setAccessibleName(QStringLiteral("Doppler cell"));
-    QPalette cyan = txtEntry->palette();
-    cyan.setColor(QPalette::Base, QColor(0, 255, 255));
-    txtEntry->setPalette(cyan);
-    txtEntry->setFont(QFont(QStringLiteral("Arial"), 9));
+    txtEntry = echoCellEditor(flxDoppler, cellPolicy, QStringLiteral("Doppler cell"));
     dl->addWidget(flxDoppler);
     SSTab1->addTab(dopplerPage, QStringLiteral("Doppler"));
     if (dobutamine) {
@@ -330,23 +276,7 @@ Echo2dForm::Echo2dForm(const QString& objectName, const QString& caption, FormTr
         SSTab1->addTab(interpretation, QStringLiteral("Interpretation"));
     }
 
-    txtTechnician = new TechnicianBox(this);
-    txtTechnician->setAccessibleName(QStringLiteral("Technician"));
-    cmdSave = platform::ui::namedButton(this, "cmdSave", QStringLiteral("&Save"));
-    cmdPrint = platform::ui::namedButton(this, "cmdPrint", QStringLiteral("P&rint / Save"));
-    cmdCancel = platform::ui::namedButton(this, "cmdCancel", QStringLiteral("&Cancel"));
-
-    auto* top = new QHBoxLayout;
-    top->addWidget(patient);
-    top->addWidget(hospital);
-    auto* bottom = platform::ui::buttonRow({cmdSave, cmdPrint, cmdCancel});
-    bottom->insertWidget(0, txtTechnician, 1);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addWidget(exam);
-    layout->addWidget(clinical);
-    layout->addWidget(SSTab1, 1);
-    layout->addLayout(bottom);
+    layOut(this, clinical, SSTab1);
 
     // Tab walks the measurements in their captions' order across the three
     // blocks, on the stress echo first of all and on into the studies.
@@ -400,9 +330,7 @@ void Echo2dForm::Form_Load()
         move(screen->availableGeometry().topLeft());
     txtTechnician->showCurrentUser();
     txtExamName->setText(windowTitle());
-    txtCivilStatus->clear();
-    for (const char* status : kCivilStatus)
-        txtCivilStatus->addItem(QLatin1String(status));
+    fillCivilStatus();
     cmbType->clear();
     const bool stress = edition_ != Echo2dEdition::TwoD;
     if (stress) {
@@ -412,8 +340,8 @@ void Echo2dForm::Form_Load()
         cmbType->setCurrentIndex(-1);
     }
     InitDopplerGrid();
-    showPatient();
-    showRequest();
+    showPatient(hospNum_, idNum_, traits().patient);
+    showRequest(loadRequestHeader(), requestNum_);
     if (showRecord_) {
         RecordToForm();
         LoadFormTypeNormals();
@@ -460,42 +388,6 @@ void Echo2dForm::InitDopplerGrid()
             flxDoppler->setTextMatrix(r, c, QString());
     }
     flxDoppler->setCurrentCell(1, 1);
-}
-
-void Echo2dForm::showPatient()
-{
-    auto& s = session::state();
-    const PatientHeader h = loadPatientHeader(hospNum_, idNum_, traits().patient);
-    patient->show(h);
-    hospital->show(h);
-    txtHouseStreet->setText(h.houseStreet);
-    // The street shows whole: the box widens to it.
-    txtHouseStreet->setMinimumWidth(txtHouseStreet->fontMetrics().horizontalAdvance(h.houseStreet) + 12);
-    txtBarangay->setText(h.barangay);
-    zip->show(h);
-    txtPhoneNum->setText(h.source == PatientHeader::Source::PatientMaster ? s.gPatientMaster->TelNumber : QString());
-    txtCS->clear();
-    if (h.source == PatientHeader::Source::None)
-        return;
-    // A status not on file is single; a number outside the list shows nothing.
-    bool number = true;
-    const int status = h.civilStatus.trimmed().isEmpty() ? 1 : h.civilStatus.trimmed().toInt(&number);
-    txtCivilStatus->setCurrentIndex(number && status >= 0 && status < txtCivilStatus->count() ? status : -1);
-    txtCS->setText(txtCivilStatus->currentText());
-}
-
-void Echo2dForm::showRequest()
-{
-    const std::optional<RequestHeader> r = loadRequestHeader();
-    if (!r)
-        return;
-    hospital->txtRequestNum->setText(requestNum_);
-    hospital->txtTransDate->setText(r->transDate.isValid() ? platform::toGeneralDate(r->transDate) : QString());
-    txtResultDate->setValue(r->resultDate.isValid() ? QVariant(r->resultDate) : QVariant());
-    if (r->doctor)
-        doctor->set(r->doctor->ResultCode, doctorName(*r->doctor, NameStyle::DrFirstLast));
-    if (r->reader)
-        reader->set(r->reader->ResultCode, doctorName(*r->reader, NameStyle::DrFirstLast));
 }
 
 bool Echo2dForm::showNormals(const QString& formCode, bool withFindings)

@@ -12,6 +12,7 @@
 // dobutamine study's entries, with the study number in the exam frame; its
 // member adds its own conclusion page, and Escape in the Doppler grid
 // reopens the cell's box.
+#include "results/framework/frames/echo_2d_header.h"
 #include "results/framework/result_form.h"
 
 #include <QHash>
@@ -24,7 +25,6 @@ class QPushButton;
 class QTimer;
 
 namespace platform::ui {
-class DatePicker;
 class FlexGrid;
 class GridCellEditor;
 class RichTextBox;
@@ -33,15 +33,10 @@ class TabControl;
 
 namespace results {
 
-class HospitalPanel;
-class PatientPanel;
-class StaffRow;
-class TechnicianBox;
-class ZipRow;
 
 enum class Echo2dEdition { TwoD, DobutamineStress, TreadmillStress };
 
-class Echo2dForm : public ResultForm {
+class Echo2dForm : public ResultForm, public Echo2dHeader {
     Q_OBJECT
 public:
     // Save, or Print / Save: the 2-D echo refuses them until a patient type is picked.
@@ -60,16 +55,8 @@ public:
     // Shows the right atrium and the Doppler page only for the configured reader.
     void ShowRaAndDoppler();
 
-    PatientPanel* patient;
-    HospitalPanel* hospital;
-    QLineEdit* txtCS;
-    QComboBox* txtCivilStatus; // never shown: the civil-status number as its text
-    TechnicianBox* txtTechnician;
-    QLineEdit *txtExamName, *txtPhoneNum, *txtFileNum, *txtTapeNum, *txtHeight, *txtWeight, *txtHouseStreet, *txtBarangay;
-    platform::ui::DatePicker* txtResultDate;
+    QLineEdit *txtFileNum, *txtTapeNum, *txtHeight, *txtWeight;
     QComboBox* cmbType;
-    ZipRow* zip;
-    StaffRow *doctor, *reader;
     platform::ui::RichTextBox *rtfClinical, *rtfFindings;
     platform::ui::TabControl* SSTab1;
     QLabel* lblRA;
@@ -83,7 +70,6 @@ public:
     QPlainTextEdit *txtIndication = nullptr, *txtSummary = nullptr, *txtProcedurePerformed = nullptr, *txtTermination = nullptr,
                    *txtMedications = nullptr;
     platform::ui::RichTextBox *rtfInterpretation = nullptr, *rtfConclusion = nullptr;
-    QPushButton *cmdSave, *cmdPrint, *cmdCancel;
 
 protected:
     Echo2dForm(const QString& objectName, const QString& caption, FormTraits traits, Echo2dEdition edition,
@@ -99,8 +85,6 @@ protected:
 
 private:
     void InitDopplerGrid();
-    void showPatient();
-    void showRequest();
     void LoadFormTypeNormals();
     // The stress echo's normals on every opening: the "A" row while the
     // request has no stored 2-D echo row.
