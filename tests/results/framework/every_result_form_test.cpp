@@ -62,6 +62,8 @@ const FormButtons kForms[] = {
     {"frmVenousDuplexUpper", "cmdClose", nullptr},
     {"frmCardiography", "cmdClose", nullptr},
     {"frmAnkle", "cmdClose", nullptr},
+    {"frmRenalArtery", "cmdClose", nullptr},
+    {"frmArterialDuplexLower", "cmdClose", nullptr},
     {"frm24HourBP", "Command1", nullptr},
     {"frmDobutamine", "cmdClose", nullptr},
     {"frmAddVenousLower", "Command1", "txtFileNum"},
@@ -156,6 +158,7 @@ TEST_P(EveryResultFormTest, ASaveOfARequestThatWasNotFoundIsRefused)
                  {"frmEchoCardiosonogram", "cmdSave"}, {"frmTranscranialScan", "cmdSave"}, {"frmTranscranial", "cmdVerify"},
                  {"frmAddECG", "cmdSave"}, {"frmArterialUpper", "cmdSave"}, {"frmDobuStress", "cmdSave"},
                  {"frmAnkle", "cmdSave"}, {"frmEchoPedia", "cmdSave"},
+                 {"frmRenalArtery", "cmdSave"}, {"frmArterialDuplexLower", "cmdSave"},
                  {"frmCerebro", "cmdSave"}, {"frmDobutamine", "cmdSave"}};
     for (const auto& [form, save] : forms) {
         SCOPED_TRACE(form);
