@@ -6,6 +6,7 @@
 #include "platform/ui/modal.h"
 #include "platform/ui/tab_control.h"
 #include "platform/ui/text_editor.h"
+#include "results/framework/result_parts.h"
 #include "results/vascular/duplex_notes.h"
 #include "results/vascular/duplex_row_labels.h"
 #include "server/exam_tables/exam_renal_artery.h"
@@ -132,7 +133,7 @@ frmRenalArtery::frmRenalArtery(QWidget* parent) : DuplexForm(renalDesign(), pare
     txtInterpretation = notes.txtInterpretation;
     body->addWidget(SSTab2, 2);
 
-    orderFocus({txtFileNum, txtResultDate, txtTechnologist, txtIndication, txtSummary}, {},
+    orderFocus({txtFileNum, txtResultDate, txtTechnologist, txtIndication, txtSummary}, {fellow->name},
                QList<QWidget*>{SSTab1, flxNormal, flxRenal, flxSize, chkAbdominal, chkArtery, chkRenalRight, chkRenalLeft, txtPSV, SSTab2,
                                txtComments, txtInterpretation});
 

@@ -442,13 +442,14 @@ TEST_P(ArterialDuplexLowerDemoTest, TheWorklistsWaitingArterialAndCombinedStudie
     ws.onModal("frmArterialDuplexLower", [&](QWidget* w) {
         auto* f = static_cast<frmArterialDuplexLower*>(w);
         f->show();
-        road << f->windowTitle() << f->hospital->txtRequestNum->text() << f->patient->txtLname->text();
+        road << f->windowTitle() << f->hospital->txtRequestNum->text() << f->patient->txtLname->text()
+             << f->flxNormal->TextMatrix(2, 0) + "/" + f->flxNormal->TextMatrix(23, 0);
         return 0;
     });
     processOnWorklist("AX000001");
     processOnWorklist("AX000002");
-    EXPECT_EQ(road, (QStringList{"ARTERIAL DUPLEX LOWER EXTREMITIES", "AX000001", "NAVARRO", "Combined Venous/Arterial ",
-                                 "COMBINED ARTERIAL AND VENOUS STUDY", "AX000002", "ONEIL"}));
+    EXPECT_EQ(road, (QStringList{"ARTERIAL DUPLEX LOWER EXTREMITIES", "AX000001", "NAVARRO", "Common Iliac/Distal Aorta",
+                                 "Combined Venous/Arterial ", "COMBINED ARTERIAL AND VENOUS STUDY", "AX000002", "ONEIL", "Common Iliac/Distal Aorta"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ArterialDuplexLowerDemoTest, ::testing::ValuesIn(support::backends()), support::backendName);

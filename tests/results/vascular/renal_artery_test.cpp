@@ -408,7 +408,8 @@ TEST_P(RenalArteryTest, TheTableHasExactlyItsDeclaredColumns)
 
 INSTANTIATE_TEST_SUITE_P(Backends, RenalArteryTest, ::testing::ValuesIn(support::backends()), support::backendName);
 
-// The demo's waiting renal duplex reaches its form from the worklist.
+// The demo's waiting renal duplex reaches its form from the worklist, its
+// grids captioned by the demo's settings row.
 class RenalArteryDemoTest : public ::testing::TestWithParam<support::Backend> {
 protected:
     RenalArteryDemoTest() : ws(support::onBackend(GetParam(), true))
@@ -425,11 +426,12 @@ TEST_P(RenalArteryDemoTest, TheWorklistsWaitingRenalDuplexOpensTheRenalForm)
     ws.onModal("frmRenalArtery", [&](QWidget* w) {
         auto* f = static_cast<frmRenalArtery*>(w);
         f->show();
-        road << f->windowTitle() << f->hospital->txtRequestNum->text() << f->patient->txtLname->text() << f->txtDoctor->text();
+        road << f->windowTitle() << f->hospital->txtRequestNum->text() << f->patient->txtLname->text() << f->txtDoctor->text()
+             << f->flxNormal->TextMatrix(1, 6) + "/" + f->flxRenal->TextMatrix(4, 5) + "/" + f->flxSize->TextMatrix(4, 1);
         return 0;
     });
     duplex_test::processOnWorklist("RX000001");
-    EXPECT_EQ(road, (QStringList{"RENAL ARTERY DUPLEX", "RX000001", "VILLANUEVA", "DR. JOSE REYES"}));
+    EXPECT_EQ(road, (QStringList{"RENAL ARTERY DUPLEX", "RX000001", "VILLANUEVA", "DR. JOSE REYES", "PSV (cm/s)/Lower Pole/Volume (ml)"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, RenalArteryDemoTest, ::testing::ValuesIn(support::backends()), support::backendName);
