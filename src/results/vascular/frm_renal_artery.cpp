@@ -36,7 +36,7 @@ DuplexDesign renalDesign()
     return d;
 }
 
-// The right kidney's columns, the caption column, the left kidney's.
+// The right kidney's columns, then the left kidney's, either side of the caption column 5.
 const QList<int> kKidneyCols{1, 2, 3, 4, 6, 7, 8, 9};
 
 // Column widths in twips, column 0 first.
