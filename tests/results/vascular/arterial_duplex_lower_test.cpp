@@ -196,7 +196,7 @@ TEST_P(ArterialDuplexLowerTest, AStoredResultReopensWithEveryValueAsSavedAndSave
     QList<int> ticked;
     QString pages;
     open(true, [&](frmArterialDuplexLower& f) {
-        pages = f.SSTab1->TabCaption(f.SSTab1->Tab()) + "/" + f.SSTab2->TabCaption(f.SSTab2->Tab());
+        pages = f.windowTitle() + ": " + f.SSTab1->TabCaption(f.SSTab1->Tab()) + "/" + f.SSTab2->TabCaption(f.SSTab2->Tab());
         for (int col = 1; col <= 4; ++col)
             for (int row = 2; row <= 23; ++row)
                 cells << f.flxNormal->TextMatrix(row, col);
@@ -211,7 +211,7 @@ TEST_P(ArterialDuplexLowerTest, AStoredResultReopensWithEveryValueAsSavedAndSave
                 ticked << i;
         QTest::mouseClick(f.cmdSave, Qt::LeftButton);
     });
-    EXPECT_EQ(pages, "ABI/Comments");
+    EXPECT_EQ(pages, "Arterial Duplex: ABI/Comments");
     QStringList typedCells;
     for (int col = 1; col <= 4; ++col)
         for (int row = 2; row <= 23; ++row)

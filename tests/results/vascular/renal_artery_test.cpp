@@ -201,7 +201,7 @@ TEST_P(RenalArteryTest, AStoredResultReopensWithEveryValueAsSavedAndSavesOverIts
     CallRecorder exam(QStringLiteral("sp_HrtRenalArtery"));
     CallRecorder logBook(QStringLiteral("Cardio..sp_hrtaddlogbook"));
     QStringList cells, shown;
-    QString boxes, fellow;
+    QString boxes, fellow, title;
     QDate shownDate;
     open(true, [&](frmRenalArtery& f) {
         for (const CellRun& run : kCellOrder) {
@@ -218,12 +218,14 @@ TEST_P(RenalArteryTest, AStoredResultReopensWithEveryValueAsSavedAndSavesOverIts
             boxes += box->isChecked() ? "X" : "-";
         fellow = f.fellow->code->text() + " " + f.fellow->name->text();
         shownDate = f.txtResultDate->date();
+        title = f.windowTitle();
         QTest::mouseClick(f.cmdSave, Qt::LeftButton);
     });
     EXPECT_EQ(cells, cellsInOrder());
     EXPECT_EQ(shown, (QStringList{"F-1'", "Tech's", "Flank pain`s", "Patient`s BP", "180 cm/s'", "Kidney`s fine", "No renal artery`s stenosis"}));
     EXPECT_EQ(boxes, "X--X");
     EXPECT_EQ(fellow, "D1 DR. JOSE REYES");
+    EXPECT_EQ(title, "Renal Duplex") << "a stored result keeps the form's own caption";
     EXPECT_EQ(shownDate, saved);
     ASSERT_EQ(exam.calls.size(), 1);
     EXPECT_EQ(exam.calls.front()[0].toString(), "1");
