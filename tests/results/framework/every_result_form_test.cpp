@@ -67,6 +67,8 @@ const FormButtons kForms[] = {
     {"frmVenousDuplexUpper", "cmdClose", nullptr},
     {"frmCardiography", "cmdClose", nullptr},
     {"frmAnkle", "cmdClose", nullptr},
+    {"frmRenalArtery", "cmdClose", nullptr},
+    {"frmArterialDuplexLower", "cmdClose", nullptr},
     {"frm24HourBP", "Command1", nullptr},
     {"frmDobutamine", "cmdClose", nullptr},
     {"frmAddVenousLower", "Command1", "txtFileNum"},
@@ -167,6 +169,7 @@ TEST_P(EveryResultFormTest, ASaveOfARequestThatWasNotFoundIsRefused)
                  {"frmEchoCardiosonogram", "cmdSave"}, {"frmTranscranialScan", "cmdSave"}, {"frmTranscranial", "cmdVerify"},
                  {"frmAddECG", "cmdSave"}, {"frmArterialUpper", "cmdSave"}, {"frmDobuStress", "cmdSave"},
                  {"frmAnkle", "cmdSave"}, {"frmEchoPedia", "cmdSave"},
+                 {"frmRenalArtery", "cmdSave"}, {"frmArterialDuplexLower", "cmdSave"},
                  {"frmCerebro", "cmdSave"}, {"frmDobutamine", "cmdSave"}, {"frm_2dEcho", "cmdSave"},
                  {"frmEchoCardio_ZUN", "cmdSave"}, {"frmEchoCardio_MOSK", "cmdSave"},
                  {"frmAbdominalAorta", "cmdSave"}};

@@ -84,6 +84,8 @@ const Printed kTemplates[] = {
     {"VenousDuplexUpper.rpt", {"HospitalName", "HospitalAddress", "RequestNum"}},  // frmVenousDuplexUpper
     {"Cardiography.rpt", {"HospitalName", "HospitalAddress", "RequestNum"}},       // frmCardiography
     {"Ankle.rpt", {"HospitalName", "HospitalAddress", "RequestNum"}},              // frmAnkle
+    {"RenalDuplex.rpt", {"HospitalName", "HospitalAddress", "RequestNum"}},        // frmRenalArtery
+    {"ArterialDuplex.rpt", {"HospitalName", "HospitalAddress", "RequestNum"}},     // frmArterialDuplexLower
     {"Exam_Hemodynamic.rpt", {"RequestNum", "PatientName", "Angiographer", "CardioFellow"}}, // frmAddHemodynamic
     {"Exam_2DEcho_Adult.rpt", {"HospitalAddress", "RequestNum", "PatientName", "Address", "Age", "Sex", "Doctor", "Technician", "Reader",
                                "CardioFellow", "BirthDate", "Room", "RequestingDoctor", "ReaderCode", "TransNum", "Weight", "Height"}}, // frmAdd2DEcho, adult
