@@ -57,8 +57,6 @@ TEST_P(SlipSearchTest, ASearchThatCannotReachItsDatabaseSaysSoAndAnswersTheSearc
     ws.session().gSelectedRefNum = QStringLiteral("C100H");
     // No database where the workstation's settings point: the search cannot open its own connection.
     const QString answer = session::ClassRefNum().ShowForm(QStringLiteral("3"), QStringLiteral("RIVERA"), QString());
-    if (ws.messageTexts().isEmpty())
-        GTEST_SKIP() << "this machine has a workstation database";
     EXPECT_EQ(answer, "RIVERA") << "never the earlier search's slip";
     EXPECT_TRUE(ws.messageTexts().value(0).startsWith("ERROR : "));
 }

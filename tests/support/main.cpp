@@ -1,6 +1,7 @@
 #include "platform/ui/application.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <gmock/gmock.h>
 
 int main(int argc, char** argv)
@@ -8,6 +9,11 @@ int main(int argc, char** argv)
     // Tests never need a display; keep a developer's DISPLAY from opening windows.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Nor the user's data and settings folders: a workstation database left
+    // there by a run of the program would answer where a test expects none.
+    QTemporaryDir home;
+    for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+        qputenv(name, (home.path() + '/' + QLatin1String(name)).toLocal8Bit());
     platform::ui::Application app(argc, argv);
     QApplication::setOrganizationName("QUELLIX-tests");
     ::testing::InitGoogleMock(&argc, argv);
