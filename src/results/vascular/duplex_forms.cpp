@@ -2,12 +2,17 @@
 
 #include "results/framework/result_form_interface.h"
 #include "results/vascular/frm_ankle.h"
+#include "results/vascular/frm_duplex_settings.h"
+#include "session/window_openers.h"
 
 namespace results {
 
 void installDuplexForms()
 {
     ResultForms::add(QStringLiteral("frmAnkle"), [] { return std::make_unique<frmAnkle>(); });
+    session::windows().add<QWidget*()>(QStringLiteral("frmCarotidNormal"), []() -> QWidget* { return new frmCarotidNormal; });
+    session::windows().add<QWidget*()>(QStringLiteral("frmRenalNormal"), []() -> QWidget* { return new frmRenalNormal; });
+    session::windows().add<QWidget*()>(QStringLiteral("frmArterialLowerNormal"), []() -> QWidget* { return new frmArterialLowerNormal; });
 }
 
 } // namespace results
