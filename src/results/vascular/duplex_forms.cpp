@@ -2,6 +2,7 @@
 
 #include "results/framework/result_form_interface.h"
 #include "results/vascular/frm_ankle.h"
+#include "results/vascular/frm_carotid_duplex.h"
 #include "results/vascular/frm_duplex_settings.h"
 #include "session/window_openers.h"
 
@@ -10,6 +11,7 @@ namespace results {
 void installDuplexForms()
 {
     ResultForms::add(QStringLiteral("frmAnkle"), [] { return std::make_unique<frmAnkle>(); });
+    ResultForms::add(QStringLiteral("frmCarotidDuplex"), [] { return std::make_unique<frmCarotidDuplex>(); });
     session::windows().add<QWidget*()>(QStringLiteral("frmCarotidNormal"), []() -> QWidget* { return new frmCarotidNormal; });
     session::windows().add<QWidget*()>(QStringLiteral("frmRenalNormal"), []() -> QWidget* { return new frmRenalNormal; });
     session::windows().add<QWidget*()>(QStringLiteral("frmArterialLowerNormal"), []() -> QWidget* { return new frmArterialLowerNormal; });

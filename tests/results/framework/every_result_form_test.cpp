@@ -62,6 +62,7 @@ const FormButtons kForms[] = {
     {"frmVenousDuplexUpper", "cmdClose", nullptr},
     {"frmCardiography", "cmdClose", nullptr},
     {"frmAnkle", "cmdClose", nullptr},
+    {"frmCarotidDuplex", "cmdClose", nullptr},
     {"frm24HourBP", "Command1", nullptr},
     {"frmDobutamine", "cmdClose", nullptr},
     {"frmAddVenousLower", "Command1", "txtFileNum"},
@@ -155,7 +156,7 @@ TEST_P(EveryResultFormTest, ASaveOfARequestThatWasNotFoundIsRefused)
                  {"frm24HourBP", "cmdSave"}, {"frmAddVenousLower", "cmdSave"}, {"frmAddVenousUpper", "cmdVerify"},
                  {"frmEchoCardiosonogram", "cmdSave"}, {"frmTranscranialScan", "cmdSave"}, {"frmTranscranial", "cmdVerify"},
                  {"frmAddECG", "cmdSave"}, {"frmArterialUpper", "cmdSave"}, {"frmDobuStress", "cmdSave"},
-                 {"frmAnkle", "cmdSave"}, {"frmEchoPedia", "cmdSave"},
+                 {"frmAnkle", "cmdSave"}, {"frmEchoPedia", "cmdSave"}, {"frmCarotidDuplex", "cmdSave"},
                  {"frmCerebro", "cmdSave"}, {"frmDobutamine", "cmdSave"}};
     for (const auto& [form, save] : forms) {
         SCOPED_TRACE(form);

@@ -84,6 +84,7 @@ const Printed kTemplates[] = {
     {"VenousDuplexUpper.rpt", {"HospitalName", "HospitalAddress", "RequestNum"}},  // frmVenousDuplexUpper
     {"Cardiography.rpt", {"HospitalName", "HospitalAddress", "RequestNum"}},       // frmCardiography
     {"Ankle.rpt", {"HospitalName", "HospitalAddress", "RequestNum"}},              // frmAnkle
+    {"CarotidDuplex.rpt", {"HospitalName", "HospitalAddress", "RequestNum"}},      // frmCarotidDuplex
     {"Exam_Hemodynamic.rpt", {"RequestNum", "PatientName", "Angiographer", "CardioFellow"}}, // frmAddHemodynamic
     {"Exam24HourBP.rpt", {"RequestNum"}},                                          // frm24HourBP
     {"card_rep.rpt", {"CompanyName", "CompanyAddr"}},                              // frmCardiac, through the older report control
