@@ -14,6 +14,8 @@
 #include "results/framework/result_parts.h"
 #include "results/vascular/duplex_forms.h"
 #include "results/vascular/frm_carotid_duplex.h"
+#include "results/vascular/settings_row_form.h"
+#include "session/frm_build_hrt_forms.h"
 #include "support/call_recorder.h"
 #include "support/failing_procedure.h"
 #include "support/save_faults.h"
@@ -23,6 +25,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QPointer>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -428,6 +431,35 @@ TEST_P(CarotidDuplexTest, FromTheWorklistItPrintsTheCarotidReportAndTheInquiryPr
         ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
         EXPECT_TRUE(pdf.read(5).startsWith("%PDF"));
     }
+}
+
+// The captions typed on the carotid settings window, opened from the exam
+// form formats, head the grids of the next carotid form that opens.
+TEST_P(CarotidDuplexTest, CaptionsSavedOnTheSettingsWindowHeadTheGrids)
+{
+    ws.db().execute("INSERT INTO Cardio..tbcohrtexam (hsexamid, FormType) VALUES ('CD01', 'B')");
+    ws.onModal("frmCarotidNormal", [](QWidget* w) {
+        auto* settings = static_cast<SettingsRowForm*>(w);
+        settings->show();
+        QApplication::setActiveWindow(settings);
+        clickCell(*settings->flxNormal, 8, 1);
+        QTest::keyClicks(settings->txtEntry, "Right ECA");
+        clickCell(*settings->flxNormal, 2, 2);
+        QTest::keyClicks(settings->txtEntry, "Plaque's surface");
+        QTest::mouseClick(settings->cmdSave, Qt::LeftButton);
+        return 0;
+    });
+    {
+        session::frmBuildHrtForms formats;
+        auto* grid = formats.findChild<platform::ui::FlexGrid*>("mfgrdPatient");
+        for (int r = 1; r < grid->Rows(); ++r)
+            if (grid->TextMatrix(r, 0) == "CD01")
+                grid->setCurrentCell(r, 1);
+        QTest::mouseClick(formats.findChild<QPushButton*>("cmdProcess"), Qt::LeftButton);
+    }
+    QStringList shown;
+    open(false, [&](frmCarotidDuplex& f) { shown << f.flxPSV->TextMatrix(1, 4) << f.flxNormal->TextMatrix(2, 0) << f.flxPSV->TextMatrix(1, 1); });
+    EXPECT_EQ(shown, (QStringList{"Right ECA", "Plaque's surface", ""}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, CarotidDuplexTest, ::testing::ValuesIn(support::backends()), support::backendName);

@@ -243,6 +243,25 @@ TEST_P(DuplexSettingsTest, BackInTheCarotidBoxOverTheBModeColumnItsTextIsSelecte
     EXPECT_EQ(selected, (QStringList{"Plaque", ""}));
 }
 
+// Enter that reaches the window itself, no control having the focus, moves
+// on to a control only on the lower arterial settings window.
+TEST_P(DuplexSettingsTest, EnterToTheWindowItselfMovesOnOnlyOnTheArterialLowerWindow)
+{
+    QStringList focused;
+    for (const Window& w : kWindows) {
+        SCOPED_TRACE(w.name);
+        open(w, [&](SettingsRowForm& f) {
+            if (QWidget* now = QApplication::focusWidget())
+                now->clearFocus();
+            QTest::keyClick(&f, Qt::Key_Return);
+            focused << (QApplication::focusWidget() ? QStringLiteral("moved on") : QStringLiteral("nowhere"));
+            focused << (f.isVisible() ? QStringLiteral("open") : QStringLiteral("closed"));
+        });
+    }
+    EXPECT_EQ(focused, (QStringList{"nowhere", "open", "nowhere", "open", "moved on", "open"}));
+    EXPECT_TRUE(ws.messageTexts().isEmpty()) << "Enter saves nothing";
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, DuplexSettingsTest, ::testing::ValuesIn(support::backends()), support::backendName);
 
 } // namespace
