@@ -419,13 +419,14 @@ TEST_P(CarotidDuplexTest, FromTheWorklistItPrintsTheCarotidReportAndTheInquiryPr
     ASSERT_EQ(captions, (QStringList{"Carotid Duplex Exam", "Cerebrovascular Investigation"}));
     ASSERT_EQ(htmls.size(), 2);
     for (const QString& html : htmls)
-        for (const char* text : {"CRUZ, PEDRO LIM", "Dizziness", "Mode row 2", "Soft plaque", "Vessel 5", "230/80", "[X] 70-99 % stenosis",
+        for (const char* text : {"CRUZ, PEDRO LIM", "Dizziness", "Mode row 2", "Soft plaque", "Vessel 5", "230/80", "ICA 70-99 % stenosis",
                                  "Refer to vascular surgery."})
             EXPECT_TRUE(html.contains(QString::fromUtf8(text).toHtmlEscaped())) << text << "\n" << html.toStdString();
     EXPECT_TRUE(htmls[0].contains("ST. CAROTID HOSPITAL"));
     EXPECT_TRUE(htmls[1].contains("CEREBROVASCULAR INVESTIGATION"));
-    // Box 22 is the L box of "70-99 % stenosis".
-    EXPECT_TRUE(htmls[0].contains(QStringLiteral("[X] 70-99 % stenosis").toHtmlEscaped()));
+    // Ticked: the finding box of "70-99 % stenosis" and box 22, its L box; nothing else.
+    for (const QString& html : htmls)
+        EXPECT_EQ(html.count(QStringLiteral(">X</td>")), 2);
     for (int n = 1; n <= 2; ++n) {
         QFile pdf(folder.filePath(QStringLiteral("carotid%1.pdf").arg(n)));
         ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
