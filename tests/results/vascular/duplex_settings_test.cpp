@@ -234,7 +234,11 @@ TEST_P(DuplexSettingsTest, BackInTheCarotidBoxOverTheBModeColumnItsTextIsSelecte
         for (int col : {2, 1}) {
             clickCell(*f.flxNormal, 3, col);
             QTest::keyClicks(f.txtEntry, "Plaque");
+            QApplication::processEvents();
             f.cmdSave->setFocus();
+            // Not so soon that the click on the box counts as a double click on the cell's place.
+            QTest::qWait(QApplication::doubleClickInterval() + 50);
+            ASSERT_TRUE(f.cmdSave->hasFocus());
             QTest::mouseClick(f.txtEntry, Qt::LeftButton);
             QApplication::processEvents();
             selected << f.txtEntry->selectedText();
