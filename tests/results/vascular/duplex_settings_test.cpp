@@ -236,10 +236,9 @@ TEST_P(DuplexSettingsTest, BackInTheCarotidBoxOverTheBModeColumnItsTextIsSelecte
             QTest::keyClicks(f.txtEntry, "Plaque");
             QApplication::processEvents();
             f.cmdSave->setFocus();
-            // Not so soon that the click on the box counts as a double click on the cell's place.
-            QTest::qWait(QApplication::doubleClickInterval() + 50);
             ASSERT_TRUE(f.cmdSave->hasFocus());
-            QTest::mouseClick(f.txtEntry, Qt::LeftButton);
+            // Away from the middle of the cell, so that the click is no double click on the cell's place.
+            QTest::mouseClick(f.txtEntry, Qt::LeftButton, {}, QPoint(4, f.txtEntry->height() / 2));
             QApplication::processEvents();
             selected << f.txtEntry->selectedText();
         }
