@@ -38,7 +38,7 @@ SettingsRowForm::SettingsRowForm(const SettingsRowLayout& layout, QWidget* paren
             flxNormal->setColAlignment(col, platform::ui::flexAlignLeftTop);
     // Wide enough for every caption column beside the scroll bar that a long grid brings.
     const int widths = std::accumulate(layout.widths.begin(), layout.widths.end(), 90);
-    flxNormal->setMinimumSize(platform::ui::twipsToPixels(widths) + flxNormal->verticalScrollBar()->sizeHint().width(),
+    flxNormal->setFixedSize(platform::ui::twipsToPixels(widths) + flxNormal->verticalScrollBar()->sizeHint().width(),
                               platform::ui::twipsToPixels(layout.heightTwips));
 
     platform::ui::CellEditorPolicy policy;
@@ -65,6 +65,8 @@ SettingsRowForm::SettingsRowForm(const SettingsRowLayout& layout, QWidget* paren
     auto* box = new QVBoxLayout(this);
     box->addWidget(flxNormal, 1);
     box->addLayout(bottom);
+    // A fixed-size window, as tall as its grid asks.
+    box->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(cmdSave, &QPushButton::clicked, this, [this] { Save_Heart(true); });
     connect(cmdClose, &QPushButton::clicked, this, [this] {

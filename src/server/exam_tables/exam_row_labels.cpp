@@ -57,23 +57,25 @@ const RowLabels& venousLowerRowLabels()
 
 namespace {
 
-// '0' inserts the row, '1' gives the settings row the captions.
+// '0' inserts the row, '1' gives the settings row the captions. A '0' that
+// finds a row already there, written meanwhile from another workstation,
+// changes it instead, so that the table keeps its one row.
 void saveRowLabels(const RowLabels& labels, Connection& c, const QVariantList& args)
 {
     requireArgumentCount(labels.procedure, args, {int(labels.columns.size()) + 1});
     const QString mode = argTrimmed(args, 0);
+    if (mode != QLatin1String("0") && mode != QLatin1String("1"))
+        throw DbError(QStringLiteral("%1 knows no mode '%2'.").arg(labels.procedure, mode));
     QVariantList values;
     for (int i = 1; i < args.size(); ++i)
         values << argText(args, i);
     requireFits(c, labels.table, labels.columns, values);
-    if (mode == QLatin1String("0")) {
-        c.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                      .arg(labels.table, labels.columns.join(u", "), QStringList(labels.columns.size(), QStringLiteral("?")).join(u", ")),
-                  values);
+    if (mode == QLatin1String("0")
+        && c.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 WHERE NOT EXISTS (SELECT 1 FROM %1)")
+                         .arg(labels.table, labels.columns.join(u", "), QStringList(labels.columns.size(), QStringLiteral("?")).join(u", ")),
+                     values)
+               > 0)
         return;
-    }
-    if (mode != QLatin1String("1"))
-        throw DbError(QStringLiteral("%1 knows no mode '%2'.").arg(labels.procedure, mode));
     QString update = QStringLiteral("UPDATE %1 SET %2 = ?").arg(labels.table, labels.columns.join(QStringLiteral(" = ?, ")));
     if (!labels.order.isEmpty())
         update += QStringLiteral(" WHERE %1 = (SELECT MIN(%1) FROM %2)").arg(labels.order, labels.table);

@@ -86,6 +86,7 @@ const Printed kTemplates[] = {
     {"Ankle.rpt", {"HospitalName", "HospitalAddress", "RequestNum"}},              // frmAnkle
     {"RenalDuplex.rpt", {"HospitalName", "HospitalAddress", "RequestNum"}},        // frmRenalArtery
     {"ArterialDuplex.rpt", {"HospitalName", "HospitalAddress", "RequestNum"}},     // frmArterialDuplexLower
+    {"CarotidDuplex.rpt", {"HospitalName", "HospitalAddress", "RequestNum"}},      // frmCarotidDuplex
     {"Exam_Hemodynamic.rpt", {"RequestNum", "PatientName", "Angiographer", "CardioFellow"}}, // frmAddHemodynamic
     {"Exam_2DEcho_Adult.rpt", {"HospitalAddress", "RequestNum", "PatientName", "Address", "Age", "Sex", "Doctor", "Technician", "Reader",
                                "CardioFellow", "BirthDate", "Room", "RequestingDoctor", "ReaderCode", "TransNum", "Weight", "Height"}}, // frmAdd2DEcho, adult

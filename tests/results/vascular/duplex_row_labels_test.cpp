@@ -74,6 +74,13 @@ TEST_P(DuplexRowLabelsTest, EachProcedureStoresItsCaptionsInOrderAndTheReaderGiv
         EXPECT_EQ(one(ws.db(), QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = 'other'").arg(table, t.columns.first())), "1")
             << "the other row is left alone";
 
+        // A '0' that finds a row, saved meanwhile elsewhere, changes the first one instead of adding one.
+        args[0] = "0";
+        args[1] = "from another workstation";
+        ws.db().call(QLatin1String(t.procedure), args);
+        EXPECT_EQ(count(ws.db(), table), 2);
+        EXPECT_EQ(results::duplexRowLabels(ws.db(), t.labels()).first(), "from another workstation");
+
         ws.db().execute(QStringLiteral("UPDATE %1 SET %2 = NULL").arg(table, t.columns.last()));
         EXPECT_EQ(results::duplexRowLabels(ws.db(), t.labels()).last(), "") << "a null column reads as an empty caption";
     }
