@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -248,7 +249,13 @@ QWidget* frmAdd2DEcho::adultPage()
         screens[s] = new QGridLayout;
         outer->addLayout(screens[s]);
         outer->addStretch(1);
-        sstbResults->addTab(pages[s], QStringLiteral("Screen %1").arg(s + 1));
+        // A screen's boxes stand taller than the form; its page scrolls so
+        // that the buttons below stay on a laptop's screen.
+        auto* scroll = new QScrollArea;
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        scroll->setWidget(pages[s]);
+        sstbResults->addTab(scroll, QStringLiteral("Screen %1").arg(s + 1));
     }
     layout->addWidget(sstbResults, 1);
 

@@ -4,7 +4,7 @@
 // list answers whichever form asks it first, a walk-in's age is the
 // registry's where the form shows it as stored, and the forms on the
 // log-book-service frame show their panels whole and tab through the
-// technician line after the study.
+// technician line after the study, and every form fits a workstation's screen.
 #include "results/ambulatory/frm_24_hour_bp.h"
 #include "results/cerebro_abdominal/frm_cerebro.h"
 #include "results/cerebro_abdominal/frm_transcranial.h"
@@ -318,6 +318,21 @@ TEST_P(EveryResultFormTest, TabReachesTheTechnicianLineAfterTheStudyAndBeforeThe
         });
         EXPECT_EQ(backTab.toStdString(), f.before);
         EXPECT_EQ(walked.join(' ').toStdString(), f.after.join(' ').toStdString());
+    }
+}
+
+// A form taller than the screen hides its buttons, with no way to reach them
+// but the keyboard: every form opens within a 1280 x 1024 screen's room
+// beside the title bar and the task bar.
+TEST_P(EveryResultFormTest, EveryFormOpensWithinTheScreenOfAWorkstation)
+{
+    for (const auto& f : kForms) {
+        SCOPED_TRACE(f.form);
+        open(f.form, "Q1", [&](QWidget& w) {
+            EXPECT_LE(w.width(), 1280);
+            EXPECT_LE(w.height(), 960);
+            w.hide();
+        });
     }
 }
 
