@@ -7,7 +7,7 @@
 #include "results/framework/cls_log_book.h"
 #include "results/framework/result_parts.h"
 #include "server/exam_tables/exam_abdominal_aorta.h"
-#include "server/exam_tables/exam_transcranial.h"
+#include "server/exam_tables/numbered_columns.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

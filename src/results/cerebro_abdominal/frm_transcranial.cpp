@@ -5,6 +5,8 @@
 #include "results/cerebro_abdominal/frm_transcranial_scan.h"
 #include "results/framework/cell_block.h"
 #include "server/exam_tables/exam_transcranial.h"
+#include "server/exam_tables/numbered_columns.h"
+
 
 namespace results {
 

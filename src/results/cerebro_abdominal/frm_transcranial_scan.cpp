@@ -5,6 +5,8 @@
 #include "results/framework/cell_block.h"
 #include "results/framework/result_parts.h"
 #include "server/exam_tables/exam_transcranial.h"
+#include "server/exam_tables/numbered_columns.h"
+
 
 namespace results {
 

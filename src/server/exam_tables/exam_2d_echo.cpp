@@ -30,12 +30,7 @@ QStringList echo2dColumns()
 
 const Table& echo2dTable()
 {
-    static const Table table = [] {
-        Table t{QStringLiteral("Cardio..tbhrt2dEcho"), QStringLiteral("RequestNum"), {}};
-        for (const QString& name : echo2dColumns())
-            t.columns.append({name, name == QLatin1String("ResultDate") ? ColumnType::DateTime : ColumnType::Text});
-        return t;
-    }();
+    static const Table table = textTable(QStringLiteral("Cardio..tbhrt2dEcho"), QStringLiteral("RequestNum"), echo2dColumns());
     return table;
 }
 

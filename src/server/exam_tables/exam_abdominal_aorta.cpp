@@ -1,6 +1,6 @@
 #include "server/exam_tables/exam_abdominal_aorta.h"
 
-#include "server/exam_tables/exam_transcranial.h"
+#include "server/exam_tables/numbered_columns.h"
 
 namespace server::exam {
 
@@ -15,12 +15,8 @@ const QStringList kKeptOnly{QStringLiteral("History"), QStringLiteral("PhysicalE
 
 const Table& examAbdominalAortaTable()
 {
-    static const Table table = [] {
-        Table t{QStringLiteral("Cardio..tbHrt_ExamAbdominalAorta"), QStringLiteral("RequestNum"), {}};
-        for (const QString& name : kWritten + kKeptOnly + numberedColumns(QStringLiteral("Duplex"), 1, 24))
-            t.columns.append({name, name == QLatin1String("ResultDate") ? ColumnType::DateTime : ColumnType::Text});
-        return t;
-    }();
+    static const Table table = textTable(QStringLiteral("Cardio..tbHrt_ExamAbdominalAorta"), QStringLiteral("RequestNum"),
+                                         kWritten + kKeptOnly + numberedColumns(QStringLiteral("Duplex"), 1, 24));
     return table;
 }
 

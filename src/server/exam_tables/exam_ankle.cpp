@@ -15,12 +15,7 @@ const Writer& ankleWriter()
           << QStringLiteral("HighArm1") << QStringLiteral("HighArm2") << QStringLiteral("ABI1") << QStringLiteral("ABI2");
         return c;
     }();
-    static const Table table = [] {
-        Table t{QStringLiteral("tbHrt_Ankle"), QStringLiteral("RequestNum"), {}};
-        for (const QString& c : columns)
-            t.columns.append({c, c == QLatin1String("ResultDate") ? ColumnType::DateTime : ColumnType::Text});
-        return t;
-    }();
+    static const Table table = textTable(QStringLiteral("tbHrt_Ankle"), QStringLiteral("RequestNum"), columns);
     static const Writer writer{QStringLiteral("sp_HrtAnkle"), &table, columns, true};
     return writer;
 }

@@ -13,12 +13,7 @@ const Writer& arterialDuplexLowerWriter()
             c << QLatin1String(named);
         return c;
     }();
-    static const Table table = [] {
-        Table t{QStringLiteral("tbHrt_ArterialDuplexLower"), QStringLiteral("RequestNum"), {}};
-        for (const QString& c : columns)
-            t.columns.append({c, c == QLatin1String("ResultDate") ? ColumnType::DateTime : ColumnType::Text});
-        return t;
-    }();
+    static const Table table = textTable(QStringLiteral("tbHrt_ArterialDuplexLower"), QStringLiteral("RequestNum"), columns);
     static const Writer writer{QStringLiteral("sp_HrtArterialDuplexLower"), &table, columns, true};
     return writer;
 }

@@ -13,12 +13,7 @@ const QStringList kColumns{QStringLiteral("RequestNum"),        QStringLiteral("
 
 const Table& examCarotidTable()
 {
-    static const Table table = [] {
-        Table t{QStringLiteral("Cardio..tbHrt_ExamCarotidDuplexScan"), QStringLiteral("RequestNum"), {}};
-        for (const QString& name : kColumns)
-            t.columns.append({name, name == QLatin1String("ResultDate") ? ColumnType::DateTime : ColumnType::Text});
-        return t;
-    }();
+    static const Table table = textTable(QStringLiteral("Cardio..tbHrt_ExamCarotidDuplexScan"), QStringLiteral("RequestNum"), kColumns);
     return table;
 }
 

@@ -11,12 +11,7 @@ const Writer& carotidDuplexWriter()
         return out + QStringList{QStringLiteral("Interpretation"), QStringLiteral("ResultDate"), QStringLiteral("FileNum"),
                                  QStringLiteral("Reason"), QStringLiteral("Comments"), QStringLiteral("Technologist")};
     }();
-    static const Table table = [] {
-        Table t{QStringLiteral("tbHrt_CarotidDuplexExam"), QStringLiteral("RequestNum"), {}};
-        for (const QString& name : columns)
-            t.columns.append({name, name == QLatin1String("ResultDate") ? ColumnType::DateTime : ColumnType::Text});
-        return t;
-    }();
+    static const Table table = textTable(QStringLiteral("tbHrt_CarotidDuplexExam"), QStringLiteral("RequestNum"), columns);
     static const Writer writer{QStringLiteral("sp_HrtCarotidDuplex"), &table, columns, true};
     return writer;
 }

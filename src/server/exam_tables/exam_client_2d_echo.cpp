@@ -44,13 +44,9 @@ QStringList client2dEchoByPlace() { return client2dEchoMeasurements() + client2d
 
 const Table& client2dEchoTable()
 {
-    static const Table table = [] {
-        // Named without a database: the session's default one holds it.
-        Table t{QStringLiteral("tbhrt_2dEcho"), QStringLiteral("RequestNum"), {}};
-        for (const QString& name : kHeader + client2dEchoByPlace())
-            t.columns.append({name, name == QLatin1String("ResultDate") ? ColumnType::DateTime : ColumnType::Text});
-        return t;
-    }();
+    // Named without a database: the session's default one holds it.
+    static const Table table =
+        textTable(QStringLiteral("tbhrt_2dEcho"), QStringLiteral("RequestNum"), kHeader + client2dEchoByPlace());
     return table;
 }
 

@@ -33,12 +33,7 @@ QStringList dobuEchoColumns()
 
 const Table& dobuEchoTable()
 {
-    static const Table table = [] {
-        Table t{QStringLiteral("Cardio..tbHrt_examecho"), QStringLiteral("RequestNum"), {}};
-        for (const QString& name : dobuEchoColumns())
-            t.columns.append({name, name == QLatin1String("ResultDate") ? ColumnType::DateTime : ColumnType::Text});
-        return t;
-    }();
+    static const Table table = textTable(QStringLiteral("Cardio..tbHrt_examecho"), QStringLiteral("RequestNum"), dobuEchoColumns());
     return table;
 }
 

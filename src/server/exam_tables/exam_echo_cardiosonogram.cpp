@@ -40,12 +40,8 @@ const QStringList& cardiosonogramStudyColumns()
 
 const Table& cardiosonogramTable()
 {
-    static const Table table = [] {
-        Table t{QStringLiteral("Cardio..tbhrt_ExamEchoCardiosonogram"), QStringLiteral("requestnum"), {}};
-        for (const QString& column : kHead + cardiosonogramStudyColumns())
-            t.columns.push_back({column, column == QLatin1String("ResultDate") ? ColumnType::DateTime : ColumnType::Text});
-        return t;
-    }();
+    static const Table table = textTable(QStringLiteral("Cardio..tbhrt_ExamEchoCardiosonogram"), QStringLiteral("requestnum"),
+                                         kHead + cardiosonogramStudyColumns());
     return table;
 }
 

@@ -19,12 +19,8 @@ const QStringList& echoMoskStudyColumns()
 
 const Table& echoMoskTable()
 {
-    static const Table table = [] {
-        Table t{QStringLiteral("CARDIO..tbHrt_ExamEchoCardio_MOSK"), QStringLiteral("requestnum"), {}};
-        for (const QString& column : kHead + echoMoskStudyColumns())
-            t.columns.push_back({column, column == QLatin1String("ResultDate") ? ColumnType::DateTime : ColumnType::Text});
-        return t;
-    }();
+    static const Table table = textTable(QStringLiteral("CARDIO..tbHrt_ExamEchoCardio_MOSK"), QStringLiteral("requestnum"),
+                                         kHead + echoMoskStudyColumns());
     return table;
 }
 

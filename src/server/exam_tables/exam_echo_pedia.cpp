@@ -34,12 +34,8 @@ const QStringList& echoPediaStudyColumns()
 
 const Table& echoPediaTable()
 {
-    static const Table table = [] {
-        Table t{QStringLiteral("Cardio..tbhrt_ExamEchoPedia"), QStringLiteral("requestnum"), {}};
-        for (const QString& column : kHead + echoPediaStudyColumns())
-            t.columns.push_back({column, column == QLatin1String("ResultDate") ? ColumnType::DateTime : ColumnType::Text});
-        return t;
-    }();
+    static const Table table = textTable(QStringLiteral("Cardio..tbhrt_ExamEchoPedia"), QStringLiteral("requestnum"),
+                                         kHead + echoPediaStudyColumns());
     return table;
 }
 

@@ -35,26 +35,18 @@ const QStringList& pediaArgs()
     return args;
 }
 
-Table tableOf(const QString& name, const QStringList& args)
-{
-    Table t{name, QStringLiteral("RequestNum"), {}};
-    for (const QString& column : args)
-        t.columns.push_back({column, column == QLatin1String("ResultDate") ? ColumnType::DateTime : ColumnType::Text});
-    return t;
-}
-
 } // namespace
 
 const Writer& packageEchoAdultWriter()
 {
-    static const Table table = tableOf(QStringLiteral("Cardio..tbHrt_ExamEcho_Adult"), adultArgs());
+    static const Table table = textTable(QStringLiteral("Cardio..tbHrt_ExamEcho_Adult"), QStringLiteral("RequestNum"), adultArgs());
     static const Writer writer{QStringLiteral("Cardio..sp_HrtExamEcho_AdultNew"), &table, adultArgs(), true};
     return writer;
 }
 
 const Writer& packageEchoPediaWriter()
 {
-    static const Table table = tableOf(QStringLiteral("Cardio..tbHrt_ExamEcho_Pedia"), pediaArgs());
+    static const Table table = textTable(QStringLiteral("Cardio..tbHrt_ExamEcho_Pedia"), QStringLiteral("RequestNum"), pediaArgs());
     static const Writer writer{QStringLiteral("Cardio..sp_HrtExamEcho_Pedia"), &table, pediaArgs(), true};
     return writer;
 }

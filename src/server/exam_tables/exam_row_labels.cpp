@@ -4,6 +4,8 @@
 #include "platform/db/error.h"
 #include "platform/db/procedures.h"
 #include "server/exam_tables/column_widths.h"
+#include "server/exam_tables/numbered_columns.h"
+
 
 namespace server::exam {
 
@@ -13,14 +15,6 @@ QString RowLabels::selectRows() const
 {
     const QString select = QStringLiteral("SELECT * FROM ") + table;
     return order.isEmpty() ? select : select + QStringLiteral(" ORDER BY ") + order;
-}
-
-QStringList numberedColumns(const QString& prefix, int count)
-{
-    QStringList columns;
-    for (int n = 1; n <= count; ++n)
-        columns << prefix + QString::number(n);
-    return columns;
 }
 
 const RowLabels& carotidRowLabels()

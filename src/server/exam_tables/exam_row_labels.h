@@ -31,7 +31,4 @@ const RowLabels& arterialLowerRowLabels();
 // DopplerSignal1 to DopplerSignal12, Char1 to Char6.
 const RowLabels& venousLowerRowLabels();
 
-// "<prefix>1" to "<prefix><count>".
-QStringList numberedColumns(const QString& prefix, int count);
-
 } // namespace server::exam

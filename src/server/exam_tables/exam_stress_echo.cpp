@@ -49,12 +49,7 @@ QStringList stressEchoArgs()
 
 const Table& stressEchoTable()
 {
-    static const Table table = [] {
-        Table t{QStringLiteral("Cardio..tbHrt_StressEcho"), QStringLiteral("RequestNum"), {}};
-        for (const QString& name : stressEchoColumns())
-            t.columns.append({name, name == QLatin1String("ResultDate") ? ColumnType::DateTime : ColumnType::Text});
-        return t;
-    }();
+    static const Table table = textTable(QStringLiteral("Cardio..tbHrt_StressEcho"), QStringLiteral("RequestNum"), stressEchoColumns());
     return table;
 }
 

@@ -22,6 +22,14 @@ const Column* Table::column(const QString& name) const
     return nullptr;
 }
 
+Table textTable(const QString& name, const QString& key, const QStringList& columns)
+{
+    Table t{name, key, {}};
+    for (const QString& column : columns)
+        t.columns.append({column, column == QLatin1String("ResultDate") ? ColumnType::DateTime : ColumnType::Text});
+    return t;
+}
+
 namespace {
 
 QHash<QString, const Writer*>& writers()

@@ -37,6 +37,10 @@ struct Writer {
     bool modeFirst = false;
 };
 
+// A study's table whose columns all keep text but "ResultDate", which keeps
+// a date and time.
+Table textTable(const QString& name, const QString& key, const QStringList& columns);
+
 // The column of a grid study's n-th cell: "Cell001" for n = 1.
 QString cellColumn(int n);
 

@@ -1,14 +1,8 @@
 #include "server/exam_tables/exam_transcranial.h"
 
-namespace server::exam {
+#include "server/exam_tables/numbered_columns.h"
 
-QStringList numberedColumns(const QString& prefix, int first, int last)
-{
-    QStringList out;
-    for (int n = first; n <= last; ++n)
-        out << prefix + QString::number(n);
-    return out;
-}
+namespace server::exam {
 
 namespace {
 
@@ -29,12 +23,8 @@ QStringList extraLines() { return numberedColumns(QStringLiteral("ICA"), 1, 6) +
 
 const Table& transcranialTable()
 {
-    static const Table table = [] {
-        Table t{QStringLiteral("Cardio..tbHrt_ExamTranscranialDoppler"), QStringLiteral("RequestNum"), {}};
-        for (const QString& name : kBefore + dopplerValues() + kAfter + scanLines() + extraLines())
-            t.columns.append({name, name == QLatin1String("ResultDate") ? ColumnType::DateTime : ColumnType::Text});
-        return t;
-    }();
+    static const Table table = textTable(QStringLiteral("Cardio..tbHrt_ExamTranscranialDoppler"), QStringLiteral("RequestNum"),
+                                         kBefore + dopplerValues() + kAfter + scanLines() + extraLines());
     return table;
 }
 

@@ -7,8 +7,6 @@
 namespace server::exam {
 
 const Table& transcranialTable();
-// The columns prefix + first .. prefix + last: "MeanVel1" .. "MeanVel22".
-QStringList numberedColumns(const QString& prefix, int first, int last);
 // Mean velocity and pulsatility index of eleven arteries, right and left.
 const Writer& transcranialDopplerWriter();
 // Depth, velocities and pulsatility index of the ten window and vessel lines.

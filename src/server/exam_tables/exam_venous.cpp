@@ -14,14 +14,6 @@ QStringList cells(int count)
     return out;
 }
 
-Table table(const QString& name, const QStringList& columns)
-{
-    Table t{name, QStringLiteral("RequestNum"), {}};
-    for (const QString& c : columns)
-        t.columns.append({c, c == QLatin1String("ResultDate") ? ColumnType::DateTime : ColumnType::Text});
-    return t;
-}
-
 const QStringList kStudyFields = {QStringLiteral("ResultDate"), QStringLiteral("StudyNum"), QStringLiteral("Remarks"),
                                   QStringLiteral("Conclusion")};
 
@@ -30,7 +22,8 @@ const QStringList kStudyFields = {QStringLiteral("ResultDate"), QStringLiteral("
 Writer studyWriter(const QString& procedure, const QString& tableName, int findings)
 {
     static std::deque<Table> tables; // they stay where they are as others are added
-    tables.push_back(table(tableName, QStringList{QStringLiteral("RequestNum")} + kStudyFields + cells(findings)));
+    tables.push_back(textTable(tableName, QStringLiteral("RequestNum"),
+                               QStringList{QStringLiteral("RequestNum")} + kStudyFields + cells(findings)));
     return Writer{procedure, &tables.back(), QStringList{QStringLiteral("RequestNum")} + cells(findings) + kStudyFields, true};
 }
 
@@ -48,7 +41,7 @@ const Writer& venousLowerWriter()
                                                  inter << QStringLiteral("Inter%1").arg(i);
                                              return inter;
                                          }();
-    static const Table t = table(QStringLiteral("tbHrt_VenousLower"), columns);
+    static const Table t = textTable(QStringLiteral("tbHrt_VenousLower"), QStringLiteral("RequestNum"), columns);
     static const Writer writer{QStringLiteral("sp_HrtVenousLower"), &t, columns, true};
     return writer;
 }
@@ -60,7 +53,7 @@ const Writer& venousCompressionWriter()
                                        + QStringList{QStringLiteral("FileNum"), QStringLiteral("ResultDate"), QStringLiteral("Reason"),
                                                      QStringLiteral("Findings"), QStringLiteral("Interpretation"),
                                                      QStringLiteral("Technologist")};
-    static const Table t = table(QStringLiteral("tbHrt_VenousCompression"), columns);
+    static const Table t = textTable(QStringLiteral("tbHrt_VenousCompression"), QStringLiteral("RequestNum"), columns);
     static const Writer writer{QStringLiteral("sp_HrtVenousCompression"), &t, columns, true};
     return writer;
 }

@@ -1,15 +1,17 @@
 #pragma once
-// A run of numbered columns: Group1, Group2, ... GroupN.
+// A run of numbered columns: "MeanVel1" .. "MeanVel22".
 #include <QStringList>
 
 namespace server::exam {
 
-inline QStringList numberedColumns(const char* group, int count)
+inline QStringList numberedColumns(const QString& prefix, int first, int last)
 {
     QStringList names;
-    for (int i = 1; i <= count; ++i)
-        names << QLatin1String(group) + QString::number(i);
+    for (int n = first; n <= last; ++n)
+        names << prefix + QString::number(n);
     return names;
 }
+
+inline QStringList numberedColumns(const QString& prefix, int count) { return numberedColumns(prefix, 1, count); }
 
 } // namespace server::exam
