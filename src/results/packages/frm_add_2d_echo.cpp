@@ -475,12 +475,15 @@ void frmAdd2DEcho::writeExamRow(platform::db::Connection& c)
         adult_.save(c, requestNum, {{QStringLiteral("EchoIndex"), QStringLiteral("1")}, {QStringLiteral("EchoType"), QStringLiteral("Adult")}});
     else
         pedia_.save(c, requestNum, {{QStringLiteral("EchoIndex"), QStringLiteral("0")}, {QStringLiteral("echotype"), QStringLiteral("Pedia")}});
-    // Inside the save, in a savepoint of its own: its failure is told and the save goes on.
+    // Inside the save, in a savepoint of its own: its failure is told and the
+    // save goes on. Opening the savepoint reads the answers of the writes
+    // sent before it, so a failure there is the exam row's and fails the save.
+    platform::db::Transaction rate(c);
     try {
-        platform::db::Transaction rate(c);
         c.call(server::exam::kPackageEchoHeartRate, {requestNum.trimmed(), txtResultHR->text().trimmed(), 0});
         rate.commit();
     } catch (const platform::db::DbError& e) {
+        rate.rollback();
         platform::ui::msgBox(QStringLiteral("error saving resultHR : ") + e.description(), platform::ui::vbInformation, QStringLiteral("Message"));
     }
 }

@@ -28,6 +28,7 @@
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -572,6 +573,50 @@ TEST_P(PackageEchoTest, AFailingHeartRateIsToldAndTheSaveAndThePrintGoOn)
     EXPECT_EQ(printed, QStringList{"Echocardiographic Report"});
     EXPECT_EQ(count(ws.db(), "Cardio..tbHrt_ExamEcho_Adult"), 1);
     EXPECT_EQ(one(ws.db(), "SELECT RequestStatus FROM Cardio..tbHrtMaster"), "W");
+}
+
+TEST_P(PackageEchoTest, AnAdultRowTheServerRefusesFailsTheSaveWithItsOwnReasonAndOnlyTheRatesOwnFailureIsTheRates)
+{
+    // Each refusal comes from the server as the statement after the row
+    // arrives: a second row of the request's key.
+    const auto refusingAfter = [](const char* procedure, const char* table, int keyAt) {
+        const platform::db::Procedure real = *platform::db::findProcedure(QLatin1String(procedure));
+        return [real, table, keyAt](platform::db::Connection& c, const QVariantList& a) {
+            const auto rows = real(c, a);
+            c.execute(QStringLiteral("INSERT INTO %1 (RequestNum) VALUES (?)").arg(QLatin1String(table)), {a[keyAt].toString().trimmed()});
+            return rows;
+        };
+    };
+    auto& db = ws.db();
+    for (const char* refused : {kAdult, kRate}) {
+        SCOPED_TRACE(refused);
+        const bool adultRow = refused == kAdult;
+        const platform::db::Procedure real = *platform::db::findProcedure(QLatin1String(refused));
+        platform::db::registerProcedure(QLatin1String(refused), adultRow ? refusingAfter(kAdult, "Cardio..tbHrt_ExamEcho_Adult", 1)
+                                                                           : refusingAfter(kRate, "Cardio..tbHrt_ExamEcho_AdultInfo", 0));
+        const auto restore = qScopeGuard([&] { platform::db::registerProcedure(QLatin1String(refused), real); });
+        ws.clearMessages();
+        const bool stillOpen = open(false, [&](frmAdd2DEcho& f) {
+            enterAdult(f);
+            QTest::mouseClick(f.cmdVerify, Qt::LeftButton);
+        });
+        const QStringList told = ws.messageTexts();
+        if (adultRow) {
+            EXPECT_TRUE(stillOpen);
+            EXPECT_EQ(told.join(" | ").toStdString(), "Data Not Successfully Saved.\nThe entry conflicts with a record already on file.");
+            EXPECT_EQ(count(db, "Cardio..tbHrtLogBook"), 0);
+            EXPECT_EQ(count(db, "Cardio..tbHrt_ExamEcho_Adult"), 0);
+            EXPECT_EQ(one(db, "SELECT RequestStatus FROM Cardio..tbHrtMaster"), "X");
+        } else {
+            EXPECT_FALSE(stillOpen);
+            ASSERT_EQ(told.size(), 2) << told.join(" | ").toStdString();
+            EXPECT_TRUE(told[0].startsWith("error saving resultHR : ")) << told[0].toStdString();
+            EXPECT_EQ(told[1], "Data Successfully Saved.");
+            EXPECT_EQ(count(db, "Cardio..tbHrt_ExamEcho_AdultInfo"), 0);
+            EXPECT_EQ(one(db, "SELECT Value01 FROM Cardio..tbHrt_ExamEcho_Adult"), "a0");
+            EXPECT_EQ(one(db, "SELECT RequestStatus FROM Cardio..tbHrtMaster"), "W");
+        }
+    }
 }
 
 // ---- The declarations ----
