@@ -10,6 +10,7 @@
 #include "platform/ui/msg_box.h"
 #include "platform/ui/rich_text_box.h"
 #include "results/framework/result_parts.h"
+#include "results/packages/layout_tabs.h"
 #include "server/exam_tables/exam_package_echo.h"
 #include "session/session.h"
 
@@ -169,7 +170,7 @@ frmAdd2DEcho::frmAdd2DEcho(QWidget* parent)
     }
     body->addWidget(vitals);
 
-    sstbMain = new QTabWidget(this);
+    sstbMain = new LayoutTabs(this);
     sstbMain->setObjectName(QStringLiteral("sstbMain"));
     sstbMain->addTab(pediaPage(), QStringLiteral("- PEDIA - Echocardiographic Report "));
     sstbMain->addTab(adultPage(), QStringLiteral(" Echocardiographic Report "));
@@ -561,7 +562,9 @@ void frmAdd2DEcho::printSave()
         platform::ui::guarded([this] { runPrintPlan(printPlan(true)); });
         return;
     }
-    save(SaveTrigger::PrintSave, false);
+    // The layout saved is the result's from now on, as a stored result's is.
+    if (save(SaveTrigger::PrintSave, false))
+        sstbMain->tabBar()->setTabEnabled(adult() ? 0 : 1, false);
 }
 
 } // namespace results

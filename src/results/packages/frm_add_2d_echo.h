@@ -2,12 +2,12 @@
 // The 2-D echo of a package, captioned with the exam's name: the package
 // frame with the vital signs, and the result in one of two layouts, each a
 // page of its own stored through its own writer. A new result opens on the
-// pediatric page and may move once to the adult one; a stored result keeps
-// the page of its stored row. The adult page holds the cardio fellow, the
-// technician, the technologist, the heart rate (kept beside the row), the
-// 78 measurements of four screens and the interpretation; the pediatric page
-// three grids and three texts. A print stages what the page shows for its
-// layout's report.
+// pediatric page and may move once to the adult one until its first save,
+// which fixes the page as a stored result's row does. The adult page holds
+// the cardio fellow, the technician, the technologist, the heart rate (kept
+// beside the row), the 78 measurements of four screens and the
+// interpretation; the pediatric page three grids and three texts. A print
+// stages what the page shows for its layout's report.
 #include "results/framework/frames/package_form.h"
 #include "results/framework/print_plan.h"
 #include "results/framework/study_binding.h"

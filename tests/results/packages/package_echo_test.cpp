@@ -24,6 +24,7 @@
 #include "support/grid_entry_typing.h"
 #include "support/save_faults.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QPlainTextEdit>
@@ -82,6 +83,14 @@ QStringList pediaValues()
 void clickTab(QTabWidget* tabs, int index)
 {
     QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(index).center());
+}
+
+// Whether a screen reader hears the tab as disabled.
+bool readsDisabled(QTabWidget* tabs, int index)
+{
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(tabs->tabBar());
+    QAccessibleInterface* tab = bar ? bar->child(index) : nullptr;
+    return tab && tab->state().disabled;
 }
 
 class PackageEchoTest : public ::testing::TestWithParam<support::Backend> {
@@ -364,6 +373,66 @@ TEST_P(PackageEchoTest, AStoredResultReopensOnItsOwnPageWithEveryValueAsSaved)
         EXPECT_EQ(f.sstbMain->currentIndex(), 0);
         EXPECT_TRUE(f.grdPedia[0]->CellText(1, 1).isEmpty());
     });
+}
+
+TEST_P(PackageEchoTest, TheFirstSaveOfAnOpeningFixesItsLayoutSoARequestNeverHoldsBoth)
+{
+    auto& db = ws.db();
+    // Print / Save on the pediatric page closes the adult one for good.
+    open(false, [&](frmAdd2DEcho& f) {
+        EXPECT_TRUE(readsDisabled(f.sstbMain, 0));
+        EXPECT_FALSE(readsDisabled(f.sstbMain, 1));
+        enterPedia(f);
+        QTest::mouseClick(f.cmdPrintSave, Qt::LeftButton);
+        EXPECT_FALSE(f.sstbMain->tabBar()->isTabEnabled(1));
+        EXPECT_TRUE(readsDisabled(f.sstbMain, 1));
+        clickTab(f.sstbMain, 1);
+        EXPECT_EQ(f.sstbMain->currentIndex(), 0);
+        QTest::mouseClick(f.cmdSave, Qt::LeftButton);
+    });
+    EXPECT_EQ(printed, QStringList{"Section of Pediatric Cardiology"});
+    EXPECT_EQ(ws.messageTexts(), QStringList{"Data Successfully Saved."});
+    EXPECT_EQ(count(db, "Cardio..tbHrt_ExamEcho_Pedia"), 1);
+    EXPECT_EQ(count(db, "Cardio..tbHrt_ExamEcho_Adult"), 0);
+    open(true, [&](frmAdd2DEcho& f) {
+        EXPECT_EQ(f.sstbMain->currentIndex(), 0);
+        EXPECT_EQ(f.grdPedia[2]->CellText(4, 5), "g2r4c5");
+        EXPECT_TRUE(readsDisabled(f.sstbMain, 0));
+        EXPECT_TRUE(readsDisabled(f.sstbMain, 1));
+    });
+
+    // A first save that failed stored no layout: the adult page stays open to
+    // the technician, and the save there fixes the adult one.
+    db.execute("DELETE FROM Cardio..tbHrt_ExamEcho_Pedia");
+    db.execute("DELETE FROM Cardio..tbHrtLogBook");
+    db.execute("UPDATE Cardio..tbHrtMaster SET RequestStatus = 'X'");
+    ws.clearMessages();
+    printed.clear();
+    open(false, [&](frmAdd2DEcho& f) {
+        enterDetails(f);
+        support::typeIntoCell(*f.grdPedia[0], 1, 1, "2.1");
+        {
+            const support::FailingProcedure failing{QLatin1String(kPedia)};
+            QTest::mouseClick(f.cmdPrintSave, Qt::LeftButton);
+        }
+        EXPECT_TRUE(f.sstbMain->tabBar()->isTabEnabled(1));
+        clickTab(f.sstbMain, 1);
+        ASSERT_EQ(f.sstbMain->currentIndex(), 1);
+        EXPECT_TRUE(readsDisabled(f.sstbMain, 0));
+        EXPECT_FALSE(readsDisabled(f.sstbMain, 1));
+        f.txtLeftVentricle[0]->setFocus();
+        QTest::keyClicks(f.txtLeftVentricle[0], "48");
+        QTest::mouseClick(f.cmdPrintSave, Qt::LeftButton);
+        clickTab(f.sstbMain, 0);
+        EXPECT_EQ(f.sstbMain->currentIndex(), 1);
+        QTest::mouseClick(f.cmdSave, Qt::LeftButton);
+    });
+    ASSERT_EQ(ws.messageTexts().size(), 2);
+    EXPECT_TRUE(ws.messageTexts()[0].startsWith("Data Not Successfully Saved.")) << ws.messageTexts()[0].toStdString();
+    EXPECT_EQ(ws.messageTexts()[1], "Data Successfully Saved.");
+    EXPECT_EQ(printed, QStringList{"Echocardiographic Report"});
+    EXPECT_EQ(count(db, "Cardio..tbHrt_ExamEcho_Pedia"), 0);
+    EXPECT_EQ(one(db, "SELECT Value01 FROM Cardio..tbHrt_ExamEcho_Adult"), "48");
 }
 
 TEST_P(PackageEchoTest, CodedReplacesTheAdultInterpretationWhichIsStoredAsPlainText)
