@@ -53,6 +53,8 @@ bool runPrintPlan(const PrintPlan& plan)
             platform::db::Transaction tx(*s.gConnection);
             s.gConnection->call(plan.stagingProcedure, plan.stagingValues);
             tx.commit();
+            if (plan.afterStaging)
+                plan.afterStaging();
         }
         printed = plan.control ? plan.control() : printReports(plan.reports);
     } catch (const DbError& e) {

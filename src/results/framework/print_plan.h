@@ -28,6 +28,9 @@ struct PrintPlan {
     // Instead of `reports`: the form drives its older report control and
     // answers whether the report opened.
     std::function<bool()> control;
+    // Run once the staging committed and before the reports open, for what
+    // the form adds to its staged lines itself.
+    std::function<void()> afterStaging = {};
 };
 
 // Runs the plan on the session. A failure of any step is told once, stops the

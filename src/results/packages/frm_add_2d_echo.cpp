@@ -546,9 +546,11 @@ PrintPlan frmAdd2DEcho::printPlan(bool viewing) const
 
 void frmAdd2DEcho::print()
 {
-    // The rate first, so that the report opened after the staging shows it.
-    Save_HeartAdditionalInfo(hospital->txtRequestNum->text().trimmed(), QStringLiteral("1"));
-    runPrintPlan(printPlan(false));
+    // The rate goes into the lines this workstation staged, so the report
+    // shows the rate of this print whoever prints the request meanwhile.
+    PrintPlan plan = printPlan(false);
+    plan.afterStaging = [this] { Save_HeartAdditionalInfo(hospital->txtRequestNum->text().trimmed(), QStringLiteral("1")); };
+    runPrintPlan(plan);
 }
 
 void frmAdd2DEcho::printSave()

@@ -87,7 +87,8 @@ Rows stagePedia(Connection& c, const QVariantList& args)
 QUELLIX_STAGING_PROCEDURE("Cardio..sp_HrtExamEcho_Adult_RepNew", "Cardio..tbHrt_ExamEcho_Adult_Rep", stageAdult);
 QUELLIX_STAGING_PROCEDURE("Cardio..sp_HrtExamEcho_Pedia_Rep", "Cardio..tbHrt_ExamEcho_Pedia_Rep", stagePedia);
 
-// A save keeps the rate as the result's, a print as the one its report shows.
+// A save keeps the rate as the result's; a print puts it into the lines
+// this workstation staged for the request, which its report reads.
 Rows updateHeartRate(Connection& c, const QVariantList& args)
 {
     platform::db::requireArgumentCount(kPackageEchoHeartRate, args, {3});
@@ -95,9 +96,14 @@ Rows updateHeartRate(Connection& c, const QVariantList& args)
     const int type = platform::db::argTrimmed(args, 2).toInt(&number);
     if (!number || (type != 0 && type != 1))
         throw platform::db::DbError(QStringLiteral("%1: the type must be 0 or 1, not '%2'.").arg(kPackageEchoHeartRate, platform::db::argText(args, 2)));
-    const QString column = type == 0 ? QStringLiteral("ResultHR") : QStringLiteral("PrintHR");
-    c.execute(upsertStatement(kPackageEchoHeartRateTable, QStringLiteral("RequestNum"), {QStringLiteral("RequestNum"), column}),
-              {platform::db::argRequired(args, 0, "RequestNum"), platform::db::argText(args, 1)});
+    const QString request = platform::db::argRequired(args, 0, "RequestNum");
+    if (type == 0)
+        c.execute(upsertStatement(kPackageEchoHeartRateTable, QStringLiteral("RequestNum"), {QStringLiteral("RequestNum"), QStringLiteral("ResultHR")}),
+                  {request, platform::db::argText(args, 1)});
+    else
+        c.execute(QStringLiteral("UPDATE Cardio..tbHrt_ExamEcho_Adult_Rep SET PrintHR = ? WHERE TRIM(RequestNum) = ? "
+                                 "AND WorkstationKey = (SELECT WorkstationKey FROM Cardio..vwThisWorkstation)"),
+                  {platform::db::argText(args, 1), request});
     return {};
 }
 

@@ -30,10 +30,10 @@ inline const QString kPackageEchoAdultStaging = QStringLiteral("Cardio..sp_HrtEx
 inline const QString kPackageEchoPediaStaging = QStringLiteral("Cardio..sp_HrtExamEcho_Pedia_Rep");
 
 // The adult heart rate: request number, heart rate, and 0 from a save or 1
-// from a print. A save keeps it as the result's; a print keeps it for the
-// report it prints.
+// from a print. A save keeps it as the result's; a print puts it into the
+// adult lines this workstation staged for the request, after the staging.
 inline const QString kPackageEchoHeartRate = QStringLiteral("Cardio..sp_Hrt_UpdateAdditionalInfo_EchoAdult");
-// The table it is kept in, one row per request.
+// The table a save keeps it in, one row per request.
 inline const QString kPackageEchoHeartRateTable = QStringLiteral("Cardio..tbHrt_ExamEcho_AdultInfo");
 
 } // namespace server::exam

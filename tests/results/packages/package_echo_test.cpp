@@ -571,6 +571,68 @@ TEST_P(PackageEchoTest, TwoWorkstationsPrintingAtOnceEachPrintTheirOwnStudy)
     EXPECT_FALSE(theirText.contains("a45"));
 }
 
+TEST_P(PackageEchoTest, TwoWorkstationsPrintingOneRequestEachPrintTheirOwnHeartRate)
+{
+    // Another workstation prints the same request at 97 bpm just before and
+    // just after this one sends its rate.
+    auto settings = ws.database().settings();
+    settings.workstationKey = QStringLiteral("other-station");
+    auto other = platform::db::Connection::open(settings);
+    QVariantList theirs;
+    for (int i = 1; i <= 89; ++i)
+        theirs << QStringLiteral("theirs%1").arg(i);
+    theirs[0] = QStringLiteral("Q1");
+    const platform::db::Procedure staging = *platform::db::findProcedure(kAdultStaging);
+    const platform::db::Procedure rate = *platform::db::findProcedure(kRate);
+    int theirPrints = 0;
+    const auto theyPrint = [&] {
+        staging(*other, theirs);
+        rate(*other, {"Q1", "97", "1"});
+        ++theirPrints;
+    };
+    platform::db::registerProcedure(kRate, [&](platform::db::Connection& c, const QVariantList& a) {
+        // Only a print's rate: a save's runs inside the save, which holds the database.
+        if (a.value(2).toString() != QLatin1String("1"))
+            return rate(c, a);
+        theyPrint();
+        const auto rows = rate(c, a);
+        theyPrint();
+        return rows;
+    });
+    const auto restore = qScopeGuard([&] { platform::db::registerProcedure(kRate, rate); });
+
+    open(false, [&](frmAdd2DEcho& f) {
+        enterAdult(f);
+        ws.answerMessages({platform::ui::vbYes});
+        QTest::mouseClick(f.cmdPrintOnly, Qt::LeftButton);
+    });
+    EXPECT_EQ(theirPrints, 2);
+    ASSERT_EQ(printed.size(), 1);
+    EXPECT_TRUE(text.contains("120/80 / 72 bpm")) << text.toStdString();
+    EXPECT_FALSE(text.contains("97 bpm")) << text.toStdString();
+    // Theirs, still staged, shows their rate; no print wrote a rate the request keeps.
+    auto report = platform::report::Report::open(platform::report::reportPath(QStringLiteral("Exam_2DEcho_Adult.rpt")));
+    report->setDataSource(other, QStringLiteral("CARDIO"));
+    QTextDocument laidOut;
+    laidOut.setHtml(report->html());
+    EXPECT_TRUE(laidOut.toPlainText().contains("/ 97 bpm")) << laidOut.toPlainText().toStdString();
+    EXPECT_EQ(count(ws.db(), "Cardio..tbHrt_ExamEcho_AdultInfo"), 0);
+
+    // A view of the stored report, which sends no rate, shows the one the result keeps.
+    theirPrints = 0;
+    open(false, [&](frmAdd2DEcho& f) {
+        enterAdult(f);
+        QTest::mouseClick(f.cmdSave, Qt::LeftButton);
+    });
+    ws.session().gViewEditMode = "Y";
+    open(true, [&](frmAdd2DEcho& f) {
+        ws.answerMessages({platform::ui::vbYes});
+        QTest::mouseClick(f.cmdPrintSave, Qt::LeftButton);
+    });
+    EXPECT_EQ(theirPrints, 0);
+    EXPECT_TRUE(text.contains("120/80 / 72 bpm")) << text.toStdString();
+}
+
 // ---- Saves that fail ----
 
 TEST_P(PackageEchoTest, AFailureAtAnyCallOrAtCommitKeepsTheFormOpenWithNothingWrittenOrPrinted)
