@@ -630,6 +630,7 @@ TEST_P(PackageEchoTest, TwoWorkstationsPrintingOneRequestEachPrintTheirOwnHeartR
         QTest::mouseClick(f.cmdPrintSave, Qt::LeftButton);
     });
     EXPECT_EQ(theirPrints, 0);
+    ASSERT_EQ(printed.size(), 2);
     EXPECT_TRUE(text.contains("120/80 / 72 bpm")) << text.toStdString();
 }
 
