@@ -7,6 +7,7 @@
 #include "results/cerebro_abdominal/cls_carotid.h"
 #include "results/cerebro_abdominal/frm_abdominal_aorta.h"
 #include "results/framework/cls_log_book.h"
+#include "results/framework/log_book_fellow.h"
 #include "results/framework/result_parts.h"
 #include "server/exam_tables/exam_carotid.h"
 #include "session/report_service.h"
@@ -157,9 +158,8 @@ void frmCerebro::showRequest(const clsLogBook& log)
 {
     hospital->txtRequestNum->setText(requestNum_);
     txtResultDate->setValue(log.ResultDate);
-    // The log-book service holds no fellow: both boxes open empty.
-    fellow->set(log.CardioFellowID, log.CardioFellow);
     if (showRecord_) {
+        showStoredFellow(*fellow, requestNum_, NameStyle::DrFirstMiddleLast);
         txtTechnician->setText(log.Technician);
         txtTechnologist->setText(log.Technologist);
         ShowExamRecord();

@@ -119,15 +119,14 @@ TEST_P(CarotidReportTest, AStoredResultKeepsItsNumberAndHiddenImpressionThroughI
     open(true, [&](frmCerebro& f) {
         EXPECT_EQ(f.txtImpression->toPlainText(), "kept impression");
         EXPECT_TRUE(f.txtRTBmode->toPlainText().isEmpty());
-        // The log book keeps no fellow to show again.
-        EXPECT_TRUE(f.fellow->code->text().isEmpty());
+        EXPECT_EQ(f.fellow->code->text(), "F1");
         EXPECT_EQ(f.txtTechnologist->text(), "TECH B");
         QTest::mouseClick(f.cmdSave, Qt::LeftButton);
     });
     ASSERT_EQ(carotid.calls.size(), 1);
     EXPECT_EQ(carotid.calls[0][3].toString(), "CN-1");
     EXPECT_EQ(carotid.calls[0][9].toString(), "kept impression");
-    EXPECT_EQ(texts(logBook.calls[0]).mid(12), (QStringList{"", "", "TECH B", ""}));
+    EXPECT_EQ(texts(logBook.calls[0]).mid(12), (QStringList{"F1", "", "TECH B", ""}));
     EXPECT_EQ(one(ws.db(), "SELECT RequestStatus FROM Cardio..tbHrtMaster"), "W");
 }
 
