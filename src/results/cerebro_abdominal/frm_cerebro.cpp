@@ -1,17 +1,14 @@
 #include "results/cerebro_abdominal/frm_cerebro.h"
 
-#include "platform/report/report_template.h"
 #include "platform/ui/date_picker.h"
 #include "platform/ui/form_layout.h"
-#include "platform/ui/msg_box.h"
 #include "results/cerebro_abdominal/cls_carotid.h"
 #include "results/cerebro_abdominal/frm_abdominal_aorta.h"
 #include "results/framework/cls_log_book.h"
 #include "results/framework/log_book_fellow.h"
+#include "results/framework/print_plan.h"
 #include "results/framework/result_parts.h"
 #include "server/exam_tables/exam_carotid.h"
-#include "session/report_service.h"
-#include "session/session.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -196,15 +193,12 @@ ReportChoice frmCerebro::report() const { return {QStringLiteral("Carotid.rpt"),
 void frmCerebro::print()
 {
     // The viewer is modal: the second template shows once the first is
-    // closed, and not at all when the first did not open.
-    for (const QString& file : {report().file, QStringLiteral("Carotid2.rpt")}) {
-        session::OpenReport(platform::report::reportPath(file), {requestNum_});
-        if (!session::state().gReport) {
-            platform::ui::msgBox(QStringLiteral("Data Not Successfully Saved."), platform::ui::vbOKOnly, QStringLiteral("Message"));
-            return;
-        }
-        session::ShowReport(false, kCaption, false);
-    }
+    // closed, and not at all when the first did not open. A template that
+    // does not open names itself; the result stays saved.
+    PrintPlan plan;
+    for (const QString& file : {report().file, QStringLiteral("Carotid2.rpt")})
+        plan.reports << ReportCall{file, kCaption, {requestNum_}, {}};
+    runPrintPlan(plan);
 }
 
 void installCarotidAbdominalForms()

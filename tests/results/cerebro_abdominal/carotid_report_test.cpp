@@ -12,6 +12,7 @@
 
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <filesystem>
 
 namespace {
 
@@ -189,15 +190,41 @@ TEST_P(CarotidReportTest, PrintSaveAfterTheInquiryAsksAndYesPreviewsBothWithoutS
     EXPECT_EQ(count(ws.db(), "Cardio..tbHrtLogBook"), 0);
 }
 
-TEST_P(CarotidReportTest, ATemplateThatDoesNotOpenEndsThePrintWithNothingPreviewed)
+// The save has committed: the clerk is told so, then which template did not
+// open; the templates after it are not previewed and the form stays open.
+TEST_P(CarotidReportTest, ATemplateThatDoesNotOpenIsNamedAfterTheSaveThatCommitted)
 {
-    QTemporaryDir empty;
-    platform::report::setReportsFolder(empty.path());
-    open(false, [&](frmCerebro& f) { QTest::mouseClick(f.cmdPrint, Qt::LeftButton); });
-    EXPECT_TRUE(printed.isEmpty());
-    EXPECT_EQ(ws.messageTexts().first(), "Data Successfully Saved.");
-    EXPECT_EQ(ws.messageTexts().last(), "Data Not Successfully Saved.");
-    EXPECT_EQ(count(ws.db(), "Cardio..tbHrt_ExamCarotidDuplexScan"), 1);
+    const struct {
+        const char* missing;
+        QStringList previewed;
+    } cases[] = {{"Carotid.rpt", {}}, {"Carotid2.rpt", {"Carotid Examination"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.missing);
+        ws.db().execute("DELETE FROM Cardio..tbHrtLogBook");
+        ws.db().execute("DELETE FROM Cardio..tbHrt_ExamCarotidDuplexScan");
+        ws.db().execute("UPDATE Cardio..tbHrtMaster SET RequestStatus = 'X'");
+        QTemporaryDir folder;
+        const std::filesystem::path from(QUELLIX_SOURCE_DIR "/Reports"), to(folder.path().toStdString());
+        std::filesystem::copy(from / "partials", to / "partials");
+        for (const char* file : {"Carotid.rpt", "Carotid2.rpt"})
+            if (std::string(file) != c.missing)
+                std::filesystem::copy(from / file, to / file);
+        platform::report::setReportsFolder(folder.path());
+        ws.clearMessages();
+        printed.clear();
+        const bool stillOpen = open(false, [&](frmCerebro& f) {
+            QTest::keyClicks(f.txtStenosis, "kept");
+            QTest::mouseClick(f.cmdPrint, Qt::LeftButton);
+        });
+        EXPECT_TRUE(stillOpen);
+        EXPECT_EQ(printed, c.previewed);
+        const QStringList told = ws.messageTexts();
+        ASSERT_EQ(told.size(), 2) << told.join(" | ").toStdString();
+        EXPECT_EQ(told[0], "Data Successfully Saved.");
+        EXPECT_TRUE(told[1].startsWith(QStringLiteral("Report \"%1\"").arg(QLatin1String(c.missing)))) << told[1].toStdString();
+        EXPECT_EQ(one(ws.db(), "SELECT StenosisAnalysis FROM Cardio..tbHrt_ExamCarotidDuplexScan"), "kept");
+        EXPECT_EQ(count(ws.db(), "Cardio..tbHrtLogBook"), 1);
+    }
 }
 
 TEST_P(CarotidReportTest, FromThePackagePickerSavedReopenedAsSavedAndPrintedOnTwoTemplatesInTurn)
