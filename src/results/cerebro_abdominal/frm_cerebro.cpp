@@ -2,6 +2,7 @@
 
 #include "platform/ui/date_picker.h"
 #include "platform/ui/form_layout.h"
+#include "platform/ui/handler_guard.h"
 #include "results/cerebro_abdominal/cls_carotid.h"
 #include "results/cerebro_abdominal/frm_abdominal_aorta.h"
 #include "results/framework/cls_log_book.h"
@@ -41,7 +42,7 @@ QPlainTextEdit* finding(QWidget* parent, const char* name)
     return box;
 }
 
-QLineEdit* emptyBox(QWidget* parent, QGridLayout* grid, int row, int column, const char* name, const QString& caption)
+QLineEdit* readOnlyBox(QWidget* parent, QGridLayout* grid, int row, int column, const char* name, const QString& caption)
 {
     auto* box = platform::ui::labelledBox(parent, grid, row, column, name, caption);
     box->setReadOnly(true);
@@ -64,7 +65,8 @@ frmCerebro::frmCerebro(QWidget* parent)
     request->setObjectName(QStringLiteral("fraRequest"));
     auto* grid = new QGridLayout(request);
     txtFileNum = labelledBox(request, grid, 0, 1, "txtFileNum", QStringLiteral("File #"));
-    txtTapeNum = emptyBox(request, grid, 0, 3, "txtTapeNum", QStringLiteral("Tape #"));
+    // Typed, though nothing saves it.
+    txtTapeNum = labelledBox(request, grid, 0, 3, "txtTapeNum", QStringLiteral("Tape #"));
     addResultDate(request, grid);
     // Each look-up reads its code box; Enter there moves on, found or not.
     const StaffLookupRule button{StaffLookupRule::Key::CodeBox, NameStyle::DrLastCommaFirstMiddle, false, false, true};
@@ -73,23 +75,26 @@ frmCerebro::frmCerebro(QWidget* parent)
     fellowButton.style = fellowEnter.style = NameStyle::DrFirstMiddleLast;
     addStaffLines(request, grid, button, enter, fellowButton, fellowEnter);
     txtTechnologist = labelledBox(request, grid, 4, 1, "txtTechnologist", QStringLiteral("Technologist"));
-    txtPhoneNum = labelledBox(request, grid, 4, 3, "txtPhoneNum", QStringLiteral("Phone #"));
-    txtHouseStreet = labelledBox(request, grid, 5, 1, "txtHouseStreet", QStringLiteral("House / Street"));
-    txtBarangay = labelledBox(request, grid, 5, 3, "txtBarangay", QStringLiteral("Barangay"));
+    // The patient's address and phone are shown, never typed.
+    txtPhoneNum = readOnlyBox(request, grid, 4, 3, "txtPhoneNum", QStringLiteral("Phone #"));
+    txtHouseStreet = readOnlyBox(request, grid, 5, 1, "txtHouseStreet", QStringLiteral("House / Street"));
+    txtBarangay = readOnlyBox(request, grid, 5, 3, "txtBarangay", QStringLiteral("Barangay"));
     addZipLine(request, grid, 6);
     // The "..." searches the typed code at once, leaving the focus where it is.
     QObject::disconnect(zip->cmdZip, nullptr, zip, nullptr);
     connect(zip->cmdZip, &QPushButton::clicked, this, [this] {
-        ZipTown found;
-        if (lookUpZip(zip->txtZipCode->text(), found)) {
-            zip->txtZipCode->setText(found.zipCode);
-            zip->txtTown->setText(found.town);
-        }
+        platform::ui::guarded([this] {
+            ZipTown found;
+            if (lookUpZip(zip->txtZipCode->text(), found)) {
+                zip->txtZipCode->setText(found.zipCode);
+                zip->txtTown->setText(found.town);
+            }
+        });
     });
-    txtHeight = emptyBox(request, grid, 7, 1, "txtHeight", QStringLiteral("Height"));
-    txtWeight = emptyBox(request, grid, 7, 3, "txtWeight", QStringLiteral("Weight"));
-    txtBP = emptyBox(request, grid, 7, 5, "txtBP", QStringLiteral("BP"));
-    txtOccupation = emptyBox(request, grid, 8, 1, "txtOccupation", QStringLiteral("Occupation"));
+    txtHeight = readOnlyBox(request, grid, 7, 1, "txtHeight", QStringLiteral("Height"));
+    txtWeight = readOnlyBox(request, grid, 7, 3, "txtWeight", QStringLiteral("Weight"));
+    txtBP = readOnlyBox(request, grid, 7, 5, "txtBP", QStringLiteral("BP"));
+    txtOccupation = readOnlyBox(request, grid, 8, 1, "txtOccupation", QStringLiteral("Occupation"));
     for (int c : {1, 3, 5})
         grid->setColumnStretch(c, 1);
 

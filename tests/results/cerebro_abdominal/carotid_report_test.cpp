@@ -10,6 +10,8 @@
 #include "server/exam_tables/exam_carotid.h"
 #include "support/call_recorder.h"
 
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <filesystem>
@@ -37,6 +39,17 @@ void enterReport(frmCerebro& f)
     f.fellow->code->setFocus();
     QTest::keyClicks(f.fellow->code, " F1");
     QTest::keyClicks(f.txtTechnologist, "TECH B");
+}
+
+// A click on the button delivered as QTest delivers one, through the
+// application; false when a failure left the button's handler, so that the
+// release was never taken.
+bool clickTaken(QPushButton* button)
+{
+    const QPointF at = QRectF(button->rect()).center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, button->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, button->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    return QApplication::sendEvent(button, &press) && QApplication::sendEvent(button, &release);
 }
 
 class CarotidReportTest : public cerebro_test::PackageResultTest<frmCerebro> {
@@ -172,6 +185,42 @@ TEST_P(CarotidReportTest, EnterInACodeBoxLooksItUpAndMovesOnFoundOrNot)
         QTest::mouseClick(f.doctor->button, Qt::LeftButton);
         EXPECT_TRUE(f.doctor->name->text().isEmpty());
     });
+}
+
+// ---- The boxes as the frame has them ----
+
+// The tape number takes typing, the patient's phone and address take none;
+// a zip look-up that fails inside its button's handler is told once and
+// changes nothing, and the button answers again once the look-up can run.
+TEST_P(CarotidReportTest, TapeIsTypedAddressIsShownAndAFailedZipLookUpIsToldByItsHandler)
+{
+    auto& db = ws.db();
+    db.execute("INSERT INTO Build_File..tbCoZipCode (ZipCode, Town, Province) VALUES ('6000', 'CEBU CITY', 'CEBU')");
+    ws.onModal("frmSearchList", [](QWidget* w) {
+        QTest::keyClick(w->findChild<QLineEdit*>("txtSearch"), Qt::Key_Return);
+        return static_cast<QDialog*>(w)->result();
+    });
+    const bool stillOpen = open(false, [&](frmCerebro& f) {
+        for (QLineEdit* box : {f.txtTapeNum, f.txtPhoneNum, f.txtHouseStreet, f.txtBarangay}) {
+            const QString before = box->text();
+            box->setFocus();
+            QTest::keyClicks(box, "T-7");
+            EXPECT_EQ(box->text(), box == f.txtTapeNum ? QStringLiteral("T-7") : before) << box->objectName().toStdString();
+        }
+        db.executeDirect("ALTER TABLE Build_File..tbCoZipCode RENAME TO tbCoZipCodeAway");
+        EXPECT_TRUE(clickTaken(f.zip->cmdZip));
+        db.executeDirect("ALTER TABLE Build_File..tbCoZipCodeAway RENAME TO tbCoZipCode");
+        ASSERT_EQ(ws.messageTexts().size(), 1) << ws.messageTexts().join(" | ").toStdString();
+        EXPECT_TRUE(ws.messageTexts()[0].startsWith("ERROR : ")) << ws.messageTexts()[0].toStdString();
+        EXPECT_TRUE(f.zip->txtZipCode->text().isEmpty());
+        EXPECT_TRUE(f.zip->txtTown->text().isEmpty());
+        EXPECT_EQ(f.txtTapeNum->text(), "T-7");
+        QTest::mouseClick(f.zip->cmdZip, Qt::LeftButton);
+        EXPECT_EQ(f.zip->txtZipCode->text(), "6000");
+        EXPECT_EQ(f.zip->txtTown->text(), "CEBU CITY, CEBU");
+    });
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(ws.messageTexts().size(), 1);
 }
 
 // ---- Print / Save ----
