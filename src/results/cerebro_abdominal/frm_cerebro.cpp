@@ -154,6 +154,7 @@ frmCerebro::frmCerebro(QWidget* parent)
     study_.bind(QStringLiteral("Impression"), txtImpression);
     study_.bind(QStringLiteral("Interpretation"), txtInterpretation);
     limitToColumns(server::exam::examCarotidTable().name, {{txtFileNum, QStringLiteral("FileNum")}});
+    limitToLogBookTechnologist(txtTechnologist);
 }
 
 void frmCerebro::showRequest(const clsLogBook& log)

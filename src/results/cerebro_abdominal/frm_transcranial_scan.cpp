@@ -40,6 +40,7 @@ frmTranscranialScan::frmTranscranialScan(QWidget* parent)
     addInfo_.bind(QStringLiteral("RequestNum"), hospital->txtRequestNum);
     addInfo_.bind(CellBlock::byRow({5}, CellBlock::span(1, 6)), gdTrans, numbered("ICA", 1, 6));
     addInfo_.bind(CellBlock::byRow({12}, CellBlock::span(1, 6)), gdTrans, numbered("PCA", 1, 6));
+    limitToColumns(addInfo_);
 }
 
 void frmTranscranialScan::SetupExamGrid()

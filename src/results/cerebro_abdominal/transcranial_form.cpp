@@ -163,7 +163,6 @@ TranscranialForm::TranscranialForm(const QString& objectName, const QString& lef
     connect(cmdPrint, &QPushButton::clicked, this, [this] { runSave(SaveTrigger::PrintSave); });
     connect(cmdSave, &QPushButton::clicked, this, [this] { runSave(SaveTrigger::Save); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { askCancel(); });
-    limitToColumns(QStringLiteral("Cardio..tbHrt_ExamTranscranialDoppler"), {{txtFileNum, "FileNum"}});
 }
 
 void TranscranialForm::Save_Heart() { runSave(SaveTrigger::Save); }
@@ -178,6 +177,7 @@ void TranscranialForm::bindCommon(StudyBinding& study)
     study.bind(QStringLiteral("TranscranialFindings"), txtTransFindings);
     study.bind(QStringLiteral("Comments"), txtComments);
     study.bind(QStringLiteral("Impression"), txtImpression);
+    limitToColumns(study);
 }
 
 void TranscranialForm::setUpStudy()

@@ -1,6 +1,7 @@
 #include "results/echo/cardiosonogram_pages.h"
 
 #include "platform/ui/modal.h"
+#include "server/exam_tables/exam_echo_cardiosonogram.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -17,7 +18,6 @@ namespace {
 
 constexpr int kRow = 300; // the pages' row pitch, twips
 constexpr int kBoxHeight = 285;
-constexpr int kLimit = 10; // characters a box takes by typing
 
 // A page's layout with what it draws besides: the grey cells of the Doppler
 // grid, and on the wall-motion page the segment drawing.
@@ -35,24 +35,22 @@ struct CardioPage {
 // OK copies them.
 class Boxes {
 public:
-    void place(const QString& array, int index, const QRect& twips, int limit = kLimit) { at_[array][index] = {twips, limit}; }
-    // Arrays `txtGroup`, box n carrying field Group<n+1>.
+    void place(const QString& array, int index, const QRect& twips) { at_[array][index] = twips; }
+    // Arrays `txtGroup`, box n carrying field Group<n+1>, which takes by
+    // typing what its column keeps.
     void addTo(PageLayout& p, std::initializer_list<const char*> groups) const
     {
+        p.table = server::exam::cardiosonogramTable().name;
         for (const char* group : groups) {
             const QString array = QStringLiteral("txt") + QLatin1String(group);
             const auto& boxes = at_.value(array);
             for (auto it = boxes.begin(); it != boxes.end(); ++it)
-                p.boxes.push_back({array, it.key(), QLatin1String(group) + QString::number(it.key() + 1), it->twips, it->limit});
+                p.boxes.push_back({array, it.key(), QLatin1String(group) + QString::number(it.key() + 1), *it, 0});
         }
     }
 
 private:
-    struct Placed {
-        QRect twips;
-        int limit = kLimit;
-    };
-    QMap<QString, QMap<int, Placed>> at_;
+    QMap<QString, QMap<int, QRect>> at_;
 };
 
 void caption(PageLayout& p, const QString& text, const QRect& twips, bool bold = true, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
@@ -166,6 +164,8 @@ CardioPage makeMeasurementPage()
     p.focusOrder.push_back({});
     p.okTwips = QRect(9300, pa + kRow + 200, 1300, 420);
     page.borderless = true;
+    // Nothing closes a page without a border but its buttons.
+    p.escapeCloses = false;
     page.closeButton = QRect(10800 - 450, 30, 400, 330);
     return page;
 }
@@ -241,6 +241,7 @@ CardioPage makeWallMotionPage()
     p.focusOrder.push_back({});
     p.okTwips = QRect(11350, 8700, 1300, 420);
     page.borderless = true;
+    p.escapeCloses = false;
     return page;
 }
 
@@ -294,7 +295,7 @@ CardioPage makeDopplerPage()
             const QRect cell(boxX(v), y, c.wide ? boxWidth + besideWidth : boxWidth, kBoxHeight);
             const QRect beside(boxX(v) + boxWidth, y, besideWidth, kBoxHeight);
             if (c.member)
-                boxes.place(QStringLiteral("txtDoopler"), c.member - 1, cell.adjusted(30, 0, -30, 0), c.wide ? 2 * kLimit : kLimit);
+                boxes.place(QStringLiteral("txtDoopler"), c.member - 1, cell.adjusted(30, 0, -30, 0));
             else
                 page.grey << cell;
             if (!c.wide && !c.beside)

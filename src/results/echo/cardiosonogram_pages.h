@@ -12,8 +12,8 @@ const PageLayout& dopplerPageLayout();        // "frmEcho_Doppler"
 
 // Shows the page of the layout over the opener, filled from the opener's
 // study; only the page's OK hands its values back, and only to that study.
-// Any other close (the measurement page's "x", the close box, Escape)
-// changes nothing. True on OK.
+// Any other close (the measurement page's "x", the Doppler page's close box
+// or Escape) changes nothing; the two borderless pages ignore Escape. True on OK.
 bool openCardiosonogramPage(const PageLayout& layout, StudyFields& study, QWidget* opener);
 
 } // namespace results

@@ -57,6 +57,7 @@ frm2dEcho::frm2dEcho(QWidget* parent)
             cells << QStringLiteral("Doppler%1").arg(n);
         return cells;
     }());
+    limitToColumns(record_);
 }
 
 void frm2dEcho::RecordToForm() { record_.Search2dEcho(requestNum_); }

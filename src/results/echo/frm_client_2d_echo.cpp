@@ -228,12 +228,7 @@ frm_2dEcho::frm_2dEcho(QWidget* parent)
     study_.bind(QStringLiteral("Fair"), chkFair);
     study_.bind(QStringLiteral("Poor"), chkPoor);
     study_.bind(QStringLiteral("Interpretation"), static_cast<QTextEdit*>(rtfInterpretation));
-
-    const QString table = server::exam::client2dEchoTable().name;
-    limitToColumns(table, {{txtTapeNum, "TapeNum"}, {txtTapeBegin, "TapeBegin"}, {txtTapeEnd, "TapeEnd"}, {txtHeight, "Height"},
-                           {txtWeight, "Weight"}, {txtBP, "BP"}, {txtHR, "HR"}, {txtRHY, "RHY"}});
-    for (int n = 0; n < txtResult.size(); ++n)
-        limitToColumns(table, {{txtResult[n], measurements[n]}});
+    limitToColumns(study_);
 }
 
 void frm_2dEcho::Form_Load()

@@ -39,6 +39,9 @@ frmDobuStressEcho::frmDobuStressEcho(QWidget* parent)
     : Echo2dForm(QStringLiteral("frmDobuStressEcho"), QStringLiteral("Dobutamine Stress Echo"), echo2dTraits(QStringLiteral("N")),
                  Echo2dEdition::DobutamineStress, parent)
 {
+    const Record& r = Record::shared();
+    for (const auto& [field, name] : kBoxes)
+        limitToColumns(r.table().name, {{box(QLatin1String(name)), r.column(field)}});
 }
 
 void frmDobuStressEcho::RecordToForm()

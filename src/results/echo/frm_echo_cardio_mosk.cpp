@@ -22,6 +22,7 @@ frmEchoCardio_MOSK::frmEchoCardio_MOSK(QWidget* parent)
     // Enter still looks the attending doctor up.
     txtDoctor->setReadOnly(true);
     setTabOrder(txtPrevious, txtTapeNum);
+    limitToColumns(server::exam::echoMoskWriter().table->name, {{txtPrevious, QStringLiteral("Previous")}, {txtTapeNum, QStringLiteral("TapeNum")}});
     // The client's colours: light cyan captions on blue, boxes on the tooltip colour.
     setStyleSheet(QStringLiteral("QDialog, QGroupBox { background: rgb(62,118,210); }"
                                  "QLabel, QGroupBox { color: rgb(192,255,255); }"

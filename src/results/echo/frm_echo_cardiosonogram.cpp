@@ -168,7 +168,7 @@ void frmEchoCardiosonogram::writeExamRow(platform::db::Connection& c)
     // no edition fails the save, and everything before is rolled back.
     const std::optional<EchoReaderRow> row = echoReaderRow(txtReaderID->text());
     if (!row)
-        throw std::runtime_error("the cardiologist reads in no edition of the cardiosonogram");
+        throw SaveRefused(QStringLiteral("The cardiologist reads in no edition of this form."));
     StudyBinding binding(*row->writer);
     bindResult(binding);
     binding.save(c, hospital->txtRequestNum->text());

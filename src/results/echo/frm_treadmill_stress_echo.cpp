@@ -85,9 +85,12 @@ frmTreadmillStressEcho::frmTreadmillStressEcho(QWidget* parent)
     pl->addWidget(conclusion);
     SSTab1->addTab(page, QStringLiteral("Conclusion"));
 
-    const QString& table = server::exam::stressEchoTable().name;
-    limitToColumns(table, {{txtConclusion[0], "Conclusion1"}, {txtConclusion[1], "Conclusion2"},
-                           {txtConclusion[2], "Conclusion3"}, {txtConclusion[3], "Conclusion4"}});
+    const Record& r = Record::shared();
+    for (const auto& [field, name] : kBoxes)
+        limitToColumns(r.table().name, {{box(QLatin1String(name)), r.column(field)}});
+    limitToColumns(r.table().name, {{txtBaselineECG, r.column(Record::kBaselineECG)}, {txtBaselineEcho, r.column(Record::kBaselineEcho)}});
+    for (int i = 0; i < 4; ++i)
+        limitToColumns(r.table().name, {{txtConclusion[i], r.column(kConclusions[i])}});
 }
 
 void frmTreadmillStressEcho::RecordToForm()

@@ -34,6 +34,10 @@ class ExamRecord {
 public:
     virtual ~ExamRecord() = default;
 
+    const server::exam::Table& table() const { return *writer_.table; }
+    // The column the field keeps; empty for a value the table does not keep.
+    QString column(int field) const { return QLatin1String(fields_[field].column); }
+
 protected:
     ExamRecord(const server::exam::Writer& writer, std::span<const FieldSpec> fields);
     // Loads the row of the trimmed request number. A miss empties every field

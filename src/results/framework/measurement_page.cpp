@@ -1,6 +1,9 @@
 #include "results/framework/measurement_page.h"
 
+#include "platform/ui/key_filters.h"
 #include "platform/ui/modal.h"
+#include "server/exam_tables/column_widths.h"
+#include "session/session.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -75,7 +78,8 @@ MeasurementPage::MeasurementPage(const PageLayout& layout, QWidget* parent) : QD
         } else {
             auto* line = new QLineEdit(this);
             line->setAlignment(b.alignment);
-            line->setMaxLength(b.maxLength);
+            platform::ui::limitTyping(*line, b.maxLength > 0 ? b.maxLength
+                                                             : server::exam::columnWidth(*session::state().gConnection, layout.table, b.field));
             box = line;
         }
         box->setObjectName(QStringLiteral("%1_%2").arg(b.array).arg(b.index));
@@ -135,7 +139,6 @@ void MeasurementPage::fill(int i, const QString& text)
     if (auto* line = qobject_cast<QLineEdit*>(boxes_[i])) {
         // The limit is for typing: a longer stored value is shown whole and
         // comes back whole.
-        line->setMaxLength(std::max(layout_.boxes[i].maxLength, int(text.size())));
         line->setText(text);
     } else {
         static_cast<QTextEdit*>(boxes_[i])->setPlainText(text);

@@ -15,7 +15,8 @@ namespace results {
 
 // One box of a page: element `index` of the array `array` (the box is named
 // "array_index"), the study field it carries, where it stands (twips) and how
-// many characters may be typed.
+// many characters may be typed; 0 takes what the field's column of the
+// layout's table keeps. A longer stored value shows whole.
 struct PageBox {
     QString array;
     int index;
@@ -67,6 +68,8 @@ struct PageLayout {
     // Escape closes the page as its close box does; a page without one
     // ignores the key.
     bool escapeCloses = true;
+    // The table whose columns the study fields are named after.
+    QString table = {};
 };
 
 // Where a page takes its values from and gives them back to.

@@ -2,12 +2,15 @@
 
 #include "platform/ui/date_picker.h"
 #include "platform/ui/enter_as_tab.h"
+#include "platform/ui/flex_grid.h"
+#include "platform/ui/grid_cell_editor.h"
 #include "platform/ui/handler_guard.h"
 #include "platform/ui/key_filters.h"
 #include "platform/ui/msg_box.h"
 #include "results/framework/cls_log_book.h"
 #include "results/framework/interpretation_pick.h"
 #include "results/framework/result_parts.h"
+#include "results/framework/study_binding.h"
 #include "server/exam_tables/column_widths.h"
 #include "session/session.h"
 
@@ -131,26 +134,62 @@ public:
     QHash<QPoint, int> widths;
 };
 
+void limitCells(platform::db::Connection& c, QAbstractItemView& grid, const QString& table, const QVector<std::pair<QPoint, QString>>& cells)
+{
+    if (auto* flex = qobject_cast<platform::ui::FlexGrid*>(&grid)) {
+        // One box floats over every cell: it takes what the narrowest cell of its column keeps.
+        for (auto* editor : flex->viewport()->findChildren<platform::ui::GridCellEditor*>(Qt::FindDirectChildrenOnly)) {
+            platform::ui::CellEditorPolicy policy = editor->policy();
+            for (const auto& [cell, column] : cells)
+                if (const int width = server::exam::columnWidth(c, table, column); width > 0) {
+                    int& kept = policy.maxLength[cell.x()];
+                    kept = kept > 0 ? std::min(kept, width) : width;
+                }
+            editor->setPolicy(std::move(policy));
+        }
+        return;
+    }
+    auto* delegate = dynamic_cast<CellWidths*>(grid.itemDelegate());
+    if (!delegate) {
+        delegate = new CellWidths(&grid);
+        grid.setItemDelegate(delegate);
+    }
+    for (const auto& [cell, column] : cells)
+        delegate->widths.insert(cell, server::exam::columnWidth(c, table, column));
+}
+
 } // namespace
 
 void ResultForm::applyColumnLimits()
 {
     platform::db::Connection& c = *session::state().gConnection;
-    for (const ColumnBox& b : columnBoxes_)
-        if (const int width = server::exam::columnWidth(c, b.table, b.column); width > 0)
-            platform::ui::limitTyping(*b.box, width);
-    for (const ColumnCells& g : columnCells_) {
-        auto* delegate = dynamic_cast<CellWidths*>(g.grid->itemDelegate());
-        if (!delegate) {
-            delegate = new CellWidths(g.grid);
-            g.grid->setItemDelegate(delegate);
+    // A box that fills two columns takes what the narrower keeps.
+    QHash<QLineEdit*, int> widths;
+    const auto limitBox = [&](QLineEdit& box, const QString& table, const QString& column) {
+        if (const int width = server::exam::columnWidth(c, table, column); width > 0) {
+            int& kept = widths[&box];
+            kept = kept > 0 ? std::min(kept, width) : width;
         }
-        for (const auto& [cell, column] : g.cells)
-            delegate->widths.insert(cell, server::exam::columnWidth(c, g.table, column));
+    };
+    for (const ColumnBox& b : columnBoxes_)
+        limitBox(*b.box, b.table, b.column);
+    for (const ColumnCells& g : columnCells_)
+        limitCells(c, *g.grid, g.table, g.cells);
+    for (const StudyBinding* study : columnStudies_) {
+        const QString& table = study->writer().table->name;
+        for (const StudyBinding::BoundBox& b : study->boundBoxes())
+            limitBox(*b.box, table, b.argument);
+        QHash<QAbstractItemView*, QVector<std::pair<QPoint, QString>>> byGrid;
+        for (const StudyBinding::BoundCell& cell : study->boundCells())
+            byGrid[cell.grid].append({QPoint(cell.col, cell.row), cell.argument});
+        for (auto it = byGrid.cbegin(); it != byGrid.cend(); ++it)
+            limitCells(c, *it.key(), table, it.value());
     }
+    for (auto it = widths.cbegin(); it != widths.cend(); ++it)
+        platform::ui::limitTyping(*it.key(), it.value());
 }
 
-void ResultForm::limitCellsToColumns(QTableWidget& grid, const QString& table, const QVector<std::pair<QPoint, QString>>& cells)
+void ResultForm::limitCellsToColumns(QAbstractItemView& grid, const QString& table, const QVector<std::pair<QPoint, QString>>& cells)
 {
     columnCells_.push_back({&grid, table, cells});
 }
@@ -159,6 +198,13 @@ void ResultForm::limitToColumns(const QString& table, std::initializer_list<std:
 {
     for (const auto& [box, column] : boxes)
         columnBoxes_.push_back({box, table, column});
+}
+
+void ResultForm::limitToColumns(const StudyBinding& study) { columnStudies_.push_back(&study); }
+
+void ResultForm::limitToLogBookTechnologist(QLineEdit* box)
+{
+    limitToColumns(QStringLiteral("Cardio..tbHrtLogBook"), {{box, QStringLiteral("Doctor2")}});
 }
 
 clsLogBook* ResultForm::searchRequestHeader()

@@ -11,13 +11,14 @@
 #include <QPoint>
 #include <optional>
 
+class QAbstractItemView;
 class QLineEdit;
-class QTableWidget;
 class QTextEdit;
 
 namespace results {
 
 class clsLogBook;
+class StudyBinding;
 
 // What a form does once its save went through.
 enum class AfterSave { Close, StayOpen };
@@ -113,8 +114,13 @@ protected:
     // Each box takes at most as many characters as its column of the table
     // keeps, as the database declares the table; set as the form opens.
     void limitToColumns(const QString& table, std::initializer_list<std::pair<QLineEdit*, QString>> boxes);
-    // Each listed cell of the grid, QPoint(column, row), likewise.
-    void limitCellsToColumns(QTableWidget& grid, const QString& table, const QVector<std::pair<QPoint, QString>>& cells);
+    // Each listed cell of the grid, QPoint(column, row), likewise; a flex
+    // grid's cell box takes the narrowest width of its column's cells.
+    void limitCellsToColumns(QAbstractItemView& grid, const QString& table, const QVector<std::pair<QPoint, QString>>& cells);
+    // Every one-line box and grid cell bound to the study, to its column.
+    void limitToColumns(const StudyBinding& study);
+    // A technologist's box to what the log book keeps of the technologist.
+    void limitToLogBookTechnologist(QLineEdit* box);
     // What this opening's Verify set, for the log-book tail.
     const QString& verifier() const { return verifier_; }
 
@@ -131,13 +137,14 @@ private:
     FormTraits traits_;
     QString verifier_;
     struct ColumnCells {
-        QTableWidget* grid;
+        QAbstractItemView* grid;
         QString table;
         QVector<std::pair<QPoint, QString>> cells;
     };
     void applyColumnLimits();
     QVector<ColumnBox> columnBoxes_;
     QVector<ColumnCells> columnCells_;
+    QVector<const StudyBinding*> columnStudies_;
 };
 
 } // namespace results

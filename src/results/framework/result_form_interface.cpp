@@ -43,6 +43,8 @@ void ResultForms::add(const QString& formName, Factory make) { factories().inser
 
 void ResultForms::remove(const QString& formName) { factories().remove(formName); }
 
+QStringList ResultForms::names() { return factories().keys(); }
+
 std::unique_ptr<ResultFormInterface> ResultForms::make(const QString& formName)
 {
     const auto it = factories().constFind(formName);

@@ -124,6 +124,8 @@ bool ResultSave::run(const ResultSaveContext& context, const ExamWriter& writeEx
         }
     } catch (const platform::db::DbError& e) {
         failure = platform::ui::withReason(notSaved, e);
+    } catch (const SaveRefused& e) {
+        failure = notSaved + u'\n' + QString::fromStdString(e.what());
     } catch (const std::exception&) {
         failure = notSaved;
     }

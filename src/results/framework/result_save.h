@@ -7,6 +7,7 @@
 #include <QVariant>
 #include <QVector>
 #include <functional>
+#include <stdexcept>
 
 namespace results {
 
@@ -45,6 +46,13 @@ struct ResultSaveContext {
     QVariantList tail;
     bool showRecord = false;
     WardUpdate ward;
+};
+
+// Thrown by an exam's writer that refuses the save for a reason of the
+// form's own; its text is the refusal's second line.
+class SaveRefused : public std::runtime_error {
+public:
+    explicit SaveRefused(const QString& reason) : std::runtime_error(reason.toStdString()) {}
 };
 
 class ResultSave {

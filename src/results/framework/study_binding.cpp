@@ -26,6 +26,7 @@ void StudyBinding::bind(const QString& argument, Get get, Set set, Transform sav
 void StudyBinding::bind(const QString& argument, QLineEdit* box, Transform save)
 {
     bind(argument, [box] { return QVariant(box->text()); }, [box](const QVariant& v) { box->setText(v.toString()); }, save);
+    boxes_.append({box, argument});
 }
 
 void StudyBinding::bind(const QString& argument, QPlainTextEdit* box, Transform save)
@@ -67,18 +68,22 @@ void StudyBinding::bind(const QString& argument, platform::ui::DatePicker* box)
 
 void StudyBinding::bind(const CellBlock& block, platform::ui::FlexGrid* grid, const QStringList& arguments)
 {
-    for (const CellBlock::Cell& cell : block.cells())
+    for (const CellBlock::Cell& cell : block.cells()) {
         bind(
             arguments.at(cell.n), [grid, cell] { return QVariant(grid->TextMatrix(cell.row, cell.col)); },
             [grid, cell](const QVariant& v) { grid->setTextMatrix(cell.row, cell.col, v.toString()); });
+        cells_.append({grid, cell.row, cell.col, arguments.at(cell.n)});
+    }
 }
 
 void StudyBinding::bind(const CellBlock& block, platform::ui::GridEntry* grid, const QStringList& arguments)
 {
-    for (const CellBlock::Cell& cell : block.cells())
+    for (const CellBlock::Cell& cell : block.cells()) {
         bind(
             arguments.at(cell.n), [grid, cell] { return QVariant(grid->CellText(cell.row, cell.col)); },
             [grid, cell](const QVariant& v) { grid->setCellText(cell.row, cell.col, v.toString()); });
+        cells_.append({grid, cell.row, cell.col, arguments.at(cell.n)});
+    }
 }
 
 const StudyBinding::Binding* StudyBinding::find(const QString& argument) const

@@ -11,6 +11,7 @@
 #include <QVariantMap>
 #include <functional>
 
+class QAbstractItemView;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -71,6 +72,20 @@ public:
     // search hands back under names of its own.
     void load(const platform::db::Row& row, const QStringList& byPlace = {}) const;
 
+    // The one-line boxes and grid cells bound, each with the argument it
+    // fills, for the typing limit of its column.
+    struct BoundBox {
+        QLineEdit* box;
+        QString argument;
+    };
+    struct BoundCell {
+        QAbstractItemView* grid;
+        int row, col;
+        QString argument;
+    };
+    const QVector<BoundBox>& boundBoxes() const { return boxes_; }
+    const QVector<BoundCell>& boundCells() const { return cells_; }
+
 private:
     struct Binding {
         QString argument;
@@ -82,6 +97,8 @@ private:
 
     const server::exam::Writer& writer_;
     QVector<Binding> bindings_;
+    QVector<BoundBox> boxes_;
+    QVector<BoundCell> cells_;
 };
 
 // The columns Cell<first>.. of a grid study, `count` of them.

@@ -235,6 +235,7 @@ QWidget* frmAdd2DEcho::adultPage()
     auto* top = new QHBoxLayout;
     txtTechnologist = new QLineEdit(page);
     txtTechnologist->setObjectName(QStringLiteral("txtTechnologist"));
+    limitToLogBookTechnologist(txtTechnologist);
     top->addWidget(platform::ui::captionLabel(page, QStringLiteral("Technologist"), txtTechnologist));
     top->addWidget(txtTechnologist, 1);
     top->addStretch(2);

@@ -372,6 +372,7 @@ void frmDobuStress::bindStudy()
     };
     ticks(QStringLiteral("Reasons"), chkReason.data(), int(chkReason.size()));
     ticks(QStringLiteral("Criteria"), chkCriteria.data(), int(chkCriteria.size()));
+    limitToColumns(study_);
 }
 
 void frmDobuStress::Save_Heart() { runSave(SaveTrigger::Save); }

@@ -225,9 +225,9 @@ TEST_P(CardiosonogramFormTest, TheCardiologistsEditionAndTheExamChoosePageDopple
             EXPECT_EQ(ws.messageTexts(), QStringList{"Data has been successfully saved."});
             EXPECT_EQ(one(ws.db(), "SELECT RequestStatus FROM Cardio..tbHrtMaster"), "W");
         } else {
-            // A result saved without its row would be a lost study.
+            // A result saved without its row would be a lost study; the refusal says why.
             EXPECT_TRUE(stayed);
-            EXPECT_EQ(ws.messageTexts(), QStringList{"Data Not Successfully Saved."});
+            EXPECT_EQ(ws.messageTexts(), QStringList{"Data Not Successfully Saved.\nThe cardiologist reads in no edition of this form."});
             EXPECT_EQ(ws.messages().front().title, "Message");
             expectNothingWritten();
         }

@@ -5,6 +5,7 @@
 #include "results/echo/cardiosonogram_study.h"
 #include "results/echo/echo_reader_table.h"
 #include "results/framework/study_binding.h"
+#include "server/exam_tables/column_widths.h"
 #include "server/exam_tables/exam_echo_cardiosonogram.h"
 #include "numbered_runs.h"
 #include "support/call_recorder.h"
@@ -209,10 +210,10 @@ std::vector<PageCase> pageCases()
          [](QDialog& page) { QTest::mouseClick(page.findChild<QPushButton*>("Command1"), Qt::LeftButton); },
          {"LV (ed)", "2.7", "(<- 1.0)", "(29.0 - 42.0)", "SIMPSON'S", "DIASTOLIC", "PAT:", "QP/QS", "MAX VELOCITY m/sec",
           "SPECTRAL AND COLOR FLOW DOPPLER"}},
-        {&wallMotionPageLayout(), boxesOf({{"Mode", 30}, {"Motion", 18}}), [](QDialog& page) { QTest::keyClick(&page, Qt::Key_Escape); },
+        {&wallMotionPageLayout(), boxesOf({{"Mode", 30}, {"Motion", 18}}), [](QDialog& page) { page.close(); },
          {"2D/M - mode Measurements", "LVEDD", "4.0 - 5.0 cm", "Wall motion score index", "WM Score:", "Total:", "= 4",
           "4. Posterolateral/Inferolateral", "16. Interior", "Legend and Score Values"}},
-        {&dopplerPageLayout(), boxesOf({{"Doopler", 42}}), [](QDialog& page) { page.close(); },
+        {&dopplerPageLayout(), boxesOf({{"Doopler", 42}}), [](QDialog& page) { QTest::keyClick(&page, Qt::Key_Escape); },
          {"Doopler and Spectral Measurements", "Mitral", "Pulmonic", "83\u00b114", "PASP (mmHg) Est. LAP by MR Jet", "Pulmonary Veins",
           "Atrial Reversal Duration (m/sec)"}},
     };
@@ -301,7 +302,7 @@ TEST_P(CardiosonogramTest, APageShowsTheStudyAndOnlyItsOkHandsTheTypedValuesBack
     }
 }
 
-TEST_P(CardiosonogramTest, EnterWalksEachPageInItsFocusOrderToOkWhichConfirmsAndBoxesStopAtTheirLimit)
+TEST_P(CardiosonogramTest, EnterWalksEachPageInItsFocusOrderToOkWhichConfirmsAndBoxesStopAtTheirColumnsWidth)
 {
     QStringList doppler;
     for (int k = 0; k < 7; ++k)
@@ -318,7 +319,7 @@ TEST_P(CardiosonogramTest, EnterWalksEachPageInItsFocusOrderToOkWhichConfirmsAnd
     for (const auto& p : pages) {
         SCOPED_TRACE(p.layout->objectName.toStdString());
         QStringList visited;
-        QString typedFirst, typedWide;
+        QStringList typed, expected;
         ws.onModal(p.layout->objectName, [&](QWidget* w) {
             auto& page = static_cast<MeasurementPage&>(*w);
             page.show();
@@ -329,13 +330,15 @@ TEST_P(CardiosonogramTest, EnterWalksEachPageInItsFocusOrderToOkWhichConfirmsAnd
                 QTest::keyClick(at, Qt::Key_Return);
                 at = QApplication::focusWidget();
             }
-            // Typing stops at the box's limit; the Doppler page's wide boxes take more.
-            auto* first = page.findChild<QLineEdit*>(p.order.first());
-            QTest::keyClicks(first, "123456789012345678901234");
-            typedFirst = first->text();
-            if (auto* wide = page.findChild<QLineEdit*>("txtDoopler_17")) {
-                QTest::keyClicks(wide, "123456789012345678901234");
-                typedWide = wide->text();
+            // Every box, the Doppler page's wide ones too, takes what its column keeps.
+            for (const QString& name : {p.order.first(), p.order.last(), QStringLiteral("txtDoopler_17")}) {
+                auto* box = page.findChild<QLineEdit*>(name);
+                if (!box)
+                    continue;
+                const int width = server::exam::columnWidth(ws.db(), server::exam::cardiosonogramTable().name, fieldOf(name));
+                QTest::keyClicks(box, QString(width + 12, u'7'));
+                typed << box->text();
+                expected << QString(width, u'7');
             }
             if (at == page.cmdOK)
                 QTest::keyClick(at, Qt::Key_Return);
@@ -344,10 +347,37 @@ TEST_P(CardiosonogramTest, EnterWalksEachPageInItsFocusOrderToOkWhichConfirmsAnd
         CardiosonogramStudy study;
         EXPECT_TRUE(openCardiosonogramPage(*p.layout, study, nullptr)) << "Enter on OK confirms";
         EXPECT_EQ(visited, p.order);
-        EXPECT_EQ(typedFirst, "1234567890");
-        if (p.layout == &dopplerPageLayout()) {
-            EXPECT_EQ(typedWide, "12345678901234567890");
-        }
+        EXPECT_EQ(typed, expected);
+        EXPECT_GE(expected.first().size(), 30);
+    }
+}
+
+// Nothing closes a page without a border but its buttons: Escape leaves it
+// open with every box as typed, and OK still hands them back.
+TEST_P(CardiosonogramTest, EscapeLeavesTheBorderlessPagesOpenAsTyped)
+{
+    for (const PageLayout* layout : {&cardiosonogramPageLayout(), &wallMotionPageLayout()}) {
+        SCOPED_TRACE(layout->objectName.toStdString());
+        bool open = false;
+        QString shown;
+        ws.onModal(layout->objectName, [&](QWidget* w) {
+            auto& page = static_cast<MeasurementPage&>(*w);
+            page.show();
+            QApplication::setActiveWindow(&page);
+            QLineEdit* box = page.box(layout->boxes.first().array, layout->boxes.first().index);
+            QTest::keyClicks(box, "4.5");
+            QTest::keyClick(box, Qt::Key_Escape);
+            QTest::keyClick(&page, Qt::Key_Escape);
+            open = page.isVisible() && page.result() == 0;
+            shown = box->text();
+            QTest::mouseClick(page.cmdOK, Qt::LeftButton);
+            return page.result();
+        });
+        CardiosonogramStudy study;
+        EXPECT_TRUE(openCardiosonogramPage(*layout, study, nullptr));
+        EXPECT_TRUE(open);
+        EXPECT_EQ(shown, "4.5");
+        EXPECT_EQ(study.studyField(layout->boxes.first().field), "4.5");
     }
 }
 

@@ -17,6 +17,7 @@
 #include "results/framework/result_dispatch.h"
 #include "results/framework/result_fixture.h"
 #include "results/framework/result_parts.h"
+#include "server/exam_tables/column_widths.h"
 #include "server/exam_tables/exam_2d_echo.h"
 #include "support/call_recorder.h"
 #include "support/save_faults.h"
@@ -290,6 +291,26 @@ TEST_P(Echo2dTest, AStoredResultReopensAsSavedAndSavesAgain)
     EXPECT_EQ(one(db, "SELECT Doppler20 FROM Cardio..tbhrt2dEcho"), "Doppler20");
     EXPECT_EQ(count(db, "Cardio..tbhrt2dEcho"), 1);
     EXPECT_EQ(one(db, "SELECT RequestStatus FROM Cardio..tbHrtMaster"), "X") << "a stored result leaves the status alone";
+}
+
+// Typed past what its column keeps, a box and a Doppler cell stop there, and
+// the save of what they took goes through.
+TEST_P(Echo2dTest, WhatTheBoxesTookIsSavedWhole)
+{
+    const QString table = server::exam::echo2dTable().name;
+    const int measurement = server::exam::columnWidth(ws.db(), table, "LVIDed"), cell = server::exam::columnWidth(ws.db(), table, "Doppler7");
+    ASSERT_GT(measurement, 0);
+    ASSERT_GT(cell, 0);
+    EXPECT_FALSE(open(false, [&](frm2dEcho& form) {
+        pickType(form, "ADULT");
+        type(form.box("txtLVIDed"), QString(measurement + 12, u'4'));
+        clickCell(form, 2, 2);
+        QTest::keyClicks(form.txtEntry, QString(cell + 12, u'9'));
+        QTest::mouseClick(form.cmdSave, Qt::LeftButton);
+    }));
+    EXPECT_EQ(ws.messageTexts(), QStringList{"Data Successfully Saved."});
+    EXPECT_EQ(one(ws.db(), "SELECT LVIDed FROM Cardio..tbhrt2dEcho"), QString(measurement, u'4'));
+    EXPECT_EQ(one(ws.db(), "SELECT Doppler7 FROM Cardio..tbhrt2dEcho"), QString(cell, u'9'));
 }
 
 // Patient type -> normal values and findings, on a new and a stored result.

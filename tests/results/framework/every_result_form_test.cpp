@@ -5,11 +5,17 @@
 // registry's where the form shows it as stored, and the forms on the
 // log-book-service frame show their panels whole and tab through the
 // technician line after the study, and every form fits a workstation's screen.
+#include "platform/db/error.h"
+#include "platform/ui/flex_grid.h"
+#include "platform/ui/grid_entry.h"
 #include "results/ambulatory/frm_24_hour_bp.h"
 #include "results/cerebro_abdominal/frm_cerebro.h"
 #include "results/cerebro_abdominal/frm_transcranial.h"
 #include "results/ecg/frm_add_ecg.h"
+#include "results/echo/frm_2d_echo.h"
 #include "results/echo/frm_client_2d_echo.h"
+#include "results/echo/frm_dobu_stress_echo.h"
+#include "results/echo/frm_treadmill_stress_echo.h"
 #include "results/echo/frm_echo_cardio.h"
 #include "results/echo/frm_echo_cardiosonogram.h"
 #include "results/echo/frm_echo_cardio_zun.h"
@@ -24,6 +30,8 @@
 #include "results/vascular/venous_forms.h"
 #include "results/vascular/venous_scan_form.h"
 #include "result_fixture.h"
+#include "server/exam_tables/column_widths.h"
+#include "support/grid_entry_typing.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -334,6 +342,135 @@ TEST_P(EveryResultFormTest, EveryFormOpensWithinTheScreenOfAWorkstation)
             w.hide();
         });
     }
+}
+
+// Every text column of the result tables a width of three or more keeps, a
+// value of its own that fits it ("#1", "#2", ...), in the request's row of
+// each table that keeps rows by request; what a box or cell shows after the
+// load then names the column it fills.
+struct SeededColumn {
+    QString table, column;
+    int width;
+};
+
+QHash<QString, SeededColumn> seedEveryStudy(platform::db::Connection& db, const QString& requestNum)
+{
+    const bool postgres = db.backend() == platform::db::Backend::PostgreSQL;
+    const auto tables = db.query(postgres ? QStringLiteral("SELECT table_name FROM information_schema.columns WHERE table_schema = 'cardio' "
+                                                           "AND lower(column_name) = 'requestnum' ORDER BY table_name")
+                                          : QStringLiteral("SELECT m.name FROM sqlite_master m, pragma_table_info(m.name) c "
+                                                           "WHERE m.type = 'table' AND lower(c.name) = 'requestnum' ORDER BY m.name"));
+    QHash<QString, SeededColumn> seeded;
+    int n = 0;
+    for (int t = 0; t < tables.size(); ++t) {
+        const QString table = QStringLiteral("Cardio..") + tables[t].text(0);
+        if (!db.query(QStringLiteral("SELECT 1 FROM %1 WHERE RequestNum = ?").arg(table), {requestNum}).empty())
+            continue;
+        QStringList columns{QStringLiteral("RequestNum")}, marks{QStringLiteral("?")};
+        QVariantList values{requestNum};
+        QHash<QString, SeededColumn> tags;
+        const QHash<QString, int> widths = server::exam::columnWidths(db, table);
+        for (auto it = widths.cbegin(); it != widths.cend(); ++it) {
+            const QString tag = QStringLiteral("#") + QString::number(++n, 36).toUpper();
+            if (it.key() == QLatin1String("requestnum") || it.value() < tag.size())
+                continue;
+            columns << it.key();
+            marks << QStringLiteral("?");
+            values << tag;
+            tags.insert(tag, {table, it.key(), it.value()});
+        }
+        try {
+            db.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns.join(u','), marks.join(u',')), values);
+            seeded.insert(tags);
+        } catch (const platform::db::DbError&) {
+            // Not a study's table: a row there needs more than text.
+        }
+    }
+    return seeded;
+}
+
+// Each open box and grid cell of every registered form that shows a stored
+// value takes by typing exactly what that value's column keeps.
+TEST_P(EveryResultFormTest, EveryBoxAndCellBoundToAStoredColumnStopsTypingAtItsWidth)
+{
+    const QStringList before = ResultForms::names();
+    install2dEchoForms();
+    installDobuStressEchoForms();
+    installTreadmillStressEchoForms();
+    const QHash<QString, SeededColumn> seeded = seedEveryStudy(ws.db(), "Q1");
+    ASSERT_GT(seeded.size(), 1000);
+    QStringList forms = ResultForms::names();
+    forms.sort();
+    int checked = 0;
+    for (const QString& form : forms) {
+        SCOPED_TRACE(form.toStdString());
+        ws.clearMessages();
+        auto made = ResultForms::make(form);
+        ASSERT_NE(made, nullptr);
+        // Another test may have put a form of its own under the name.
+        ws.onModal(made->window().objectName(), [&](QWidget* w) {
+            w->show();
+            QApplication::setActiveWindow(w);
+            const auto expectWidth = [&](const QString& what, const SeededColumn& column, const QString& typed) {
+                ++checked;
+                EXPECT_EQ(typed.size(), column.width) << what.toStdString() << " fills " << column.table.toStdString() << "."
+                                                      << column.column.toStdString() << ": " << typed.toStdString();
+            };
+            for (QLineEdit* box : w->findChildren<QLineEdit*>()) {
+                const auto column = seeded.constFind(box->text());
+                if (column == seeded.constEnd() || box->isReadOnly() || qobject_cast<QAbstractItemView*>(box->parentWidget()->parentWidget()))
+                    continue;
+                reveal(box);
+                if (!box->isEnabled() || !box->isVisibleTo(w))
+                    continue;
+                box->setFocus();
+                box->selectAll();
+                QTest::keyClicks(box, QString(column->width + 10, u'7'));
+                expectWidth(box->objectName(), *column, box->text());
+            }
+            for (auto* grid : w->findChildren<platform::ui::FlexGrid*>()) {
+                for (int r = 0; r < grid->Rows(); ++r)
+                    for (int c = 0; c < grid->Cols(); ++c) {
+                        const auto column = seeded.constFind(grid->TextMatrix(r, c));
+                        if (column == seeded.constEnd())
+                            continue;
+                        reveal(grid);
+                        grid->setFocus();
+                        grid->setCurrentCell(r, c);
+                        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->cellRect(r, c).center());
+                        auto* cellBox = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+                        if (!cellBox || !grid->isAncestorOf(cellBox))
+                            continue; // a cell that takes no typing
+                        cellBox->selectAll();
+                        QTest::keyClicks(cellBox, QString(column->width + 10, u'7'));
+                        expectWidth(QStringLiteral("%1(%2, %3)").arg(grid->objectName()).arg(r).arg(c), *column, cellBox->text());
+                        QTest::keyClick(cellBox, Qt::Key_Escape);
+                    }
+            }
+            for (auto* grid : w->findChildren<platform::ui::GridEntry*>()) {
+                for (int r = 0; r < grid->rowCount(); ++r)
+                    for (int c = 0; c < grid->columnCount(); ++c) {
+                        const auto column = seeded.constFind(grid->item(r, c) ? grid->item(r, c)->text() : QString());
+                        if (column == seeded.constEnd())
+                            continue;
+                        reveal(grid);
+                        support::typeIntoCell(*grid, r, c, QString(column->width + 10, u'7'));
+                        auto* cellBox = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+                        if (!cellBox || !grid->isAncestorOf(cellBox))
+                            continue; // a cell that takes no typing
+                        expectWidth(QStringLiteral("%1(%2, %3)").arg(grid->objectName()).arg(r).arg(c), *column, cellBox->text());
+                        QTest::keyClick(cellBox, Qt::Key_Escape);
+                    }
+            }
+            w->hide();
+            return 0;
+        });
+        openResultForm(*made, {std::nullopt, true, "H1", "V1", "Q1"});
+    }
+    EXPECT_GT(checked, 500);
+    for (const QString& form : ResultForms::names())
+        if (!before.contains(form))
+            ResultForms::remove(form);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, EveryResultFormTest, ::testing::ValuesIn(support::backends()), support::backendName);

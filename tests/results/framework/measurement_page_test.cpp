@@ -115,4 +115,28 @@ TEST_F(MeasurementPageTest, TypingStopsAtTheBoxLimit)
     EXPECT_EQ(study.fields["Second"], "abcdefghijklmnopqrst");
 }
 
+// A stored value longer than the limit shows and goes back whole, but typing
+// never makes a box longer than its limit.
+TEST_F(MeasurementPageTest, AStoredValueLongerThanTheLimitLeavesTheLimitForTyping)
+{
+    study.fields["First"] = "12.345678";
+    study.fields["Third"] = "0.123456789";
+    QString afterTyping;
+    exchange([&](MeasurementPage& page) {
+        QLineEdit* first = page.box("a", 0);
+        first->setFocus();
+        first->end(false);
+        QTest::keyClicks(first, "9");
+        QTest::keyClick(first, Qt::Key_Backspace);
+        QTest::keyClicks(first, "12");
+        afterTyping = first->text();
+        QTest::keyClick(first, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(first, "1234567");
+        QTest::mouseClick(page.cmdOK, Qt::LeftButton);
+    });
+    EXPECT_EQ(afterTyping, "12.34567");
+    EXPECT_EQ(study.fields["First"], "12345");
+    EXPECT_EQ(study.fields["Third"], "0.123456789");
+}
+
 } // namespace

@@ -112,6 +112,7 @@ ClassBackedForm::ClassBackedForm(ClassBackedDesign design, QWidget* parent)
     if (design_.technologist) {
         auto* line = new QGridLayout;
         txtTechnologist = platform::ui::labelledBox(screen1, line, 0, 1, "txtTechnologist", QStringLiteral("Technologist"));
+        limitToLogBookTechnologist(txtTechnologist);
         line->setColumnStretch(2, 1);
         first->addLayout(line);
     }

@@ -314,6 +314,13 @@ Echo2dForm::Echo2dForm(const QString& objectName, const QString& caption, FormTr
     limitToColumns(table, {{txtFileNum, "FileNum"}, {txtTapeNum, "TapeNum"}, {txtHeight, "Height"}, {txtWeight, "Weight"}});
     if (txtStudy)
         limitToColumns(table, {{txtStudy, "Study"}});
+    if (txtPrevious)
+        limitToColumns(table, {{txtPrevious, "Previous"}});
+    // Every edition keeps the grid down the valves' columns, Doppler1 to Doppler20.
+    QVector<std::pair<QPoint, QString>> doppler;
+    for (int n = 1; n <= 20; ++n)
+        doppler.append({QPoint((n - 1) / 5 + 1, (n - 1) % 5 + 1), QStringLiteral("Doppler%1").arg(n)});
+    limitCellsToColumns(*flxDoppler, table, doppler);
 }
 
 QLineEdit* Echo2dForm::box(const QString& name) const
