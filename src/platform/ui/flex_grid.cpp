@@ -4,6 +4,7 @@
 #include "platform/ui/grid_accessible.h"
 #include "platform/ui/modal.h"
 
+#include <QAbstractButton>
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QFont>
@@ -11,6 +12,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyleOptionHeader>
+#include <QStylePainter>
 
 namespace platform::ui {
 
@@ -289,12 +292,46 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent), model_(new FlexGridMod
     connect(verticalHeader(), &QHeaderView::sectionClicked, this, [this] { emit Click(); });
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { emit Scroll(); });
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { emit Scroll(); });
+    // The view leaves the corner where the two caption bars meet blank; the
+    // grid's top-left cell is its caption.
+    corner_ = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
+    if (corner_) {
+        corner_->installEventFilter(this);
+        connect(model_, &QAbstractItemModel::dataChanged, corner_, qOverload<>(&QWidget::update));
+        connect(model_, &QAbstractItemModel::modelReset, corner_, qOverload<>(&QWidget::update));
+    }
     colWidths_.fill(-1, 2);
     rowHeights_.fill(-1, 2);
     applyShape();
 }
 
 FlexGrid::~FlexGrid() = default;
+
+bool FlexGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == corner_ && event->type() == QEvent::Paint) {
+        paintCorner();
+        return true;
+    }
+    return QTableView::eventFilter(watched, event);
+}
+
+void FlexGrid::paintCorner()
+{
+    QStylePainter painter(corner_);
+    QStyleOptionHeader option;
+    option.initFrom(corner_);
+    option.rect = corner_->rect();
+    option.position = QStyleOptionHeader::OnlyOneSection;
+    option.state |= QStyle::State_Raised;
+    QFont font = horizontalHeader()->font();
+    font.setBold(model_->data(model_->index(0, 0), Qt::FontRole).value<QFont>().bold());
+    painter.setFont(font);
+    option.fontMetrics = QFontMetrics(font);
+    option.text = model_->text(0, 0);
+    option.textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    painter.drawControl(QStyle::CE_Header, option);
+}
 
 int FlexGrid::Rows() const { return model_->rowCount(); }
 int FlexGrid::Cols() const { return model_->columnCount(); }

@@ -161,10 +161,12 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void bind(const QStringList& headers, int rows, std::function<QVariant(int, int)> value);
     void applyShape();
+    void paintCorner();
     void applySize(int index, Qt::Orientation orientation);
     void syncSelection();
     QVector<QPoint> formattedCells() const;
@@ -172,6 +174,7 @@ private:
     int firstScrollCol() const;
 
     FlexGridModel* model_;
+    QWidget* corner_ = nullptr; // the view's own corner button, between the caption bars
     int fixedRows_ = 1;
     int fixedCols_ = 1;
     int row_ = 1;

@@ -3,7 +3,9 @@
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/key_filters.h"
 
+#include <QFont>
 #include <QKeyEvent>
+#include <QPalette>
 
 namespace platform::ui {
 
@@ -189,5 +191,13 @@ void GridCellEditor::keyPressEvent(QKeyEvent* event)
 int GridCellEditor::digitsOnly(int keyAscii) { return (keyAscii >= '0' && keyAscii <= '9') || keyAscii == 8 ? keyAscii : 0; }
 
 int GridCellEditor::upperCase(int keyAscii) { return QChar(keyAscii).toUpper().unicode(); }
+
+void giveCyanLook(GridCellEditor& box)
+{
+    QPalette cyan = box.palette();
+    cyan.setColor(QPalette::Base, QColor(0, 255, 255));
+    box.setPalette(cyan);
+    box.setFont(QFont(QStringLiteral("Arial"), 9));
+}
 
 } // namespace platform::ui

@@ -99,4 +99,7 @@ private:
     bool opening_ = false;
 };
 
+// The result forms' entry box: cyan, in Arial 9 point, over whichever cell it opens.
+void giveCyanLook(GridCellEditor& box);
+
 } // namespace platform::ui

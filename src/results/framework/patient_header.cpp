@@ -58,6 +58,7 @@ void loadCash(PatientHeader& h, const QString& hospNum, const QString& idNum, co
     h.admissionDate = platform::toMdy(QDate::currentDate());
     h.zipCode = row.text(u"ZipCode");
     h.civilStatus = row.text(u"CivilStatusId");
+    h.occupation = row.text(u"Occupation");
     ZipTown zip;
     if (rules.cashZipLookUp && !h.zipCode.isEmpty() && lookUpZip(h.zipCode, zip)) {
         h.zipCode = zip.zipCode;

@@ -20,7 +20,7 @@ struct PatientHeader {
     QString hospNum, lastName, firstName, middleName, birthDate, age, sex;
     QString idNum, room, admissionDate;
     QString houseStreet, barangay, town, zipCode;
-    QString occupation; // the patient master's; a cash patient has none on file
+    QString occupation;
     // The civil status code as the patient's record keeps it.
     QString civilStatus;
 };

@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QEvent>
+#include <QLabel>
 #include <QRadioButton>
 
 namespace results {
@@ -36,6 +37,8 @@ DopplerTriples::DopplerTriples(QWidget* parent, int count, const std::function<Q
         triples_.push_back(triple);
     }
 }
+
+QLabel* DopplerTriples::caption(QWidget* parent) { return new QLabel(QStringLiteral("Normal   Abnormal   Absent"), parent); }
 
 QString DopplerTriples::code(int k) const
 {

@@ -8,6 +8,7 @@
 #include <functional>
 
 class QButtonGroup;
+class QLabel;
 class QRadioButton;
 class QWidget;
 
@@ -19,6 +20,9 @@ public:
     // indexes 3k, 3k + 1 and 3k + 2; `artery(k)` names its artery and side
     // for the options' accessible names.
     DopplerTriples(QWidget* parent, int count, const std::function<QString(int k)>& artery);
+
+    // The one caption line over a column of triples, its words over the three choices.
+    static QLabel* caption(QWidget* parent);
 
     QRadioButton* option(int index) const { return options_[index]; }
     int count() const { return int(triples_.size()); }

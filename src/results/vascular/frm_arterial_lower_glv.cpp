@@ -175,11 +175,9 @@ QWidget* frmArterialLowerGLV::buildPanel()
     grid->addWidget(cmdHide, 0, 10, Qt::AlignRight);
 
     // Columns: the artery, the right leg's triple, the drawing, the left leg's triple.
-    const char* const choices[3] = {"Normal", "Abnormal", "Absent"};
     for (const int first : {1, 7}) {
         grid->addWidget(new QLabel(QStringLiteral("Doppler Signals"), panel), 1, first, 1, 3, Qt::AlignHCenter);
-        for (int c = 0; c < 3; ++c)
-            grid->addWidget(new QLabel(QLatin1String(choices[c]), panel), 2, first + c, Qt::AlignHCenter);
+        grid->addWidget(DopplerTriples::caption(panel), 2, first, 1, 3, Qt::AlignHCenter);
     }
     triples_ = new DopplerTriples(panel, 18, [](int k) {
         return QStringLiteral("%1 %2").arg(QLatin1String(kArteries[k % 9]), k < 9 ? "right" : "left");

@@ -25,7 +25,6 @@ const char* const kArteries[8] = {"Subclav. A.",   "Axiliary A.",   "Brachial A.
 const R::Field kDoppler[16] = {R::kDoplerR1, R::kDoplerR2, R::kDoplerR3, R::kDoplerR4, R::kDoplerR5, R::kDoplerR6,
                                R::kDoplerR7, R::kDoplerR8, R::kDoplerL1, R::kDoplerL2, R::kDoplerL3, R::kDoplerL4,
                                R::kDoplerL5, R::kDoplerL6, R::kDoplerL7, R::kDoplerL8};
-const char* const kChoices[3] = {"Normal", "Abnormal", "Absent"};
 
 // Both arms as a line drawing, each of its eight sites level with its
 // artery's row and joined to the side's column by a leader line.
@@ -82,8 +81,7 @@ frmArterialUpperDiagram::frmArterialUpperDiagram(QWidget* parent) : QDialog(pare
     // Columns: the artery, the right arm's triple, the drawing, the left arm's triple.
     for (const int first : {1, 6}) {
         grid->addWidget(new QLabel(QStringLiteral("Doppler Signals"), picEval), 1, first, 1, 3, Qt::AlignHCenter);
-        for (int c = 0; c < 3; ++c)
-            grid->addWidget(new QLabel(QLatin1String(kChoices[c]), picEval), 2, first + c, Qt::AlignHCenter);
+        grid->addWidget(DopplerTriples::caption(picEval), 2, first, 1, 3, Qt::AlignHCenter);
     }
     triples_ = new DopplerTriples(picEval, 16, [](int k) {
         return QStringLiteral("%1 %2").arg(QLatin1String(kArteries[k % 8]), k < 8 ? "right" : "left");

@@ -54,6 +54,7 @@ SettingsRowForm::SettingsRowForm(const SettingsRowLayout& layout, QWidget* paren
     });
     txtEntry = new platform::ui::GridCellEditor(flxNormal, policy);
     txtEntry->setObjectName(QStringLiteral("txtEntry"));
+    platform::ui::giveCyanLook(*txtEntry);
     txtEntry->installEventFilter(this);
 
     Label2 = new QLabel(layout.heading, this);

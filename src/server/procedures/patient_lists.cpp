@@ -264,10 +264,10 @@ Rows searchCashPatient(Connection& c, const QVariantList& args)
 {
     requireArgumentCount(QStringLiteral("sp_searchcashpatient"), args, {1});
     return shaped(c.query(QStringLiteral("SELECT HospNum, LastName, FirstName, MiddleName, Age, Sex, BirthDate, CivilStatus, "
-                                         "HouseStreet, Barangay, Town, ZipCode FROM Patient_Data..tbCashPatient WHERE HospNum = ?"),
+                                         "HouseStreet, Barangay, Town, ZipCode, Occupation FROM Patient_Data..tbCashPatient WHERE HospNum = ?"),
                           {argTrimmed(args, 0)}),
                   {{"HospNum"}, {"LastName"}, {"FirstName"}, {"MiddleName"}, {"Age"}, {"Sex"}, {"BirthDate", Kind::Date},
-                   {"CivilStatusId"}, {"HouseStreet"}, {"Barangay"}, {"Town"}, {"ZipCode"}});
+                   {"CivilStatusId"}, {"HouseStreet"}, {"Barangay"}, {"Town"}, {"ZipCode"}, {"Occupation"}});
 }
 
 // ---- Cash Link ------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "platform/ui/qt_printers.h"
 
 #include <QHeaderView>
+#include <QImage>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -212,4 +213,33 @@ TEST(FlexGrid, WidthsAndHeightsInTwipsWithZeroHiding)
     grid.setRows(6); // a change of shape keeps the sizes
     EXPECT_TRUE(grid.isColumnHidden(2));
     EXPECT_EQ(grid.columnWidth(1), platform::ui::twipsToPixels(1500));
+}
+
+// The top-left cell is the caption where the two caption bars meet: it is
+// drawn there, in the caption bars' text colour.
+TEST(FlexGrid, TopLeftCellTextIsPaintedInTheCorner)
+{
+    FlexGrid grid;
+    grid.setRows(3);
+    grid.setCols(3);
+    grid.setColWidth(0, 1800);
+    grid.setTextMatrix(0, 1, "Mitral");
+    grid.setTextMatrix(1, 0, "IVRT");
+    grid.resize(400, 200);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    const QRect corner(grid.verticalHeader()->geometry().left(), grid.horizontalHeader()->geometry().top(),
+                       grid.verticalHeader()->width(), grid.horizontalHeader()->height());
+    ASSERT_GT(corner.width(), 20);
+    const auto darkPixels = [&] {
+        const QImage shot = grid.grab(corner.adjusted(2, 2, -2, -2)).toImage();
+        int dark = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                dark += qGray(shot.pixel(x, y)) < 96;
+        return dark;
+    };
+    EXPECT_EQ(darkPixels(), 0) << "an empty corner";
+    grid.setTextMatrix(0, 0, "Doppler");
+    EXPECT_GT(darkPixels(), 20) << "the corner's caption";
 }

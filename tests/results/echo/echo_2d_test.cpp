@@ -414,6 +414,27 @@ TEST_P(Echo2dTest, TheTimerShowsTheRightAtriumAndDopplerPageForTheDopplerReader)
     });
 }
 
+// With no Doppler reader configured, NULL or empty, the row and the page stay
+// hidden for every reader, none included.
+TEST_P(Echo2dTest, NoDopplerReaderConfiguredKeepsTheRightAtriumAndDopplerPageHidden)
+{
+    for (const char* setting : {"NULL", "''"}) {
+        ws.db().execute(QStringLiteral("UPDATE Cardio..tbHospitalInfo SET DopplerReaderCode = %1").arg(QLatin1String(setting)));
+        open(false, [&](frm2dEcho& form) {
+            form.Timer1->setInterval(20);
+            QSignalSpy ticks(form.Timer1, &QTimer::timeout);
+            for (const char* code : {"", "R1", "D1", ""}) {
+                form.reader->code->clear();
+                type(form.reader->code, QLatin1String(code));
+                ASSERT_TRUE(ticks.wait(1000));
+                EXPECT_FALSE(form.SSTab1->TabVisible(2)) << setting << " reader \"" << code << '"';
+                EXPECT_TRUE(form.box("txtRA")->isHidden()) << setting << " reader \"" << code << '"';
+                EXPECT_TRUE(form.lblRA->isHidden()) << setting << " reader \"" << code << '"';
+            }
+        });
+    }
+}
+
 // Enter walks the cells down each valve's column and from the last back to
 // the first; Up and Down stay in the column and stop at its ends; Escape
 // hides the editor and keeps what was typed.

@@ -187,6 +187,39 @@ TEST_P(ArterialDuplexTest, APatientNumberOfTheTSeriesShowsTheTransactionDateAsIt
     }
 }
 
+// The occupation comes from the patient master or from the walk-in patient's
+// row; the box takes no typing and the save never carries it.
+TEST_P(ArterialDuplexTest, TheOccupationOfAMasterOrWalkInPatientShowsLockedAndIsNeverSaved)
+{
+    ws.db().execute("UPDATE Patient_Data..tbMaster SET Occupation = 'TEACHER' WHERE HospNum = 'H1'");
+    ws.db().execute("INSERT INTO Patient_Data..tbCashPatient (HospNum, LastName, FirstName, Age, Sex, Occupation) "
+                    "VALUES ('W5', 'REYES', 'ANA', '41', 'F', 'FARMER'), ('W6', 'LIM', 'JOSE', '50', 'M', NULL)");
+    for (const auto& [hospNum, occupation] : {std::pair{"H1", "TEACHER"}, std::pair{"W5", "FARMER"}, std::pair{"W6", ""}}) {
+        SCOPED_TRACE(hospNum);
+        CallRecorder logBook("Cardio..sp_hrtaddlogbook"), study("Cardio..sp_HrtExamArterialDuplex");
+        open(
+            false,
+            [&](frmArterialDuplex& f) {
+                EXPECT_EQ(f.txtOccupation->text(), occupation);
+                f.txtOccupation->setFocus();
+                QTest::keyClicks(f.txtOccupation, "CLERK");
+                EXPECT_EQ(f.txtOccupation->text(), occupation) << "locked";
+                fillEverything(f);
+                QTest::mouseClick(f.cmdSave, Qt::LeftButton);
+            },
+            hospNum);
+        ASSERT_EQ(study.calls.size(), 1);
+        EXPECT_EQ(texts(study.calls[0]), expectedStudy());
+        ASSERT_EQ(logBook.calls.size(), 1);
+        if (*occupation) {
+            EXPECT_FALSE(texts(logBook.calls[0]).contains(QLatin1String(occupation)));
+        }
+        ws.db().execute("DELETE FROM Cardio..tbHrtLogBook");
+        ws.db().execute("DELETE FROM Cardio..tbHrt_ExamArterialDuplex");
+        ws.clearMessages();
+    }
+}
+
 TEST_P(ArterialDuplexTest, PrintSavesWithoutAskingThenPrintsAndAFailedPrintSaysSoWithTheResultSaved)
 {
     ws.session().gViewEditMode = QStringLiteral("Y");

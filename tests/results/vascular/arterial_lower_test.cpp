@@ -211,6 +211,15 @@ TEST_P(ArterialLowerTest, OnlyVerifySendsTheVerifierAndSaveAndPrintClearWhatAnot
 
 // ---- The evaluation panel ----
 
+TEST_P(ArterialLowerTest, EachLegsTriplesStandUnderOneCaptionLine)
+{
+    open(false, [&](frmArterialLowerGLV& f) {
+        QTest::mouseClick(f.cmdEvaluation, Qt::LeftButton);
+        ASSERT_TRUE(f.picEval->isVisible());
+        arterial_test::expectTripleCaptions(*f.picEval, {f.optDop1[0], f.optDop1[3 * 9]});
+    });
+}
+
 TEST_P(ArterialLowerTest, ThePanelShowsOverTheFormStartsOnNormalAndADoubleClickLeavesATripleEmpty)
 {
     CallRecorder study("sp_HrtExamArterialLower");

@@ -355,6 +355,13 @@ TEST_P(ArterialUpperTest, TheDiagramsValuesReachTheRecordOnlyOnOkAndADoubleClick
 
 // ---- The grid and the frame's checks ----
 
+TEST_P(ArterialUpperTest, EachArmsTriplesStandUnderOneCaptionLine)
+{
+    open(false, [&](frmArterialUpper& f) {
+        evaluate(f, [&](frmArterialUpperDiagram& d) { arterial_test::expectTripleCaptions(d, {d.optDop1[0], d.optDop1[3 * 8]}); });
+    });
+}
+
 TEST_P(ArterialUpperTest, TheGridShowsItsCaptionsAndTakesTypingOnlyInTheArteryRows)
 {
     open(false, [&](frmArterialUpper& f) {

@@ -334,6 +334,22 @@ TEST_P(CarotidDuplexTest, AFailedCallOrCommitLeavesTheFormOpenWithNothingWritten
     EXPECT_EQ(count(ws.db(), "tbHrt_CarotidDuplexExam"), 1);
 }
 
+// Both grids' entry boxes show cyan in Arial 9 over every cell they open on.
+TEST_P(CarotidDuplexTest, BothEntryBoxesAreCyanInArialNine)
+{
+    open(false, [&](frmCarotidDuplex& f) {
+        showPage(f, 0);
+        clickCell(*f.flxNormal, 1, 1);
+        venous_test::expectCyanEntry(*f.txtEntry, *f.flxNormal, 1, 1);
+        showPage(f, 1);
+        clickCell(*f.flxPSV, 2, 5);
+        QTest::keyClicks(f.txtPSV, "12");
+        venous_test::expectCyanEntry(*f.txtPSV, *f.flxPSV, 2, 5);
+        QTest::keyClick(f.txtPSV, Qt::Key_Up);
+        venous_test::expectCyanEntry(*f.txtPSV, *f.flxPSV, 1, 5);
+    });
+}
+
 TEST_P(CarotidDuplexTest, CancelAsksEachTimeAndNoKeepsWhatWasTyped)
 {
     bool openAfterNo = false, openAfterYes = true;

@@ -227,6 +227,19 @@ TEST_P(DuplexSettingsTest, CancelAsksEveryTimeAndAFailedSaveKeepsTheWindowOpenWi
     }
 }
 
+// On each window the entry box keeps its cyan Arial look from cell to cell.
+TEST_P(DuplexSettingsTest, TheEntryBoxIsCyanInArialNineOverEveryCell)
+{
+    for (const Window& w : kWindows)
+        open(w, [&](SettingsRowForm& f) {
+            clickCell(*f.flxNormal, 1, 1);
+            QTest::keyClicks(f.txtEntry, "ab");
+            venous_test::expectCyanEntry(*f.txtEntry, *f.flxNormal, 1, 1);
+            QTest::keyClick(f.txtEntry, Qt::Key_Return);
+            venous_test::expectCyanEntry(*f.txtEntry, *f.flxNormal, 2, 1);
+        });
+}
+
 TEST_P(DuplexSettingsTest, BackInTheCarotidBoxOverTheBModeColumnItsTextIsSelectedAgain)
 {
     QStringList selected;

@@ -8,8 +8,10 @@
 #include "results/framework/result_fixture.h"
 #include "support/call_recorder.h"
 
+#include <QImage>
 #include <QStackedWidget>
 #include <QTest>
+#include <gtest/gtest.h>
 
 namespace venous_test {
 
@@ -41,5 +43,19 @@ inline void clickCell(platform::ui::FlexGrid& grid, int row, int col)
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.cellRect(row, col).center());
 }
 inline void clickCell(results::GridDuplexForm& f, int row, int col) { clickCell(*f.flxNormal, row, col); }
+
+// The entry box as a person sees it over the cell it opened on: cyan where
+// no text is, in Arial 9 point.
+inline void expectCyanEntry(platform::ui::GridCellEditor& box, platform::ui::FlexGrid& grid, int row, int col)
+{
+    SCOPED_TRACE(testing::Message() << box.objectName().toStdString() << " over " << row << "," << col);
+    ASSERT_TRUE(box.isVisible());
+    EXPECT_EQ(box.geometry(), grid.cellRect(row, col));
+    const QImage shot = box.grab().toImage();
+    EXPECT_EQ(QColor(shot.pixel(shot.width() - 3, shot.height() / 2)), QColor(0, 255, 255));
+    EXPECT_EQ(box.font().family(), "Arial");
+    EXPECT_EQ(box.font().pointSize(), 9);
+    EXPECT_FALSE(box.font().bold());
+}
 
 } // namespace venous_test

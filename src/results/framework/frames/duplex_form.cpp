@@ -163,6 +163,7 @@ DuplexForm::Grid DuplexForm::addGrid(QWidget* parent, const char* gridName, cons
     grid->setObjectName(QLatin1String(gridName));
     auto* entry = new platform::ui::GridCellEditor(grid, policy);
     entry->setObjectName(QLatin1String(entryName));
+    platform::ui::giveCyanLook(*entry);
     return {grid, entry};
 }
 

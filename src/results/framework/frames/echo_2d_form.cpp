@@ -431,7 +431,8 @@ void Echo2dForm::LoadNormalValues()
 
 void Echo2dForm::ShowRaAndDoppler()
 {
-    const bool shown = reader->code->text() == dopplerReader_;
+    // With no Doppler reader configured nobody's code matches, not even an empty one.
+    const bool shown = !dopplerReader_.isEmpty() && reader->code->text() == dopplerReader_;
     for (QWidget* w : std::initializer_list<QWidget*>{lblRA, box(QStringLiteral("txtRA")), box(QStringLiteral("Text1"))})
         w->setVisible(shown);
     SSTab1->setTabVisible(2, shown);

@@ -46,10 +46,7 @@ platform::ui::GridCellEditor* echoCellEditor(platform::ui::FlexGrid* grid, const
     auto* box = new platform::ui::GridCellEditor(grid, policy);
     box->setObjectName(QStringLiteral("txtEntry"));
     box->setAccessibleName(accessibleName);
-    QPalette cyan = box->palette();
-    cyan.setColor(QPalette::Base, QColor(0, 255, 255));
-    box->setPalette(cyan);
-    box->setFont(QFont(QStringLiteral("Arial"), 9));
+    platform::ui::giveCyanLook(*box);
     return box;
 }
 
