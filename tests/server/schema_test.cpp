@@ -453,8 +453,8 @@ TEST(SchemaOnSQLite, FourDecimalColumnsOfAnOlderDatabaseBecomeExactUnderTheirVie
 // database, and is told what is missing and who can install it.
 TEST(SchemaOnServer, ALoginThatCannotCreateUsesACurrentDatabaseAndIsToldWhatIsMissing)
 {
-    if (qEnvironmentVariableIsEmpty("QUELLIX_TEST_PG"))
-        GTEST_SKIP() << "needs a PostgreSQL server";
+    if (!support::serverNamed())
+        GTEST_SKIP() << support::kNoServer;
     TestDatabase db(Backend::PostgreSQL, {.demoData = true});
     auto& admin = *db.connection();
     const QString role = QStringLiteral("quellix_clerk_%1").arg(QCoreApplication::applicationPid());

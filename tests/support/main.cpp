@@ -1,8 +1,23 @@
 #include "platform/ui/application.h"
+#include "postgres_server.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
+
+namespace {
+
+// Every backend's cases are listed whether or not a server is there, so that a
+// count of tests never hides one; without a server they are skipped, saying why.
+class SkipWithoutServer : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo& test) override
+    {
+        if (!support::serverNamed() && QByteArray(test.name()).endsWith("PostgreSQL"))
+            GTEST_SKIP() << support::kNoServer;
+    }
+};
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -17,5 +32,6 @@ int main(int argc, char** argv)
     platform::ui::Application app(argc, argv);
     QApplication::setOrganizationName("QUELLIX-tests");
     ::testing::InitGoogleMock(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new SkipWithoutServer);
     return RUN_ALL_TESTS();
 }

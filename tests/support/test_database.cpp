@@ -10,13 +10,7 @@ namespace support {
 using platform::db::Connection;
 using platform::db::ConnectionSettings;
 
-std::vector<Backend> backends()
-{
-    std::vector<Backend> list{Backend::SQLite};
-    if (!qEnvironmentVariableIsEmpty("QUELLIX_TEST_PG"))
-        list.push_back(Backend::PostgreSQL);
-    return list;
-}
+std::vector<Backend> backends() { return {Backend::SQLite, Backend::PostgreSQL}; }
 
 std::string backendName(const testing::TestParamInfo<Backend>& info)
 {
@@ -32,6 +26,10 @@ ConnectionSettings serverSettings()
 
 TestDatabase::TestDatabase(Backend backend, DatabaseOptions options)
 {
+    // A PostgreSQL case without a server is already skipped (tests/support/main.cpp);
+    // its fixture is still built before the skip takes effect.
+    if (!serverNamed())
+        backend = Backend::SQLite;
     if (backend == Backend::SQLite) {
         if (options.files) {
             folder_ = std::make_unique<QTemporaryDir>();

@@ -1,7 +1,9 @@
 #pragma once
 // Fresh databases for tests: SQLite always, PostgreSQL when QUELLIX_TEST_PG
-// names a server (libpq form: "host=… port=… user=… dbname=…").
+// names a server (libpq form: "host=… port=… user=… dbname=…"). Both backends'
+// cases are always listed; without a server the PostgreSQL ones are skipped.
 #include "platform/db/connection.h"
+#include "support/postgres_server.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -14,6 +14,7 @@ namespace results {
 
 // "Patient's Information", read-only.
 class PatientPanel : public QGroupBox {
+    Q_OBJECT
 public:
     explicit PatientPanel(QWidget* parent);
     void show(const PatientHeader& h);
@@ -22,6 +23,7 @@ public:
 
 // "Hospital Information", read-only.
 class HospitalPanel : public QGroupBox {
+    Q_OBJECT
 public:
     explicit HospitalPanel(QWidget* parent);
     void show(const PatientHeader& h);

@@ -248,8 +248,8 @@ TEST(SQLiteBusy, ABusyBeginOrCommitIsTriedAgainThenFailsWithTheClerksReason)
 
 TEST(PostgresConnection, ADroppedConnectionIsReopenedOutsideASaveOnly)
 {
-    if (qEnvironmentVariableIsEmpty("QUELLIX_TEST_PG"))
-        GTEST_SKIP() << "no server";
+    if (!support::serverNamed())
+        GTEST_SKIP() << support::kNoServer;
     TestDatabase db(Backend::PostgreSQL);
     auto c = db.connection();
     auto admin = db.openAnother();

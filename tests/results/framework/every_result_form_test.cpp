@@ -280,8 +280,10 @@ TEST_P(EveryResultFormTest, ThePanelsOfTheLogBookServiceFormsShowWhatTheyLoadedW
         SCOPED_TRACE(form);
         int shown = 0;
         open(form, "Q1", [&](QWidget& w) {
-            QList<QLineEdit*> boxes = w.findChild<PatientPanel*>()->findChildren<QLineEdit*>();
-            boxes += w.findChild<HospitalPanel*>()->findChildren<QLineEdit*>();
+            auto* patient = w.findChild<PatientPanel*>();
+            auto* hospital = w.findChild<HospitalPanel*>();
+            ASSERT_TRUE(patient && hospital);
+            QList<QLineEdit*> boxes = patient->findChildren<QLineEdit*>() + hospital->findChildren<QLineEdit*>();
             for (const QLineEdit* box : boxes) {
                 if (box->text().isEmpty())
                     continue;
