@@ -146,6 +146,17 @@ std::optional<QVariant> convert(FieldType type, const QVariant& value)
 
 bool isWordChar(QChar c) { return c.isLetterOrNumber() || c == '_'; }
 
+// What SQL's TRIM leaves of a text: the spaces at either end go, other blanks stay.
+QString trimSpaces(const QString& s)
+{
+    qsizetype from = 0, to = s.size();
+    while (from < to && s[from] == ' ')
+        ++from;
+    while (to > from && s[to - 1] == ' ')
+        --to;
+    return s.mid(from, to - from);
+}
+
 // Checks that a query is one SELECT and turns its :name placeholders into bound "?".
 QString bindPlaceholders(const QString& report, const NamedQuery& q, const std::function<std::optional<QVariant>(const QString&)>& lookup,
                          QVariantList& params)
@@ -213,6 +224,25 @@ QString bindPlaceholders(const QString& report, const NamedQuery& q, const std::
             out += '?';
             i = j - 1;
             continue;
+        }
+        if (!firstWord.isNull() && c.isLetter() && (i == 0 || !isWordChar(sql[i - 1]))) {
+            // TRIM(:Field) binds the field trimmed: a key column compared with a
+            // bare value is compared as its own type, so the server finds its rows
+            // through the key's index; the server's TRIM would give plain text.
+            static const QRegularExpression trimmed(QStringLiteral(R"(TRIM\s*\(\s*:(\w+)\s*\))"),
+                                                    QRegularExpression::CaseInsensitiveOption);
+            const auto m = trimmed.match(sql, i, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
+            if (m.hasMatch()) {
+                const auto value = lookup(m.captured(1));
+                if (!value)
+                    refuse(QStringLiteral("names :%1, which is no field of the report.").arg(m.captured(1)));
+                if (value->metaType().id() == QMetaType::QString) {
+                    params << (value->isNull() ? *value : QVariant(trimSpaces(value->toString())));
+                    out += '?';
+                    i = m.capturedEnd() - 1;
+                    continue;
+                }
+            }
         }
         if (firstWord.isNull() && !c.isSpace()) {
             qsizetype j = i;
@@ -349,11 +379,8 @@ const QString& Report::html()
     return html_;
 }
 
-QList<QPair<QString, db::Rows>> Report::readQueries()
+QList<Report::BoundQuery> Report::boundQueries() const
 {
-    if (!template_.queries.isEmpty() && !connection_)
-        throw ReportError(QStringLiteral("Report \"%1\" has no database connection to read from.").arg(name()));
-
     auto lookup = [this](const QString& placeholder) -> std::optional<QVariant> {
         for (int i = 0; i < template_.fields.size(); ++i) {
             const ParameterField& f = template_.fields[i];
@@ -365,15 +392,27 @@ QList<QPair<QString, db::Rows>> Report::readQueries()
         }
         return std::nullopt;
     };
+    QList<BoundQuery> bound;
+    for (const NamedQuery& q : template_.queries) {
+        BoundQuery b{q.name, {}, {}};
+        b.sql = bindPlaceholders(name(), q, lookup, b.params);
+        bound << std::move(b);
+    }
+    return bound;
+}
+
+QList<QPair<QString, db::Rows>> Report::readQueries()
+{
+    if (!template_.queries.isEmpty() && !connection_)
+        throw ReportError(QStringLiteral("Report \"%1\" has no database connection to read from.").arg(name()));
     QList<QPair<QString, db::Rows>> read;
     if (template_.queries.isEmpty())
         return read;
+    const QList<BoundQuery> bound = boundQueries();
     ReadOnlyGuard guard(*connection_, database_, queryTimeoutMs_);
-    for (const NamedQuery& q : template_.queries) {
-        QVariantList params;
-        const QString sql = bindPlaceholders(name(), q, lookup, params);
+    for (const BoundQuery& q : bound) {
         try {
-            read.append({q.name, connection_->querySingle(sql, params)});
+            read.append({q.name, connection_->querySingle(q.sql, q.params)});
         } catch (const db::DbError& e) {
             throw ReportError(QStringLiteral("Report \"%1\": the query %2 failed: %3").arg(name(), q.name, e.description()));
         }

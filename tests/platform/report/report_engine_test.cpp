@@ -190,6 +190,30 @@ TEST_P(ReportEngine, AFieldGivenNoValueTakesTheFirstEarlierFieldHoldingOne)
     }
 }
 
+// The value is trimmed before it is bound, as the server's TRIM would, and
+// the key it is compared with still matches whatever the letter case.
+TEST_P(ReportEngine, ATrimmedFieldMatchesAKeyAsTheServersTrimWould)
+{
+    const QString text = QStringLiteral("field Code: text\nquery staff:\n"
+                                        "  SELECT LastName FROM Password..tbPasswordMain WHERE (EmployeeID = trim ( :Code ) OR EmployeeID = TRIM(:code))\n"
+                                        "  AND COALESCE(TRIM(:Code), '') <> ''\n"
+                                        "---\n<p>[{{Code}}]</p>{{#staff}}<p>{{LastName}}</p>{{/staff}}{{^staff}}<p>NOBODY</p>{{/staff}}");
+    const struct {
+        QVariant value;
+        const char* printed;
+    } cases[] = {
+        {QStringLiteral(" e2 "), "[ e2 ]\nREYES"},
+        {QStringLiteral("E3"), "[E3]\nCRUZ"},
+        {QStringLiteral("E 1"), "[E 1]\nNOBODY"}, // only the ends are trimmed
+        {QVariant(), "[]\nNOBODY"},
+    };
+    for (const auto& c : cases) {
+        auto r = open(QStringLiteral("Trimmed.RPT"), text);
+        r->setParameterValue(0, c.value);
+        EXPECT_EQ(plainText(r->html()).trimmed().toStdString(), c.printed) << c.value.toString().toStdString();
+    }
+}
+
 TEST_P(ReportEngine, AQueryNamesAPersonAsTheProceduresDo)
 {
     db_.connection()->execute(QStringLiteral("UPDATE Password..tbPasswordMain SET FirstName = 'JOSE', MiddleName = 'R' WHERE EmployeeID = 'E1'"));
