@@ -298,6 +298,11 @@ private:
 
 } // namespace
 
+struct Report::CompiledBody {
+    explicit CompiledBody(const QString& body) : compiled(utf8(body)) {}
+    mustache compiled;
+};
+
 Report::Report(ReportTemplate t) : template_(std::move(t)), heading1_(template_.heading1), heading2_(template_.heading2)
 {
     values_.resize(template_.fields.size());
@@ -313,9 +318,9 @@ Report::Report(ReportTemplate t) : template_(std::move(t)), heading1_(template_.
         values_[i] = *v;
     }
     template_.body = lowerCaseTags(template_.body);
-    const mustache check(utf8(template_.body));
-    if (!check.is_valid())
-        throw ReportError(QStringLiteral("Report \"%1\": %2").arg(name(), QString::fromStdString(check.error_message())));
+    body_ = std::make_shared<CompiledBody>(template_.body);
+    if (!body_->compiled.is_valid())
+        throw ReportError(QStringLiteral("Report \"%1\": %2").arg(name(), QString::fromStdString(body_->compiled.error_message())));
 }
 
 std::shared_ptr<Report> Report::open(const QString& path) { return std::shared_ptr<Report>(new Report(loadTemplate(path))); }
@@ -465,7 +470,7 @@ QString Report::fill()
         }
         root.set(utf8(query.toLower()), list);
     }
-    mustache body(utf8(template_.body));
+    mustache& body = body_->compiled;
     const std::string filled = body.render(root);
     if (!body.is_valid())
         throw ReportError(QStringLiteral("Report \"%1\": %2").arg(name(), QString::fromStdString(body.error_message())));

@@ -90,7 +90,10 @@ private:
     QList<QPair<QString, platform::db::Rows>> readQueries();
     QString fill();
 
+    struct CompiledBody;
+
     ReportTemplate template_;
+    std::shared_ptr<CompiledBody> body_; // the body parsed once, filled at each reading
     QString heading1_;
     QString heading2_;
     QVector<QVariant> values_;
