@@ -92,6 +92,27 @@ TEST(ReportTemplate, MalformedTemplatesFailNamingThemselves)
     }
 }
 
+// A template read before is read again as soon as it or a partial it brings in
+// holds something else, even rewritten at once to the same length.
+TEST(ReportTemplate, AChangedTemplateOrPartialIsReadAgain)
+{
+    Templates t;
+    QDir(t.dir().path()).mkdir(QStringLiteral("partials"));
+    const QString path = t.write(QStringLiteral("Paper.RPT"), QStringLiteral("title: One\n---\n<p>{{> part}}</p>"));
+    const auto body = [&] {
+        auto r = Report::open(path);
+        return QStringLiteral("%1 %2").arg(r->reportTemplate().title, plainText(r->html())).toStdString();
+    };
+    t.write(QStringLiteral("partials/part.html"), QStringLiteral("AAA"));
+    EXPECT_EQ(body(), "One AAA");
+    t.write(QStringLiteral("partials/part.html"), QStringLiteral("BBB"));
+    EXPECT_EQ(body(), "One BBB");
+    t.write(QStringLiteral("Paper.RPT"), QStringLiteral("title: Two\n---\n<p>{{> part}}</p>"));
+    EXPECT_EQ(body(), "Two BBB");
+    QFile::remove(t.path(QStringLiteral("partials/part.html")));
+    EXPECT_THAT(openError(path), HasSubstr("the partial part.html was not found"));
+}
+
 TEST(ReportTemplate, FoundIgnoringLetterCaseAndBackslashes)
 {
     Templates t;
