@@ -146,6 +146,17 @@ std::optional<QVariant> convert(FieldType type, const QVariant& value)
 
 bool isWordChar(QChar c) { return c.isLetterOrNumber() || c == '_'; }
 
+// What SQL's TRIM leaves of a text: the spaces at either end go, other blanks stay.
+QString trimSpaces(const QString& s)
+{
+    qsizetype from = 0, to = s.size();
+    while (from < to && s[from] == ' ')
+        ++from;
+    while (to > from && s[to - 1] == ' ')
+        --to;
+    return s.mid(from, to - from);
+}
+
 // Checks that a query is one SELECT and turns its :name placeholders into bound "?".
 QString bindPlaceholders(const QString& report, const NamedQuery& q, const std::function<std::optional<QVariant>(const QString&)>& lookup,
                          QVariantList& params)
@@ -214,6 +225,25 @@ QString bindPlaceholders(const QString& report, const NamedQuery& q, const std::
             i = j - 1;
             continue;
         }
+        if (!firstWord.isNull() && c.isLetter() && (i == 0 || !isWordChar(sql[i - 1]))) {
+            // TRIM(:Field) binds the field trimmed: a key column compared with a
+            // bare value is compared as its own type, so the server finds its rows
+            // through the key's index; the server's TRIM would give plain text.
+            static const QRegularExpression trimmed(QStringLiteral(R"(TRIM\s*\(\s*:(\w+)\s*\))"),
+                                                    QRegularExpression::CaseInsensitiveOption);
+            const auto m = trimmed.match(sql, i, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
+            if (m.hasMatch()) {
+                const auto value = lookup(m.captured(1));
+                if (!value)
+                    refuse(QStringLiteral("names :%1, which is no field of the report.").arg(m.captured(1)));
+                if (value->metaType().id() == QMetaType::QString) {
+                    params << (value->isNull() ? *value : QVariant(trimSpaces(value->toString())));
+                    out += '?';
+                    i = m.capturedEnd() - 1;
+                    continue;
+                }
+            }
+        }
         if (firstWord.isNull() && !c.isSpace()) {
             qsizetype j = i;
             while (j < sql.size() && isWordChar(sql[j]))
@@ -268,6 +298,11 @@ private:
 
 } // namespace
 
+struct Report::CompiledBody {
+    explicit CompiledBody(const QString& body) : compiled(utf8(body)) {}
+    mustache compiled;
+};
+
 Report::Report(ReportTemplate t) : template_(std::move(t)), heading1_(template_.heading1), heading2_(template_.heading2)
 {
     values_.resize(template_.fields.size());
@@ -283,9 +318,9 @@ Report::Report(ReportTemplate t) : template_(std::move(t)), heading1_(template_.
         values_[i] = *v;
     }
     template_.body = lowerCaseTags(template_.body);
-    const mustache check(utf8(template_.body));
-    if (!check.is_valid())
-        throw ReportError(QStringLiteral("Report \"%1\": %2").arg(name(), QString::fromStdString(check.error_message())));
+    body_ = std::make_shared<CompiledBody>(template_.body);
+    if (!body_->compiled.is_valid())
+        throw ReportError(QStringLiteral("Report \"%1\": %2").arg(name(), QString::fromStdString(body_->compiled.error_message())));
 }
 
 std::shared_ptr<Report> Report::open(const QString& path) { return std::shared_ptr<Report>(new Report(loadTemplate(path))); }
@@ -349,11 +384,8 @@ const QString& Report::html()
     return html_;
 }
 
-QList<QPair<QString, db::Rows>> Report::readQueries()
+QList<Report::BoundQuery> Report::boundQueries() const
 {
-    if (!template_.queries.isEmpty() && !connection_)
-        throw ReportError(QStringLiteral("Report \"%1\" has no database connection to read from.").arg(name()));
-
     auto lookup = [this](const QString& placeholder) -> std::optional<QVariant> {
         for (int i = 0; i < template_.fields.size(); ++i) {
             const ParameterField& f = template_.fields[i];
@@ -365,15 +397,27 @@ QList<QPair<QString, db::Rows>> Report::readQueries()
         }
         return std::nullopt;
     };
+    QList<BoundQuery> bound;
+    for (const NamedQuery& q : template_.queries) {
+        BoundQuery b{q.name, {}, {}};
+        b.sql = bindPlaceholders(name(), q, lookup, b.params);
+        bound << std::move(b);
+    }
+    return bound;
+}
+
+QList<QPair<QString, db::Rows>> Report::readQueries()
+{
+    if (!template_.queries.isEmpty() && !connection_)
+        throw ReportError(QStringLiteral("Report \"%1\" has no database connection to read from.").arg(name()));
     QList<QPair<QString, db::Rows>> read;
     if (template_.queries.isEmpty())
         return read;
+    const QList<BoundQuery> bound = boundQueries();
     ReadOnlyGuard guard(*connection_, database_, queryTimeoutMs_);
-    for (const NamedQuery& q : template_.queries) {
-        QVariantList params;
-        const QString sql = bindPlaceholders(name(), q, lookup, params);
+    for (const BoundQuery& q : bound) {
         try {
-            read.append({q.name, connection_->querySingle(sql, params)});
+            read.append({q.name, connection_->querySingle(q.sql, q.params)});
         } catch (const db::DbError& e) {
             throw ReportError(QStringLiteral("Report \"%1\": the query %2 failed: %3").arg(name(), q.name, e.description()));
         }
@@ -426,7 +470,7 @@ QString Report::fill()
         }
         root.set(utf8(query.toLower()), list);
     }
-    mustache body(utf8(template_.body));
+    mustache& body = body_->compiled;
     const std::string filled = body.render(root);
     if (!body.is_valid())
         throw ReportError(QStringLiteral("Report \"%1\": %2").arg(name(), QString::fromStdString(body.error_message())));

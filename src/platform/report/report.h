@@ -64,6 +64,13 @@ public:
     const QString& html();
     // Each query's name and the columns it gives, read as html() reads them.
     QList<QPair<QString, QStringList>> queryColumns();
+    // Each query as it is sent: its text with "?" placeholders, and the values bound to them.
+    struct BoundQuery {
+        QString name;
+        QString sql;
+        QVariantList params;
+    };
+    QList<BoundQuery> boundQueries() const;
     // The moment the data were read (the server's clock), printed in the footer.
     QDateTime reportDate() const { return reportDate_; }
 
@@ -83,7 +90,10 @@ private:
     QList<QPair<QString, platform::db::Rows>> readQueries();
     QString fill();
 
+    struct CompiledBody;
+
     ReportTemplate template_;
+    std::shared_ptr<CompiledBody> body_; // the body parsed once, filled at each reading
     QString heading1_;
     QString heading2_;
     QVector<QVariant> values_;

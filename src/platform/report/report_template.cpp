@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -244,29 +246,33 @@ QString resolveTemplatePath(const QString& path)
 
 namespace {
 
-QString readTemplateFile(const QString& name, const QString& found)
+// The files a template was made of, with what each held.
+using Files = QList<QPair<QString, QByteArray>>;
+
+QString readTemplateFile(const QString& name, const QString& found, Files& read)
 {
     QFile f(found);
     if (!f.open(QIODevice::ReadOnly))
         throw ReportError(QStringLiteral("Report \"%1\" cannot be read: %2").arg(name, f.errorString()));
-    return QString::fromUtf8(f.readAll());
+    read.append({found, f.readAll()});
+    return QString::fromUtf8(read.last().second);
 }
 
 // partials/NAME.EXT beside the template, found ignoring case.
-QString readPartial(const QString& name, const QString& templatePath, const QString& partial, const char* ext)
+QString readPartial(const QString& name, const QString& templatePath, const QString& partial, const char* ext, Files& read)
 {
     const QString path = QFileInfo(templatePath).dir().filePath(QStringLiteral("partials/%1.%2").arg(partial, QLatin1String(ext)));
     const QString found = resolveTemplatePath(path);
     if (found.isEmpty())
         throw ReportError(QStringLiteral("Report \"%1\": the partial %2.%3 was not found.").arg(name, partial, QLatin1String(ext)));
-    return readTemplateFile(name, found);
+    return readTemplateFile(name, found, read);
 }
 
 // Brings the shared queries and the partials into the template.
-void includeShared(ReportTemplate& t, const QString& templatePath)
+void includeShared(ReportTemplate& t, const QString& templatePath, Files& read)
 {
     for (const QString& use : t.uses) {
-        const ReportTemplate shared = parseTemplate(t.name, readPartial(t.name, templatePath, use, "rpt"));
+        const ReportTemplate shared = parseTemplate(t.name, readPartial(t.name, templatePath, use, "rpt", read));
         for (const NamedQuery& q : shared.queries) {
             for (const NamedQuery& own : t.queries)
                 if (own.name.compare(q.name, Qt::CaseInsensitive) == 0)
@@ -281,7 +287,7 @@ void includeShared(ReportTemplate& t, const QString& templatePath)
     for (auto m = include.match(t.body); m.hasMatch(); m = include.match(t.body, m.capturedStart())) {
         if (++included > 100)
             throw ReportError(QStringLiteral("Report \"%1\": the partial %2 includes itself.").arg(t.name, m.captured(1)));
-        t.body.replace(m.capturedStart(), m.capturedLength(), readPartial(t.name, templatePath, m.captured(1), "html"));
+        t.body.replace(m.capturedStart(), m.capturedLength(), readPartial(t.name, templatePath, m.captured(1), "html", read));
     }
     refuseUnescaped(t.name, t.body);
 }
@@ -294,8 +300,27 @@ ReportTemplate loadTemplate(const QString& path)
     const QString found = resolveTemplatePath(path);
     if (found.isEmpty())
         throw ReportError(QStringLiteral("Report \"%1\" was not found in %2.").arg(name, QFileInfo(QString(path).replace('\\', '/')).path()));
-    ReportTemplate t = parseTemplate(QFileInfo(found).fileName(), readTemplateFile(name, found));
-    includeShared(t, found);
+    // A paper printed again is not parsed again while its files hold what they held;
+    // they are compared whole, as a file rewritten at once may keep its time.
+    struct Parsed {
+        ReportTemplate t;
+        Files files;
+    };
+    static QMutex guard;
+    static QHash<QString, Parsed> parsed;
+    const QMutexLocker lock(&guard);
+    if (const auto it = parsed.constFind(found); it != parsed.cend()) {
+        const bool unchanged = std::all_of(it->files.cbegin(), it->files.cend(), [](const QPair<QString, QByteArray>& file) {
+            QFile f(file.first);
+            return f.open(QIODevice::ReadOnly) && f.readAll() == file.second;
+        });
+        if (unchanged)
+            return it->t;
+    }
+    Files read;
+    ReportTemplate t = parseTemplate(QFileInfo(found).fileName(), readTemplateFile(name, found, read));
+    includeShared(t, found, read);
+    parsed.insert(found, {t, read});
     return t;
 }
 

@@ -16,6 +16,8 @@
 //   query lines:                     (a named read-only query; indented lines continue it;
 //     SELECT ... WHERE a = :PatientType    :Field binds a parameter field, and a date field
 //       AND t >= :StartDate AND t < :EndDate_next   also binds :Field_next, the next day;
+//     TRIM(:Field) binds the text without its end spaces, so that a key column
+//     compared with it is compared as a key and found through its index;
 //     PERSON_NAME(m) is the "LAST, FIRST MIDDLE" of alias m's name columns,
 //     PERSON_NAME(m, NO_MIDDLE) the "LAST, FIRST")
 //   use: result_header               (brings in the queries and formats of

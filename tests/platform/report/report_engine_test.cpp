@@ -92,6 +92,27 @@ TEST(ReportTemplate, MalformedTemplatesFailNamingThemselves)
     }
 }
 
+// A template read before is read again as soon as it or a partial it brings in
+// holds something else, even rewritten at once to the same length.
+TEST(ReportTemplate, AChangedTemplateOrPartialIsReadAgain)
+{
+    Templates t;
+    QDir(t.dir().path()).mkdir(QStringLiteral("partials"));
+    const QString path = t.write(QStringLiteral("Paper.RPT"), QStringLiteral("title: One\n---\n<p>{{> part}}</p>"));
+    const auto body = [&] {
+        auto r = Report::open(path);
+        return QStringLiteral("%1 %2").arg(r->reportTemplate().title, plainText(r->html())).toStdString();
+    };
+    t.write(QStringLiteral("partials/part.html"), QStringLiteral("AAA"));
+    EXPECT_EQ(body(), "One AAA");
+    t.write(QStringLiteral("partials/part.html"), QStringLiteral("BBB"));
+    EXPECT_EQ(body(), "One BBB");
+    t.write(QStringLiteral("Paper.RPT"), QStringLiteral("title: Two\n---\n<p>{{> part}}</p>"));
+    EXPECT_EQ(body(), "Two BBB");
+    QFile::remove(t.path(QStringLiteral("partials/part.html")));
+    EXPECT_THAT(openError(path), HasSubstr("the partial part.html was not found"));
+}
+
 TEST(ReportTemplate, FoundIgnoringLetterCaseAndBackslashes)
 {
     Templates t;
@@ -187,6 +208,30 @@ TEST_P(ReportEngine, AFieldGivenNoValueTakesTheFirstEarlierFieldHoldingOne)
         for (int i = 0; i < c.values.size(); ++i)
             r->setParameterValue(i, c.values[i]);
         EXPECT_EQ(plainText(r->html()).trimmed().toStdString(), c.printed);
+    }
+}
+
+// The value is trimmed before it is bound, as the server's TRIM would, and
+// the key it is compared with still matches whatever the letter case.
+TEST_P(ReportEngine, ATrimmedFieldMatchesAKeyAsTheServersTrimWould)
+{
+    const QString text = QStringLiteral("field Code: text\nquery staff:\n"
+                                        "  SELECT LastName FROM Password..tbPasswordMain WHERE (EmployeeID = trim ( :Code ) OR EmployeeID = TRIM(:code))\n"
+                                        "  AND COALESCE(TRIM(:Code), '') <> ''\n"
+                                        "---\n<p>[{{Code}}]</p>{{#staff}}<p>{{LastName}}</p>{{/staff}}{{^staff}}<p>NOBODY</p>{{/staff}}");
+    const struct {
+        QVariant value;
+        const char* printed;
+    } cases[] = {
+        {QStringLiteral(" e2 "), "[ e2 ]\nREYES"},
+        {QStringLiteral("E3"), "[E3]\nCRUZ"},
+        {QStringLiteral("E 1"), "[E 1]\nNOBODY"}, // only the ends are trimmed
+        {QVariant(), "[]\nNOBODY"},
+    };
+    for (const auto& c : cases) {
+        auto r = open(QStringLiteral("Trimmed.RPT"), text);
+        r->setParameterValue(0, c.value);
+        EXPECT_EQ(plainText(r->html()).trimmed().toStdString(), c.printed) << c.value.toString().toStdString();
     }
 }
 
