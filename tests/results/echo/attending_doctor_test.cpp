@@ -94,7 +94,7 @@ TEST_P(AttendingDoctorTest, TheDoctorShownIsFoundAgainAndAnotherPickedIsStored)
         openResultForm(*made, {std::nullopt, false, "H1", "V1", "Q1"});
         EXPECT_EQ(shown, (QStringList{"REYES, JOSE MARIA", "REYES,JOSE MARIA", "SANTOS,ANABEL CRUZ"}));
         EXPECT_EQ(lists, (QStringList{"REYES, JOSE MARIA (1)", "REYES,JOSE MARIA (1)", "MORALES (1)"}));
-        EXPECT_EQ(ws.messageTexts(), QStringList{"Data Successfully Saved."});
+        EXPECT_EQ(ws.messageTexts(), QStringList{"Data has been successfully saved."});
         EXPECT_EQ(one(db, "SELECT DoctorID FROM Cardio..tbHrtLogBook WHERE RequestNum = 'Q1'"), "S2");
     }
 }
