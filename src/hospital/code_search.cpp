@@ -4,6 +4,8 @@
 #include "hospital/lookup_sql.h"
 #include "platform/ui/modal.h"
 
+#include <QRegularExpression>
+
 namespace hospital {
 
 namespace {
@@ -148,21 +150,42 @@ Rows CodeSearch::listing(int mode, const QString& filter, int limit, int offset)
         const auto [sql, params] = branch({}, {});
         return ordered(sql, params);
     }
-    // A doctor is also typed as "Last, First": the last name narrows by index,
-    // the first name then filters what is left.
+    // A doctor is also typed as "Last, First", and handed as the forms show
+    // one: "Last, First Middle", "Last,First Middle" or "First Middle Last",
+    // perhaps after "DR.". The last name narrows by index; the first and
+    // middle names, blanks aside, then filter what is left.
     QString namePrefix = filter;
     QStringList nameWhere{range.arg(name)};
     QVariantList nameParams;
-    if (mode == Doctor && filter.contains(',')) {
-        namePrefix = filter.section(',', 0, 0).trimmed();
-        const QString firstName = filter.section(',', 1).trimmed();
-        nameWhere << QStringLiteral("FirstName LIKE ? ESCAPE '\\'");
-        nameParams << escapeLike(firstName) + '%';
+    QString wholeName;
+    const auto blanksAside = [](QString text) { return escapeLike(text.remove(' ').toUpper()) + '%'; };
+    // Plain text, so that the server joins the names with no question of type.
+    const auto asText = [](const char* column) { return QStringLiteral("COALESCE(CAST(%1 AS TEXT), '')").arg(QLatin1String(column)); };
+    if (mode == Doctor) {
+        static const QRegularExpression title(QStringLiteral(R"(^DR\.\s*)"), QRegularExpression::CaseInsensitiveOption);
+        namePrefix.remove(title);
+        if (namePrefix.contains(',')) {
+            nameWhere << QStringLiteral("UPPER(REPLACE(%1 || %2, ' ', '')) LIKE ? ESCAPE '\\'").arg(asText("FirstName"), asText("MiddleName"));
+            nameParams << blanksAside(namePrefix.section(',', 1));
+            namePrefix = namePrefix.section(',', 0, 0).trimmed();
+        } else if (namePrefix.contains(' ')) {
+            wholeName = namePrefix;
+        }
     }
     nameParams = prefixRange(namePrefix) + nameParams;
     const auto [byCode, codeParams] = branch({range.arg(code)}, prefixRange(filter));
     const auto [byName, byNameParams] = branch(nameWhere, nameParams);
-    return ordered(byCode + QStringLiteral(" UNION ") + byName, codeParams + byNameParams);
+    QString sql = byCode + QStringLiteral(" UNION ") + byName;
+    QVariantList params = codeParams + byNameParams;
+    if (!wholeName.isEmpty()) {
+        const auto [byWhole, wholeParams] =
+            branch({QStringLiteral("UPPER(REPLACE(%1 || %2 || %3, ' ', '')) LIKE ? ESCAPE '\\'")
+                        .arg(asText("FirstName"), asText("MiddleName"), asText("LastName"))},
+                   {blanksAside(wholeName)});
+        sql += QStringLiteral(" UNION ") + byWhole;
+        params += wholeParams;
+    }
+    return ordered(sql, params);
 }
 
 bool CodeSearch::SearchListing(const QString& key, int mode)

@@ -195,6 +195,33 @@ TEST_P(CodeSearchTest, TypedTextOpensTheListFilteredLiterally)
     }
 }
 
+// A name handed as a form shows it, middle name and title included, lists its doctor.
+TEST_P(CodeSearchTest, ADoctorsNameAsTheFormsWriteItListsThatDoctor)
+{
+    QStringList listed;
+    answerList([&](hospital::frmSearchList& list) {
+        list.show();
+        auto* grid = list.findChild<QTableView*>("grdList");
+        for (int r = 0; r < list.rowCount(); ++r)
+            listed << grid->model()->index(r, 0).data().toString();
+        return int(QDialog::Rejected);
+    });
+    const struct {
+        const char* handed;
+        QStringList doctors;
+    } cases[] = {
+        {"SANTOS, MARIA REYES", {"0001"}},    {"SANTOS,MARIA REYES", {"0001"}},  {"DR. SANTOS,MARIA REYES", {"0001"}},
+        {"santos, maria r", {"0001"}},        {"DR. MARIA REYES SANTOS", {"0001"}}, {"MARIA REYES SANTOS", {"0001"}},
+        {"DR. JOSE  SANTIAGO", {"0002"}},     {"SANTIAGO, JOSE ", {"0002"}},    {"SANTOS, MARIA CRUZ", {}},
+        {"SANT", {"0002", "0001"}},
+    };
+    for (const auto& c : cases) {
+        listed.clear();
+        search->SearchListing(QString::fromLatin1(c.handed), clsTalvo::Doctor);
+        EXPECT_EQ(listed, c.doctors) << c.handed;
+    }
+}
+
 TEST_P(CodeSearchTest, InsideATransactionOrWhenToldOnlyExactKeysAnswer)
 {
     forbidList();

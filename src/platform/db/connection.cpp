@@ -165,7 +165,7 @@ void refuseNul(const QVariantList& params, const QString& sql)
 {
     for (qsizetype i = 0; i < params.size(); ++i)
         if (params[i].metaType().id() == QMetaType::QString && params[i].toString().contains(QChar(0)))
-            throw DbError(DbError::Kind::Other,
+            throw DbError(DbError::Kind::NulText,
                           QStringLiteral("Value %1 holds a NUL character (code 0), which no text in the database can hold: remove it and try again.")
                               .arg(i + 1),
                           sql);

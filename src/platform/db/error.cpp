@@ -92,6 +92,8 @@ QString DbError::reason() const
             return QStringLiteral("The text is longer than its column keeps (at most %1 characters).").arg(m.captured(1));
         return description_;
     }
+    case Kind::NulText:
+        return QStringLiteral("A text holds a NUL character (code 0), which the database cannot keep; remove it and try again.");
     case Kind::Other:
         break;
     }

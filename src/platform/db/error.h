@@ -17,6 +17,7 @@ public:
         Damaged,        // the database file is not a database or is corrupt
         ReadOnly,       // the files or the transaction accept no writes
         TooLong,        // a text longer than its column keeps; the description names the column
+        NulText,        // a text holding a NUL character, which no column keeps
         Other,
     };
 

@@ -45,6 +45,11 @@ void ResultForm::showEvent(QShowEvent* event)
     if (!event->spontaneous() && !platform::ui::guarded([this] {
             applyColumnLimits();
             Form_Load();
+            // Of the request the save will file, as the load left the boxes.
+            const QString requestNum = saveContext().core.requestNum.trimmed();
+            logBookKnown_ = showRecord_
+                            || ResultSave::modeOf(*session::state().gConnection, QStringLiteral("Cardio..tbHrtLogBook"), requestNum)
+                                   == QLatin1String("1");
         }))
         QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
 }
@@ -83,6 +88,7 @@ bool ResultForm::runSave(SaveTrigger trigger, bool messageAsked)
     }
     if (!ResultSave::run(context, [this](platform::db::Connection& c) { writeExamRow(c); }))
         return false;
+    logBookKnown_ = true;
     if (messageAsked || !traits_.savedTextOnlyWhenAsked)
         platform::ui::msgBox(traits_.savedText, platform::ui::vbOKOnly, QStringLiteral("Message"));
     const bool printing = trigger == SaveTrigger::PrintSave;
@@ -104,6 +110,7 @@ ResultSaveContext ResultForm::saveContextOf(const SaveBoxes& boxes, const TailSo
               boxes.readerId};
     c.tail = tailValues(traits_.tail, tail);
     c.showRecord = showRecord_;
+    c.logBookKnown = logBookKnown_;
     const QVariant wardDate = traits_.wardTakesDateOnly ? QVariant(boxes.resultDate.toDateTime().date()) : boxes.resultDate;
     c.ward = {kept_.patientType, traits_.wardDepartment, kept_.examCode.trimmed(), idNum_, boxes.idNum, kept_.wardRequestNum, wardDate, user};
     return c;

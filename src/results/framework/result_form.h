@@ -136,6 +136,8 @@ private:
     };
     FormTraits traits_;
     QString verifier_;
+    // The request's log-book row was there as this opening began, or this opening saved it.
+    bool logBookKnown_ = false;
     struct ColumnCells {
         QAbstractItemView* grid;
         QString table;

@@ -102,8 +102,13 @@ bool ResultSave::run(const ResultSaveContext& context, const ExamWriter& writeEx
         const QString requestNum = k.requestNum.trimmed();
         if (withdrawn(c, requestNum)) {
             failure = notSaved + QStringLiteral("\nThe request has been cancelled or revoked; its result is not filed.");
+        } else if (const QString mode = modeOf(c, QStringLiteral("Cardio..tbHrtLogBook"), requestNum);
+                   !context.showRecord && !context.logBookKnown && mode == QLatin1String("1")) {
+            // Read after the master row is held, so of two first saves the later one finds the earlier's row.
+            failure = notSaved
+                      + QStringLiteral("\nThe request was resulted meanwhile at another workstation; open it from the result list to change it.");
         } else {
-            QVariantList args{modeOf(c, QStringLiteral("Cardio..tbHrtLogBook"), requestNum),
+            QVariantList args{mode,
                               k.hospNum.trimmed(),
                               k.idNum.trimmed(),
                               requestNum,

@@ -45,6 +45,9 @@ struct ResultSaveContext {
     LogBookCore core;
     QVariantList tail;
     bool showRecord = false;
+    // A new result's opening found the request's log-book row there already
+    // (the second form of a combined request) or saved it itself.
+    bool logBookKnown = false;
     WardUpdate ward;
 };
 
@@ -60,7 +63,8 @@ public:
     using ExamWriter = std::function<void(platform::db::Connection&)>;
     // Runs the whole save; a failure anywhere rolls everything back and
     // says "Data Not Successfully Saved." with the reason on a second line.
-    // A request cancelled or revoked meanwhile is refused so, writing nothing.
+    // A request cancelled or revoked meanwhile is refused so, writing nothing,
+    // as is a new result whose request another workstation resulted meanwhile.
     // True when committed.
     static bool run(const ResultSaveContext& context, const ExamWriter& writeExamRow);
     // '1' when the table has a row for the request, else '0'.

@@ -3,6 +3,8 @@
 #include "platform/db/connection.h"
 #include "platform/db/procedures.h"
 
+#include <vector>
+
 namespace server {
 
 using namespace platform::db;
@@ -10,10 +12,10 @@ using namespace platform::db;
 namespace {
 
 // Where a stored result may be. "D" (the ECG examination) and "G" (the 24-hour
-// blood pressure) name their tables; any other letter, or none, is looked for
-// in every table of the list in this order, because the package forms and the
-// ambulatory forms cannot always name their letter. No request has a result
-// in two of them.
+// blood pressure) name the table looked in first; the rest of the list follows
+// in this order, for any letter or none, because the package forms and the
+// ambulatory forms cannot always name their letter and a letter can name
+// another client's form. No request has a result in two of them.
 struct Place {
     const char* letter; // nullptr: reached only by the search of the whole list
     const char* table;
@@ -55,11 +57,15 @@ Rows searchResult(Connection& c, const QVariantList& args)
     requireArgumentCount(QStringLiteral("sp_hrtsearchresult"), args, {2});
     const QString letter = argTrimmed(args, 0);
     const QString requestNum = argTrimmed(args, 1);
+    std::vector<const Place*> order;
     for (const Place& p : kPlaces)
         if (p.letter && letter == QLatin1String(p.letter))
-            return storedRow(c, p.table, requestNum);
-    for (const Place& p : kPlaces) {
-        Rows rows = storedRow(c, p.table, requestNum);
+            order.push_back(&p);
+    for (const Place& p : kPlaces)
+        if (order.empty() || order.front() != &p)
+            order.push_back(&p);
+    for (const Place* p : order) {
+        Rows rows = storedRow(c, p->table, requestNum);
         if (!rows.empty())
             return rows;
     }

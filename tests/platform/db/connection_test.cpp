@@ -107,6 +107,7 @@ TEST_P(ConnectionTest, ATextIsKeptWholeOrRefusedWithItsReason)
                 ADD_FAILURE() << "a text holding NUL was taken, value " << n;
             } catch (const DbError& e) {
                 EXPECT_TRUE(e.description().contains(QLatin1String("NUL"))) << e.description().toStdString();
+                EXPECT_EQ(e.reason(), "A text holds a NUL character (code 0), which the database cannot keep; remove it and try again.");
             }
         };
         refusedWithReason([&] { c->execute(insert, {id, v}); });

@@ -336,7 +336,7 @@ TEST_P(EcgFormsTest, SearchResultFindsTheRowByLetterElseInItsList)
         {"D", " q1 ", true}, // trimmed, any case
         {"", "Q1", true},    // no letter: the list
         {"J", "Q1", true},   // a letter it does not know: the list
-        {"G", "Q1", false},  // "G" names another table
+        {"G", "Q1", true},   // "G" names another table, looked in first
         {"D", "Q2", false},
     };
     for (const auto& c : cases) {

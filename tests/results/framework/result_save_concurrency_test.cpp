@@ -1,5 +1,6 @@
-// Two workstations saving the same first results at once: each request ends
-// with one log-book row, one exam row and its ward copy marked once.
+// Two workstations saving the same first results at once: each request is
+// filed by one of them, the other is told and writes nothing, and the request
+// ends with one log-book row, one exam row and its ward copy marked once.
 #include "support/test_database.h"
 
 #include <QProcess>
@@ -13,7 +14,7 @@ using support::TestDatabase;
 
 class ResultSaveConcurrency : public testing::TestWithParam<Backend> {};
 
-TEST_P(ResultSaveConcurrency, TwoProcessesSavingTheSameResultsLeaveOneOfEach)
+TEST_P(ResultSaveConcurrency, OfTwoProcessesSavingTheSameFirstResultsOneFilesEachAndTheOtherIsRefused)
 {
     TestDatabase db(GetParam(), {.files = true});
     auto& c = *db.connection();
@@ -30,12 +31,30 @@ TEST_P(ResultSaveConcurrency, TwoProcessesSavingTheSameResultsLeaveOneOfEach)
     const QString worker = QStringLiteral(QUELLIX_BINARY_DIR "/tests/quellix_result_worker");
     QProcess a;
     QProcess b;
-    a.start(worker, {target, QString::number(requests)});
-    b.start(worker, {target, QString::number(requests)});
+    a.start(worker, {target, QString::number(requests), "1001"});
+    b.start(worker, {target, QString::number(requests), "2002"});
     ASSERT_TRUE(a.waitForFinished(300000));
     ASSERT_TRUE(b.waitForFinished(300000));
-    ASSERT_EQ(a.exitCode(), 0) << a.readAllStandardError().toStdString();
-    ASSERT_EQ(b.exitCode(), 0) << b.readAllStandardError().toStdString();
+    const QString toldA = QString::fromLocal8Bit(a.readAllStandardError()), toldB = QString::fromLocal8Bit(b.readAllStandardError());
+    ASSERT_EQ(a.exitCode(), 0) << toldA.toStdString();
+    ASSERT_EQ(b.exitCode(), 0) << toldB.toStdString();
+    const QStringList filedA = QString::fromLocal8Bit(a.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    const QStringList filedB = QString::fromLocal8Bit(b.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+
+    // Every request is filed once, and the workstation that was not is told so.
+    EXPECT_EQ(filedA.size() + filedB.size(), requests);
+    const QString refusal = "Data Not Successfully Saved.\nThe request was resulted meanwhile at another workstation; "
+                            "open it from the result list to change it.";
+    EXPECT_EQ(toldA.count(refusal), filedB.size()) << toldA.toStdString();
+    EXPECT_EQ(toldB.count(refusal), filedA.size()) << toldB.toStdString();
+    for (int i = 1; i <= requests; ++i) {
+        const QString request = QStringLiteral("Q%1").arg(i);
+        SCOPED_TRACE(request.toStdString());
+        ASSERT_NE(filedA.contains(request), filedB.contains(request));
+        const QString filer = filedA.contains(request) ? "1001" : "2002";
+        EXPECT_EQ(c.query("SELECT UserID FROM Cardio..tbHrtLogBook WHERE RequestNum = ?", {request}).first().text(0), filer);
+        EXPECT_EQ(c.query("SELECT Interpretation FROM Cardio..tbHrt_ExamECG WHERE RequestNum = ?", {request}).first().text(0), filer);
+    }
 
     const auto n = [&](const char* sql) { return c.query(QString::fromLatin1(sql)).first().text(0).toInt(); };
     EXPECT_EQ(n("SELECT COUNT(*) FROM Cardio..tbHrtLogBook"), requests);

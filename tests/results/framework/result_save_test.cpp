@@ -124,9 +124,36 @@ TEST_P(ResultSaveTest, ModeFollowsTheLogBookRow)
         return real(c, a);
     });
     ResultSave::run(context(false), writeNothing);
-    ResultSave::run(context(false), writeNothing);
+    ResultSaveContext again = context(false);
+    again.logBookKnown = true; // the same opening saving once more
+    ResultSave::run(again, writeNothing);
     platform::db::registerProcedure("Cardio..sp_hrtaddlogbook", real);
     EXPECT_EQ(modes, (std::vector<QString>{"0", "1"}));
+}
+
+TEST_P(ResultSaveTest, AFirstResultFindingARowItDidNotKnowIsRefusedWritingNothing)
+{
+    auto& db = ws.db();
+    ASSERT_TRUE(ResultSave::run(context(false), writeNothing));
+    db.execute("UPDATE Station..tbNurseLogBook SET RecordStatus = 'X'");
+    ResultSaveContext other = context(false);
+    other.core.userCode = "2002";
+    bool examWritten = false;
+    ws.clearMessages();
+    EXPECT_FALSE(ResultSave::run(other, [&](platform::db::Connection&) { examWritten = true; }));
+    EXPECT_FALSE(examWritten);
+    EXPECT_EQ(ws.messageTexts(), QStringList{"Data Not Successfully Saved.\nThe request was resulted meanwhile at another workstation; "
+                                             "open it from the result list to change it."});
+    EXPECT_EQ(one(db, "SELECT UserID FROM Cardio..tbHrtLogBook"), "1001");
+    EXPECT_EQ(one(db, "SELECT COUNT(*) FROM Station..tbNurseLogBook WHERE RecordStatus = 'W'"), "0");
+    EXPECT_EQ(db.transactionDepth(), 0);
+    // A stored result, or a row the opening knew of, is saved over.
+    for (const bool stored : {true, false}) {
+        other.showRecord = stored;
+        other.logBookKnown = !stored;
+        EXPECT_TRUE(ResultSave::run(other, writeNothing));
+    }
+    EXPECT_EQ(one(db, "SELECT UserID FROM Cardio..tbHrtLogBook"), "2002");
 }
 
 TEST_P(ResultSaveTest, ACancelledOrRevokedRequestIsRefusedWritingNothing)
