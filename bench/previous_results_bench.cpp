@@ -33,7 +33,7 @@ struct OldResults {
                        const bool santos = i % 2 == 0;
                        return QVariantList{number('R', i), number('P', i / 4), number('O', i / 2),
                                            santos ? QStringLiteral("SANTOS") : QStringLiteral("REYES%1").arg(i % 1000),
-                                           QStringLiteral("FIRST%1").arg(i / 20 % 500), day.addDays(i / 200), QStringLiteral("ECG"),
+                                           QStringLiteral("FIRST%1").arg(i / 20 % 500), QStringLiteral("ECG"), day.addDays(i / 200),
                                            QStringLiteral("E")};
                    });
         tx.commit();
