@@ -217,9 +217,9 @@ void LongSessionEveryFormAHundredTimes(benchmark::State& state, Backend backend)
 }
 
 #define LONG_SESSION_MEASURES(when, backend)                                                                                     \
-    BENCHMARK_CAPTURE(LongSessionEcgOpen, when##_##backend, Backend::backend)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(21); \
-    BENCHMARK_CAPTURE(LongSessionEcgSave, when##_##backend, Backend::backend)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(21); \
-    BENCHMARK_CAPTURE(LongSessionResultList, when##_##backend, Backend::backend)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(21)
+    BENCHMARK_CAPTURE(LongSessionEcgOpen, when##_##backend, Backend::backend)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(41); \
+    BENCHMARK_CAPTURE(LongSessionEcgSave, when##_##backend, Backend::backend)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(41); \
+    BENCHMARK_CAPTURE(LongSessionResultList, when##_##backend, Backend::backend)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(41)
 
 #define LONG_SESSION_BENCHES(backend)                                                                                             \
     LONG_SESSION_MEASURES(before, backend);                                                                                       \
