@@ -1,5 +1,8 @@
 #include "bench_data.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+
 namespace bench {
 
 void insertMany(platform::db::Connection& c, const QString& table, const QStringList& columns, int count,
@@ -51,6 +54,12 @@ void fillResultLogBook(platform::db::Connection& c, const ResultLogBook& book)
                                        day.addSecs(i), day.addSecs(i + 3600), QStringLiteral("O"), QStringLiteral("1001"),
                                        number('D', i % 500), formType, book.reader(i)};
                });
+}
+
+void settle()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 bool available(benchmark::State& state, platform::db::Backend backend)

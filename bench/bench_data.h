@@ -52,6 +52,12 @@ std::unique_ptr<Form> openStoredResult(const QString& requestNum, int patients)
     return form;
 }
 
+// Delivers what a workstation's running event loop would have delivered by
+// now: the posted events and the deferred deletions. A bench runs no event
+// loop, so without this they stay queued for the rest of the run, and every
+// window made or closed after them walks the whole queue.
+void settle();
+
 // True when the backend can be measured; otherwise the benchmark is skipped.
 bool available(benchmark::State& state, platform::db::Backend backend);
 
@@ -62,6 +68,8 @@ Filled* filledOnce(benchmark::State& state, platform::db::Backend backend)
 {
     if (!available(state, backend))
         return nullptr;
+    // What the benches before left queued is not this one's to pay for.
+    settle();
     static std::map<platform::db::Backend, std::unique_ptr<Filled>> filled;
     // Closed while the application still lives: its database drivers go with it.
     [[maybe_unused]] static const bool closedAtExit = (qAddPostRoutine([] { filled.clear(); }), true);
@@ -79,6 +87,7 @@ Filled* filledOneAtATime(benchmark::State& state, platform::db::Backend backend)
 {
     if (!available(state, backend))
         return nullptr;
+    settle();
     static auto* filled = new std::map<platform::db::Backend, std::unique_ptr<Filled>>;
     auto it = filled->find(backend);
     if (it == filled->end()) {
@@ -100,6 +109,7 @@ void timeOpening(benchmark::State& state, platform::db::Backend backend, Open op
             return state.SkipWithError("the stored result did not load");
         state.PauseTiming();
         form.reset();
+        settle();
         state.ResumeTiming();
     }
 }
@@ -115,6 +125,7 @@ void timeSaving(benchmark::State& state, platform::db::Backend backend, Open ope
     book->ws.clearMessages();
     for (auto _ : state) {
         state.PauseTiming();
+        settle();
         auto form = open();
         state.ResumeTiming();
         save(*form);

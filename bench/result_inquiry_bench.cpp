@@ -77,6 +77,9 @@ void ResultList(benchmark::State& state, Backend backend)
         return;
     int rows = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        bench::settle();
+        state.ResumeTiming();
         results::desk::frmResultInq list;
         list.setPatHospNum(kBusyPatient);
         list.setCashPatient(QStringLiteral("N"));

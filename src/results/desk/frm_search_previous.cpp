@@ -105,18 +105,19 @@ void frmSearchPrevious::SearchPatients(const QString& mode, const QString& text)
     text_ = text;
     // Nothing more is read while the grid takes the first page.
     more_ = false;
-    const platform::db::Rows first = page(0);
+    const platform::db::Rows first = page(QString());
     grdPatient->setDataSource(first);
     grdPatient->setFormatString(kHeading);
-    read_ = int(first.size());
-    more_ = read_ == kPageRows;
+    more_ = first.size() == kPageRows;
+    lastRequest_ = more_ ? first[kPageRows - 1].text(u"Request #") : QString();
+    grdPatient->doItemsLayout();
     readAtEnd();
 }
 
-platform::db::Rows frmSearchPrevious::page(int skip) const
+platform::db::Rows frmSearchPrevious::page(const QString& afterRequest) const
 {
     return session::userConnection().call(QStringLiteral("AAA_SearchOldPatients"),
-                                          {mode_, text_, QString::number(kPageRows), QString::number(skip)});
+                                          {mode_, text_, QString::number(kPageRows), afterRequest});
 }
 
 void frmSearchPrevious::readAtEnd()
@@ -128,8 +129,7 @@ void frmSearchPrevious::readAtEnd()
     const auto done = qScopeGuard([this] { reading_ = false; });
     const QScrollBar& bar = *grdPatient->verticalScrollBar();
     while (more_ && bar.value() >= bar.maximum()) {
-        const platform::db::Rows next = page(read_);
-        read_ += int(next.size());
+        const platform::db::Rows next = page(lastRequest_);
         more_ = next.size() == kPageRows;
         for (int r = 0; r < next.size(); ++r) {
             // The grid's first column is its blank caption column.
@@ -138,6 +138,12 @@ void frmSearchPrevious::readAtEnd()
                 cells << gridText(next.value(r, c)).replace(QLatin1Char('\t'), QLatin1Char(' '));
             grdPatient->AddItem(cells.join(QLatin1Char('\t')));
         }
+        if (!next.empty())
+            lastRequest_ = next[next.size() - 1].text(u"Request #");
+        // The scroll range takes the rows now, not when the grid next lays
+        // itself out: the end stays in view only while the grid is taller
+        // than every row read.
+        grdPatient->doItemsLayout();
     }
 }
 

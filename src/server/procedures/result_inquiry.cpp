@@ -12,6 +12,9 @@
 #include "server/exam_tables/column_widths.h"
 #include "server/exam_tables/exam_table.h"
 
+#include <utility>
+#include <vector>
+
 namespace server {
 namespace {
 
@@ -234,8 +237,43 @@ Rows userName(Connection& c, const QVariantList& args)
 
 // ---- The old system's results --------------------------------------------
 
+// The list's order, the request number last so that no two rows tie.
+const char* const kOldResultOrder[] = {"o.LastName", "o.FirstName", "o.ResultDate", "o.RequestNum"};
+
+// The rows that follow a row of key `after` in the list's order, as
+// conditions each walked along the order's index from where it starts, first
+// to last; a null sorts first on SQLite and last on PostgreSQL, as the index
+// holds it.
+std::vector<std::pair<QString, QVariantList>> rowsAfter(const QVariantList& after, Backend backend)
+{
+    const bool nullsFirst = backend == Backend::SQLite;
+    std::vector<std::pair<QString, QVariantList>> out;
+    for (int j = int(after.size()) - 1; j >= 0; --j) {
+        QString same;
+        QVariantList params;
+        for (int i = 0; i < j; ++i) {
+            const bool null = after[i].isNull();
+            same += QStringLiteral("%1 %2 AND ").arg(QLatin1String(kOldResultOrder[i]), null ? QStringLiteral("IS NULL") : QStringLiteral("= ?"));
+            if (!null)
+                params << after[i];
+        }
+        const QString key = QLatin1String(kOldResultOrder[j]);
+        if (!after[j].isNull()) {
+            out.emplace_back(same + key + QStringLiteral(" > ?"), params + QVariantList{after[j]});
+            // The request number, last, is the table's key and never null.
+            if (!nullsFirst && j + 1 < after.size())
+                out.emplace_back(same + key + QStringLiteral(" IS NULL"), params);
+        } else if (nullsFirst) {
+            out.emplace_back(same + key + QStringLiteral(" IS NOT NULL"), params);
+        }
+    }
+    return out;
+}
+
 // Mode "0" last name (a prefix), "1" admission number, "2" hospital number.
-// Every match; given a row count and the rows to skip, that page of them.
+// Every match; given a row count and the request number of the last row read
+// (empty for the first), the page of that many that follows it, found by the
+// list's order, so a page deep in a long list costs what the first does.
 Rows searchOldPatients(Connection& c, const QVariantList& args)
 {
     const QString name = QStringLiteral("AAA_SearchOldPatients");
@@ -252,27 +290,41 @@ Rows searchOldPatients(Connection& c, const QVariantList& args)
     } else {
         throw DbError(QStringLiteral("%1: unknown mode '%2'.").arg(name, mode));
     }
-    // The request number breaks ties, so that pages neither repeat nor skip a row.
-    QString page;
-    if (args.size() == 4) {
-        bool countOk = false, skipOk = false;
-        const int count = argTrimmed(args, 2).toInt(&countOk);
-        const int skip = argTrimmed(args, 3).toInt(&skipOk);
-        if (!countOk || !skipOk || count < 0 || skip < 0)
-            throw DbError(QStringLiteral("%1: a page is a row count and the rows to skip, '%2' and '%3' are not.")
-                              .arg(name, argText(args, 2), argText(args, 3)));
-        page = QStringLiteral(" LIMIT ? OFFSET ?");
-        params << count << skip;
+    const QString select = QStringLiteral("SELECT o.HospNum, o.IdNum, o.RequestNum, %1, o.ExamName, o.ResultDate, o.FormType "
+                                          "FROM Cardio..tbHrtOldResults o WHERE %2%3 ORDER BY %4%5")
+                               .arg(platform::personNameSql(u"o"), where);
+    const QString order = QStringList{std::begin(kOldResultOrder), std::end(kOldResultOrder)}.join(QStringLiteral(", "));
+    const QStringList columns{QStringLiteral("Hosp. #"),      QStringLiteral("Adm. #"),      QStringLiteral("Request #"), QStringLiteral("Patient Name"),
+                              QStringLiteral("Exam Name"),    QStringLiteral("Result Date"), QStringLiteral("Form Type")};
+    if (args.size() == 2)
+        return renamed(c.query(select.arg(QString(), order, QString()), params), columns, {5});
+    bool countOk = false;
+    const int count = argTrimmed(args, 2).toInt(&countOk);
+    if (!countOk || count < 0)
+        throw DbError(QStringLiteral("%1: a page is a row count, '%2' is not.").arg(name, argText(args, 2)));
+    const QString limit = QStringLiteral(" LIMIT ?");
+    const QString afterRequest = argKey(args, 3);
+    if (afterRequest.isEmpty())
+        return renamed(c.query(select.arg(QString(), order, limit), params + QVariantList{count}), columns, {5});
+    // The key of the last row read; a row no longer on file ends the list.
+    const Rows last = c.query(QStringLiteral("SELECT LastName, FirstName, ResultDate, RequestNum FROM Cardio..tbHrtOldResults WHERE RequestNum = ?"),
+                              {afterRequest});
+    Rows page(columns, {});
+    if (last.empty())
+        return page;
+    for (const auto& [after, afterParams] : rowsAfter({last.value(0, 0), last.value(0, 1), last.value(0, 2), last.value(0, 3)}, c.backend())) {
+        const int wanted = count - int(page.size());
+        if (wanted <= 0)
+            break;
+        const Rows more = c.query(select.arg(QStringLiteral(" AND ") + after, order, limit), params + afterParams + QVariantList{wanted});
+        for (int r = 0; r < more.size(); ++r) {
+            QVector<QVariant> row(columns.size());
+            for (int i = 0; i < columns.size(); ++i)
+                row[i] = more.value(r, i);
+            page.append(std::move(row));
+        }
     }
-    const auto rows = c.query(QStringLiteral("SELECT o.HospNum, o.IdNum, o.RequestNum, %1, o.ExamName, o.ResultDate, o.FormType "
-                                             "FROM Cardio..tbHrtOldResults o WHERE %2 ORDER BY o.LastName, o.FirstName, o.ResultDate, "
-                                             "o.RequestNum%3")
-                                  .arg(platform::personNameSql(u"o"), where, page),
-                              params);
-    return renamed(rows,
-                   {QStringLiteral("Hosp. #"), QStringLiteral("Adm. #"), QStringLiteral("Request #"), QStringLiteral("Patient Name"),
-                    QStringLiteral("Exam Name"), QStringLiteral("Result Date"), QStringLiteral("Form Type")},
-                   {5});
+    return renamed(page, columns, {5});
 }
 
 // ---- The interpretation lists --------------------------------------------

@@ -14,6 +14,7 @@
 #include "support/workstation.h"
 
 #include <QApplication>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -143,6 +144,78 @@ TEST_P(PreviousResultsTest, EveryMatchIsListedAsTheListScrollsToItsEnd)
     QTest::keyClicks(w.txtTextSearch, "SANTOS");
     QTest::keyClick(w.txtTextSearch, Qt::Key_Return);
     EXPECT_EQ(listed(), expected.mid(0, firstRead));
+    w.close();
+}
+
+TEST_P(PreviousResultsTest, PagesFollowEachOtherByTheListsOrderThroughTiesAndBlanks)
+{
+    // Same names, same dates and blank first names and dates, so only the
+    // whole order, the request number last, tells where a page ends.
+    ws.db().execute("INSERT INTO Cardio..tbHrtOldResults (RequestNum, HospNum, IdNum, LastName, FirstName, ExamName, ResultDate, FormType) VALUES "
+                    "('T4', 'H5', 'A5', 'TAN', 'ANA', 'ECG', ?, 'E'), ('T2', 'H5', 'A5', 'TAN', 'ANA', 'ECG', ?, 'E'), "
+                    "('T9', 'H5', 'A5', 'TAN', 'ANA', 'ECG', NULL, 'E'), ('T1', 'H5', 'A5', 'TAN', NULL, 'ECG', ?, 'E'), "
+                    "('T7', 'H5', 'A5', 'TAN', NULL, 'ECG', NULL, 'E'), ('T3', 'H5', 'A5', 'TAN', 'BEN', 'ECG', ?, 'E'), "
+                    "('T8', 'H5', 'A5', 'TAN', 'ANA', 'ECG', ?, 'E'), ('T5', 'H5', 'A5', 'TANG', 'ANA', 'ECG', NULL, 'E'), "
+                    "('T6', 'H6', 'A6', 'TA', 'ZOE', 'ECG', ?, 'E'), ('T0', 'H5', 'A5', NULL, 'ANA', 'ECG', ?, 'E')",
+                    {QDateTime(QDate(2019, 1, 1), QTime(0, 0)), QDateTime(QDate(2019, 1, 1), QTime(0, 0)), QDateTime(QDate(2018, 1, 1), QTime(0, 0)),
+                     QDateTime(QDate(2017, 1, 1), QTime(0, 0)), QDateTime(QDate(2020, 1, 1), QTime(0, 0)), QDateTime(QDate(2016, 1, 1), QTime(0, 0)),
+                     QDateTime(QDate(2015, 1, 1), QTime(0, 0))});
+    const auto requests = [](const platform::db::Rows& rows) {
+        QStringList out;
+        for (int r = 0; r < rows.size(); ++r)
+            out << rows[r].text(u"Request #");
+        return out;
+    };
+    for (const auto& [mode, text] : {std::pair{"0", "TAN"}, std::pair{"0", "TA"}, std::pair{"2", "H5"}}) {
+        const QStringList all = requests(ws.db().call("AAA_SearchOldPatients", {mode, text}));
+        ASSERT_GE(all.size(), 8) << text;
+        for (const int size : {1, 2, 3, 100}) {
+            QStringList paged;
+            for (QString last;;) {
+                const QStringList page = requests(ws.db().call("AAA_SearchOldPatients", {mode, text, QString::number(size), last}));
+                paged += page;
+                if (page.size() < size || paged.size() > all.size())
+                    break;
+                last = page.last();
+            }
+            EXPECT_EQ(paged, all) << mode << " " << text << " by " << size;
+        }
+    }
+    const QStringList tan = requests(ws.db().call("AAA_SearchOldPatients", {"0", "TAN"}));
+    EXPECT_EQ(tan.mid(tan.indexOf("T2"), 3), (QStringList{"T2", "T4", "T8"})) << "ties go by request number";
+    // The page after a row no longer on file is empty; a page is a count of rows.
+    EXPECT_TRUE(ws.db().call("AAA_SearchOldPatients", {"0", "TAN", "5", "GONE"}).empty());
+    EXPECT_THROW(ws.db().call("AAA_SearchOldPatients", {"0", "TAN", "-1", ""}), platform::db::DbError);
+}
+
+TEST_P(PreviousResultsTest, OneScrollToTheEndReadsOnePage)
+{
+    QStringList values;
+    QVariantList params;
+    for (int i = 0; i < 1000; ++i) {
+        values << "(?, 'H8', 'A8', 'LIM', 'ROSA', 'ECG', ?, 'E')";
+        params << QStringLiteral("L%1").arg(i, 4, 10, QLatin1Char('0')) << QDateTime(QDate(2015, 1, 1).addDays(i), QTime(0, 0));
+    }
+    ws.db().execute("INSERT INTO Cardio..tbHrtOldResults (RequestNum, HospNum, IdNum, LastName, FirstName, ExamName, ResultDate, FormType) "
+                    "VALUES " + values.join(", "), params);
+    support::CallRecorder reads("AAA_SearchOldPatients");
+    frmSearchPrevious& w = window();
+    QTest::keyClicks(w.txtTextSearch, "LIM");
+    QTest::keyClick(w.txtTextSearch, Qt::Key_Return);
+    QApplication::processEvents();
+    const qsizetype searched = reads.calls.size();
+    const int firstRows = w.grdPatient->Rows();
+    QScrollBar& bar = *w.grdPatient->verticalScrollBar();
+    for (int scroll = 1; scroll <= 3; ++scroll) {
+        // The thumb dragged to the end of the bar.
+        bar.triggerAction(QAbstractSlider::SliderToMaximum);
+        QApplication::processEvents();
+        QApplication::processEvents();
+        EXPECT_EQ(reads.calls.size(), searched + scroll) << "scroll " << scroll;
+        EXPECT_EQ(w.grdPatient->Rows(), firstRows + 100 * scroll);
+        EXPECT_LT(bar.value(), bar.maximum()) << "the rows read are below the end shown";
+    }
+    EXPECT_EQ(w.grdPatient->TextMatrix(w.grdPatient->Rows() - 1, 3), QStringLiteral("L%1").arg(w.grdPatient->Rows() - 2, 4, 10, QLatin1Char('0')));
     w.close();
 }
 
