@@ -15,6 +15,12 @@ QHash<QString, ModalScript>& scripts()
     return s;
 }
 
+UnattendedReport& unattended()
+{
+    static UnattendedReport report;
+    return report;
+}
+
 // Closing a plain widget ends the modal loop that shows it.
 class CloseWatcher : public QObject {
 public:
@@ -30,16 +36,54 @@ private:
     QEventLoop* loop_;
 };
 
+// The window a modal one opened over is active again once it has closed, so
+// that its shortcuts answer at once: the platforms differ in what they
+// activate as a window goes, the offscreen one activating nothing at all.
+class GivesBackActivation {
+public:
+    explicit GivesBackActivation(QWidget* window) : window_(window), opener_(QApplication::activeWindow())
+    {
+        if ((!opener_ || opener_ == window) && window->parentWidget())
+            opener_ = window->parentWidget()->window();
+    }
+    ~GivesBackActivation()
+    {
+        if (!opener_ || opener_ == window_ || !opener_->isVisible())
+            return;
+        QApplication::setActiveWindow(opener_);
+        opener_->activateWindow();
+    }
+    GivesBackActivation(const GivesBackActivation&) = delete;
+    GivesBackActivation& operator=(const GivesBackActivation&) = delete;
+
+private:
+    QPointer<QWidget> window_;
+    QPointer<QWidget> opener_;
+};
+
 } // namespace
 
 void setModalScript(const QString& objectName, ModalScript script) { scripts().insert(objectName, std::move(script)); }
 
 void clearModalScripts() { scripts().clear(); }
 
+void setUnattendedReport(UnattendedReport report) { unattended() = std::move(report); }
+
+bool reportedUnattended(const QString& what)
+{
+    if (!unattended())
+        return false;
+    unattended()(what);
+    return true;
+}
+
 int showModal(QWidget* window)
 {
+    const GivesBackActivation back(window);
     if (auto it = scripts().find(window->objectName()); it != scripts().end())
         return (*it)(window);
+    if (reportedUnattended(QStringLiteral("the modal window \"%1\"").arg(window->objectName())))
+        return 0;
     if (auto* dialog = qobject_cast<QDialog*>(window))
         return dialog->exec();
     QPointer<QWidget> guard(window);
