@@ -81,6 +81,7 @@ ArterialForm::ArterialForm(const QString& objectName, const QString& caption, Ta
     zip->cmdZip->setObjectName(QStringLiteral("cmdReader1"));
     zip->buttonListsAll = true;
     grid->addWidget(platform::ui::captionLabel(staff, QStringLiteral("Town/Prov."), zip->txtZipCode), 2, 4);
+    zip->txtTown->setAccessibleName(QStringLiteral("Town/Prov."));
     auto* town = new QHBoxLayout;
     town->addWidget(zip->txtZipCode, 1);
     town->addWidget(zip->cmdZip);
