@@ -364,8 +364,9 @@ TEST(MainMenuTest, UserRightsNeedTheUserAdministrator)
     EXPECT_EQ(shown, 1);
 }
 
-// However the platform activates windows as the rights window goes, the main
-// window has its keys back at once: F5 answers every time.
+// However the platform activates windows as a window goes, the main window
+// has its keys back at once when the rights window, or any window it opened,
+// closes: F5 answers every time.
 TEST(MainMenuTest, AfterTheUserRightsWindowClosesTheMainWindowsShortcutsAnswer)
 {
     support::MainMenuHarness h;
@@ -391,6 +392,20 @@ TEST(MainMenuTest, AfterTheUserRightsWindowClosesTheMainWindowsShortcutsAnswer)
         QTest::qWait(run % 3);
     }
     EXPECT_EQ(listed, 0);
+
+    // A modeless window the main window opened, closed by its close box.
+    for (int run = 0; run < 8; ++run) {
+        SCOPED_TRACE(run);
+        h.ws.clearMessages();
+        auto* list = new QWidget(h.window.get(), Qt::Window);
+        list->setAttribute(Qt::WA_DeleteOnClose);
+        list->show();
+        list->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(list));
+        list->close();
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : h.window.get(), Qt::Key_F5);
+        EXPECT_EQ(h.ws.messageTexts().join('|').toStdString(), "Access denied");
+    }
 }
 
 TEST(MainMenuTest, SideMenuHeadersStackAsClicked)

@@ -2,10 +2,15 @@
 
 #include "platform/ui/combo_accessible.h"
 #include "platform/ui/handler_guard.h"
+#include "platform/ui/window_activation.h"
 
 namespace platform::ui {
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) { installComboAccessibility(); }
+Application::Application(int& argc, char** argv) : QApplication(argc, argv)
+{
+    installComboAccessibility();
+    installActivationReturn();
+}
 
 bool Application::notify(QObject* receiver, QEvent* event)
 {

@@ -1,5 +1,7 @@
 #include "platform/ui/modal.h"
 
+#include "platform/ui/window_activation.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QEventLoop>
@@ -36,31 +38,6 @@ private:
     QEventLoop* loop_;
 };
 
-// The window a modal one opened over is active again once it has closed, so
-// that its shortcuts answer at once: the platforms differ in what they
-// activate as a window goes, the offscreen one activating nothing at all.
-class GivesBackActivation {
-public:
-    explicit GivesBackActivation(QWidget* window) : window_(window), opener_(QApplication::activeWindow())
-    {
-        if ((!opener_ || opener_ == window) && window->parentWidget())
-            opener_ = window->parentWidget()->window();
-    }
-    ~GivesBackActivation()
-    {
-        if (!opener_ || opener_ == window_ || !opener_->isVisible())
-            return;
-        QApplication::setActiveWindow(opener_);
-        opener_->activateWindow();
-    }
-    GivesBackActivation(const GivesBackActivation&) = delete;
-    GivesBackActivation& operator=(const GivesBackActivation&) = delete;
-
-private:
-    QPointer<QWidget> window_;
-    QPointer<QWidget> opener_;
-};
-
 } // namespace
 
 void setModalScript(const QString& objectName, ModalScript script) { scripts().insert(objectName, std::move(script)); }
@@ -79,7 +56,7 @@ bool reportedUnattended(const QString& what)
 
 int showModal(QWidget* window)
 {
-    const GivesBackActivation back(window);
+    const ModalActivationReturn back(window);
     if (auto it = scripts().find(window->objectName()); it != scripts().end())
         return (*it)(window);
     if (reportedUnattended(QStringLiteral("the modal window \"%1\"").arg(window->objectName())))
