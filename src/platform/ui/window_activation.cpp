@@ -20,18 +20,18 @@ Opener* keptOpener(QWidget* window)
     return static_cast<Opener*>(window->findChild<QObject*>(QLatin1String(kOpener), Qt::FindDirectChildrenOnly));
 }
 
-// The window active as `window` opens, else the window of its parent.
+// The window active as `window` opens: the one it goes back to.
 QWidget* openerOf(QWidget* window)
 {
     QWidget* active = QApplication::activeWindow();
-    if (!active || active == window)
-        active = window->parentWidget() ? window->parentWidget()->window() : nullptr;
-    return active;
+    return active == window ? nullptr : active;
 }
 
+// Only where the activation went away from the opener: an opener that is
+// active still is left as it is.
 void giveBack(QWidget* opener, QWidget* window)
 {
-    if (!opener || opener == window || !opener->isVisible())
+    if (!opener || opener == window || !opener->isVisible() || QApplication::activeWindow() == opener)
         return;
     QApplication::setActiveWindow(opener);
     opener->activateWindow();
