@@ -14,6 +14,12 @@ void WindowRegistry::clear()
     emit changed();
 }
 
+void WindowRegistry::restore(Openers openers)
+{
+    openers_ = std::move(openers);
+    emit changed();
+}
+
 WindowRegistry& windows()
 {
     static WindowRegistry registry;

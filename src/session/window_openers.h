@@ -52,6 +52,12 @@ public:
     void clear();
     bool has(const QString& name) const { return openers_.count(name) != 0; }
 
+    // Every opener as registered now, and the registry put back to such a
+    // set, so that a test leaves it as it found it.
+    using Openers = std::map<QString, std::any>;
+    Openers saved() const { return openers_; }
+    void restore(Openers openers);
+
     // The window's opener; empty when it is not registered.
     template <class Sig>
     std::function<Sig> find(const QString& name) const

@@ -4,12 +4,15 @@
 #include "support/failing_procedure.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using session::MdiMainMenu;
@@ -359,6 +362,50 @@ TEST(MainMenuTest, UserRightsNeedTheUserAdministrator)
     admin.ws.onModal(QStringLiteral("frmUserRights"), [&](QWidget*) { return ++shown, 0; });
     admin.window->mnuUserRights_Click();
     EXPECT_EQ(shown, 1);
+}
+
+// However the platform activates windows as a window goes, the main window
+// has its keys back at once when the rights window, or any window it opened,
+// closes: F5 answers every time.
+TEST(MainMenuTest, AfterTheUserRightsWindowClosesTheMainWindowsShortcutsAnswer)
+{
+    support::MainMenuHarness h;
+    int listed = 0;
+    session::windows().add<void(const session::PatientListEntry&)>("frmListPatient", [&](const session::PatientListEntry&) { ++listed; });
+    h.ws.onModal(QStringLiteral("frmUserRights"), [](QWidget* w) {
+        QTimer::singleShot(0, w, [w] { QTest::keyClick(w, Qt::Key_Escape); });
+        return static_cast<QDialog*>(w)->exec();
+    });
+    h.window->show();
+    h.window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(h.window.get()));
+    for (int run = 0; run < 24; ++run) {
+        SCOPED_TRACE(run);
+        h.ws.clearMessages();
+        QTest::keyClick(h.window.get(), Qt::Key_Q, Qt::AltModifier);
+        auto* quit = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(quit, nullptr);
+        QTest::keyClick(quit, Qt::Key_U);
+        ASSERT_TRUE(h.ws.messages().empty()) << h.ws.messageTexts().join('|').toStdString();
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : h.window.get(), Qt::Key_F5);
+        EXPECT_EQ(h.ws.messageTexts().join('|').toStdString(), "Access denied");
+        QTest::qWait(run % 3);
+    }
+    EXPECT_EQ(listed, 0);
+
+    // A modeless window the main window opened, closed by its close box.
+    for (int run = 0; run < 8; ++run) {
+        SCOPED_TRACE(run);
+        h.ws.clearMessages();
+        auto* list = new QWidget(h.window.get(), Qt::Window);
+        list->setAttribute(Qt::WA_DeleteOnClose);
+        list->show();
+        list->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(list));
+        list->close();
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : h.window.get(), Qt::Key_F5);
+        EXPECT_EQ(h.ws.messageTexts().join('|').toStdString(), "Access denied");
+    }
 }
 
 TEST(MainMenuTest, SideMenuHeadersStackAsClicked)

@@ -1,4 +1,5 @@
 #include "platform/ui/application.h"
+#include "platform/ui/modal.h"
 #include "postgres_server.h"
 
 #include <QApplication>
@@ -33,5 +34,9 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName("QUELLIX-tests");
     ::testing::InitGoogleMock(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new SkipWithoutServer);
+    // Nobody is at the screen: a window a test did not script fails it instead of waiting.
+    platform::ui::setUnattendedReport([](const QString& what) {
+        ADD_FAILURE() << "Nobody answers " << what.toStdString() << ": the test did not script it.";
+    });
     return RUN_ALL_TESTS();
 }

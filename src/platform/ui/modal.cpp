@@ -1,5 +1,7 @@
 #include "platform/ui/modal.h"
 
+#include "platform/ui/window_activation.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QEventLoop>
@@ -13,6 +15,12 @@ QHash<QString, ModalScript>& scripts()
 {
     static QHash<QString, ModalScript> s;
     return s;
+}
+
+UnattendedReport& unattended()
+{
+    static UnattendedReport report;
+    return report;
 }
 
 // Closing a plain widget ends the modal loop that shows it.
@@ -36,10 +44,23 @@ void setModalScript(const QString& objectName, ModalScript script) { scripts().i
 
 void clearModalScripts() { scripts().clear(); }
 
+void setUnattendedReport(UnattendedReport report) { unattended() = std::move(report); }
+
+bool reportedUnattended(const QString& what)
+{
+    if (!unattended())
+        return false;
+    unattended()(what);
+    return true;
+}
+
 int showModal(QWidget* window)
 {
+    const ModalActivationReturn back(window);
     if (auto it = scripts().find(window->objectName()); it != scripts().end())
         return (*it)(window);
+    if (reportedUnattended(QStringLiteral("the modal window \"%1\"").arg(window->objectName())))
+        return 0;
     if (auto* dialog = qobject_cast<QDialog*>(window))
         return dialog->exec();
     QPointer<QWidget> guard(window);

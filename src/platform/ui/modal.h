@@ -17,6 +17,15 @@ using ModalScript = std::function<int(QWidget*)>;
 void setModalScript(const QString& objectName, ModalScript script);
 void clearModalScripts();
 
+// With nobody at the screen (a test run), a modal window that has no script
+// and a message box that no handler answers are reported here and answered
+// as if closed at once (the dialog rejected, the message's default button),
+// instead of being shown to wait for a person.
+using UnattendedReport = std::function<void(const QString& what)>;
+void setUnattendedReport(UnattendedReport report);
+// True when the window was reported instead of shown.
+bool reportedUnattended(const QString& what);
+
 // Converts a position or size in twips to device-independent pixels.
 int twipsToPixels(int twips);
 int pixelsToTwips(int pixels);

@@ -1,6 +1,7 @@
 #include "platform/ui/msg_box.h"
 
 #include "platform/db/error.h"
+#include "platform/ui/modal.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -58,6 +59,8 @@ int msgBox(const QString& text, int style, const QString& title)
     Message message{text, style, title.isEmpty() ? kApplicationTitle : title};
     if (handler())
         return handler()(message);
+    if (reportedUnattended(QStringLiteral("the message \"%1\"").arg(text)))
+        return defaultAnswer(style);
 
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(message.title);

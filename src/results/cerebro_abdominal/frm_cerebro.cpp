@@ -123,6 +123,8 @@ frmCerebro::frmCerebro(QWidget* parent)
         table->addWidget(caption, r + 2, 0, Qt::AlignTop);
         table->addWidget(rows[r].second.first, r + 2, 1);
         table->addWidget(rows[r].second.second, r + 2, 2);
+        rows[r].second.first->setAccessibleName(QLatin1String(rows[r].first) + QStringLiteral(", right"));
+        rows[r].second.second->setAccessibleName(QLatin1String(rows[r].first) + QStringLiteral(", left"));
     }
     table->setColumnStretch(1, 1);
     table->setColumnStretch(2, 1);
@@ -130,6 +132,7 @@ frmCerebro::frmCerebro(QWidget* parent)
     auto* page2 = new QWidget;
     auto* second = new QVBoxLayout(page2);
     txtInterpretation = finding(page2, "txtInterpretation");
+    txtInterpretation->setAccessibleName(QStringLiteral("Interpretation"));
     txtImpression = finding(page2, "txtImpression");
     txtImpression->hide();
     second->addWidget(txtInterpretation);

@@ -12,6 +12,7 @@ QLabel* addLookUpLine(QGridLayout& grid, int row, const QString& caption, QWidge
                       int nameStretch)
 {
     QLabel* label = platform::ui::captionLabel(grid.parentWidget(), caption, code);
+    name->setAccessibleName(platform::ui::spokenCaption(caption));
     grid.addWidget(label, row, 0);
     auto* line = new QHBoxLayout;
     line->addWidget(code, 1);

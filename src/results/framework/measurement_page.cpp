@@ -5,6 +5,7 @@
 #include "server/exam_tables/column_widths.h"
 #include "session/session.h"
 
+#include <climits>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -54,6 +55,97 @@ QTextEdit* linesBox(QWidget* parent, Qt::Alignment alignment)
     return box;
 }
 
+// A text a person reads on the page: a caption, or a caption box.
+struct ShownCaption {
+    QString text;
+    QRect twips;
+    bool bold;
+};
+
+QVector<ShownCaption> shownCaptions(const PageLayout& layout)
+{
+    QVector<ShownCaption> shown;
+    for (const PageCaption& c : layout.captions)
+        shown.push_back({c.text.simplified(), c.twips, c.bold});
+    for (const PageCaptionBox& c : layout.captionBoxes)
+        shown.push_back({c.text.simplified(), c.twips, true});
+    return shown;
+}
+
+bool inRowOf(const QRect& caption, const QRect& box) { return caption.top() <= box.center().y() && caption.bottom() >= box.center().y(); }
+
+// Whether a box of the page stands in the row between x0 and x1.
+bool boxBetween(const PageLayout& layout, const QRect& row, int x0, int x1)
+{
+    for (const PageBox& b : layout.boxes)
+        if (inRowOf(row, b.twips) && b.twips.left() >= x0 && b.twips.right() <= x1)
+            return true;
+    return false;
+}
+
+// The caption of the box's row: the nearest on its left, unless other boxes
+// stand between and a caption follows it at once (a value before its caption).
+const ShownCaption* rowCaption(const PageLayout& layout, const QVector<ShownCaption>& captions, const QRect& box)
+{
+    const ShownCaption *left = nullptr, *right = nullptr;
+    for (const ShownCaption& c : captions) {
+        if (c.text.isEmpty() || !inRowOf(c.twips, box))
+            continue;
+        if (c.twips.right() <= box.left() + 30 && (!left || c.twips.right() > left->twips.right()))
+            left = &c;
+        if (c.twips.left() >= box.right() - 30 && (!right || c.twips.left() < right->twips.left()))
+            right = &c;
+    }
+    if (left && right && right->twips.left() - box.right() <= 300 && boxBetween(layout, box, left->twips.right(), box.left() - 1))
+        return right;
+    return left;
+}
+
+// The nearest heading above the box over its column (a caption in a line of
+// no box), no wider than `widest` (not a heading over several columns).
+const ShownCaption* columnCaption(const PageLayout& layout, const QVector<ShownCaption>& captions, const QRect& box, int widest)
+{
+    const ShownCaption* nearest = nullptr;
+    for (const ShownCaption& c : captions)
+        if (!c.text.isEmpty() && !boxBetween(layout, c.twips, INT_MIN, INT_MAX) && c.twips.bottom() <= box.top() + 30 && c.twips.left() <= box.center().x() &&
+            c.twips.right() >= box.center().x() && c.twips.width() <= widest &&
+            (!nearest || c.twips.bottom() > nearest->twips.bottom()))
+            nearest = &c;
+    return nearest;
+}
+
+// A column's caption as read: a unit in plain type under its heading reads with it ("Vmax m/sec").
+QString columnName(const PageLayout& layout, const QVector<ShownCaption>& captions, const QRect& box)
+{
+    const ShownCaption* column = columnCaption(layout, captions, box, 2 * box.width() + 600);
+    if (!column)
+        return {};
+    if (!column->bold)
+        if (const ShownCaption* heading = columnCaption(layout, captions, column->twips, INT_MAX))
+            return heading->text + QLatin1Char(' ') + column->text;
+    return column->text;
+}
+
+// Each box is named by the caption beside it in its row, and, where that
+// caption stands beside more than one box, by its column's caption as well;
+// a box with neither keeps its field's name.
+QStringList boxNames(const PageLayout& layout)
+{
+    const QVector<ShownCaption> captions = shownCaptions(layout);
+    QStringList rows, names;
+    for (const PageBox& b : layout.boxes) {
+        const ShownCaption* row = rowCaption(layout, captions, b.twips);
+        rows << (row ? row->text : QString());
+    }
+    for (qsizetype i = 0; i < layout.boxes.size(); ++i) {
+        const QString column = columnName(layout, captions, layout.boxes[i].twips);
+        const bool shared = !rows[i].isEmpty() && rows.count(rows[i]) > 1;
+        QString name = rows[i].isEmpty() || shared ? QStringList{rows[i], column}.join(QLatin1Char(' ')).trimmed() : rows[i];
+        names << (name.isEmpty() ? layout.boxes[i].field : name);
+    }
+    return names;
+}
+
 } // namespace
 
 MeasurementPage::MeasurementPage(const PageLayout& layout, QWidget* parent) : QDialog(parent), layout_(layout)
@@ -71,6 +163,7 @@ MeasurementPage::MeasurementPage(const PageLayout& layout, QWidget* parent) : QD
         if (c.framed)
             label->setFrameShape(QFrame::Box);
     }
+    const QStringList names = boxNames(layout);
     for (const PageBox& b : layout.boxes) {
         QWidget* box;
         if (b.lines > 1) {
@@ -83,7 +176,7 @@ MeasurementPage::MeasurementPage(const PageLayout& layout, QWidget* parent) : QD
             box = line;
         }
         box->setObjectName(QStringLiteral("%1_%2").arg(b.array).arg(b.index));
-        box->setAccessibleName(b.field);
+        box->setAccessibleName(names[boxes_.size()]);
         box->setGeometry(pixels(b.twips));
         box->setFont(fontOf(*box, true, b.pointSize));
         box->installEventFilter(this);

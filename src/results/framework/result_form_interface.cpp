@@ -37,6 +37,19 @@ QHash<QString, ResultForms::Factory>& factories()
     static QHash<QString, ResultForms::Factory> all;
     return all;
 }
+
+// Kept for the run; made anew when its owner, the main window, or its own
+// close as a child window took it.
+struct Kept {
+    ResultFormInterface* form = nullptr;
+    QPointer<QWidget> window;
+};
+
+QHash<QString, Kept>& sharedInstances()
+{
+    static QHash<QString, Kept> instances;
+    return instances;
+}
 } // namespace
 
 void ResultForms::add(const QString& formName, Factory make) { factories().insert(formName, std::move(make)); }
@@ -53,19 +66,23 @@ std::unique_ptr<ResultFormInterface> ResultForms::make(const QString& formName)
 
 ResultFormInterface* ResultForms::shared(const QString& formName)
 {
-    // Kept for the run; made anew when its owner, the main window, or its own
-    // close as a child window took it.
-    struct Kept {
-        ResultFormInterface* form = nullptr;
-        QPointer<QWidget> window;
-    };
-    static QHash<QString, Kept> instances;
-    Kept& kept = instances[formName];
+    Kept& kept = sharedInstances()[formName];
     if (!kept.window) {
         kept.form = make(formName).release();
         kept.window = kept.form ? &kept.form->window() : nullptr;
     }
     return kept.form;
+}
+
+ResultForms::Registered ResultForms::saved() { return factories(); }
+
+void ResultForms::restore(Registered forms)
+{
+    factories() = std::move(forms);
+    // A shared instance is let go by deleting its window, as its owner does.
+    for (Kept& kept : sharedInstances())
+        delete kept.window.data();
+    sharedInstances().clear();
 }
 
 } // namespace results

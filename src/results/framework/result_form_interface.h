@@ -1,6 +1,7 @@
 #pragma once
 // What every opener hands a result form, the one way it is shown, and the
 // result forms by name.
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -51,6 +52,12 @@ public:
     // The form's one instance for the run, made at its first use and loaded
     // anew by each opening; nullptr when that form is not built.
     static ResultFormInterface* shared(const QString& formName);
+
+    // The forms as registered now, and the registry put back to such a set
+    // with every shared instance let go, so that a test leaves it as it found it.
+    using Registered = QHash<QString, Factory>;
+    static Registered saved();
+    static void restore(Registered forms);
 };
 
 } // namespace results

@@ -200,6 +200,7 @@ void ZipRow::check()
 TechnicianBox::TechnicianBox(QWidget* parent) : QLineEdit(parent)
 {
     setObjectName(QStringLiteral("txtTechnician"));
+    setAccessibleName(QStringLiteral("Technician"));
     setReadOnly(true);
 }
 

@@ -270,6 +270,7 @@ QWidget* frmAdd2DEcho::adultPage()
     cardioFellow->code->setMaximumWidth(platform::ui::twipsToPixels(1100));
     cardioFellow->button->setFixedWidth(platform::ui::twipsToPixels(350));
     staff->addWidget(platform::ui::captionLabel(first, QStringLiteral("Cardio Fellow"), cardioFellow->code), 0, 0);
+    cardioFellow->name->setAccessibleName(QStringLiteral("Cardio Fellow"));
     staff->addWidget(cardioFellow->code, 0, 1);
     staff->addWidget(cardioFellow->button, 0, 2);
     staff->addWidget(cardioFellow->name, 0, 3);

@@ -60,6 +60,7 @@ frmTreadMill::frmTreadMill(QWidget* parent)
     auto* grid = new QGridLayout(study);
     const auto staffRow = [&](int r, const QString& caption, QLineEdit* first, QPushButton* button, QLineEdit* second) {
         grid->addWidget(platform::ui::captionLabel(study, caption, first), r, 0);
+        second->setAccessibleName(caption);
         auto* line = new QHBoxLayout;
         line->addWidget(first, first == txtReader ? 4 : 1);
         line->addWidget(button);

@@ -107,6 +107,7 @@ frmTreadmillExam::frmTreadmillExam(QWidget* parent)
     for (auto [caption, row] : {std::pair{QStringLiteral("Physician"), doctor}, std::pair{QStringLiteral("Cardiologist"), reader}}) {
         row->name->setReadOnly(true);
         staffGrid->addWidget(platform::ui::captionLabel(staff, caption, row->code), r, 0);
+        row->name->setAccessibleName(caption);
         staffGrid->addWidget(row->code, r, 1);
         staffGrid->addWidget(row->button, r, 2);
         staffGrid->addWidget(row->name, r, 3);

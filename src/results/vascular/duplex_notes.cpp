@@ -12,6 +12,7 @@ DuplexNotes makeDuplexNotes(QWidget* parent)
     const auto editor = [tabs](const char* name, const QString& page) {
         auto* box = new platform::ui::TextEditor(tabs);
         box->setObjectName(QLatin1String(name));
+        box->setAccessibleName(page);
         box->setTabChangesFocus(true);
         tabs->addTab(box, page);
         return box;

@@ -134,6 +134,8 @@ QWidget* frmArterialDuplexLower::makeAbiPage()
         for (int i = 1; i < 4; ++i) {
             if (!captions[i - 1].isEmpty())
                 grid->addWidget(platform::ui::captionLabel(Picture1, captions[i - 1], *boxes[i].first), 1 + i, 0, Qt::AlignRight);
+            else
+                (*boxes[i].first)->setAccessibleName(side + QStringLiteral(" ABI"));
             grid->addWidget(new QLabel(QStringLiteral("="), Picture1), 1 + i, 1);
             // The index is typed, never worked out from the pressures.
             grid->addWidget(*boxes[i].first, 1 + i, 2);

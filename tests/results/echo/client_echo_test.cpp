@@ -62,9 +62,8 @@ const Edition kEditions[] = {
 // What a person types into a page box to tell it apart: the one-page
 // edition's boxes take the value's name (Measure1), the five-character boxes
 // of the edition with its own page its first letter and number (M1, V1, D1).
-QString typedInto(const QLineEdit& box, const char* page)
+QString typedInto(const QString& field, const char* page)
 {
-    const QString field = box.accessibleName();
     if (QLatin1String(page) == QLatin1String(kZunPage))
         return field;
     const int digits = int(field.size() - field.lastIndexOf(QRegularExpression(QStringLiteral("\\D"))) - 1);
@@ -133,9 +132,10 @@ protected:
             auto& p = static_cast<MeasurementPage&>(*w);
             p.show();
             QApplication::setActiveWindow(&p);
-            for (QLineEdit* box : p.findChildren<QLineEdit*>()) {
+            for (const PageBox& b : p.layout().boxes) {
+                QLineEdit* box = p.box(b.array, b.index);
                 box->selectAll();
-                QTest::keyClicks(box, typedInto(*box, page));
+                QTest::keyClicks(box, typedInto(b.field, page));
             }
             QTest::mouseClick(p.cmdOK, Qt::LeftButton);
             return p.result();

@@ -131,8 +131,9 @@ protected:
             auto& page = static_cast<MeasurementPage&>(*w);
             page.show();
             QApplication::setActiveWindow(&page);
-            for (QWidget* box : valueBoxes(page))
-                typeInto(box, box->accessibleName());
+            const QList<QWidget*> boxes = valueBoxes(page);
+            for (qsizetype i = 0; i < boxes.size(); ++i)
+                typeInto(boxes[i], page.layout().boxes[i].field);
             for (QLineEdit* box : page.findChildren<QLineEdit*>())
                 if (box->property("captionBox").toBool())
                     typeInto(box, "junk");

@@ -20,6 +20,7 @@
 #include "results/echo/frm_echo_cardiosonogram.h"
 #include "results/echo/frm_echo_cardio_zun.h"
 #include "results/echo/frm_echo_pedia.h"
+#include "platform/ui/form_layout.h"
 #include "results/framework/result_form_interface.h"
 #include "results/framework/result_parts.h"
 #include "results/packages/frm_add_hemodynamic.h"
@@ -34,10 +35,17 @@
 #include "support/grid_entry_typing.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
@@ -114,6 +122,9 @@ protected:
         installCarotidAbdominalForms();
         installPackageForms();
         installClient2dEchoForms();
+        install2dEchoForms();
+        installDobuStressEchoForms();
+        installTreadmillStressEchoForms();
     }
 
     // Opens the form on `request` as the dispatch does; `script` drives it shown and active.
@@ -395,10 +406,6 @@ QHash<QString, SeededColumn> seedEveryStudy(platform::db::Connection& db, const 
 // value takes by typing exactly what that value's column keeps.
 TEST_P(EveryResultFormTest, EveryBoxAndCellBoundToAStoredColumnStopsTypingAtItsWidth)
 {
-    const QStringList before = ResultForms::names();
-    install2dEchoForms();
-    installDobuStressEchoForms();
-    installTreadmillStressEchoForms();
     const QHash<QString, SeededColumn> seeded = seedEveryStudy(ws.db(), "Q1");
     ASSERT_GT(seeded.size(), 1000);
     QStringList forms = ResultForms::names();
@@ -470,9 +477,86 @@ TEST_P(EveryResultFormTest, EveryBoxAndCellBoundToAStoredColumnStopsTypingAtItsW
         openResultForm(*made, {std::nullopt, true, "H1", "V1", "Q1"});
     }
     EXPECT_GT(checked, 500);
-    for (const QString& form : ResultForms::names())
-        if (!before.contains(form))
-            ResultForms::remove(form);
+}
+
+// A code the form calls a box by, not a caption a person reads: its
+// objectName, a control's prefixed name (txtSname, cboDoctor) or an
+// array's element (Measure1, Text_3).
+bool readsAsCode(const QString& name, const QString& objectName)
+{
+    static const QRegularExpression code(QStringLiteral("^((txt|cbo|cmb|chk|dtp|dt|msk|opt|rtf|lst|grd|mfg)[A-Z0-9_]\\w*|[A-Z][a-z]+_?\\d+)$"));
+    return name.compare(objectName, Qt::CaseInsensitive) == 0 || code.match(name).hasMatch();
+}
+
+// The boxes a person meets: a combo box's or a date box's own line is the combo or the date box.
+bool isBox(const QWidget* w)
+{
+    if (qobject_cast<const QComboBox*>(w) || qobject_cast<const QDateTimeEdit*>(w) || qobject_cast<const QCheckBox*>(w) ||
+        qobject_cast<const QTextEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w))
+        return true;
+    return qobject_cast<const QLineEdit*>(w) && !qobject_cast<const QComboBox*>(w->parentWidget()) &&
+           !qobject_cast<const QAbstractSpinBox*>(w->parentWidget());
+}
+
+// What a screen reader says of every box it reaches on a form, page by page.
+QStringList unnamedBoxes(QWidget& form)
+{
+    // A name that reads as a code may still be the caption the form shows ("Form2").
+    QSet<QString> shown;
+    for (const QLabel* label : form.findChildren<QLabel*>())
+        shown << platform::ui::spokenCaption(label->text());
+    for (const QAbstractButton* button : form.findChildren<QAbstractButton*>())
+        shown << platform::ui::spokenCaption(button->text());
+    QStringList faults;
+    QSet<const QWidget*> seen;
+    const auto look = [&] {
+        for (QWidget* w : form.findChildren<QWidget*>()) {
+            if (!isBox(w) || !w->isVisible() || seen.contains(w))
+                continue;
+            seen.insert(w);
+            QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(w);
+            const QString name = spoken->text(QAccessible::Name);
+            if (name.trimmed().isEmpty() || (readsAsCode(name, w->objectName()) && !shown.contains(name)))
+                faults << QStringLiteral("%1 \"%2\"").arg(w->objectName(), name);
+            if (auto* combo = qobject_cast<QComboBox*>(w); combo && spoken->text(QAccessible::Value) != combo->currentText())
+                faults << QStringLiteral("%1 value \"%2\"").arg(w->objectName(), spoken->text(QAccessible::Value));
+        }
+    };
+    look();
+    for (QStackedWidget* pages : form.findChildren<QStackedWidget*>()) {
+        const int shown = pages->currentIndex();
+        for (int i = 0; i < pages->count(); ++i) {
+            pages->setCurrentIndex(i);
+            look();
+        }
+        pages->setCurrentIndex(shown);
+    }
+    return faults;
+}
+
+TEST_P(EveryResultFormTest, EveryBoxIsNamedByTheCaptionBesideItAndAComboByItsChoiceToo)
+{
+    QStringList forms = ResultForms::saved().keys();
+    forms.sort();
+    for (const QString& name : forms) {
+        SCOPED_TRACE(name.toStdString());
+        auto made = ResultForms::make(name);
+        ASSERT_NE(made, nullptr);
+        QWidget& w = made->window();
+        QStringList faults{QStringLiteral("<not shown>")};
+        ws.onModal(name, [&](QWidget*) {
+            w.show();
+            faults = unnamedBoxes(w);
+            w.hide();
+            return 0;
+        });
+        openResultForm(*made, {std::nullopt, false, "H1", "V1", "Q1"});
+        if (made->MDIChild()) {
+            faults = unnamedBoxes(w);
+            w.hide();
+        }
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral(", ")).toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, EveryResultFormTest, ::testing::ValuesIn(support::backends()), support::backendName);

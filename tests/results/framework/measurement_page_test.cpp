@@ -1,11 +1,17 @@
 // A measurement page as its opener and a person use it: filled from the
 // study, typed into, closed by OK or by its close box.
 #include "platform/ui/modal.h"
+#include "results/echo/cardiosonogram_pages.h"
+#include "results/echo/echo_pages.h"
+#include "results/echo/mosk_page.h"
+#include "results/echo/pediatric_page.h"
 #include "results/framework/measurement_page.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -137,6 +143,40 @@ TEST_F(MeasurementPageTest, AStoredValueLongerThanTheLimitLeavesTheLimitForTypin
     EXPECT_EQ(afterTyping, "12.34567");
     EXPECT_EQ(study.fields["First"], "12345");
     EXPECT_EQ(study.fields["Third"], "0.123456789");
+}
+
+// A screen reader names each box by the captions a person reads beside it:
+// its row's, and its column's where the row has more than one box.
+TEST(MeasurementPageNames, EveryBoxIsNamedByItsCaptionsNotByItsField)
+{
+    const PageLayout* layouts[] = {&quantitativePageLayout(), &secondPageLayout(),       &cardiosonogramPageLayout(),
+                                   &wallMotionPageLayout(),   &dopplerPageLayout(),      &moskPageLayout(),
+                                   &pediatricPageLayout()};
+    for (const PageLayout* layout : layouts) {
+        SCOPED_TRACE(layout->objectName.toStdString());
+        MeasurementPage page(*layout);
+        QSet<QString> shown;
+        for (const PageCaption& c : layout->captions)
+            shown << c.text.simplified();
+        for (const PageBox& b : layout->boxes) {
+            const QString name = QAccessible::queryAccessibleInterface(page.boxWidget(b.array, b.index))->text(QAccessible::Name);
+            EXPECT_FALSE(name.isEmpty());
+            // A field may be named as its caption reads (LVOT); a name that is only the field's is a code (Measure1).
+            EXPECT_TRUE(name != b.field || shown.contains(name)) << b.array.toStdString() << b.index << " " << name.toStdString();
+        }
+    }
+
+    MeasurementPage quantitative(quantitativePageLayout());
+    const std::tuple<const char*, int, const char*> cases[] = {
+        {"txtMeasurement", 0, "LVEDD"},
+        {"txtMeasurement", 8, "Sinus VALUE"},
+        {"txtMeasurement", 9, "Sino-tubular VALUE"},
+        {"txtNorm", 0, "Sinus NORMAL RANGE"},
+        {"txtMax", 1, "MITRAL Vmax m/sec"},
+        {"txtRegurg", 5, "TRICUSPID REGURGITATION Vmax (m/s)"},
+    };
+    for (const auto& [array, index, name] : cases)
+        EXPECT_EQ(quantitative.box(QLatin1String(array), index)->accessibleName().toStdString(), name) << array << index;
 }
 
 } // namespace

@@ -81,6 +81,7 @@ ArterialForm::ArterialForm(const QString& objectName, const QString& caption, Ta
     zip->cmdZip->setObjectName(QStringLiteral("cmdReader1"));
     zip->buttonListsAll = true;
     grid->addWidget(platform::ui::captionLabel(staff, QStringLiteral("Town/Prov."), zip->txtZipCode), 2, 4);
+    zip->txtTown->setAccessibleName(QStringLiteral("Town/Prov."));
     auto* town = new QHBoxLayout;
     town->addWidget(zip->txtZipCode, 1);
     town->addWidget(zip->cmdZip);
@@ -107,7 +108,6 @@ ArterialForm::ArterialForm(const QString& objectName, const QString& caption, Ta
     imgTechnician = new QLabel(this);
     imgTechnician->setObjectName(QStringLiteral("imgTechnician"));
     imgTechnician->setPixmap(style()->standardIcon(QStyle::SP_FileDialogInfoView).pixmap(24, 24));
-    txtTechnician->setAccessibleName(QStringLiteral("Technician"));
     cmdVerify = platform::ui::namedButton(this, "cmdVerify", QStringLiteral("Verify/Save"));
     cmdSave = platform::ui::namedButton(this, "cmdSave", QStringLiteral("&Save"));
     cmdCancel = platform::ui::namedButton(this, "cmdCancel", QStringLiteral("&Cancel"));

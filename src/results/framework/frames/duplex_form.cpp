@@ -114,8 +114,11 @@ DuplexForm::DuplexForm(DuplexDesign design, QWidget* parent)
     const auto row = [&](int r, const QString& caption, std::initializer_list<std::pair<QWidget*, int>> boxes) {
         examRight->addWidget(platform::ui::captionLabel(fraExam, caption, boxes.begin()->first), r, 0);
         auto* line = new QHBoxLayout;
-        for (const auto& [box, stretch] : boxes)
+        for (const auto& [box, stretch] : boxes) {
             line->addWidget(box, stretch);
+            if (qobject_cast<QLineEdit*>(box))
+                box->setAccessibleName(platform::ui::spokenCaption(caption));
+        }
         examRight->addLayout(line, r, 1, 1, 1);
     };
     row(2, QStringLiteral("Town/Prov."), {{txtZipCode, 1}, {txtTown, 4}});
@@ -131,7 +134,9 @@ DuplexForm::DuplexForm(DuplexDesign design, QWidget* parent)
     study.bind(QStringLiteral("ResultDate"), txtResultDate);
 
     txtUserID = namedBox(this, "txtUserID");
+    txtUserID->setAccessibleName(QStringLiteral("User ID"));
     txtUserName = lockedBox(namedBox(this, "txtUserName"));
+    txtUserName->setAccessibleName(QStringLiteral("User Name"));
     cmdPrintSave = platform::ui::namedButton(this, "cmdPrintSave", QStringLiteral("P&rint / Save"));
     cmdSave = platform::ui::namedButton(this, "cmdSave", QStringLiteral("&Save"));
     cmdClose = platform::ui::namedButton(this, "cmdClose", QStringLiteral("&Cancel"));

@@ -120,7 +120,6 @@ void Echo2dHeader::addStaff(int row)
 void Echo2dHeader::layOut(QWidget* form, QWidget* texts, QWidget* pages)
 {
     txtTechnician = new TechnicianBox(form);
-    txtTechnician->setAccessibleName(QStringLiteral("Technician"));
     cmdSave = platform::ui::namedButton(form, "cmdSave", QStringLiteral("&Save"));
     cmdPrint = platform::ui::namedButton(form, "cmdPrint", QStringLiteral("P&rint / Save"));
     cmdCancel = platform::ui::namedButton(form, "cmdCancel", QStringLiteral("&Cancel"));

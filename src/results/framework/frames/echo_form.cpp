@@ -62,6 +62,7 @@ EchoForm::EchoForm(const QString& objectName, TailLayout tail, QWidget* parent) 
                               QLineEdit*& codeBox, QPushButton*& buttonBox, QLineEdit*& nameBox) {
         codeBox = readOnly(new QLineEdit(details_));
         codeBox->setObjectName(QLatin1String(code));
+        codeBox->setAccessibleName(caption);
         buttonBox = platform::ui::namedButton(details_, button, QStringLiteral("..."));
         nameBox = new QLineEdit(details_);
         nameBox->setObjectName(QLatin1String(name));

@@ -84,6 +84,7 @@ PackageForm::PackageForm(PackageFormDesign design, QWidget* parent)
                           {.key = StaffLookupRule::Key::CodeBox, .style = NameStyle::DrFirstLast, .moveOn = true});
     const auto staff = [&](int row, const QString& caption, StaffRow* r) {
         left->addWidget(captionLabel(details, caption, r->code), row, 0);
+        r->name->setAccessibleName(caption);
         left->addWidget(r->code, row, 1);
         left->addWidget(r->button, row, 2);
         left->addWidget(r->name, row, 3);
@@ -102,6 +103,7 @@ PackageForm::PackageForm(PackageFormDesign design, QWidget* parent)
     cmdReader1 = platform::ui::namedButton(details, "cmdReader1", QStringLiteral("..."));
     cmdReader1->setFixedWidth(platform::ui::twipsToPixels(350));
     txtTown = namedBox(details, "txtTown");
+    txtTown->setAccessibleName(QStringLiteral("Town/Prov."));
     right->addWidget(captionLabel(details, QStringLiteral("Town/Prov."), txtZipCode), 3, 0);
     auto* town = new QHBoxLayout;
     town->addWidget(txtZipCode);
