@@ -41,6 +41,7 @@ frmAddECG::frmAddECG(QWidget* parent) : LogBookServiceForm(QStringLiteral("frmAd
     details->setObjectName(QStringLiteral("fraDetails"));
     auto* grid = new QGridLayout(details);
     dtpResultDate = resultDateRefusingFuture(details);
+    dtpResultDate->setDateRange(QDate(1996, 1, 1), QDate(2100, 12, 31));
     grid->addWidget(platform::ui::captionLabel(details, QStringLiteral("Result Date"), dtpResultDate), 0, 0);
     grid->addWidget(dtpResultDate, 0, 1);
     txtResultTime = platform::ui::labelledBox(details, grid, 0, 3, "txtResultTime", QStringLiteral("Result Time"));

@@ -43,6 +43,13 @@ void ResultForms::add(const QString& formName, Factory make) { factories().inser
 
 void ResultForms::remove(const QString& formName) { factories().remove(formName); }
 
+QStringList ResultForms::names()
+{
+    QStringList all = factories().keys();
+    all.sort();
+    return all;
+}
+
 std::unique_ptr<ResultFormInterface> ResultForms::make(const QString& formName)
 {
     const auto it = factories().constFind(formName);

@@ -2,6 +2,7 @@
 // What every opener hands a result form, the one way it is shown, and the
 // result forms by name.
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -43,6 +44,8 @@ public:
     using Factory = std::function<std::unique_ptr<ResultFormInterface>()>;
     static void add(const QString& formName, Factory make);
     static void remove(const QString& formName);
+    // Every registered name, sorted.
+    static QStringList names();
     // A new instance; nullptr when that form is not built.
     static std::unique_ptr<ResultFormInterface> make(const QString& formName);
     // The form's one instance for the run, made at its first use and loaded
