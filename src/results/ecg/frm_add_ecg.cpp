@@ -8,6 +8,7 @@
 #include "results/ecg/frm_ecg_keld.h"
 #include "results/framework/cls_log_book.h"
 #include "results/framework/exam_record.h"
+#include "results/framework/log_book_fellow.h"
 #include "results/framework/result_parts.h"
 #include "results/framework/look_up_line.h"
 #include "server/exam_tables/exam_ecg.h"
@@ -123,7 +124,8 @@ void frmAddECG::showPatient(const PatientHeader& h)
 
 void frmAddECG::showRequest(const clsLogBook& log)
 {
-    fellowId_ = log.CardioFellowID;
+    // The service hands back no fellow of a stored result: its log book's goes back as it is.
+    fellowId_ = showRecord_ ? storedFellowId(requestNum_) : log.CardioFellowID;
     fellowName_ = log.CardioFellow;
     if (showRecord_) {
         txtTechnician->setText(log.Technician);

@@ -63,6 +63,8 @@ HospitalPanel::HospitalPanel(QWidget* parent) : QGroupBox(QStringLiteral("Hospit
     txtRequestNum = readOnlyBox(this, grid, 0, 1, "txtRequestNum", QStringLiteral("Trans. No."));
     txtRoom = readOnlyBox(this, grid, 1, 1, "txtRoom", QStringLiteral("Room No."));
     txtTransDate = readOnlyBox(this, grid, 2, 1, "txtTransDate", QStringLiteral("Trans. Date"));
+    // The request's moment shows with its time of day.
+    txtTransDate->setMinimumWidth(txtTransDate->fontMetrics().horizontalAdvance(QStringLiteral("12/31/2026 12:00:00 AM")) + 16);
     txtIdNum = readOnlyBox(this, grid, 0, 3, "txtIdNum", QStringLiteral("Admission No."));
     txtHospNum = readOnlyBox(this, grid, 1, 3, "txtHospNum", QStringLiteral("Hospital No."));
     txtAdmDate = readOnlyBox(this, grid, 2, 3, "txtAdmDate", QStringLiteral("Admission Date"));
@@ -74,11 +76,6 @@ void HospitalPanel::show(const PatientHeader& h)
     txtIdNum->setText(h.idNum);
     txtRoom->setText(h.room);
     txtAdmDate->setText(h.admissionDate);
-}
-
-void HospitalPanel::fitTransDateWithTime()
-{
-    txtTransDate->setMinimumWidth(txtTransDate->fontMetrics().horizontalAdvance(QStringLiteral("12/31/2026 12:00:00 AM")) + 16);
 }
 
 namespace {

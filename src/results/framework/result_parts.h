@@ -25,8 +25,6 @@ class HospitalPanel : public QGroupBox {
 public:
     explicit HospitalPanel(QWidget* parent);
     void show(const PatientHeader& h);
-    // "Trans. Date" wide enough for a date with its time of day.
-    void fitTransDateWithTime();
     QLineEdit *txtRequestNum, *txtRoom, *txtTransDate, *txtIdNum, *txtHospNum, *txtAdmDate;
 };
 

@@ -8,7 +8,7 @@ namespace results {
 
 namespace {
 
-const FieldSpec kFields[] = {QUELLIX_CLS_RENAL_BEFORE_DATE(QUELLIX_EXAM_FIELD_SPEC){"ResultDate", "ResultDate", Transform::None, true},
+const FieldSpec kFields[] = {QUELLIX_CLS_RENAL_BEFORE_DATE(QUELLIX_EXAM_FIELD_SPEC){"ResultDate", "ResultDate"},
                              QUELLIX_CLS_RENAL_AFTER_DATE(QUELLIX_EXAM_FIELD_SPEC)};
 
 } // namespace

@@ -63,7 +63,6 @@ Echo2dHeader::Echo2dHeader(QWidget* form)
     txtCivilStatus->hide();
     hospital = new HospitalPanel(form);
     // A transaction date carries its time of day.
-    hospital->fitTransDateWithTime();
     fraExam = new QGroupBox(form);
     fraExam->setObjectName(QStringLiteral("fraExam"));
     examGrid = new QGridLayout(fraExam);

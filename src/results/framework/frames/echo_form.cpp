@@ -45,7 +45,6 @@ EchoForm::EchoForm(const QString& objectName, TailLayout tail, QWidget* parent) 
     patient = new PatientPanel(this);
     hospital = new HospitalPanel(this);
     // A stored transaction date carries its time of day.
-    hospital->fitTransDateWithTime();
 
     details_ = new QGroupBox(this);
     details_->setObjectName(QStringLiteral("fraDetails"));
