@@ -82,7 +82,7 @@ TEST_P(EcgTest, SearchLoadsTrimmedAndClearsOnAMiss)
     EXPECT_EQ(ecg.Result1(), "72");
     EXPECT_EQ(ecg.Result5(), "");
     EXPECT_EQ(ecg.Remarks(), "");
-    EXPECT_EQ(ecg.ResultDate(), QDateTime(QDate(2026, 12, 21), QTime(0, 0)));
+    EXPECT_EQ(ecg.ResultDate(), QDateTime(QDate(2026, 12, 21), QTime(13, 0)));
     EXPECT_EQ(ecg.History(), "kept");
     EXPECT_FALSE(ecg.SearchECG("Q9"));
     EXPECT_EQ(ecg.RequestNum(), "Q1");

@@ -556,7 +556,7 @@ TEST_P(EveryResultFormTest, AStoredResultReopenedAndSavedUntouchedLeavesEveryRow
             if (w.isVisible())
                 w.hide();
         };
-        ws.onModal(form, [&](QWidget* w) {
+        ws.onModal(made->window().objectName(), [&](QWidget* w) {
             w->show();
             QApplication::setActiveWindow(w);
             save(*w);

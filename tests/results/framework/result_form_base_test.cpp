@@ -70,6 +70,7 @@ TEST(ResultFormBase, ASharedFormIsOneInstanceLoadedByEachOpening)
     EXPECT_EQ(probe.loads, (QStringList{"Q1", "Q2"}));
     EXPECT_EQ(probe.technician->text(), ws.session().gCurrentUser->employeename());
     EXPECT_TRUE(probe.technician->isReadOnly());
+    ResultForms::remove("frmProbeShared");
 }
 
 TEST(ResultFormBase, RequestHeaderBySourceAndShowRecord)
