@@ -5,6 +5,7 @@
 #include "platform/ui/grid_entry.h"
 #include "results/cerebro_abdominal/cls_abdominal_aorta.h"
 #include "results/framework/cls_log_book.h"
+#include "results/framework/log_book_fellow.h"
 #include "results/framework/result_parts.h"
 #include "server/exam_tables/exam_abdominal_aorta.h"
 #include "server/exam_tables/numbered_columns.h"
@@ -144,9 +145,8 @@ void frmAbdominalAorta::SetupExamGrid()
 void frmAbdominalAorta::showRequest(const clsLogBook& log)
 {
     txtResultDate->setValue(log.ResultDate);
-    // The log-book service holds no fellow: both boxes open empty.
-    fellow->set(log.CardioFellowID, log.CardioFellow);
     if (showRecord_) {
+        showStoredFellow(*fellow, requestNum_, NameStyle::DrFirstMiddleLast);
         txtTechnician->setText(log.Technician);
         ShowExamRecord();
     }

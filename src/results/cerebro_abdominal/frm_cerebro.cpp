@@ -1,16 +1,15 @@
 #include "results/cerebro_abdominal/frm_cerebro.h"
 
-#include "platform/report/report_template.h"
 #include "platform/ui/date_picker.h"
 #include "platform/ui/form_layout.h"
-#include "platform/ui/msg_box.h"
+#include "platform/ui/handler_guard.h"
 #include "results/cerebro_abdominal/cls_carotid.h"
 #include "results/cerebro_abdominal/frm_abdominal_aorta.h"
 #include "results/framework/cls_log_book.h"
+#include "results/framework/log_book_fellow.h"
+#include "results/framework/print_plan.h"
 #include "results/framework/result_parts.h"
 #include "server/exam_tables/exam_carotid.h"
-#include "session/report_service.h"
-#include "session/session.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -43,7 +42,7 @@ QPlainTextEdit* finding(QWidget* parent, const char* name)
     return box;
 }
 
-QLineEdit* emptyBox(QWidget* parent, QGridLayout* grid, int row, int column, const char* name, const QString& caption)
+QLineEdit* readOnlyBox(QWidget* parent, QGridLayout* grid, int row, int column, const char* name, const QString& caption)
 {
     auto* box = platform::ui::labelledBox(parent, grid, row, column, name, caption);
     box->setReadOnly(true);
@@ -66,7 +65,8 @@ frmCerebro::frmCerebro(QWidget* parent)
     request->setObjectName(QStringLiteral("fraRequest"));
     auto* grid = new QGridLayout(request);
     txtFileNum = labelledBox(request, grid, 0, 1, "txtFileNum", QStringLiteral("File #"));
-    txtTapeNum = emptyBox(request, grid, 0, 3, "txtTapeNum", QStringLiteral("Tape #"));
+    // Typed, though nothing saves it.
+    txtTapeNum = labelledBox(request, grid, 0, 3, "txtTapeNum", QStringLiteral("Tape #"));
     addResultDate(request, grid);
     // Each look-up reads its code box; Enter there moves on, found or not.
     const StaffLookupRule button{StaffLookupRule::Key::CodeBox, NameStyle::DrLastCommaFirstMiddle, false, false, true};
@@ -75,23 +75,26 @@ frmCerebro::frmCerebro(QWidget* parent)
     fellowButton.style = fellowEnter.style = NameStyle::DrFirstMiddleLast;
     addStaffLines(request, grid, button, enter, fellowButton, fellowEnter);
     txtTechnologist = labelledBox(request, grid, 4, 1, "txtTechnologist", QStringLiteral("Technologist"));
-    txtPhoneNum = labelledBox(request, grid, 4, 3, "txtPhoneNum", QStringLiteral("Phone #"));
-    txtHouseStreet = labelledBox(request, grid, 5, 1, "txtHouseStreet", QStringLiteral("House / Street"));
-    txtBarangay = labelledBox(request, grid, 5, 3, "txtBarangay", QStringLiteral("Barangay"));
+    // The patient's address and phone are shown, never typed.
+    txtPhoneNum = readOnlyBox(request, grid, 4, 3, "txtPhoneNum", QStringLiteral("Phone #"));
+    txtHouseStreet = readOnlyBox(request, grid, 5, 1, "txtHouseStreet", QStringLiteral("House / Street"));
+    txtBarangay = readOnlyBox(request, grid, 5, 3, "txtBarangay", QStringLiteral("Barangay"));
     addZipLine(request, grid, 6);
     // The "..." searches the typed code at once, leaving the focus where it is.
     QObject::disconnect(zip->cmdZip, nullptr, zip, nullptr);
     connect(zip->cmdZip, &QPushButton::clicked, this, [this] {
-        ZipTown found;
-        if (lookUpZip(zip->txtZipCode->text(), found)) {
-            zip->txtZipCode->setText(found.zipCode);
-            zip->txtTown->setText(found.town);
-        }
+        platform::ui::guarded([this] {
+            ZipTown found;
+            if (lookUpZip(zip->txtZipCode->text(), found)) {
+                zip->txtZipCode->setText(found.zipCode);
+                zip->txtTown->setText(found.town);
+            }
+        });
     });
-    txtHeight = emptyBox(request, grid, 7, 1, "txtHeight", QStringLiteral("Height"));
-    txtWeight = emptyBox(request, grid, 7, 3, "txtWeight", QStringLiteral("Weight"));
-    txtBP = emptyBox(request, grid, 7, 5, "txtBP", QStringLiteral("BP"));
-    txtOccupation = emptyBox(request, grid, 8, 1, "txtOccupation", QStringLiteral("Occupation"));
+    txtHeight = readOnlyBox(request, grid, 7, 1, "txtHeight", QStringLiteral("Height"));
+    txtWeight = readOnlyBox(request, grid, 7, 3, "txtWeight", QStringLiteral("Weight"));
+    txtBP = readOnlyBox(request, grid, 7, 5, "txtBP", QStringLiteral("BP"));
+    txtOccupation = readOnlyBox(request, grid, 8, 1, "txtOccupation", QStringLiteral("Occupation"));
     for (int c : {1, 3, 5})
         grid->setColumnStretch(c, 1);
 
@@ -157,9 +160,8 @@ void frmCerebro::showRequest(const clsLogBook& log)
 {
     hospital->txtRequestNum->setText(requestNum_);
     txtResultDate->setValue(log.ResultDate);
-    // The log-book service holds no fellow: both boxes open empty.
-    fellow->set(log.CardioFellowID, log.CardioFellow);
     if (showRecord_) {
+        showStoredFellow(*fellow, requestNum_, NameStyle::DrFirstMiddleLast);
         txtTechnician->setText(log.Technician);
         txtTechnologist->setText(log.Technologist);
         ShowExamRecord();
@@ -196,15 +198,12 @@ ReportChoice frmCerebro::report() const { return {QStringLiteral("Carotid.rpt"),
 void frmCerebro::print()
 {
     // The viewer is modal: the second template shows once the first is
-    // closed, and not at all when the first did not open.
-    for (const QString& file : {report().file, QStringLiteral("Carotid2.rpt")}) {
-        session::OpenReport(platform::report::reportPath(file), {requestNum_});
-        if (!session::state().gReport) {
-            platform::ui::msgBox(QStringLiteral("Data Not Successfully Saved."), platform::ui::vbOKOnly, QStringLiteral("Message"));
-            return;
-        }
-        session::ShowReport(false, kCaption, false);
-    }
+    // closed, and not at all when the first did not open. A template that
+    // does not open names itself; the result stays saved.
+    PrintPlan plan;
+    for (const QString& file : {report().file, QStringLiteral("Carotid2.rpt")})
+        plan.reports << ReportCall{file, kCaption, {requestNum_}, {}};
+    runPrintPlan(plan);
 }
 
 void installCarotidAbdominalForms()

@@ -5,6 +5,7 @@
 #include "platform/ui/grid_entry.h"
 #include "platform/ui/modal.h"
 #include "results/framework/cls_log_book.h"
+#include "results/framework/log_book_fellow.h"
 #include "results/framework/result_parts.h"
 #include "results/framework/study_binding.h"
 #include "results/framework/look_up_line.h"
@@ -215,8 +216,7 @@ void TranscranialForm::showRequest(const clsLogBook& log)
     hospital->txtRequestNum->setText(requestNum_);
     txtResultDate->setValue(log.ResultDate);
     if (showRecord_) {
-        // The log book keeps no fellow: a stored result opens without one.
-        fellow->set(log.CardioFellowID, log.CardioFellow);
+        showStoredFellow(*fellow, requestNum_, NameStyle::DrFirstMiddleLast);
         txtTechnician->setText(log.Technician);
         ShowExamRecord();
     }

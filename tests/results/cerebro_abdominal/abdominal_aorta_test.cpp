@@ -231,8 +231,7 @@ TEST_P(AbdominalAortaTest, FromThePackagePickerSavedReopenedAsSavedAndPrinted)
         EXPECT_EQ(f.txtResultDate->Value().toDateTime(), QDateTime(QDate(2026, 12, 22), QTime(0, 0)));
         EXPECT_EQ(f.hospital->txtRequestNum->text(), "Q1");
         EXPECT_EQ(f.doctor->name->text(), "JOSE REYES");
-        // The log book keeps no fellow to show again.
-        EXPECT_TRUE(f.fellow->code->text().isEmpty());
+        EXPECT_EQ(f.fellow->code->text(), "F1");
         EXPECT_EQ(f.txtTechnician->text().trimmed(), "DELA CRUZ, ANA M");
     });
     EXPECT_EQ(printed, QStringList{"Abdominal Aorta Examination"});

@@ -10,8 +10,11 @@
 #include "server/exam_tables/exam_carotid.h"
 #include "support/call_recorder.h"
 
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <filesystem>
 
 namespace {
 
@@ -36,6 +39,17 @@ void enterReport(frmCerebro& f)
     f.fellow->code->setFocus();
     QTest::keyClicks(f.fellow->code, " F1");
     QTest::keyClicks(f.txtTechnologist, "TECH B");
+}
+
+// A click on the button delivered as QTest delivers one, through the
+// application; false when a failure left the button's handler, so that the
+// release was never taken.
+bool clickTaken(QPushButton* button)
+{
+    const QPointF at = QRectF(button->rect()).center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, button->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, button->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    return QApplication::sendEvent(button, &press) && QApplication::sendEvent(button, &release);
 }
 
 class CarotidReportTest : public cerebro_test::PackageResultTest<frmCerebro> {
@@ -119,15 +133,14 @@ TEST_P(CarotidReportTest, AStoredResultKeepsItsNumberAndHiddenImpressionThroughI
     open(true, [&](frmCerebro& f) {
         EXPECT_EQ(f.txtImpression->toPlainText(), "kept impression");
         EXPECT_TRUE(f.txtRTBmode->toPlainText().isEmpty());
-        // The log book keeps no fellow to show again.
-        EXPECT_TRUE(f.fellow->code->text().isEmpty());
+        EXPECT_EQ(f.fellow->code->text(), "F1");
         EXPECT_EQ(f.txtTechnologist->text(), "TECH B");
         QTest::mouseClick(f.cmdSave, Qt::LeftButton);
     });
     ASSERT_EQ(carotid.calls.size(), 1);
     EXPECT_EQ(carotid.calls[0][3].toString(), "CN-1");
     EXPECT_EQ(carotid.calls[0][9].toString(), "kept impression");
-    EXPECT_EQ(texts(logBook.calls[0]).mid(12), (QStringList{"", "", "TECH B", ""}));
+    EXPECT_EQ(texts(logBook.calls[0]).mid(12), (QStringList{"F1", "", "TECH B", ""}));
     EXPECT_EQ(one(ws.db(), "SELECT RequestStatus FROM Cardio..tbHrtMaster"), "W");
 }
 
@@ -174,6 +187,42 @@ TEST_P(CarotidReportTest, EnterInACodeBoxLooksItUpAndMovesOnFoundOrNot)
     });
 }
 
+// ---- The boxes as the frame has them ----
+
+// The tape number takes typing, the patient's phone and address take none;
+// a zip look-up that fails inside its button's handler is told once and
+// changes nothing, and the button answers again once the look-up can run.
+TEST_P(CarotidReportTest, TapeIsTypedAddressIsShownAndAFailedZipLookUpIsToldByItsHandler)
+{
+    auto& db = ws.db();
+    db.execute("INSERT INTO Build_File..tbCoZipCode (ZipCode, Town, Province) VALUES ('6000', 'CEBU CITY', 'CEBU')");
+    ws.onModal("frmSearchList", [](QWidget* w) {
+        QTest::keyClick(w->findChild<QLineEdit*>("txtSearch"), Qt::Key_Return);
+        return static_cast<QDialog*>(w)->result();
+    });
+    const bool stillOpen = open(false, [&](frmCerebro& f) {
+        for (QLineEdit* box : {f.txtTapeNum, f.txtPhoneNum, f.txtHouseStreet, f.txtBarangay}) {
+            const QString before = box->text();
+            box->setFocus();
+            QTest::keyClicks(box, "T-7");
+            EXPECT_EQ(box->text(), box == f.txtTapeNum ? QStringLiteral("T-7") : before) << box->objectName().toStdString();
+        }
+        db.executeDirect("ALTER TABLE Build_File..tbCoZipCode RENAME TO tbCoZipCodeAway");
+        EXPECT_TRUE(clickTaken(f.zip->cmdZip));
+        db.executeDirect("ALTER TABLE Build_File..tbCoZipCodeAway RENAME TO tbCoZipCode");
+        ASSERT_EQ(ws.messageTexts().size(), 1) << ws.messageTexts().join(" | ").toStdString();
+        EXPECT_TRUE(ws.messageTexts()[0].startsWith("ERROR : ")) << ws.messageTexts()[0].toStdString();
+        EXPECT_TRUE(f.zip->txtZipCode->text().isEmpty());
+        EXPECT_TRUE(f.zip->txtTown->text().isEmpty());
+        EXPECT_EQ(f.txtTapeNum->text(), "T-7");
+        QTest::mouseClick(f.zip->cmdZip, Qt::LeftButton);
+        EXPECT_EQ(f.zip->txtZipCode->text(), "6000");
+        EXPECT_EQ(f.zip->txtTown->text(), "CEBU CITY, CEBU");
+    });
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(ws.messageTexts().size(), 1);
+}
+
 // ---- Print / Save ----
 
 TEST_P(CarotidReportTest, PrintSaveAfterTheInquiryAsksAndYesPreviewsBothWithoutSaving)
@@ -190,15 +239,41 @@ TEST_P(CarotidReportTest, PrintSaveAfterTheInquiryAsksAndYesPreviewsBothWithoutS
     EXPECT_EQ(count(ws.db(), "Cardio..tbHrtLogBook"), 0);
 }
 
-TEST_P(CarotidReportTest, ATemplateThatDoesNotOpenEndsThePrintWithNothingPreviewed)
+// The save has committed: the clerk is told so, then which template did not
+// open; the templates after it are not previewed and the form stays open.
+TEST_P(CarotidReportTest, ATemplateThatDoesNotOpenIsNamedAfterTheSaveThatCommitted)
 {
-    QTemporaryDir empty;
-    platform::report::setReportsFolder(empty.path());
-    open(false, [&](frmCerebro& f) { QTest::mouseClick(f.cmdPrint, Qt::LeftButton); });
-    EXPECT_TRUE(printed.isEmpty());
-    EXPECT_EQ(ws.messageTexts().first(), "Data Successfully Saved.");
-    EXPECT_EQ(ws.messageTexts().last(), "Data Not Successfully Saved.");
-    EXPECT_EQ(count(ws.db(), "Cardio..tbHrt_ExamCarotidDuplexScan"), 1);
+    const struct {
+        const char* missing;
+        QStringList previewed;
+    } cases[] = {{"Carotid.rpt", {}}, {"Carotid2.rpt", {"Carotid Examination"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.missing);
+        ws.db().execute("DELETE FROM Cardio..tbHrtLogBook");
+        ws.db().execute("DELETE FROM Cardio..tbHrt_ExamCarotidDuplexScan");
+        ws.db().execute("UPDATE Cardio..tbHrtMaster SET RequestStatus = 'X'");
+        QTemporaryDir folder;
+        const std::filesystem::path from(QUELLIX_SOURCE_DIR "/Reports"), to(folder.path().toStdString());
+        std::filesystem::copy(from / "partials", to / "partials");
+        for (const char* file : {"Carotid.rpt", "Carotid2.rpt"})
+            if (std::string(file) != c.missing)
+                std::filesystem::copy(from / file, to / file);
+        platform::report::setReportsFolder(folder.path());
+        ws.clearMessages();
+        printed.clear();
+        const bool stillOpen = open(false, [&](frmCerebro& f) {
+            QTest::keyClicks(f.txtStenosis, "kept");
+            QTest::mouseClick(f.cmdPrint, Qt::LeftButton);
+        });
+        EXPECT_TRUE(stillOpen);
+        EXPECT_EQ(printed, c.previewed);
+        const QStringList told = ws.messageTexts();
+        ASSERT_EQ(told.size(), 2) << told.join(" | ").toStdString();
+        EXPECT_EQ(told[0], "Data Successfully Saved.");
+        EXPECT_TRUE(told[1].startsWith(QStringLiteral("Report \"%1\"").arg(QLatin1String(c.missing)))) << told[1].toStdString();
+        EXPECT_EQ(one(ws.db(), "SELECT StenosisAnalysis FROM Cardio..tbHrt_ExamCarotidDuplexScan"), "kept");
+        EXPECT_EQ(count(ws.db(), "Cardio..tbHrtLogBook"), 1);
+    }
 }
 
 TEST_P(CarotidReportTest, FromThePackagePickerSavedReopenedAsSavedAndPrintedOnTwoTemplatesInTurn)

@@ -375,8 +375,7 @@ TEST_P(TranscranialTest, FromThePackagePickerSavedReopenedAsSavedAndPrinted)
         EXPECT_EQ(f->txtImpression->toPlainText(), "Normal study");
         EXPECT_EQ(f->txtResultDate->Value().toDateTime().date(), QDate(2026, 12, 22));
         EXPECT_EQ(f->doctor->name->text(), "JOSE REYES");
-        // The log book keeps no fellow to show again.
-        EXPECT_TRUE(f->fellow->code->text().isEmpty());
+        EXPECT_EQ(f->fellow->code->text(), "F1");
         EXPECT_EQ(f->txtTechnician->text().trimmed(), "DELA CRUZ, ANA M");
         QTest::mouseClick(f->cmdPrint, Qt::LeftButton);
         EXPECT_TRUE(f->isVisible());
