@@ -42,6 +42,8 @@ PatientPanel::PatientPanel(QWidget* parent) : QGroupBox(QStringLiteral("Patient'
     txtFname = readOnlyBox(this, grid, 1, 1, "txtFname", QStringLiteral("Given Name  "));
     txtMname = readOnlyBox(this, grid, 2, 1, "txtMname", QStringLiteral("Middle Name "));
     txtBdate = readOnlyBox(this, grid, 0, 3, "txtBdate", QStringLiteral("Birth Date"));
+    // Whole beside the hospital panel's wider dates.
+    txtBdate->setMinimumWidth(txtBdate->fontMetrics().horizontalAdvance(QStringLiteral("12/31/2026")) + 16);
     txtAge = readOnlyBox(this, grid, 1, 3, "txtAge", QStringLiteral("Age"));
     txtSex = readOnlyBox(this, grid, 2, 3, "txtSex", QStringLiteral("Sex"));
 }
@@ -63,11 +65,13 @@ HospitalPanel::HospitalPanel(QWidget* parent) : QGroupBox(QStringLiteral("Hospit
     txtRequestNum = readOnlyBox(this, grid, 0, 1, "txtRequestNum", QStringLiteral("Trans. No."));
     txtRoom = readOnlyBox(this, grid, 1, 1, "txtRoom", QStringLiteral("Room No."));
     txtTransDate = readOnlyBox(this, grid, 2, 1, "txtTransDate", QStringLiteral("Trans. Date"));
-    // The request's moment shows with its time of day.
-    txtTransDate->setMinimumWidth(txtTransDate->fontMetrics().horizontalAdvance(QStringLiteral("12/31/2026 12:00:00 AM")) + 16);
     txtIdNum = readOnlyBox(this, grid, 0, 3, "txtIdNum", QStringLiteral("Admission No."));
     txtHospNum = readOnlyBox(this, grid, 1, 3, "txtHospNum", QStringLiteral("Hospital No."));
     txtAdmDate = readOnlyBox(this, grid, 2, 3, "txtAdmDate", QStringLiteral("Admission Date"));
+    // The request's moment shows with its time of day, the admission's date whole beside it.
+    const QFontMetrics metrics = txtTransDate->fontMetrics();
+    txtTransDate->setMinimumWidth(metrics.horizontalAdvance(QStringLiteral("12/31/2026 12:00:00 AM")) + 16);
+    txtAdmDate->setMinimumWidth(metrics.horizontalAdvance(QStringLiteral("12/31/2026")) + 16);
 }
 
 void HospitalPanel::show(const PatientHeader& h)
