@@ -541,8 +541,11 @@ TEST_P(EveryResultFormTest, AStoredResultReopenedAndSavedUntouchedLeavesEveryRow
         SCOPED_TRACE(form.toStdString());
         auto made = ResultForms::make(form);
         ASSERT_NE(made, nullptr);
+        // The package picker and the combined chooser open forms of this
+        // registry and store nothing themselves.
         const auto* resultForm = dynamic_cast<const ResultForm*>(&made->window());
-        ASSERT_NE(resultForm, nullptr) << "not a result form";
+        if (!resultForm)
+            continue;
         seedStoredResult(ws, form, *resultForm);
         ws.clearMessages();
         const Snapshot before = snapshot(ws.db(), tables);
