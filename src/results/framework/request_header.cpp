@@ -50,7 +50,7 @@ std::optional<RequestHeader> readRequestHeader(const QString& requestNum, bool s
 
 QString transDateText(const QDateTime& moment)
 {
-    return moment.isValid() ? platform::toGeneralDate(moment) : QString();
+    return moment.isValid() ? platform::toGeneralDate(QDateTime(moment.date(), QTime(0, 0))) : QString();
 }
 
 } // namespace results

@@ -23,8 +23,8 @@ struct RequestHeader {
 // result has a reader and a saving user, only a new one a ward request number.
 std::optional<RequestHeader> readRequestHeader(const QString& requestNum, bool stored);
 
-// "Trans. Date": the request's moment as the workstation writes dates, its
-// time of day too, which the log book keeps.
+// "Trans. Date": the request's date without its time of day, as the
+// workstation writes dates.
 QString transDateText(const QDateTime& moment);
 
 } // namespace results

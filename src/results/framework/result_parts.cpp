@@ -42,8 +42,6 @@ PatientPanel::PatientPanel(QWidget* parent) : QGroupBox(QStringLiteral("Patient'
     txtFname = readOnlyBox(this, grid, 1, 1, "txtFname", QStringLiteral("Given Name  "));
     txtMname = readOnlyBox(this, grid, 2, 1, "txtMname", QStringLiteral("Middle Name "));
     txtBdate = readOnlyBox(this, grid, 0, 3, "txtBdate", QStringLiteral("Birth Date"));
-    // Whole beside the hospital panel's wider dates.
-    txtBdate->setMinimumWidth(txtBdate->fontMetrics().horizontalAdvance(QStringLiteral("12/31/2026")) + 16);
     txtAge = readOnlyBox(this, grid, 1, 3, "txtAge", QStringLiteral("Age"));
     txtSex = readOnlyBox(this, grid, 2, 3, "txtSex", QStringLiteral("Sex"));
 }
@@ -68,10 +66,6 @@ HospitalPanel::HospitalPanel(QWidget* parent) : QGroupBox(QStringLiteral("Hospit
     txtIdNum = readOnlyBox(this, grid, 0, 3, "txtIdNum", QStringLiteral("Admission No."));
     txtHospNum = readOnlyBox(this, grid, 1, 3, "txtHospNum", QStringLiteral("Hospital No."));
     txtAdmDate = readOnlyBox(this, grid, 2, 3, "txtAdmDate", QStringLiteral("Admission Date"));
-    // The request's moment shows with its time of day, the admission's date whole beside it.
-    const QFontMetrics metrics = txtTransDate->fontMetrics();
-    txtTransDate->setMinimumWidth(metrics.horizontalAdvance(QStringLiteral("12/31/2026 12:00:00 AM")) + 16);
-    txtAdmDate->setMinimumWidth(metrics.horizontalAdvance(QStringLiteral("12/31/2026")) + 16);
 }
 
 void HospitalPanel::show(const PatientHeader& h)
@@ -80,6 +74,13 @@ void HospitalPanel::show(const PatientHeader& h)
     txtIdNum->setText(h.idNum);
     txtRoom->setText(h.room);
     txtAdmDate->setText(h.admissionDate);
+}
+
+void HospitalPanel::fitTransDateWithTime()
+{
+    const QFontMetrics metrics = txtTransDate->fontMetrics();
+    txtTransDate->setMinimumWidth(metrics.horizontalAdvance(QStringLiteral("12/31/2026 12:00:00 AM")) + 16);
+    txtAdmDate->setMinimumWidth(metrics.horizontalAdvance(QStringLiteral("12/31/2026")) + 16);
 }
 
 namespace {

@@ -25,6 +25,9 @@ class HospitalPanel : public QGroupBox {
 public:
     explicit HospitalPanel(QWidget* parent);
     void show(const PatientHeader& h);
+    // "Trans. Date" wide enough for a date with its time of day, and the
+    // admission's date whole beside it.
+    void fitTransDateWithTime();
     QLineEdit *txtRequestNum, *txtRoom, *txtTransDate, *txtIdNum, *txtHospNum, *txtAdmDate;
 };
 

@@ -237,7 +237,7 @@ void DuplexForm::showRequest()
     };
     if (const std::optional<RequestHeader> r = loadRequestHeader()) {
         hospital->txtRequestNum->setText(requestNum_);
-        hospital->txtTransDate->setText(transDateText(r->transDate));
+        hospital->txtTransDate->setText(r->transDate.isValid() ? platform::toMdy(r->transDate.date()) : QString());
         if (r->resultDate.isValid())
             txtResultDate->setValue(r->resultDate);
         if (!showRecord_ && !r->examName.isEmpty())

@@ -63,6 +63,8 @@ Echo2dHeader::Echo2dHeader(QWidget* form)
     txtCivilStatus->hide();
     hospital = new HospitalPanel(form);
     // A transaction date carries its time of day.
+    hospital->txtTransDate->setMinimumWidth(
+        hospital->txtTransDate->fontMetrics().horizontalAdvance(QStringLiteral("12/31/2026 12:00:00 AM")) + 16);
     fraExam = new QGroupBox(form);
     fraExam->setObjectName(QStringLiteral("fraExam"));
     examGrid = new QGridLayout(fraExam);

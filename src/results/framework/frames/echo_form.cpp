@@ -45,6 +45,7 @@ EchoForm::EchoForm(const QString& objectName, TailLayout tail, QWidget* parent) 
     patient = new PatientPanel(this);
     hospital = new HospitalPanel(this);
     // A stored transaction date carries its time of day.
+    hospital->txtTransDate->setMinimumWidth(hospital->txtTransDate->fontMetrics().horizontalAdvance(QStringLiteral("12/31/2026 12:00:00 AM")) + 16);
 
     details_ = new QGroupBox(this);
     details_->setObjectName(QStringLiteral("fraDetails"));
