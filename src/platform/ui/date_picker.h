@@ -3,6 +3,7 @@
 // that can also hold no value (shown blank). A form may check the value
 // when the focus leaves it; a refused value keeps the focus in the picker,
 // and a command that must not act on a refused date asks Validate() first.
+#include <QDate>
 #include <QDateTimeEdit>
 #include <QVariant>
 #include <functional>
@@ -23,7 +24,8 @@ public:
     // text, or an empty value.
     void setValue(const QVariant& value);
     bool isEmpty() const { return dateTime() == minimumDateTime(); }
-    // The dates a person may pick or type; a value outside them is no value.
+    // The dates a person may pick or type. A value the program sets outside
+    // them still shows, so a stored date of any year comes back as stored.
     void setDateRange(const QDate& first, const QDate& last);
 
     void setValidation(Validation check) { validation_ = std::move(check); }
@@ -32,9 +34,13 @@ public:
 
 protected:
     void focusOutEvent(QFocusEvent* event) override;
+    // A picker holding no value takes a typed date as one holding a date does.
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     Validation validation_;
+    QDate first_, last_;
 };
 
 } // namespace platform::ui

@@ -38,8 +38,7 @@ const char* const kSites[8] = {"AORTA",          "     Proximal",          "    
 } // namespace
 
 frmAbdominalAorta::frmAbdominalAorta(QWidget* parent)
-    // The log book takes the result date alone.
-    : FellowRequestForm(QStringLiteral("frmAbdominalAorta"), aortaTraits(), {.resultDateWithTime = false}, parent),
+    : FellowRequestForm(QStringLiteral("frmAbdominalAorta"), aortaTraits(), {}, parent),
       study_(server::exam::examAbdominalAortaWriter())
 {
     setWindowTitle(QStringLiteral("Abdominal Aorta"));

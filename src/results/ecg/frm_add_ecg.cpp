@@ -8,6 +8,7 @@
 #include "results/ecg/frm_ecg_keld.h"
 #include "results/framework/cls_log_book.h"
 #include "results/framework/exam_record.h"
+#include "results/framework/log_book_fellow.h"
 #include "results/framework/result_parts.h"
 #include "results/framework/look_up_line.h"
 #include "server/exam_tables/exam_ecg.h"
@@ -41,6 +42,7 @@ frmAddECG::frmAddECG(QWidget* parent) : LogBookServiceForm(QStringLiteral("frmAd
     details->setObjectName(QStringLiteral("fraDetails"));
     auto* grid = new QGridLayout(details);
     dtpResultDate = resultDateRefusingFuture(details);
+    dtpResultDate->setDateRange(QDate(1996, 1, 1), QDate(2100, 12, 31));
     grid->addWidget(platform::ui::captionLabel(details, QStringLiteral("Result Date"), dtpResultDate), 0, 0);
     grid->addWidget(dtpResultDate, 0, 1);
     txtResultTime = platform::ui::labelledBox(details, grid, 0, 3, "txtResultTime", QStringLiteral("Result Time"));
@@ -122,7 +124,8 @@ void frmAddECG::showPatient(const PatientHeader& h)
 
 void frmAddECG::showRequest(const clsLogBook& log)
 {
-    fellowId_ = log.CardioFellowID;
+    // The service hands back no fellow of a stored result: its log book's goes back as it is.
+    fellowId_ = showRecord_ ? storedFellowId(requestNum_) : log.CardioFellowID;
     fellowName_ = log.CardioFellow;
     if (showRecord_) {
         txtTechnician->setText(log.Technician);

@@ -8,7 +8,7 @@ namespace {
 
 #define QUELLIX_STRESS_ECHO_FIELD_ROW(name) {#name, #name},
 const FieldSpec kFields[] = {
-    QUELLIX_STRESS_ECHO_TEXT_FIELDS(QUELLIX_STRESS_ECHO_FIELD_ROW){"ResultDate", "ResultDate", Transform::None, true},
+    QUELLIX_STRESS_ECHO_TEXT_FIELDS(QUELLIX_STRESS_ECHO_FIELD_ROW){"ResultDate", "ResultDate"},
     {"Height", "Height", Transform::Backtick},
     {"Weight", "Weight"},
 };

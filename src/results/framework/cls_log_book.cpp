@@ -80,7 +80,9 @@ bool clsLogBook::SearchHeartLogBook(const QString& strRequestNumber)
     RequestNum = strRequestNumber;
     const QDateTime trans = platform::fromDatabase(row.value(u"TransDate"));
     TransDate = trans.isValid() ? platform::toGeneralDate(trans) : QString();
-    ResultDate = mdy(row, u"ResultDate");
+    // With its time of day, which a re-save writes back.
+    const QDateTime result = platform::fromDatabase(row.value(u"ResultDate"));
+    ResultDate = result.isValid() ? platform::toGeneralDate(result) : QString();
     readExam(row.text(u"ItemID"), false);
     PatientType = row.text(u"PatientType");
     readRequestingDoctor(row.text(u"DoctorID"));

@@ -84,7 +84,7 @@ bool ExamRecord::searchRow(const QString& requestNumber)
             const QVariant v = rows.first().value(column->name);
             if (isDate) {
                 const QDateTime moment = platform::fromDatabase(v);
-                values_[i] = !moment.isValid() ? QVariant() : f.withTime ? QVariant(moment) : QVariant(QDateTime(moment.date(), QTime(0, 0)));
+                values_[i] = moment.isValid() ? QVariant(moment) : QVariant();
             } else {
                 values_[i] = v.isNull() ? QString() : v.toString();
             }

@@ -19,8 +19,6 @@ struct FieldSpec {
     const char* name;
     const char* column; // nullptr: a value the table does not keep
     Transform save = Transform::None;
-    // A date column loads with its time of day.
-    bool withTime = false;
 };
 
 // "2:05:09 pm" -> "02:05:09 PM"; a text that is no time passes unchanged.
@@ -42,8 +40,7 @@ protected:
     ExamRecord(const server::exam::Writer& writer, std::span<const FieldSpec> fields);
     // Loads the row of the trimmed request number. A miss empties every field
     // but the request number and sets the dates to now; a hit loads the
-    // fields with a column (dates without their time of day, unless the field
-    // keeps it) and leaves the others.
+    // fields with a column (dates with their time of day) and leaves the others.
     bool searchRow(const QString& requestNumber);
     // One call of the writer; arguments without a field come from `extra` by column.
     void saveRow(platform::db::Connection& c, const QVariantMap& extra) const;

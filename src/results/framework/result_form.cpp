@@ -1,5 +1,6 @@
 #include "results/framework/result_form.h"
 
+#include "platform/core/date_text.h"
 #include "platform/ui/date_picker.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/flex_grid.h"
@@ -105,7 +106,9 @@ ResultSaveContext ResultForm::saveContextOf(const SaveBoxes& boxes, const TailSo
 {
     const QString user = session::state().gCurrentUser->EmployeeCode();
     ResultSaveContext c;
-    c.core = {boxes.hospNum.trimmed(), boxes.idNum.trimmed(), boxes.requestNum.trimmed(), kept_.examCode,  boxes.transDate,
+    // The log book keeps the request's moment whole, whatever part of it the box shows.
+    const QString transDate = kept_.transDate.isValid() ? platform::toGeneralDate(kept_.transDate) : boxes.transDate;
+    c.core = {boxes.hospNum.trimmed(), boxes.idNum.trimmed(), boxes.requestNum.trimmed(), kept_.examCode,  transDate,
               boxes.resultDate,        kept_.patientType,     user,                       boxes.doctorId, kept_.formType.trimmed(),
               boxes.readerId};
     c.tail = tailValues(traits_.tail, tail);
@@ -231,7 +234,7 @@ std::optional<RequestHeader> ResultForm::loadRequestHeader()
 {
     std::optional<RequestHeader> found = readRequestHeader(requestNum_, showRecord_);
     if (found)
-        kept_ = {found->examCode, found->patientType, found->formType, found->nurseRequestNum};
+        kept_ = {found->examCode, found->patientType, found->formType, found->nurseRequestNum, found->transDate};
     return found;
 }
 

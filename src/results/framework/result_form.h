@@ -55,6 +55,8 @@ enum class SaveTrigger { Save, Verify, PrintSave };
 // The opened request's values that its save sends back, kept at the load.
 struct KeptRequest {
     QString examCode, patientType, formType, wardRequestNum;
+    // The request's moment, which a box showing its date alone does not hold.
+    QDateTime transDate = {};
 };
 
 // What a form's boxes hold for the log book's core.

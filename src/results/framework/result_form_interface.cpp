@@ -56,7 +56,12 @@ void ResultForms::add(const QString& formName, Factory make) { factories().inser
 
 void ResultForms::remove(const QString& formName) { factories().remove(formName); }
 
-QStringList ResultForms::names() { return factories().keys(); }
+QStringList ResultForms::names()
+{
+    QStringList all = factories().keys();
+    all.sort();
+    return all;
+}
 
 std::unique_ptr<ResultFormInterface> ResultForms::make(const QString& formName)
 {

@@ -45,7 +45,7 @@ public:
     using Factory = std::function<std::unique_ptr<ResultFormInterface>()>;
     static void add(const QString& formName, Factory make);
     static void remove(const QString& formName);
-    // The names of the forms registered, in no order.
+    // Every registered name, sorted.
     static QStringList names();
     // A new instance; nullptr when that form is not built.
     static std::unique_ptr<ResultFormInterface> make(const QString& formName);

@@ -76,6 +76,13 @@ void HospitalPanel::show(const PatientHeader& h)
     txtAdmDate->setText(h.admissionDate);
 }
 
+void HospitalPanel::fitTransDateWithTime()
+{
+    const QFontMetrics metrics = txtTransDate->fontMetrics();
+    txtTransDate->setMinimumWidth(metrics.horizontalAdvance(QStringLiteral("12/31/2026 12:00:00 AM")) + 16);
+    txtAdmDate->setMinimumWidth(metrics.horizontalAdvance(QStringLiteral("12/31/2026")) + 16);
+}
+
 namespace {
 
 QLineEdit* namedBox(QWidget* parent, const char* name)
@@ -218,9 +225,14 @@ platform::ui::DatePicker* resultDateRefusingFuture(QWidget* parent, std::functio
 {
     auto* picker = new platform::ui::DatePicker(parent);
     picker->setObjectName(QStringLiteral("dtpResultDate"));
-    picker->setDateRange(QDate(1996, 1, 1), QDate(2100, 12, 31));
     picker->setValidation([refused = std::move(refused)](platform::ui::DatePicker& p) {
-        if (p.isEmpty() || p.date() <= QDate::currentDate())
+        // No result is stored without its date, a date blanked by a refusal included.
+        if (p.isEmpty()) {
+            platform::ui::msgBox(QStringLiteral("Enter result date in 'mm/dd/yyyy' format."), platform::ui::vbExclamation,
+                                 QStringLiteral("Invalid date"));
+            return false;
+        }
+        if (p.date() <= QDate::currentDate())
             return true;
         platform::ui::msgBox(QStringLiteral("Date should not be later than the current date ..."), platform::ui::vbCritical,
                              QStringLiteral("Invalid date"));

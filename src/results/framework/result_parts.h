@@ -27,6 +27,9 @@ class HospitalPanel : public QGroupBox {
 public:
     explicit HospitalPanel(QWidget* parent);
     void show(const PatientHeader& h);
+    // "Trans. Date" wide enough for a date with its time of day, and the
+    // admission's date whole beside it.
+    void fitTransDateWithTime();
     QLineEdit *txtRequestNum, *txtRoom, *txtTransDate, *txtIdNum, *txtHospNum, *txtAdmDate;
 };
 
@@ -111,8 +114,9 @@ public:
 // Letters typed into the box arrive in capitals, by the workstation's key rule.
 void typedInCapitals(QWidget& box);
 
-// The result date picker that refuses a date later than today; `refused`
-// then puts back what the form wants it to show.
+// The result date picker that takes any date up to today: a later one is
+// refused and `refused` then puts back what the form wants it to show; no
+// date at all is refused too.
 platform::ui::DatePicker* resultDateRefusingFuture(QWidget* parent, std::function<void(platform::ui::DatePicker&)> refused = {});
 
 } // namespace results

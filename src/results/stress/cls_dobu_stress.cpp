@@ -11,7 +11,7 @@ namespace results {
 namespace {
 
 #define QUELLIX_DOBU_STRESS_SPEC(name) {#name, #name},
-const FieldSpec kFields[] = {QUELLIX_DOBU_STRESS_BEFORE_DATE(QUELLIX_DOBU_STRESS_SPEC){"ResultDate", "ResultDate", Transform::None, true},
+const FieldSpec kFields[] = {QUELLIX_DOBU_STRESS_BEFORE_DATE(QUELLIX_DOBU_STRESS_SPEC){"ResultDate", "ResultDate"},
                              QUELLIX_DOBU_STRESS_AFTER_DATE(QUELLIX_DOBU_STRESS_SPEC)};
 #undef QUELLIX_DOBU_STRESS_SPEC
 

@@ -10,7 +10,7 @@ namespace {
 const FieldSpec kFields[] = {{"RequestNum", "RequestNum"},
                              {"FileNum", "FileNum"},
                              {"TapeNum", "TapeNum"},
-                             {"ResultDate", "ResultDate", Transform::None, true},
+                             {"ResultDate", "ResultDate"},
                              {"ReferringPhysician", "ReferringPhysician"},
                              {"ReasonForExam", "ReasonForExam"},
                              QUELLIX_ARTERIAL_DUPLEX_ARTERIES(QUELLIX_ARTERIAL_DUPLEX_SPEC){"DuplexResult", "DuplexResults"},

@@ -8,7 +8,7 @@ namespace {
 
 #define QUELLIX_ARTERIAL_LOWER_SPEC(name) {#name, #name},
 const FieldSpec kFields[] = {{"RequestNum", "RequestNum"},
-                             {"ResultDate", "ResultDate", Transform::None, true},
+                             {"ResultDate", "ResultDate"},
                              QUELLIX_ARTERIAL_LOWER_TEXT_FIELDS(QUELLIX_ARTERIAL_LOWER_SPEC)};
 #undef QUELLIX_ARTERIAL_LOWER_SPEC
 

@@ -8,7 +8,7 @@ namespace {
 
 #define QUELLIX_ARTERIAL_UPPER_SPEC(name) {#name, #name},
 const FieldSpec kFields[] = {{"RequestNum", "RequestNum"},
-                             {"ResultDate", "ResultDate", Transform::None, true},
+                             {"ResultDate", "ResultDate"},
                              QUELLIX_ARTERIAL_UPPER_TEXT_FIELDS(QUELLIX_ARTERIAL_UPPER_SPEC)
                                  QUELLIX_ARTERIAL_UPPER_GENERIC_FIELDS(QUELLIX_ARTERIAL_UPPER_SPEC)};
 #undef QUELLIX_ARTERIAL_UPPER_SPEC

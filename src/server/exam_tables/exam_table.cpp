@@ -104,4 +104,14 @@ void registerWriter(const Writer& writer)
 
 const Writer* findWriter(const QString& procedure) { return writers().value(procedure.toLower()); }
 
+QVector<const Writer*> registeredWriters()
+{
+    QStringList names = writers().keys();
+    names.sort();
+    QVector<const Writer*> all;
+    for (const QString& name : names)
+        all << writers().value(name);
+    return all;
+}
+
 } // namespace server::exam

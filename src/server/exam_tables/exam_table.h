@@ -59,6 +59,8 @@ QString upsertStatement(const QString& table, const QString& key, const QStringL
 
 // The writer registered under that procedure name (any case); nullptr when none.
 const Writer* findWriter(const QString& procedure);
+// Every registered writer, by procedure name.
+QVector<const Writer*> registeredWriters();
 
 struct WriterRegistration {
     explicit WriterRegistration(const Writer& writer) { registerWriter(writer); }

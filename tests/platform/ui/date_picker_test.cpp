@@ -58,3 +58,40 @@ TEST(DatePicker, ARefusedValueKeepsTheFocusAndCommandsCanAskFirst)
     picker->setValue(today);
     EXPECT_TRUE(picker->Validate());
 }
+
+TEST(DatePicker, AValueSetOutsideTheRangeShowsAndTheRangeHoldsForWhatIsTyped)
+{
+    QWidget form;
+    auto* picker = new DatePicker(&form);
+    picker->setDateRange(QDate(1996, 1, 1), QDate(2100, 12, 31));
+    const QDateTime stored(QDate(1995, 6, 15), QTime(10, 15, 30));
+    picker->setValue(stored);
+    EXPECT_EQ(picker->Value().toDateTime(), stored);
+    picker->setDateRange(QDate(1996, 1, 1), QDate(2100, 12, 31));
+    EXPECT_EQ(picker->Value().toDateTime(), stored);
+    // Once it holds a date of its range again, nothing before the range is typed.
+    picker->setValue(QDate(1996, 1, 1));
+    form.show();
+    QApplication::setActiveWindow(&form);
+    picker->setFocus();
+    picker->setSelectedSection(QDateTimeEdit::MonthSection);
+    QTest::keyClicks(picker, "06151995");
+    EXPECT_TRUE(picker->Value().isNull() || picker->date() >= QDate(1996, 1, 1)) << picker->date().toString().toStdString();
+    // Without a range any year is a date.
+    DatePicker open;
+    open.setValue(QDate(1700, 3, 1));
+    EXPECT_EQ(open.Value().toDateTime(), QDateTime(QDate(1700, 3, 1), QTime(0, 0)));
+}
+
+TEST(DatePicker, ABlankPickerTakesTypedDigitsAsOneHoldingADate)
+{
+    QWidget form;
+    auto* picker = new DatePicker(&form);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    picker->setFocus();
+    picker->setValue(QVariant());
+    QTest::keyClicks(picker, "03042024");
+    EXPECT_EQ(picker->text(), "03/04/2024");
+    EXPECT_EQ(picker->Value().toDateTime().date(), QDate(2024, 3, 4));
+}

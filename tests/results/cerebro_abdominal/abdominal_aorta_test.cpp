@@ -73,8 +73,8 @@ TEST_P(AbdominalAortaTest, VerifySendsSixteenLogBookValuesThenTheThirtyOneOfTheE
     });
     EXPECT_FALSE(stillOpen);
     ASSERT_EQ(logBook.calls.size(), 1);
-    // 7 the picker's date alone; 13 the fellow untrimmed, 14 and 15 empty, 16 the verifier.
-    EXPECT_EQ(texts(logBook.calls[0]), (QStringList{"0", "H1", "V1", "Q1", "PKA", "12/20/2026", "2026-12-22", "O", "1001", "D1", "", "",
+    // 7 the picker's date and time; 13 the fellow untrimmed, 14 and 15 empty, 16 the verifier.
+    EXPECT_EQ(texts(logBook.calls[0]), (QStringList{"0", "H1", "V1", "Q1", "PKA", "12/20/2026", "2026-12-22 14:05", "O", "1001", "D1", "", "",
                                                     " F1", "", "", "1001"}));
     ASSERT_EQ(aorta.calls.size(), 1);
     // Request, file, description, interpretation, result date, study, reason;
@@ -107,7 +107,7 @@ TEST_P(AbdominalAortaTest, WhatTheSharedRecordHoldsFromAnotherResultNeverReaches
     // Another result's search, blanks around its number, fills the shared record.
     ASSERT_TRUE(record.SearchAbdominalAorta(" Q0 "));
     EXPECT_EQ(record.RequestNum(), "Q0") << "the stored number, not the one asked";
-    EXPECT_EQ(record.ResultDate(), QDateTime(QDate(2026, 11, 3), QTime(0, 0)));
+    EXPECT_EQ(record.ResultDate(), QDateTime(QDate(2026, 11, 3), QTime(14, 30)));
     EXPECT_EQ(record.Interpretation(), "");
     EXPECT_EQ(record.History(), "old history");
     EXPECT_EQ(record.PhysicalExam(), "old exam");
@@ -228,7 +228,7 @@ TEST_P(AbdominalAortaTest, FromThePackagePickerSavedReopenedAsSavedAndPrinted)
         EXPECT_EQ(f.gdDuplex->CellText(0, 3), "Waveform");
         EXPECT_EQ(f.txtRemarks->toPlainText(), "Aorta `tortuous`");
         EXPECT_EQ(f.txtInterpretation->toPlainText(), "No aneurysm");
-        EXPECT_EQ(f.txtResultDate->Value().toDateTime(), QDateTime(QDate(2026, 12, 22), QTime(0, 0)));
+        EXPECT_EQ(f.txtResultDate->Value().toDateTime(), QDateTime(QDate(2026, 12, 22), QTime(14, 5)));
         EXPECT_EQ(f.hospital->txtRequestNum->text(), "Q1");
         EXPECT_EQ(f.doctor->name->text(), "JOSE REYES");
         EXPECT_EQ(f.fellow->code->text(), "F1");

@@ -100,7 +100,7 @@ TEST_P(CarotidReportTest, WhatTheSharedRecordHoldsFromAnotherResultNeverReachesA
     ASSERT_TRUE(record.SearchCarotidExam(" Q0 "));
     EXPECT_EQ(record.RequestNum(), " Q0 ");
     EXPECT_EQ(record.CarotidNum(), "CN-9");
-    EXPECT_EQ(record.ResultDate(), QDateTime(QDate(2026, 11, 3), QTime(0, 0)));
+    EXPECT_EQ(record.ResultDate(), QDateTime(QDate(2026, 11, 3), QTime(10, 30)));
     EXPECT_EQ(record.RTCommon1(), "vessel");
     CallRecorder carotid("Cardio..sp_HrtExamCarotidDuplexScan");
     open(false, [&](frmCerebro& f) {

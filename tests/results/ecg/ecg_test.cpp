@@ -82,7 +82,7 @@ TEST_P(EcgTest, SearchLoadsTrimmedAndClearsOnAMiss)
     EXPECT_EQ(ecg.Result1(), "72");
     EXPECT_EQ(ecg.Result5(), "");
     EXPECT_EQ(ecg.Remarks(), "");
-    EXPECT_EQ(ecg.ResultDate(), QDateTime(QDate(2026, 12, 21), QTime(0, 0)));
+    EXPECT_EQ(ecg.ResultDate(), QDateTime(QDate(2026, 12, 21), QTime(13, 0)));
     EXPECT_EQ(ecg.History(), "kept");
     EXPECT_FALSE(ecg.SearchECG("Q9"));
     EXPECT_EQ(ecg.RequestNum(), "Q1");
@@ -382,24 +382,31 @@ TEST_P(EcgTest, AResultDateLaterThanTodayIsRefusedWhenTheFocusLeaves)
     EXPECT_TRUE(focusBack);
     EXPECT_EQ(ws.messageTexts(), QStringList{"Date should not be later than the current date ..."});
     EXPECT_EQ(ws.messages().front().title, "Invalid date");
+}
 
-    QWidget window;
-    platform::ui::DatePicker* picker = resultDateRefusingFuture(&window);
-    window.show();
-    QApplication::setActiveWindow(&window);
-    picker->setFocus();
-    picker->setValue(QDate::currentDate());
-    EXPECT_TRUE(picker->Validate());
-
-    // The box holds 01/01/1996 to 12/31/2100 and nothing before.
-    picker->setValue(QDate(1996, 1, 1));
-    picker->setCurrentSection(QDateTimeEdit::DaySection);
-    QTest::keyClick(picker, Qt::Key_Down);
-    EXPECT_TRUE(picker->Value().isNull() || picker->date() >= QDate(1996, 1, 1)) << picker->date().toString().toStdString();
-    picker->setValue(QDate(1995, 6, 1));
-    EXPECT_TRUE(picker->Value().isNull());
-    picker->setValue(QDate(2100, 12, 31));
-    EXPECT_EQ(picker->date(), QDate(2100, 12, 31));
+// The ECG's picker takes 01/01/1996 to 12/31/2100 and nothing before; a
+// stored date before that still opens as stored.
+TEST_P(EcgTest, TheResultDateTakesItsOwnRangeAndAStoredDateOutsideItOpensAsStored)
+{
+    installEcgForms();
+    ws.onModal("frmAddECG", [&](QWidget* w) {
+        auto* form = static_cast<frmAddECG*>(w);
+        form->show();
+        QApplication::setActiveWindow(form);
+        platform::ui::DatePicker* picker = form->dtpResultDate;
+        picker->setFocus();
+        picker->setValue(QDate(1996, 1, 1));
+        picker->setCurrentSection(QDateTimeEdit::DaySection);
+        QTest::keyClick(picker, Qt::Key_Down);
+        EXPECT_TRUE(picker->Value().isNull() || picker->date() >= QDate(1996, 1, 1)) << picker->date().toString().toStdString();
+        picker->setValue(QDate(2100, 12, 31));
+        EXPECT_EQ(picker->date(), QDate(2100, 12, 31));
+        picker->setValue(QDateTime(QDate(1995, 6, 15), QTime(10, 15, 30)));
+        EXPECT_EQ(picker->Value().toDateTime(), QDateTime(QDate(1995, 6, 15), QTime(10, 15, 30)));
+        form->hide();
+        return 0;
+    });
+    openEcg(false);
 }
 
 TEST_P(EcgTest, AFutureResultDateIsRefusedAgainWhenAShortcutSaves)

@@ -113,7 +113,7 @@ TEST_P(HemodynamicTest, ANewResultSendsThirteenLogBookValuesAndTheSixOfTheStudy)
     EXPECT_FALSE(stillOpen);
     ASSERT_EQ(logBook.calls.size(), 1);
     // The numbers of the boxes trimmed, the doctor codes as the boxes hold them, one empty text after the reader.
-    EXPECT_EQ(texts(logBook.calls[0]), (QStringList{"0", "H1", "V1", "Q1", "PKH", "12/20/2026", "2026-12-22 14:05", "O", "1001", "D1", "",
+    EXPECT_EQ(texts(logBook.calls[0]), (QStringList{"0", "H1", "V1", "Q1", "PKH", "12/20/2026 09:00:00 AM", "2026-12-22 14:05", "O", "1001", "D1", "",
                                                     "R1", ""}));
     ASSERT_EQ(study.calls.size(), 1);
     // The hospital and admission numbers as the opener handed them over; the interpretation as typed.
@@ -168,7 +168,7 @@ TEST_P(HemodynamicTest, ANewResultStartsFromTheRequestAndTheServersClock)
         EXPECT_TRUE(f.reader->code->text().isEmpty());
         EXPECT_TRUE(f.rtfInterpretation->Text().isEmpty());
         EXPECT_GE(f.txtResultDate->Value().toDateTime(), before);
-        EXPECT_EQ(f.hospital->txtTransDate->text(), "12/20/2026");
+        EXPECT_EQ(f.hospital->txtTransDate->text(), "12/20/2026 09:00:00 AM");
         EXPECT_EQ(f.txtUserName->text(), "DELA CRUZ, ANA M");
         EXPECT_EQ(f.txtCivilStatus->text(), "Single");
         EXPECT_EQ(f.pos(), QPoint(0, 0));

@@ -230,7 +230,7 @@ TEST_P(PackageEchoTest, AnAdultSaveSendsTheLogBooksSixteenTheAdultRowsNinetyAndT
     });
     EXPECT_FALSE(stillOpen);
     ASSERT_EQ(logBook.calls.size(), 1);
-    EXPECT_EQ(texts(logBook.calls[0]), (QStringList{"0", "H1", "V1", "Q1", "PKE", "12/20/2026", "2026-12-22 14:05", "O", "1001", "D1", "",
+    EXPECT_EQ(texts(logBook.calls[0]), (QStringList{"0", "H1", "V1", "Q1", "PKE", "12/20/2026 09:00:00 AM", "2026-12-22 14:05", "O", "1001", "D1", "",
                                                     "R1", "F1", "", "TECH ROY", "1001"}));
     ASSERT_EQ(adult.calls.size(), 1);
     const QStringList sent = texts(adult.calls[0]);

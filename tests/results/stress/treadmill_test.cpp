@@ -109,7 +109,7 @@ TEST_P(TreadmillTest, RecordSavesItsSixtyFiveValuesAndSearchesByTheTrimmedNumber
     EXPECT_EQ(record.Height(), "");
     EXPECT_EQ(record.Conclusion(), " it's `normal` ");
     EXPECT_EQ(record.Recovery18(), "Recovery18");
-    EXPECT_EQ(record.ResultDate(), QDateTime(QDate(1900, 1, 1), QTime(0, 0)));
+    EXPECT_EQ(record.ResultDate(), QDateTime(QDate(1900, 1, 1), QTime(9, 30)));
 
     // A miss empties fields 3 to 65, dates now, and keeps the request number and the memory-only fields.
     EXPECT_FALSE(record.SearchTreadmillExam("Q9"));

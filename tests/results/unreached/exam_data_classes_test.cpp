@@ -255,11 +255,11 @@ TEST_P(ExamDataClassTest, TheRenalStudysResultDateIsADate)
     EXPECT_EQ(rec.calls[0][1].toString(), "");
 
     clsRenal r;
-    r.setResultDate(QDateTime(QDate(2026, 12, 21), QTime(0, 0)));
+    r.setResultDate(QDateTime(QDate(2026, 12, 21), QTime(10, 15, 30)));
     r.setFileNum(QStringLiteral("F-1"));
     r.setRequestNum(QStringLiteral("Q1"));
     r.SaveRenalArtery();
-    EXPECT_EQ(rec.calls[1][51].toDateTime(), QDateTime(QDate(2026, 12, 21), QTime(0, 0)));
+    EXPECT_EQ(rec.calls[1][51].toDateTime(), QDateTime(QDate(2026, 12, 21), QTime(10, 15, 30)));
 
     // A miss dates the result by the workstation's clock and keeps the number it held.
     clsRenal other;
@@ -270,8 +270,9 @@ TEST_P(ExamDataClassTest, TheRenalStudysResultDateIsADate)
     EXPECT_GE(other.ResultDate(), before);
     EXPECT_LE(other.ResultDate(), QDateTime::currentDateTime().addSecs(1));
 
+    // A hit gives the stored moment back whole, its time of day too.
     EXPECT_TRUE(other.SearchRenalArteryExam(QStringLiteral(" Q1")));
-    EXPECT_EQ(other.ResultDate(), QDateTime(QDate(2026, 12, 21), QTime(0, 0)));
+    EXPECT_EQ(other.ResultDate(), QDateTime(QDate(2026, 12, 21), QTime(10, 15, 30)));
     EXPECT_EQ(other.FileNum(), "F-1");
 
     // A stored row without its result date is refused; what follows the date stays as it was.
@@ -279,7 +280,7 @@ TEST_P(ExamDataClassTest, TheRenalStudysResultDateIsADate)
     EXPECT_THROW(other.SearchRenalArteryExam(QStringLiteral("Q1")), std::exception);
     EXPECT_EQ(other.Impression(), "changed");
     EXPECT_EQ(other.FileNum(), "F-1");
-    EXPECT_EQ(other.ResultDate(), QDateTime(QDate(2026, 12, 21), QTime(0, 0)));
+    EXPECT_EQ(other.ResultDate(), QDateTime(QDate(2026, 12, 21), QTime(10, 15, 30)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ExamDataClassTest, ::testing::ValuesIn(support::backends()), support::backendName);

@@ -136,7 +136,7 @@ TEST_P(AnkleTest, EveryBoxIsSentAtItsPositionAndTheLogBookGetsTheFormsTail)
 
     ASSERT_EQ(logBook.calls.size(), 1);
     const QVariantList& book = logBook.calls.front();
-    const QStringList bookExpected{"0", "H1", "V1", "Q1", "AB01", "12/20/2026", "<date>", "O", "1001", "D1", "F", "", "", ""};
+    const QStringList bookExpected{"0", "H1", "V1", "Q1", "AB01", "12/20/2026 09:00:00 AM", "<date>", "O", "1001", "D1", "F", "", "", ""};
     ASSERT_EQ(book.size(), 14);
     for (int p = 1; p <= 14; ++p) {
         if (p == 7)

@@ -167,7 +167,7 @@ TEST_P(ArterialDuplexLowerTest, EveryCellAndBoxIsSentAtItsPositionAndTheLogBookG
 
     ASSERT_EQ(logBook.calls.size(), 1);
     const QVariantList& book = logBook.calls.front();
-    const QStringList bookExpected{"0", "H1", "V1", "Q1", "AD01", "12/20/2026", "<date>", "O", "1001", "D1", "J", "R1", "D", "", "", ""};
+    const QStringList bookExpected{"0", "H1", "V1", "Q1", "AD01", "12/20/2026 09:00:00 AM", "<date>", "O", "1001", "D1", "J", "R1", "D", "", "", ""};
     ASSERT_EQ(book.size(), 16);
     for (int p = 1; p <= 16; ++p) {
         if (p == 7)

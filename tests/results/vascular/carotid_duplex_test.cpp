@@ -193,7 +193,7 @@ TEST_P(CarotidDuplexTest, EveryCellAndBoxIsSentAtItsPositionAndTheLogBookGetsThe
     ASSERT_EQ(logBook.calls.size(), 1);
     const QVariantList& book = logBook.calls.front();
     ASSERT_EQ(book.size(), 15);
-    const QStringList bookExpected{"0", "H1", "V1", "Q1", "CD01", "12/20/2026", "<date>", "O", "1001", "D1", "K", "", "F", "", ""};
+    const QStringList bookExpected{"0", "H1", "V1", "Q1", "CD01", "12/20/2026 09:00:00 AM", "<date>", "O", "1001", "D1", "K", "", "F", "", ""};
     for (int p = 1; p <= 15; ++p) {
         if (p == 7)
             continue;

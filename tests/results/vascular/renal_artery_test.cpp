@@ -170,7 +170,7 @@ TEST_P(RenalArteryTest, EveryCellAndBoxIsSentAtItsPositionAndTheLogBookGetsTheLe
 
     ASSERT_EQ(logBook.calls.size(), 1);
     const QVariantList& book = logBook.calls.front();
-    const QStringList bookExpected{"0", "H1", "V1", "Q1", "RA01", "12/20/2026", "<date>", "O", "1001", "D1", "M", "R1", "G", "D1", "", ""};
+    const QStringList bookExpected{"0", "H1", "V1", "Q1", "RA01", "12/20/2026 09:00:00 AM", "<date>", "O", "1001", "D1", "M", "R1", "G", "D1", "", ""};
     ASSERT_EQ(book.size(), 16);
     for (int p = 1; p <= 16; ++p) {
         if (p == 7)

@@ -4,6 +4,7 @@
 #include "platform/ui/form_layout.h"
 #include "platform/ui/modal.h"
 #include "results/framework/cls_log_book.h"
+#include "results/framework/log_book_fellow.h"
 #include "results/framework/print_plan.h"
 #include "results/framework/result_parts.h"
 #include "results/framework/look_up_line.h"
@@ -162,7 +163,8 @@ void ArterialForm::showPatient(const PatientHeader& h)
 void ArterialForm::showRequest(const clsLogBook& log)
 {
     txtResultDate->setValue(log.ResultDate);
-    txtCardioFellowID->setText(log.CardioFellowID);
+    // The service hands back no fellow of a stored result: its log book's goes back as it is.
+    txtCardioFellowID->setText(showRecord_ ? storedFellowId(requestNum_) : log.CardioFellowID);
     txtCardioFellow->setText(log.CardioFellow);
     if (!showRecord_)
         return;

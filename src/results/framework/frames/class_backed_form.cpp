@@ -66,10 +66,10 @@ QPlainTextEdit* framedText(QWidget* parent, const char* name, const QString& cap
 } // namespace
 
 ClassBackedForm::ClassBackedForm(ClassBackedDesign design, QWidget* parent)
-    // The reader's name comes only from its look-up; the log book takes the
-    // result date alone; an unfound request is no request to save.
+    // The reader's name comes only from its look-up; an unfound request is
+    // no request to save.
     : LogBookServiceForm(QLatin1String(design.formName), classBackedTraits(design),
-                         {.readerOnLoad = ReaderLoad::CodeOnly, .resultDateWithTime = false}, parent),
+                         {.readerOnLoad = ReaderLoad::CodeOnly}, parent),
       design_(std::move(design))
 {
     setWindowTitle(design_.caption);

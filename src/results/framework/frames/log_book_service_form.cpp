@@ -87,11 +87,8 @@ void LogBookServiceForm::Form_Load()
 
 ResultSaveContext LogBookServiceForm::saveContext() const
 {
-    QVariant resultDate = resultDate_->Value();
-    if (!frame_.resultDateWithTime && !resultDate.isNull())
-        resultDate = resultDate_->date();
     SaveBoxes boxes{hospital->txtHospNum->text(), hospital->txtIdNum->text(), hospital->txtRequestNum->text(), hospital->txtTransDate->text(),
-                    resultDate, doctor->code->text(), reader->code->text()};
+                    resultDate_->Value(), doctor->code->text(), reader->code->text()};
     // A number the service did not find is no request: its save would file a
     // result without an exam under it.
     if (!requestFound_)

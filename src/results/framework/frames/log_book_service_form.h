@@ -41,8 +41,6 @@ struct ServiceFrameTraits {
     // service has found the request.
     bool requestNumAtOpening = true;
     ReaderLoad readerOnLoad = ReaderLoad::CodeAndName;
-    // The log book takes the result date with its time of day.
-    bool resultDateWithTime = true;
 };
 
 class LogBookServiceForm : public ResultForm {

@@ -65,6 +65,7 @@ PackageForm::PackageForm(PackageFormDesign design, QWidget* parent)
     cmbCivilStatus->addItems(kCivilStatus);
     cmbCivilStatus->setVisible(false);
     hospital = new HospitalPanel(this);
+    hospital->fitTransDateWithTime();
 
     auto* details = new QGroupBox(this);
     details->setObjectName(QStringLiteral("fraDetails"));
@@ -248,7 +249,7 @@ void PackageForm::showRequest()
     if (!r)
         return;
     hospital->txtRequestNum->setText(requestNum_);
-    hospital->txtTransDate->setText(transDateText(r->transDate));
+    hospital->txtTransDate->setText(r->transDate.isValid() ? platform::toGeneralDate(r->transDate) : QString());
     if (r->resultDate.isValid())
         txtResultDate->setValue(r->resultDate);
     if (!r->examName.isEmpty())
