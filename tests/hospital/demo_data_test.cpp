@@ -52,7 +52,7 @@ TEST_P(HospitalDemoDataTest, ANewDatabaseNumbersItsAdmissionsWithDigitsAndAnEarl
     c.pinServerClock(QDateTime(QDate(2026, 6, 1), QTime(8, 0)));
     server::installSchema(c, 70);
     server::installDemoData(c, 70);
-    c.pinServerClock(std::nullopt);
+    c.unpinServerClock();
     server::installSchema(c);
     server::installDemoData(c);
     for (const char* sql : named)

@@ -114,7 +114,8 @@ public:
     qint64 nextCounter(const QString& name, int count = 1);
     // The server's clock (local time), unless a test pinned it.
     QDateTime serverNow();
-    void pinServerClock(std::optional<QDateTime> moment) { pinnedNow_ = std::move(moment); }
+    void pinServerClock(const QDateTime& moment) { pinnedNow_ = moment; }
+    void unpinServerClock() { pinnedNow_.reset(); }
 
     // Write work takes the write lock at BEGIN; read work begins deferred and
     // read-only, so it never holds up another workstation's save.

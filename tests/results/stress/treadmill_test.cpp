@@ -473,7 +473,7 @@ TEST_P(TreadmillTest, TheWardsLogBookTakesThePickersDateAndTime)
         EXPECT_EQ(form.txtResultDate->Value().toDateTime(), now);
         QTest::mouseClick(form.cmdSave, Qt::LeftButton);
     });
-    ws.db().pinServerClock(std::nullopt);
+    ws.db().unpinServerClock();
     const auto lines = ws.db().query("SELECT RecordStatus, ResultDate FROM Station..tbNurseLogBook ORDER BY LineID");
     EXPECT_EQ(lines[0].text(0), "W");
     EXPECT_EQ(lines[0].dateTime(u"ResultDate"), now) << "not at midnight";
