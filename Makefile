@@ -1,7 +1,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test bench shots deps configure build clean
+.PHONY: run test bench shots sanitize deps configure build clean
 
 run: build
 	./$(BUILD)/quellix
@@ -11,6 +11,22 @@ test: build
 
 bench: build
 	QT_QPA_PLATFORM=offscreen scripts/with-postgres $(BUILD)/bench/quellix_bench
+
+# The whole suite, both backends, built with the address and undefined-behaviour
+# sanitizers in a folder of its own; any sanitizer report fails its test. Qt has
+# no frame pointers: only the slow unwinder gives a leak's whole stack, which
+# the suppressions match.
+SANITIZE_BUILD ?= build-sanitize
+SANITIZE_FLAGS = -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
+sanitize: deps
+	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE_FLAGS)"
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	QT_QPA_PLATFORM=offscreen \
+	  ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/leak-suppressions.txt:print_suppressions=0 \
+	  scripts/with-postgres ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
 
 # Pictures of the controls, one PNG each, into $(BUILD)/shots.
 shots: build
