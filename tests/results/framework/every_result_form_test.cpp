@@ -126,9 +126,6 @@ protected:
         installCarotidAbdominalForms();
         installPackageForms();
         installClient2dEchoForms();
-        install2dEchoForms();
-        installDobuStressEchoForms();
-        installTreadmillStressEchoForms();
     }
 
     // Opens the form on `request` as the dispatch does; `script` drives it shown and active.
@@ -410,6 +407,9 @@ QHash<QString, SeededColumn> seedEveryStudy(platform::db::Connection& db, const 
 // value takes by typing exactly what that value's column keeps.
 TEST_P(EveryResultFormTest, EveryBoxAndCellBoundToAStoredColumnStopsTypingAtItsWidth)
 {
+    install2dEchoForms();
+    installDobuStressEchoForms();
+    installTreadmillStressEchoForms();
     const QHash<QString, SeededColumn> seeded = seedEveryStudy(ws.db(), "Q1");
     ASSERT_GT(seeded.size(), 1000);
     int checked = 0;

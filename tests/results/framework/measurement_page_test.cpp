@@ -6,6 +6,7 @@
 #include "results/echo/mosk_page.h"
 #include "results/echo/pediatric_page.h"
 #include "results/framework/measurement_page.h"
+#include "support/workstation.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -149,6 +150,8 @@ TEST_F(MeasurementPageTest, AStoredValueLongerThanTheLimitLeavesTheLimitForTypin
 // its row's, and its column's where the row has more than one box.
 TEST(MeasurementPageNames, EveryBoxIsNamedByItsCaptionsNotByItsField)
 {
+    // The pages of a study's table take its columns' widths from the database.
+    support::Workstation ws;
     const PageLayout* layouts[] = {&quantitativePageLayout(), &secondPageLayout(),       &cardiosonogramPageLayout(),
                                    &wallMotionPageLayout(),   &dopplerPageLayout(),      &moskPageLayout(),
                                    &pediatricPageLayout()};

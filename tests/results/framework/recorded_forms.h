@@ -5,27 +5,24 @@
 #include "results/framework/result_form_interface.h"
 
 #include <QDialog>
-#include <QPointer>
 #include <QStringList>
 
 namespace results_test {
 
-class RecordingForm : public results::ResultFormInterface {
+// Its own window, as a real form is, so that a shared instance goes with it.
+class RecordingForm : public QDialog, public results::ResultFormInterface {
 public:
-    explicit RecordingForm(QStringList& log) : log_(log), dialog_(new QDialog) { dialog_->setObjectName("frmRecording"); }
-    ~RecordingForm() override { delete dialog_.data(); }
+    explicit RecordingForm(QStringList& log) : log_(log) { setObjectName("frmRecording"); }
     void setShowRecord(bool v) override { log_ << QStringLiteral("ShowRecord=%1").arg(v); }
     bool ShowRecord() const override { return false; }
     void setPatHospNum(const QString& v) override { log_ << "PatHospNum=" + v; }
     void setPatIdNum(const QString& v) override { log_ << "PatIdNum=" + v; }
     void setPatRequestNum(const QString& v) override { log_ << "PatRequestNum=" + v; }
     void setPatExamID(const QString& v) override { log_ << "PatExamID=" + v; }
-    // A shared instance is let go by deleting its window.
-    QWidget& window() override { return *dialog_; }
+    QWidget& window() override { return *this; }
 
 private:
     QStringList& log_;
-    QPointer<QDialog> dialog_;
 };
 
 // Each form's making is logged as "new <name>", its show as "shown", and a
