@@ -520,7 +520,6 @@ TEST_P(EveryResultFormTest, AStoredResultReopenedAndSavedUntouchedLeavesEveryRow
         // Faults found here in families of their own, left to them: until
         // each is mended its form stays out.
         {"frm24HourBP", "the hook-up date is saved without its time of day"},
-        {"frmDobutamine", "a re-save empties the stored study"},
         {"frmEchoCardiosonogram", "the save of a filled stored result fails with no reason given"},
         {"frmEntry", "the log book's result date is saved without its time of day"},
     };
