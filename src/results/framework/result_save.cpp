@@ -124,8 +124,8 @@ bool ResultSave::run(const ResultSaveContext& context, const ExamWriter& writeEx
         }
     } catch (const platform::db::DbError& e) {
         failure = platform::ui::withReason(notSaved, e);
-    } catch (const std::exception&) {
-        failure = notSaved;
+    } catch (const std::exception& e) {
+        failure = notSaved + QLatin1Char('\n') + QString::fromUtf8(e.what());
     }
     QApplication::restoreOverrideCursor();
     if (failure.isEmpty())

@@ -227,7 +227,8 @@ TEST_P(CardiosonogramFormTest, TheCardiologistsEditionAndTheExamChoosePageDopple
         } else {
             // A result saved without its row would be a lost study.
             EXPECT_TRUE(stayed);
-            EXPECT_EQ(ws.messageTexts(), QStringList{"Data Not Successfully Saved."});
+            EXPECT_EQ(ws.messageTexts(),
+                      QStringList{"Data Not Successfully Saved.\nThe cardiologist reads in no edition of the cardiosonogram."});
             EXPECT_EQ(ws.messages().front().title, "Message");
             expectNothingWritten();
         }

@@ -520,7 +520,6 @@ TEST_P(EveryResultFormTest, AStoredResultReopenedAndSavedUntouchedLeavesEveryRow
         // Faults found here in families of their own, left to them: until
         // each is mended its form stays out.
         {"frm24HourBP", "the hook-up date is saved without its time of day"},
-        {"frmEchoCardiosonogram", "the save of a filled stored result fails with no reason given"},
         {"frmEntry", "the log book's result date is saved without its time of day"},
     };
     // What a form writes its own way, so that a text the seed made up comes
