@@ -197,18 +197,19 @@ void AmbulatoryForm::Form_Load()
         hospital->txtRequestNum->setText(requestNum_);
         hospital->txtTransDate->setText(platform::toGeneralDate(r->transDate));
         txtExamName->setText(r->examName);
-        // A stored result's doctor reads "LAST, FIRST MIDDLE"; its cardiologist is not read back.
+        // A stored result's doctor and cardiologist read "LAST, FIRST MIDDLE".
         if (r->doctor)
             doctor->set(r->doctor->ResultCode, doctorName(*r->doctor, NameStyle::LastCommaBlankFirstMiddle));
+        if (r->reader)
+            reader->set(r->reader->ResultCode, doctorName(*r->reader, NameStyle::LastCommaBlankFirstMiddle));
         txtResultDate->setText(platform::toGeneralDate(r->resultDate));
         if (!showRecord_)
             showNewResult(txtResultDate->text());
     }
     if (!showRecord_)
         return;
-    // Also without its log-book row: the search is then asked with no letter.
-    const auto rows = session::state().gConnection->call(QStringLiteral("Cardio..sp_hrtsearchresult"),
-                                                         {kept_.formType.trimmed(), requestNum_.trimmed()});
+    // From the study's own table: the log book's letter does not name it.
+    const auto rows = study_.stored(requestNum_);
     if (!rows.empty())
         study_.load(rows.first());
 }

@@ -164,12 +164,13 @@ ResultSaveContext frmEchoCardiosonogram::saveContext() const
 void frmEchoCardiosonogram::writeExamRow(platform::db::Connection& c)
 {
     registerEchoFormat(c, EchoFormat::Adult, hospital->txtRequestNum->text(), hospital->txtHospNum->text(), hospital->txtIdNum->text());
-    // A result saved without its row would be a lost study: a cardiologist of
-    // no edition fails the save, and everything before is rolled back.
+    // A new result saved without its row would be a lost study: a cardiologist
+    // of no edition fails its save, and everything before is rolled back. A
+    // stored row is rewritten as it was loaded.
     const std::optional<EchoReaderRow> row = echoReaderRow(txtReaderID->text());
-    if (!row)
+    if (!row && !showRecord_)
         throw SaveRefused(QStringLiteral("The cardiologist reads in no edition of this form."));
-    StudyBinding binding(*row->writer);
+    StudyBinding binding(row ? *row->writer : server::exam::cardiosonogramWriter());
     bindResult(binding);
     binding.save(c, hospital->txtRequestNum->text());
 }

@@ -305,9 +305,8 @@ void frmDobutamine::Form_Load()
     }
     if (!showRecord_)
         return;
-    // Also without its log-book row: the search is then asked with no letter.
-    const auto rows = session::state().gConnection->call(QStringLiteral("sp_hrtsearchresult"),
-                                                         {kept_.formType.trimmed(), requestNum_.trimmed()});
+    // From the study's own table: the log book's letter does not name it.
+    const auto rows = study_.stored(requestNum_);
     if (!rows.empty())
         study_.load(rows.first());
 }

@@ -284,7 +284,7 @@ TEST_P(AmbulatoryEcgTest, OpenedAsAChildItIsFilledSavedPrintedAndReopenedAsSaved
         const bool option = QByteArray(p.control).startsWith("opt");
         EXPECT_EQ(shown(f, p.control), option ? (*p.sent ? "chosen" : "") : QString::fromUtf8(p.sent)) << p.control;
     }
-    EXPECT_EQ(f->reader->name->text(), "");
+    EXPECT_EQ(f->reader->name->text(), "SANTOS, ANA ") << "the stored cardiologist";
     EXPECT_TRUE(f->DataChanged()) << "the stored findings mark it";
     QTest::mouseClick(f->cmdSave, Qt::LeftButton);
     ASSERT_EQ(record.calls.size(), 2);

@@ -193,13 +193,13 @@ TEST_P(CardiacEventTest, OpenedAsAChildItSavesPrintsAndReopensAsSaved)
     EXPECT_EQ(f->txtRecordNo->text(), "RC-12");
     EXPECT_EQ(f->txtInterpret->toPlainText(), "Sinus rhythm;\nno events");
     EXPECT_EQ(f->txtResultDate->text(), now);
-    EXPECT_EQ(f->reader->name->text(), "");
+    EXPECT_EQ(f->reader->name->text(), "SANTOS, ANA ") << "the stored cardiologist";
     EXPECT_TRUE(f->DataChanged()) << "the stored result's fills mark it";
     QTest::mouseClick(f->cmdSave, Qt::LeftButton);
     ASSERT_EQ(card.calls.size(), 2);
     EXPECT_EQ(card.calls[1][0].toString(), "1");
     EXPECT_EQ(logBook.calls[1][0].toString(), "1");
-    EXPECT_EQ(logBook.calls[1][11].toString(), "");
+    EXPECT_EQ(logBook.calls[1][11].toString(), "R1") << "the cardiologist kept";
     EXPECT_EQ(one(ws.db(), "SELECT RequestStatus FROM Cardio..tbHrtMaster"), "X");
     EXPECT_EQ(count(ws.db(), "Cardio..tbHrtCard"), 1);
     closeWith(f->cmdExit);

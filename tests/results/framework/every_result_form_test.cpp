@@ -738,21 +738,21 @@ TEST_P(EveryResultFormTest, AStoredResultReopenedAndSavedUntouchedLeavesEveryRow
         // Faults found here in families of their own, left to them: until
         // each is mended its form stays out.
         {"frm24HourBP", "the hook-up date is saved without its time of day"},
-        {"frmABP", "a re-save empties the stored study and the reader"},
-        {"frmCardiac", "a re-save empties the stored study and the reader"},
-        {"frmDobutamine", "a re-save empties the stored study"},
-        {"frmEchoCardiosonogram", "the save of a filled stored result fails with no reason given"},
         {"frmEntry", "the log book's result date is saved without its time of day"},
     };
     // What a form writes its own way, so that a text the seed made up comes
     // back as the form keeps it: ticks and lists of ticks, picks from a
     // list, rich text's markup, the saving user's initial, the echo format
     // each save registers.
-    const QStringList ownWay{"tbHrt_ExamECG.Interpretation", "tbHrt_ExamECG.UserInitial", "tbHrt_Ankle.Indication", "tbHrt_Ankle.Symptom",
+    QStringList ownWay{"tbHrt_ExamECG.Interpretation", "tbHrt_ExamECG.UserInitial", "tbHrt_Ankle.Indication", "tbHrt_Ankle.Symptom",
                              "tbHrt_RenalArtery.Abdominal", "tbHrt_RenalArtery.Artery", "tbHrt_RenalArtery.Renal",
                              "tbHrt_ExamDobuStressTest.Reasons", "tbHrt_ExamDobuStressTest.BPHeart", "tbHrt_ExamDobuStressTest.Criteria",
                              "tbHrt_ExamArterialLower.Doppler", "tbHrt_ExamStressTestResult.Protocol", "tbhrtEchoFormat.",
-                             "tbHrt_ArterialDuplexLower.Interpretation", "tbHrt_CarotidDuplexExam.Interpretation"};
+                             "tbHrt_ArterialDuplexLower.Interpretation", "tbHrt_CarotidDuplexExam.Interpretation", "tbHrtCard.devices"};
+    // The ambulatory ECG's choices, each a code of its own.
+    for (const char* column : {"basic", "sa_active", "sa_sinus", "sinus_sponwith", "sinus_block", "av_norab", "av_block", "av_type", "av_qrs",
+                               "av_high", "ivcd", "morpho", "supra", "qrs_config", "supra_pre", "ven_rep", "st_seg"})
+        ownWay << QStringLiteral("tbHrtAmbEcg.") + QLatin1String(column);
     for (const QString& form : ResultForms::names()) {
         if (apart.contains(form))
             continue;
