@@ -33,6 +33,7 @@
 #include "results/vascular/frm_arterial_upper.h"
 #include "results/vascular/venous_forms.h"
 #include "results/vascular/venous_scan_form.h"
+#include "installed_forms.h"
 #include "result_fixture.h"
 #include "server/exam_tables/column_widths.h"
 #include "server/exam_tables/exam_table.h"
@@ -110,22 +111,7 @@ protected:
     EveryResultFormTest() : ws(support::onBackend(GetParam()))
     {
         results_test::seedRequest(ws.db());
-        installResultInquiry();
-        installEcgForms();
-        installEchoForms();
-        installCardiosonogramForms();
-        installClientEchoForms();
-        installEchoPediaForms();
-        installStressForms();
-        installVascularForms();
-        installAmbulatoryForms();
-        installVenousScanForms();
-        installArterialForms();
-        installCerebroForms();
-        installDuplexForms();
-        installCarotidAbdominalForms();
-        installPackageForms();
-        installClient2dEchoForms();
+        results_test::installResultForms();
     }
 
     // Opens the form on `request` as the dispatch does; `script` drives it shown and active.

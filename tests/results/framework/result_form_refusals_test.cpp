@@ -19,6 +19,7 @@
 #include "results/vascular/frm_arterial_upper.h"
 #include "results/vascular/venous_forms.h"
 #include "results/vascular/venous_scan_form.h"
+#include "installed_forms.h"
 #include "result_fixture.h"
 
 #include <QApplication>
@@ -111,22 +112,7 @@ protected:
             return static_cast<QDialog*>(w)->result();
         });
         ws.onModal("frmReportViewer", [](QWidget*) { return 0; });
-        installResultInquiry();
-        installEcgForms();
-        installEchoForms();
-        installCardiosonogramForms();
-        installClientEchoForms();
-        installEchoPediaForms();
-        installStressForms();
-        installVascularForms();
-        installAmbulatoryForms();
-        installVenousScanForms();
-        installArterialForms();
-        installCerebroForms();
-        installDuplexForms();
-        installCarotidAbdominalForms();
-        installPackageForms();
-        installClient2dEchoForms();
+        results_test::installResultForms();
     }
 
     // The other workstation files request Q1's first result as its user 2002.
