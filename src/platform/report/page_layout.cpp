@@ -10,6 +10,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextLayout>
 
 #include <cmath>
 
@@ -65,11 +66,12 @@ qreal pixelsOf(const QString& length)
 }
 
 // The text of a cell that holds no markup, or nullopt when it holds some.
-std::optional<QString> plainText(QStringView raw)
+// Its blanks run together unless the cell keeps them as typed.
+std::optional<QString> plainText(QStringView raw, bool preWrap)
 {
     if (raw.contains(QLatin1Char('<')))
         return std::nullopt;
-    const QString s = raw.toString().simplified();
+    const QString s = preWrap ? raw.toString().replace(QLatin1String("\r\n"), QLatin1String("\n")) : raw.toString().simplified();
     if (!s.contains(QLatin1Char('&')))
         return s;
     static const QHash<QString, QString> named = {{"amp", "&"}, {"lt", "<"}, {"gt", ">"}, {"quot", "\""}, {"apos", "'"}, {"nbsp", QString(QChar(0xA0))}};
@@ -155,37 +157,307 @@ private:
     mutable QTextDocument doc_; // drawing it is not const, but changes nothing
 };
 
-// A top-level table with a header row: its columns are sized once from all
-// its cells, its rows are placed page by page, and a page that continues it
-// starts with its header rows again.
-class List : public Part {
+// A table as the papers write it, laid out by its own rules rather than by
+// QTextDocument, whose table layout lays each cell out several times over and
+// nested tables more times still: columns are sized once from all their
+// cells, rows are placed whole, and a table that runs over a page breaks
+// between its rows, repeating its header rows there.
+class Table;
+
+// Spans from the top of a piece of content that a page may not break inside.
+using Spans = std::vector<std::pair<qreal, qreal>>;
+
+// Markup a cell holds beside plain text: a run of text and tables, laid out
+// one under the other at the cell's width.
+class Stack {
 public:
-    List(const QString& html, QPaintDevice& device, qreal width, qreal pageHeight, const QFont& font, qreal top)
-        : device_(device), font_(font), bold_(font)
+    Stack(QStringView html, QPaintDevice& device, const QFont& font, Qt::Alignment align);
+    qreal natural() const;
+    qreal narrowest() const;
+    qreal layout(qreal width);
+    // Paints what stands between `from` and `to` below its top.
+    void paint(QPainter& p, qreal from, qreal to) const;
+    void spans(qreal top, Spans& out) const;
+
+private:
+    struct Item {
+        std::unique_ptr<QTextDocument> text;
+        std::shared_ptr<Table> table;
+        qreal y = 0;
+        qreal height = 0;
+    };
+    std::vector<Item> items_;
+};
+
+struct Piece {
+    bool table = false;
+    QString html;
+};
+
+const QRegularExpression& tagPattern()
+{
+    static const QRegularExpression tag(QStringLiteral(R"(<(/?)([A-Za-z][A-Za-z0-9]*)\b[^>]*>)"));
+    return tag;
+}
+
+// The text cut into running text and the tables that stand at its top
+// level, each table whole with the tables inside it.
+std::vector<Piece> cut(QStringView html)
+{
+    static const QStringList containers = {"div", "blockquote", "center", "ul", "ol", "dl", "li", "table"};
+    std::vector<Piece> pieces;
+    int depth = 0;
+    int tables = 0; // open tables of the one being cut
+    qsizetype textStart = 0, tableStart = -1;
+    for (auto it = tagPattern().globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        const QString name = m.captured(2).toLower();
+        const bool closing = !m.captured(1).isEmpty();
+        if (tableStart >= 0) {
+            if (name != QLatin1String("table"))
+                continue;
+            tables += closing ? -1 : 1;
+            if (tables == 0) {
+                pieces.push_back({false, html.mid(textStart, tableStart - textStart).toString()});
+                pieces.push_back({true, html.mid(tableStart, m.capturedEnd() - tableStart).toString()});
+                textStart = m.capturedEnd();
+                tableStart = -1;
+            }
+            continue;
+        }
+        if (!containers.contains(name))
+            continue;
+        if (name == QLatin1String("table") && !closing && depth == 0) {
+            tableStart = m.capturedStart();
+            tables = 1;
+            continue;
+        }
+        depth = qMax(0, depth + (closing ? -1 : 1));
+    }
+    // A table left open runs to the end, as the text would show it.
+    pieces.push_back({false, html.mid(textStart).toString()});
+    if (tableStart >= 0) {
+        pieces.back().html = html.mid(textStart, tableStart - textStart).toString();
+        pieces.push_back({true, html.mid(tableStart).toString() + QStringLiteral("</table>")});
+    }
+    return pieces;
+}
+
+// A piece of running text laid out at a given width, on no page of its own.
+std::unique_ptr<QTextDocument> textDocument(const QString& html, QPaintDevice& device, const QFont& font, Qt::Alignment align)
+{
+    auto doc = std::make_unique<QTextDocument>();
+    doc->documentLayout()->setPaintDevice(&device);
+    doc->setDefaultFont(font);
+    doc->setDocumentMargin(0);
+    doc->setDefaultTextOption(QTextOption(align));
+    doc->setHtml(html);
+    return doc;
+}
+
+// The narrowest a piece of running text can be laid out: its longest word.
+qreal narrowestOf(QTextDocument& doc)
+{
+    const qreal width = doc.textWidth();
+    doc.setTextWidth(1);
+    const qreal narrow = doc.idealWidth();
+    doc.setTextWidth(width);
+    return narrow;
+}
+
+// The lines of a piece of running text, `top` below the origin.
+void lineSpans(const QTextDocument& doc, qreal top, Spans& out)
+{
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        const QTextLayout* layout = b.layout();
+        for (int i = 0; layout && i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            const qreal y = top + layout->position().y() + line.y();
+            out.push_back({y, y + line.height()});
+        }
+    }
+}
+
+class Table {
+public:
+    Table(const QString& html, QPaintDevice& device, const QFont& font) : device_(device), font_(font)
     {
-        bold_.setBold(true);
         parse(html);
+    }
+
+    // Lays the table out `width` wide; gives its height from its top margin
+    // down, as one block on no page.
+    qreal layout(qreal width)
+    {
         sizeColumns(width);
         for (Row& r : rows_)
             measure(r);
-        place(top, pageHeight);
+        spreadRowSpans();
+        qreal y = marginTop_ + edge();
+        for (Row& r : rows_) {
+            r.y = y;
+            y += r.height + step();
+        }
+        return rows_.empty() ? marginTop_ + 2 * edge() : y - step() + edge();
     }
 
-    void paint(QPainter& p, int page) const override
+    // The widest its cells ask for and the narrowest they can be, with its edges.
+    qreal natural() const { return contentWidth([](const Cell& c) { return c.natural; }); }
+    qreal narrowest() const { return contentWidth([this](const Cell& c) { return narrowest(c); }); }
+
+    // Rows that must stand on one page, one band after another: a cell that
+    // spans rows binds them.
+    std::vector<std::pair<int, int>> bands() const
     {
-        if (page < firstPage || page > lastPage)
-            return;
+        std::vector<std::pair<int, int>> out;
+        for (int i = 0; i < int(rows_.size());) {
+            int last = i;
+            for (int j = i; j <= last; ++j)
+                for (const Cell& c : rows_[size_t(j)].cells)
+                    last = qMax(last, qMin(int(rows_.size()) - 1, j + c.rows - 1));
+            out.push_back({i, last});
+            i = last + 1;
+        }
+        return out;
+    }
+
+    qreal bandHeight(std::pair<int, int> band) const
+    {
+        return rows_[size_t(band.second)].y + rows_[size_t(band.second)].height - rows_[size_t(band.first)].y;
+    }
+
+    // Each of its bands as one span, `top` below the origin (a table inside a cell).
+    void spans(qreal top, Spans& out) const
+    {
+        for (const auto& band : bands())
+            out.push_back({top + rows_[size_t(band.first)].y, top + rows_[size_t(band.first)].y + bandHeight(band)});
+    }
+
+    // What one page shows of a row too tall for it: each cell's content
+    // from `from` to `to`, below its top.
+    struct Window {
+        qreal from = 0;
+        qreal to = 0;
+    };
+    using Windows = std::vector<Window>;
+
+    // The windows of row `row` that go on from `from` (empty at its start)
+    // and fit `room`, each cell breaking between its own lines; nullopt
+    // when no cell can show a line more. A cell's line taller than the room
+    // is cut through only where `cutThrough`.
+    std::optional<Windows> cutRow(int row, const Windows& from, qreal room, bool cutThrough) const
+    {
+        const Row& r = rows_[size_t(row)];
+        Windows out(r.cells.size());
+        bool more = false;
+        for (size_t i = 0; i < r.cells.size(); ++i) {
+            const Cell& c = r.cells[i];
+            const qreal start = from.empty() ? 0 : from[i].to;
+            const qreal avail = room - cellFrame() - (start == 0 ? c.padTop : 0);
+            out[i] = {start, c.height};
+            if (c.height - start <= avail)
+                continue;
+            Spans spans;
+            contentSpans(c, spans);
+            const qreal limit = start + avail;
+            qreal end = start;
+            for (const auto& span : spans)
+                if (span.second <= limit + 0.5)
+                    end = qMax(end, span.second);
+            // Only where no line stands across it.
+            for (const auto& span : spans)
+                if (span.first < end - 0.5 && end < span.second - 0.5)
+                    end = qMax(start, span.first);
+            if (end <= start + 0.5 && cutThrough)
+                end = limit;
+            out[i].to = qMax(start, end);
+        }
+        for (const Window& w : out)
+            more = more || w.to > w.from + 0.5;
+        if (!more)
+            return std::nullopt;
+        return out;
+    }
+
+    // The height a page gives the windows of row `row`.
+    qreal windowsHeight(int row, const Windows& w) const
+    {
+        const Row& r = rows_[size_t(row)];
+        qreal content = 0;
+        for (size_t i = 0; i < r.cells.size(); ++i)
+            content = qMax(content, w[i].to - w[i].from + (w[i].from == 0 ? r.cells[i].padTop : 0));
+        return content + cellFrame();
+    }
+
+    // True when the windows show every cell to its end.
+    bool finished(int row, const Windows& w) const
+    {
+        const Row& r = rows_[size_t(row)];
+        for (size_t i = 0; i < r.cells.size(); ++i)
+            if (w[i].to < r.cells[i].height)
+                return false;
+        return true;
+    }
+
+    // Paints what windows `w` show of row `row`, their top `y` below the painter's origin.
+    void paintWindows(QPainter& p, int row, const Windows& w, qreal y) const
+    {
+        const Row& r = rows_[size_t(row)];
+        const qreal height = windowsHeight(row, w);
         QVector<QRectF> borders;
-        for (const Placed& placed : pages_[size_t(page - firstPage)]) {
-            const Row& row = rows_[size_t(placed.row)];
+        for (size_t i = 0; i < r.cells.size(); ++i) {
+            const Cell& c = r.cells[i];
+            const QRectF box(left(c), y, right(c) - left(c), height);
+            const QColor background = c.background.isValid() ? c.background : r.background;
+            if (background.isValid())
+                p.fillRect(box, background);
+            if (border_ > 0)
+                borders.append(collapse_ ? box.adjusted(-border_ / 2, -border_ / 2, border_ / 2, border_ / 2)
+                                         : box.adjusted(border_ / 2, border_ / 2, -border_ / 2, -border_ / 2));
+            p.save();
+            p.setClipRect(box); // a line taller than a page is cut through
+            paintCell(p, c, box, w[i].from, w[i].to);
+            p.restore();
+        }
+        paintBorders(p, borders, y, y + height);
+    }
+
+    bool isHeader(int row) const { return rows_[size_t(row)].header; }
+    qreal marginTop() const { return marginTop_; }
+    qreal edge() const { return collapse_ ? border_ : border_ + spacing_; }
+    qreal step() const { return collapse_ ? border_ : spacing_; }
+
+    // Paints rows `first` to `last`, the first one's top `y` below the painter's origin.
+    void paintRows(QPainter& p, int first, int last, qreal y) const
+    {
+        const qreal shift = y - rows_[size_t(first)].y;
+        QVector<QRectF> borders;
+        for (int i = first; i <= last; ++i) {
+            const Row& row = rows_[size_t(i)];
             for (const Cell& cell : row.cells) {
-                const QRectF box(left(cell), placed.y, right(cell) - left(cell), row.height);
-                if (row.background.isValid())
-                    p.fillRect(box, row.background);
+                const int end = qMin(int(rows_.size()) - 1, i + cell.rows - 1);
+                if (end > last)
+                    continue; // its rows are not all here: it stands with them elsewhere
+                const QRectF box = cellBox(cell, i, -shift);
+                const QColor background = cell.background.isValid() ? cell.background : row.background;
+                if (background.isValid())
+                    p.fillRect(box, background);
                 if (border_ > 0)
-                    borders.append(box.adjusted(-border_ / 2, -border_ / 2, border_ / 2, border_ / 2));
+                    borders.append(collapse_ ? box.adjusted(-border_ / 2, -border_ / 2, border_ / 2, border_ / 2)
+                                             : box.adjusted(border_ / 2, border_ / 2, -border_ / 2, -border_ / 2));
                 paintCell(p, cell, box);
             }
+        }
+        paintBorders(p, borders, y, rows_[size_t(last)].y + rows_[size_t(last)].height + shift);
+    }
+
+    // The cells' borders, and the table's own around rows from `top` to `bottom`.
+    void paintBorders(QPainter& p, QVector<QRectF>& borders, qreal top, qreal bottom) const
+    {
+        if (border_ > 0 && !collapse_) {
+            top -= edge();
+            bottom += edge();
+            borders.append(QRectF(x_.front() - edge() + border_ / 2, top + border_ / 2, tableWidth_ - border_, bottom - top - border_));
         }
         if (!borders.isEmpty()) {
             p.save();
@@ -196,19 +468,44 @@ public:
         }
     }
 
+    // Paints the bands that stand whole between `from` and `to` below its top.
+    void paint(QPainter& p, qreal from, qreal to) const
+    {
+        int first = -1, last = -1;
+        for (const auto& band : bands()) {
+            const qreal top = rows_[size_t(band.first)].y;
+            if (top >= from - 0.5 && top + bandHeight(band) <= to + 0.5) {
+                if (first < 0)
+                    first = band.first;
+                last = band.second;
+            }
+        }
+        if (first >= 0)
+            paintRows(p, first, last, rows_[size_t(first)].y);
+    }
+
+    int rowCount() const { return int(rows_.size()); }
+    qreal rowTop(int row) const { return rows_[size_t(row)].y; }
+
 private:
     struct Cell {
         int column = 0;
         int span = 1;
+        int rows = 1;
         bool header = false;
         Qt::Alignment align = Qt::AlignLeft;
         Qt::Alignment valign = Qt::AlignTop;
         qreal padTop = 0;
         qreal minHeight = 0;
         qreal widthPercent = 0;
-        QString text;                         // a cell without markup
-        std::unique_ptr<QTextDocument> rich; // a cell with markup
+        qreal rule = 0; // a line along its top
+        QColor background;
+        QFont font;
+        QString text;                        // a cell of plain text
+        std::unique_ptr<QTextDocument> rich; // a cell of other markup
+        std::shared_ptr<Stack> nested;       // a cell that holds tables
         qreal natural = 0;                   // its width on one line
+        mutable qreal narrowest = -1;        // its longest word's, once asked
         qreal height = 0;                    // its content's height in its column
         bool wraps = false;
     };
@@ -217,42 +514,34 @@ private:
         QColor background;
         bool header = false;
         qreal height = 0;
-    };
-    struct Placed {
-        int row;
-        qreal y; // from the top of its page
+        qreal y = 0; // from the top of the table's margin
     };
 
     void parse(const QString& html)
     {
-        static const QRegularExpression tag(QStringLiteral(R"(<(/?)([A-Za-z][A-Za-z0-9]*)\b[^>]*>)"));
         bool inHead = false;
         Row* row = nullptr;
         Cell* cell = nullptr;
+        QString cellStyle;
         qsizetype contentStart = 0;
         auto closeCell = [&](qsizetype at) {
             if (cell)
-                setContent(*cell, QStringView(html).mid(contentStart, at - contentStart));
+                setContent(*cell, QStringView(html).mid(contentStart, at - contentStart), cellStyle);
             cell = nullptr;
         };
-        bool tableSeen = false;
-        for (auto it = tag.globalMatch(html); it.hasNext();) {
+        int depth = 0; // tables open inside a cell
+        for (auto it = tagPattern().globalMatch(html); it.hasNext();) {
             const auto m = it.next();
             const QString name = m.captured(2).toLower();
             const bool closing = !m.captured(1).isEmpty();
-            if (name == QLatin1String("table") && !closing && !tableSeen) {
-                tableSeen = true;
-                const auto a = attributes(m.capturedView());
-                border_ = devicePixels(a.value(QStringLiteral("border")).toDouble(), device_);
-                padding_ = devicePixels(a.value(QStringLiteral("cellpadding")).toDouble(), device_);
-                const QString style = a.value(QStringLiteral("style"));
-                marginTop_ = devicePixels(pixelsOf(styleProperty(style, QLatin1String("margin-top"))), device_);
-                // Cells of a table whose borders are not collapsed each have their own.
-                gap_ = styleProperty(style, QLatin1String("border-collapse")).compare(QLatin1String("collapse"), ci) == 0 ? border_ : 2 * border_;
-                const QString w = a.value(QStringLiteral("width"));
-                widthPercent_ = w.endsWith(QLatin1Char('%')) ? w.chopped(1).toDouble() : 0;
+            if (name == QLatin1String("table") && !closing && depth++ == 0) {
+                readTable(attributes(m.capturedView()));
                 continue;
             }
+            if (name == QLatin1String("table") && closing)
+                --depth;
+            if (depth > 1 || (depth == 1 && name == QLatin1String("table")))
+                continue; // inside a table of a cell: it is the cell's
             if (name == QLatin1String("thead"))
                 inHead = !closing;
             if (name == QLatin1String("td") || name == QLatin1String("th")) {
@@ -267,7 +556,9 @@ private:
                 row->cells.emplace_back();
                 cell = &row->cells.back();
                 cell->header = name == QLatin1String("th");
-                startCell(*cell, attributes(m.capturedView()));
+                const auto a = attributes(m.capturedView());
+                cellStyle = a.value(QStringLiteral("style"));
+                startCell(*cell, a);
                 contentStart = m.capturedEnd();
             } else if (name == QLatin1String("tr") || name == QLatin1String("table") || name == QLatin1String("thead")
                        || name == QLatin1String("tbody") || name == QLatin1String("tfoot")) {
@@ -286,19 +577,60 @@ private:
         closeCell(html.size());
         // Rows opened and left without a cell take no room.
         rows_.erase(std::remove_if(rows_.begin(), rows_.end(), [](const Row& r) { return r.cells.empty(); }), rows_.end());
+        // Columns as a browser counts them: a cell takes the first column no
+        // cell from a row above still spans.
+        std::vector<int> busy; // per column, the rows it is still taken for
         for (Row& r : rows_) {
             int column = 0;
             for (Cell& c : r.cells) {
+                while (column < int(busy.size()) && busy[size_t(column)] > 0)
+                    ++column;
                 c.column = column;
+                if (int(busy.size()) < column + c.span)
+                    busy.resize(size_t(column + c.span), 0);
+                for (int i = column; i < column + c.span; ++i)
+                    busy[size_t(i)] = c.rows;
                 column += c.span;
             }
-            columns_ = qMax(columns_, column);
+            columns_ = qMax(columns_, int(busy.size()));
+            for (int& b : busy)
+                b = qMax(0, b - 1);
+        }
+    }
+
+    void readTable(const QHash<QString, QString>& a)
+    {
+        border_ = devicePixels(a.value(QStringLiteral("border")).toDouble(), device_);
+        padding_ = devicePixels(a.value(QStringLiteral("cellpadding")).toDouble(), device_);
+        // QTextDocument's spacing when a table names none.
+        spacing_ = devicePixels(a.value(QStringLiteral("cellspacing"), QStringLiteral("2")).toDouble(), device_);
+        const QString style = a.value(QStringLiteral("style"));
+        marginTop_ = devicePixels(pixelsOf(styleProperty(style, QLatin1String("margin-top"))), device_);
+        collapse_ = styleProperty(style, QLatin1String("border-collapse")).compare(QLatin1String("collapse"), ci) == 0;
+        fontSize(font_, style);
+        const QString w = a.value(QStringLiteral("width"));
+        if (w.endsWith(QLatin1Char('%')))
+            widthPercent_ = w.chopped(1).toDouble();
+        else if (!w.isEmpty())
+            width_ = devicePixels(w.toDouble(), device_);
+        centred_ = a.value(QStringLiteral("align")).compare(QLatin1String("center"), ci) == 0;
+    }
+
+    // A font size a style gives, in points.
+    static void fontSize(QFont& font, const QString& style)
+    {
+        QString size = styleProperty(style, QLatin1String("font-size"));
+        if (size.endsWith(QLatin1String("pt"), ci)) {
+            size.chop(2);
+            if (const qreal points = size.toDouble(); points > 0)
+                font.setPointSizeF(points);
         }
     }
 
     void startCell(Cell& c, const QHash<QString, QString>& a)
     {
         c.span = qMax(1, a.value(QStringLiteral("colspan"), QStringLiteral("1")).toInt());
+        c.rows = qMax(1, a.value(QStringLiteral("rowspan"), QStringLiteral("1")).toInt());
         const QString align = a.value(QStringLiteral("align")).toLower();
         c.align = align == QLatin1String("right")    ? Qt::AlignRight
             : align == QLatin1String("center")       ? Qt::AlignHCenter
@@ -306,281 +638,531 @@ private:
                                                      : Qt::AlignLeft;
         const QString valign = a.value(QStringLiteral("valign")).toLower();
         c.valign = valign == QLatin1String("middle") ? Qt::AlignVCenter : valign == QLatin1String("bottom") ? Qt::AlignBottom : Qt::AlignTop;
-        c.padTop = devicePixels(pixelsOf(styleProperty(a.value(QStringLiteral("style")), QLatin1String("padding-top"))), device_);
+        const QString style = a.value(QStringLiteral("style"));
+        c.padTop = devicePixels(pixelsOf(styleProperty(style, QLatin1String("padding-top"))), device_);
+        const QString rule = styleProperty(style, QLatin1String("border-top"));
+        if (!rule.isEmpty())
+            c.rule = devicePixels(qMax<qreal>(1, pixelsOf(rule.section(QLatin1Char(' '), 0, 0))), device_);
+        if (const QString bg = styleProperty(style, QLatin1String("background-color")); !bg.isEmpty())
+            c.background = QColor(bg);
         c.minHeight = devicePixels(a.value(QStringLiteral("height")).toDouble(), device_);
         const QString width = a.value(QStringLiteral("width"));
         if (width.endsWith(QLatin1Char('%')))
             c.widthPercent = width.chopped(1).toDouble();
+        c.font = font_;
+        c.font.setBold(c.header);
+        fontSize(c.font, style);
     }
 
-    void setContent(Cell& c, QStringView raw)
+    void setContent(Cell& c, QStringView raw, const QString& style)
     {
-        const QFont& font = c.header ? bold_ : font_;
-        if (const auto text = plainText(raw)) {
-            c.text = *text;
-            c.natural = QFontMetricsF(font, &device_).horizontalAdvance(c.text);
+        const bool preWrap = styleProperty(style, QLatin1String("white-space")).compare(QLatin1String("pre-wrap"), ci) == 0;
+        // A cell in bold or italics throughout is plain text in that face.
+        static const QRegularExpression face(QStringLiteral(R"(^\s*<([bi])>([^<]*)</\1>\s*$)"), QRegularExpression::CaseInsensitiveOption);
+        QStringView text = raw;
+        const auto whole = face.match(raw);
+        if (whole.hasMatch()) {
+            text = whole.capturedView(2);
+            if (whole.capturedView(1).compare(QLatin1String("b"), ci) == 0)
+                c.font.setBold(true);
+            else
+                c.font.setItalic(true);
+        }
+        if (const auto plain = plainText(text, preWrap)) {
+            // Lines kept as typed break as a text layout breaks them.
+            c.text = QString(*plain).replace(QLatin1Char('\n'), QChar::LineSeparator);
+            const QFontMetricsF fm(c.font, &device_);
+            for (const QString& line : c.text.split(QChar::LineSeparator))
+                c.natural = qMax(c.natural, fm.horizontalAdvance(line));
             return;
         }
-        c.rich = std::make_unique<QTextDocument>();
-        c.rich->documentLayout()->setPaintDevice(&device_);
-        c.rich->setDefaultFont(font);
-        c.rich->setDocumentMargin(0);
-        c.rich->setDefaultTextOption(QTextOption(c.align));
-        c.rich->setHtml(raw.toString());
+        if (raw.contains(QLatin1String("<table"), ci)) {
+            c.nested = std::make_shared<Stack>(raw, device_, c.font, c.align);
+            c.natural = c.nested->natural();
+            return;
+        }
+        const QString html = preWrap ? QStringLiteral("<div style=\"white-space: pre-wrap\">%1</div>").arg(raw) : raw.toString();
+        c.rich = textDocument(html, device_, c.font, c.align);
         c.natural = c.rich->idealWidth();
     }
 
     // The narrowest a cell can be: its longest word.
-    qreal narrowest(Cell& c) const
+    qreal narrowest(const Cell& c) const
     {
-        if (c.rich) {
-            c.rich->setTextWidth(1);
-            const qreal w = c.rich->idealWidth();
-            c.rich->setTextWidth(-1);
-            return w;
+        if (c.narrowest >= 0)
+            return c.narrowest;
+        if (c.rich)
+            c.narrowest = narrowestOf(*c.rich);
+        else if (c.nested)
+            c.narrowest = c.nested->narrowest();
+        else {
+            static const QRegularExpression blank(QStringLiteral("\\s"));
+            const QFontMetricsF fm(c.font, &device_);
+            c.narrowest = 0;
+            for (const QString& word : c.text.split(blank, Qt::SkipEmptyParts))
+                c.narrowest = qMax(c.narrowest, fm.horizontalAdvance(word));
         }
-        const QFontMetricsF fm(c.header ? bold_ : font_, &device_);
-        qreal widest = 0;
-        for (const QString& word : c.text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            widest = qMax(widest, fm.horizontalAdvance(word));
-        return widest;
+        return c.narrowest;
     }
 
-    // Columns as a browser sizes them: a width in percent is kept; the others
-    // share what is left by what their widest cells need, and narrow down to
-    // their longest words only when the widest do not fit.
-    void sizeColumns(qreal pageWidth)
+    // The lines of a cell's content, from its top.
+    void contentSpans(const Cell& c, Spans& out) const
+    {
+        if (c.rich)
+            lineSpans(*c.rich, 0, out);
+        else if (c.nested)
+            c.nested->spans(0, out);
+        else if (!c.text.isEmpty()) {
+            const int lines = qMax(1, qRound(c.height / QFontMetricsF(c.font, &device_).height()));
+            for (int k = 0; k < lines; ++k)
+                out.push_back({k * c.height / lines, (k + 1) * c.height / lines});
+        }
+    }
+
+    // Room a cell takes beside its content: its padding, and its own border
+    // when the borders are not collapsed.
+    qreal cellFrame() const { return 2 * padding_ + (collapse_ ? 0 : 2 * border_); }
+
+    template<typename Width>
+    qreal contentWidth(Width width) const
     {
         const int n = qMax(1, columns_);
-        std::vector<qreal> widest(size_t(n), 0), fixed(size_t(n), 0);
-        std::vector<Cell*> single;
+        std::vector<qreal> widest(size_t(n), 0);
+        for (const Row& r : rows_)
+            for (const Cell& c : r.cells)
+                if (c.span == 1)
+                    widest[size_t(c.column)] = qMax(widest[size_t(c.column)], width(c) + cellFrame());
+        qreal sum = 2 * edge() + (n - 1) * step();
+        for (qreal w : widest)
+            sum += w;
+        return sum;
+    }
+
+    // Columns as QTextDocument sizes them: each at least as wide as its
+    // longest word; a width in percent kept where that is wider; the room
+    // left shared out evenly among the others, none wider than its widest
+    // cell asks, and what is still left spread over them all.
+    void sizeColumns(qreal available)
+    {
+        const int n = qMax(1, columns_);
+        std::vector<qreal> widest(size_t(n), 0), narrow(size_t(n), 0), fixed(size_t(n), 0);
         for (Row& r : rows_)
             for (Cell& c : r.cells)
                 if (c.span == 1) {
-                    widest[size_t(c.column)] = qMax(widest[size_t(c.column)], c.natural + 2 * padding_);
+                    widest[size_t(c.column)] = qMax(widest[size_t(c.column)], c.natural + cellFrame());
+                    narrow[size_t(c.column)] = qMax(narrow[size_t(c.column)], narrowest(c) + cellFrame());
                     if (c.widthPercent > 0 && fixed[size_t(c.column)] == 0)
                         fixed[size_t(c.column)] = c.widthPercent;
-                    single.push_back(&c);
                 }
+        const qreal frame = 2 * edge() + (n - 1) * step();
         qreal sumWidest = 0;
-        for (qreal w : widest)
-            sumWidest += w;
-        const qreal tableWidth = widthPercent_ > 0 ? pageWidth * qMin(widthPercent_, 100.0) / 100 : qMin(pageWidth, sumWidest + border_ * (n + 1));
-        const qreal inner = tableWidth - border_ * (n + 1);
+        for (int i = 0; i < n; ++i)
+            sumWidest += fixed[size_t(i)] > 0 ? available * fixed[size_t(i)] / 100 : widest[size_t(i)];
+        tableWidth_ = widthPercent_ > 0 ? available * qMin(widthPercent_, 100.0) / 100
+            : width_ > 0                ? qMin(available, width_)
+                                        : qMin(available, sumWidest + frame);
         std::vector<qreal> width(size_t(n), 0);
-        qreal left = inner, autoWidest = 0;
+        qreal left = tableWidth_ - frame;
+        std::vector<int> variable;
         for (int i = 0; i < n; ++i) {
-            if (fixed[size_t(i)] > 0) {
-                width[size_t(i)] = tableWidth * fixed[size_t(i)] / 100 - border_;
-                left -= width[size_t(i)];
-            } else
-                autoWidest += widest[size_t(i)];
+            width[size_t(i)] = fixed[size_t(i)] > 0 ? qMax(narrow[size_t(i)], tableWidth_ * fixed[size_t(i)] / 100 - step()) : narrow[size_t(i)];
+            left -= width[size_t(i)];
+            if (fixed[size_t(i)] == 0)
+                variable.push_back(i);
         }
-        left = qMax<qreal>(left, 0);
-        if (autoWidest <= left) {
-            int autos = 0;
-            for (int i = 0; i < n; ++i)
-                autos += fixed[size_t(i)] > 0 ? 0 : 1;
-            for (int i = 0; i < n; ++i)
-                if (fixed[size_t(i)] == 0)
-                    width[size_t(i)] = autoWidest > 0 ? widest[size_t(i)] + (left - autoWidest) * widest[size_t(i)] / autoWidest : left / autos;
-        } else {
-            std::vector<qreal> narrow(size_t(n), 0);
-            for (Cell* c : single)
-                narrow[size_t(c->column)] = qMax(narrow[size_t(c->column)], narrowest(*c) + 2 * padding_);
-            qreal sumNarrow = 0, slack = 0;
-            for (int i = 0; i < n; ++i)
-                if (fixed[size_t(i)] == 0) {
-                    sumNarrow += narrow[size_t(i)];
-                    slack += widest[size_t(i)] - narrow[size_t(i)];
+        for (qreal last = -1; left > 0.01 && left != last;) {
+            last = left;
+            for (size_t k = 0; k < variable.size(); ++k) {
+                const size_t i = size_t(variable[k]);
+                const qreal add = qMin(widest[i] - width[i], left / qreal(variable.size() - k));
+                if (add > 0) {
+                    width[i] += add;
+                    left -= add;
                 }
-            for (int i = 0; i < n; ++i) {
-                if (fixed[size_t(i)] > 0)
-                    continue;
-                if (sumNarrow <= left)
-                    width[size_t(i)] = narrow[size_t(i)] + (slack > 0 ? (left - sumNarrow) * (widest[size_t(i)] - narrow[size_t(i)]) / slack : 0);
-                else
-                    width[size_t(i)] = sumNarrow > 0 ? narrow[size_t(i)] * left / sumNarrow : 0;
             }
         }
-        x_.assign(size_t(n) + 1, border_);
+        if (left > 0.01 && !variable.empty() && (widthPercent_ > 0 || width_ > 0))
+            for (int i : variable)
+                width[size_t(i)] += left / qreal(variable.size());
+        // Longest words wider than the table: every column gives up its share,
+        // and words break inside.
+        if (left < 0) {
+            const qreal inner = tableWidth_ - frame;
+            for (qreal& w : width)
+                w *= inner / (inner - left);
+        }
+        x_.assign(size_t(n) + 1, (centred_ ? (available - tableWidth_) / 2 : 0) + edge());
         for (int i = 0; i < n; ++i)
-            x_[size_t(i) + 1] = x_[size_t(i)] + width[size_t(i)] + border_;
+            x_[size_t(i) + 1] = x_[size_t(i)] + width[size_t(i)] + step();
     }
 
     qreal left(const Cell& c) const { return x_[size_t(qMin(c.column, columns_))]; }
-    qreal right(const Cell& c) const { return x_[size_t(qMin(c.column + c.span, columns_))] - border_; }
+    qreal right(const Cell& c) const { return x_[size_t(qMin(c.column + c.span, columns_))] - step(); }
+
+    // The box of a cell of row `row`, its table's top `origin` above the painter's origin.
+    QRectF cellBox(const Cell& c, int row, qreal origin) const
+    {
+        const int end = qMin(int(rows_.size()) - 1, row + c.rows - 1);
+        const qreal top = rows_[size_t(row)].y;
+        return QRectF(left(c), top - origin, right(c) - left(c), rows_[size_t(end)].y + rows_[size_t(end)].height - top);
+    }
+
+    // How far down its box a cell's content stands, by its vertical alignment.
+    qreal offset(const Cell& c, const QRectF& box) const
+    {
+        const qreal spare = box.height() - cellFrame() - c.padTop - c.height;
+        return c.valign == Qt::AlignVCenter ? spare / 2 : c.valign == Qt::AlignBottom ? spare : 0;
+    }
 
     void measure(Row& r)
     {
         qreal content = 0;
         for (Cell& c : r.cells) {
-            const qreal w = qMax<qreal>(1, right(c) - left(c) - 2 * padding_);
+            const qreal w = qMax<qreal>(1, right(c) - left(c) - cellFrame());
             if (c.rich) {
                 c.rich->setTextWidth(w);
                 c.height = c.rich->size().height();
-            } else {
-                const QFontMetricsF fm(c.header ? bold_ : font_, &device_);
-                c.wraps = c.natural > w;
-                c.height = c.wraps ? fm.boundingRect(QRectF(0, 0, w, 1e9), Qt::TextWordWrap | c.align, c.text).height() : fm.height();
+            } else if (c.nested)
+                c.height = c.nested->layout(w);
+            else {
+                const QFontMetricsF fm(c.font, &device_);
+                c.wraps = c.natural > w || c.text.contains(QChar::LineSeparator);
+                c.height = c.wraps ? wrappedHeight(c, w) : fm.height();
             }
-            content = qMax(content, qMax(c.height + c.padTop, c.minHeight - 2 * padding_));
+            if (c.rows == 1)
+                content = qMax(content, qMax(c.height + c.padTop, c.minHeight - cellFrame()));
         }
-        r.height = content + 2 * padding_;
+        r.height = content + cellFrame();
     }
 
-    void place(qreal top, qreal pageHeight)
+    // A cell spanning rows that need less than it does gives the rest to its last row.
+    void spreadRowSpans()
     {
-        qreal y = top + marginTop_;
-        int page = int(std::floor(y / pageHeight));
-        qreal at = y - page * pageHeight;
-        firstPage = page;
-        qreal headHeight = 0;
-        std::vector<int> head, body;
-        for (int i = 0; i < int(rows_.size()); ++i) {
-            if (rows_[size_t(i)].header) {
-                head.push_back(i);
-                headHeight += rows_[size_t(i)].height + gap_;
-            } else
-                body.push_back(i);
-        }
-        pages_.emplace_back();
-        bool started = false; // the header stands on this page
-        auto startPage = [&](qreal need) {
-            if (at > 0 && at + border_ + headHeight + need > pageHeight) {
-                ++page;
-                at = 0;
-                pages_.emplace_back();
+        for (int i = 0; i < int(rows_.size()); ++i)
+            for (const Cell& c : rows_[size_t(i)].cells) {
+                if (c.rows == 1)
+                    continue;
+                const int last = qMin(int(rows_.size()) - 1, i + c.rows - 1);
+                qreal spanned = (last - i) * step();
+                for (int j = i; j <= last; ++j)
+                    spanned += rows_[size_t(j)].height;
+                const qreal need = qMax(c.height + c.padTop, c.minHeight - cellFrame()) + cellFrame();
+                if (need > spanned)
+                    rows_[size_t(last)].height += need - spanned;
             }
-            at += border_;
-            for (int h : head) {
-                pages_.back().push_back({h, at});
-                at += rows_[size_t(h)].height + gap_;
-            }
-            started = true;
-        };
-        for (int b : body) {
-            const qreal need = rows_[size_t(b)].height + gap_;
-            if (started && at + need > pageHeight) {
-                ++page;
-                at = 0;
-                pages_.emplace_back();
-                started = false;
-            }
-            if (!started)
-                startPage(need);
-            pages_.back().push_back({b, at});
-            at += need;
-        }
-        if (!started)
-            startPage(0);
-        lastPage = page;
-        end = page * pageHeight + at;
     }
 
-    void paintCell(QPainter& p, const Cell& c, const QRectF& box) const
+    // Text breaks between words, and inside a word too long for its column, as QTextDocument breaks it.
+    static QTextOption wrapping(const Cell& c)
     {
-        const QRectF area = box.adjusted(padding_, padding_ + c.padTop, -padding_, -padding_);
-        const qreal spare = area.height() - c.height;
-        const qreal down = c.valign == Qt::AlignVCenter ? spare / 2 : c.valign == Qt::AlignBottom ? spare : 0;
-        if (c.rich) {
+        QTextOption option(c.align);
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        return option;
+    }
+
+    qreal wrappedHeight(const Cell& c, qreal width) const
+    {
+        QTextLayout layout(c.text, c.font, &device_);
+        layout.setTextOption(wrapping(c));
+        layout.beginLayout();
+        qreal height = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            height += line.height();
+        }
+        layout.endLayout();
+        return height;
+    }
+
+    // Paints a cell in its box; its rule only at its `start`.
+    void paintCell(QPainter& p, const Cell& c, const QRectF& box, qreal from = 0, qreal to = 1e12) const
+    {
+        const bool start = from <= 0;
+        if (c.rule > 0 && start) {
             p.save();
-            p.translate(area.left(), area.top() + down);
-            c.rich->drawContents(&p);
+            p.setPen(QPen(Qt::black, c.rule));
+            p.drawLine(box.topLeft() + QPointF(0, c.rule / 2), box.topRight() + QPointF(0, c.rule / 2));
+            p.restore();
+        }
+        const qreal inset = cellFrame() / 2;
+        const QRectF area = box.adjusted(inset, inset + (start ? c.padTop : 0), -inset, -inset);
+        const QPointF origin(area.left(), area.top() + (start && to >= c.height ? offset(c, box) : 0) - from);
+        if (c.rich || c.nested) {
+            p.save();
+            p.translate(origin);
+            if (c.rich)
+                c.rich->drawContents(&p, start && to >= c.height ? QRectF() : QRectF(0, from, area.width(), to - from));
+            else
+                c.nested->paint(p, from, to);
             p.restore();
             return;
         }
         if (c.text.isEmpty())
             return;
-        const QFont& font = c.header ? bold_ : font_;
-        p.setFont(font);
+        p.setFont(c.font);
         p.setPen(Qt::black);
         if (c.wraps) {
-            p.drawText(area.adjusted(0, down, 0, 0), int(Qt::TextWordWrap | c.align | Qt::AlignTop), c.text);
+            QTextLayout layout(c.text, c.font, &device_);
+            layout.setTextOption(wrapping(c));
+            layout.beginLayout();
+            qreal y = 0;
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(area.width());
+                line.setPosition(QPointF(0, y));
+                y += line.height();
+            }
+            layout.endLayout();
+            for (int i = 0; i < layout.lineCount(); ++i) {
+                const QTextLine line = layout.lineAt(i);
+                if (line.y() >= from - 0.5 && line.y() + line.height() <= to + 0.5)
+                    line.draw(&p, origin);
+            }
             return;
         }
+        if (!start)
+            return;
         const qreal x = c.align & Qt::AlignRight ? area.right() - c.natural
             : c.align & Qt::AlignHCenter         ? area.left() + (area.width() - c.natural) / 2
                                                  : area.left();
-        p.drawText(QPointF(x, area.top() + down + QFontMetricsF(font, &device_).ascent()), c.text);
+        p.drawText(QPointF(x, origin.y() + QFontMetricsF(c.font, &device_).ascent()), c.text);
     }
 
     QPaintDevice& device_;
     QFont font_;
-    QFont bold_;
     qreal border_ = 0;
-    qreal gap_ = 0; // between two rows
+    qreal spacing_ = 0;
     qreal padding_ = 0;
     qreal marginTop_ = 0;
     qreal widthPercent_ = 0;
+    qreal width_ = 0;
+    bool collapse_ = false;
+    bool centred_ = false;
     int columns_ = 0;
+    qreal tableWidth_ = 0;
     std::vector<Row> rows_;
     std::vector<qreal> x_;
-    std::vector<std::vector<Placed>> pages_;
 };
 
-struct Piece {
-    bool list = false;
-    QString html;
-};
-
-// The body cut into running text and the lists between it. Only a table
-// that stands at the top of the body and holds no other table is a list.
-std::vector<Piece> cut(const QString& html)
+Stack::Stack(QStringView html, QPaintDevice& device, const QFont& font, Qt::Alignment align)
 {
-    static const QRegularExpression tag(QStringLiteral(R"(<(/?)([A-Za-z][A-Za-z0-9]*)\b[^>]*>)"));
-    static const QStringList containers = {"div", "blockquote", "center", "ul", "ol", "dl", "li", "table"};
-    std::vector<Piece> pieces;
-    int depth = 0;
-    qsizetype textStart = 0;
-    for (auto it = tag.globalMatch(html); it.hasNext();) {
-        const auto m = it.next();
-        const QString name = m.captured(2).toLower();
-        const bool closing = !m.captured(1).isEmpty();
-        if (!containers.contains(name))
+    for (const Piece& piece : cut(html)) {
+        if (piece.table)
+            items_.push_back({nullptr, std::make_shared<Table>(piece.html, device, font)});
+        else if (!piece.html.trimmed().isEmpty())
+            items_.push_back({textDocument(piece.html, device, font, align), nullptr});
+    }
+}
+
+qreal Stack::natural() const
+{
+    qreal widest = 0;
+    for (const Item& item : items_)
+        widest = qMax(widest, item.table ? item.table->natural() : item.text->idealWidth());
+    return widest;
+}
+
+qreal Stack::narrowest() const
+{
+    qreal widest = 0;
+    for (const Item& item : items_)
+        widest = qMax(widest, item.table ? item.table->narrowest() : narrowestOf(*item.text));
+    return widest;
+}
+
+qreal Stack::layout(qreal width)
+{
+    qreal y = 0;
+    for (Item& item : items_) {
+        item.y = y;
+        if (item.table)
+            item.height = item.table->layout(width);
+        else {
+            item.text->setTextWidth(width);
+            item.height = item.text->size().height();
+        }
+        y += item.height;
+    }
+    return y;
+}
+
+void Stack::spans(qreal top, Spans& out) const
+{
+    for (const Item& item : items_) {
+        if (item.table)
+            item.table->spans(top + item.y, out);
+        else
+            lineSpans(*item.text, top + item.y, out);
+    }
+}
+
+void Stack::paint(QPainter& p, qreal from, qreal to) const
+{
+    for (const Item& item : items_) {
+        if (item.y + item.height <= from + 0.5 || item.y >= to - 0.5)
             continue;
-        if (name == QLatin1String("table") && !closing && depth == 0) {
-            const qsizetype close = html.indexOf(QLatin1String("</table>"), m.capturedEnd(), ci);
-            const qsizetype nested = html.indexOf(QLatin1String("<table"), m.capturedEnd(), ci);
-            if (close >= 0 && (nested < 0 || nested > close)) {
-                const qsizetype end = close + 8;
-                const QStringView table = QStringView(html).mid(m.capturedStart(), end - m.capturedStart());
-                if (table.contains(QLatin1String("<thead"), ci)) {
-                    pieces.push_back({false, html.mid(textStart, m.capturedStart() - textStart)});
-                    pieces.push_back({true, table.toString()});
-                    textStart = end;
+        p.save();
+        p.translate(0, item.y);
+        if (item.table)
+            item.table->paint(p, from - item.y, to - item.y);
+        else if (item.y >= from - 0.5 && item.y + item.height <= to + 0.5)
+            item.text->drawContents(&p);
+        else
+            item.text->drawContents(&p, QRectF(0, from - item.y, item.text->textWidth(), to - from));
+        p.restore();
+    }
+}
+
+// A table of the body, placed on the pages band by band: a band that does
+// not fit below what stands before it starts the next page, under the
+// table's header rows again. A row too tall for that, a block rather than a
+// line, runs on over the pages, each cell breaking between its own lines.
+class PagedTable : public Part {
+public:
+    // Null when a band of rows bound together, or its header rows, leave no
+    // room on a page: such a table is left to running text.
+    static std::unique_ptr<PagedTable> place(const QString& html, QPaintDevice& device, QSizeF page, const QFont& font, qreal top)
+    {
+        auto placed = std::unique_ptr<PagedTable>(new PagedTable(html, device, font));
+        placed->table_.layout(page.width());
+        if (!placed->placeOn(page.height(), top))
+            return nullptr;
+        return placed;
+    }
+
+    void paint(QPainter& p, int page) const override
+    {
+        if (page < firstPage || page > lastPage)
+            return;
+        for (const Placed& placed : pages_[size_t(page - firstPage)]) {
+            if (placed.windows.empty())
+                table_.paintRows(p, placed.first, placed.last, placed.y);
+            else
+                table_.paintWindows(p, placed.first, placed.windows, placed.y);
+        }
+    }
+
+private:
+    PagedTable(const QString& html, QPaintDevice& device, const QFont& font) : table_(html, device, font) {}
+
+    struct Placed {
+        int first;
+        int last;
+        qreal y;                // where it starts, from the top of its page
+        Table::Windows windows; // what it shows of a row that runs over pages
+    };
+
+    bool placeOn(qreal pageHeight, qreal top)
+    {
+        const qreal edge = table_.edge(), step = table_.step();
+        std::vector<std::pair<int, int>> head, body;
+        qreal headHeight = 0;
+        for (const auto& band : table_.bands()) {
+            if (table_.isHeader(band.first)) {
+                head.push_back(band);
+                headHeight += table_.bandHeight(band) + step;
+            } else
+                body.push_back(band);
+        }
+        const qreal room = pageHeight - 2 * edge - headHeight; // for rows, on a page of their own
+        if (room < pageHeight / 4)
+            return false;
+        for (const auto& band : body)
+            if (band.first != band.second && table_.bandHeight(band) > room)
+                return false;
+        qreal y = top + table_.marginTop();
+        int page = int(std::floor(y / pageHeight));
+        qreal at = y - page * pageHeight;
+        firstPage = page;
+        pages_.emplace_back();
+        bool started = false; // the header stands on this page
+        auto newPage = [&] {
+            ++page;
+            at = 0;
+            pages_.emplace_back();
+            started = false;
+        };
+        // Whether a band fits below what the page holds, under the header where it starts the table here.
+        auto fitsHere = [&](qreal height) { return at + (started ? 0 : edge + headHeight) + height + edge <= pageHeight; };
+        // The header rows, when the page does not show them yet; false when
+        // `need` does not fit below them and the page holds something else.
+        auto startFor = [&](qreal need) {
+            if (started)
+                return true;
+            if (at > 0 && !fitsHere(need))
+                return false;
+            at += edge;
+            for (const auto& h : head) {
+                pages_.back().push_back({h.first, h.second, at, {}});
+                at += table_.bandHeight(h) + step;
+            }
+            started = true;
+            return true;
+        };
+        for (const auto& b : body) {
+            const qreal height = table_.bandHeight(b);
+            if (b.first != b.second || height <= room / 4 || fitsHere(height) || (at == 0 && height <= room)) {
+                if (!startFor(height) || !fitsHere(height)) {
+                    newPage();
+                    startFor(height);
                 }
-                while (it.hasNext() && it.peekNext().capturedStart() < end)
-                    it.next();
+                pages_.back().push_back({b.first, b.second, at, {}});
+                at += height + step;
                 continue;
             }
+            // A block that does not fit, shown on as many pages as it needs.
+            Table::Windows windows;
+            while (windows.empty() || !table_.finished(b.first, windows)) {
+                if (!startFor(pageHeight / 16)) {
+                    newPage();
+                    continue;
+                }
+                const bool fresh = at <= edge + headHeight + 0.5;
+                const auto next = table_.cutRow(b.first, windows, pageHeight - at - edge, fresh);
+                if (!next) {
+                    newPage();
+                    continue;
+                }
+                windows = *next;
+                pages_.back().push_back({b.first, b.first, at, windows});
+                at += table_.windowsHeight(b.first, windows) + step;
+                if (!table_.finished(b.first, windows))
+                    newPage();
+            }
         }
-        depth = qMax(0, depth + (closing ? -1 : 1));
+        startFor(0);
+        lastPage = page;
+        end = page * pageHeight + at + edge - (body.empty() && head.empty() ? 0 : step);
+        return true;
     }
-    pieces.push_back({false, html.mid(textStart)});
-    return pieces;
-}
+
+    Table table_;
+    std::vector<std::vector<Placed>> pages_;
+};
 
 } // namespace
 
 PageLayout::PageLayout(const QString& html, QPaintDevice& device, QSizeF page, const QFont& font)
 {
-    const std::vector<Piece> pieces = cut(html);
+    std::vector<Piece> pieces = cut(html);
     qreal y = 0;
-    for (const Piece& piece : pieces) {
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        const Piece& piece = pieces[i];
         const int at = int(std::floor(y / page.height()));
-        // Text that is only the blanks between two lists takes no room.
-        if (!piece.list && pieces.size() > 1 && piece.html.trimmed().isEmpty())
+        // Text that is only the blanks between two tables takes no room.
+        if (!piece.table && pieces.size() > 1 && piece.html.trimmed().isEmpty())
             continue;
-        if (piece.list)
-            parts_.push_back(std::make_unique<List>(piece.html, device, page.width(), page.height(), font, y));
-        else {
+        std::unique_ptr<Part> part;
+        if (piece.table)
+            part = PagedTable::place(piece.html, device, page, font, y);
+        if (!part) {
+            // Running text, and a table whose header leaves no room on a page.
             auto flow = std::make_unique<Flow>(piece.html, device, page, font, at, y - at * page.height());
             flow->headings(headings_);
-            parts_.push_back(std::move(flow));
+            part = std::move(flow);
         }
-        y = qMax(y, parts_.back()->end);
-        pageCount_ = qMax(pageCount_, parts_.back()->lastPage + 1);
+        y = qMax(y, part->end);
+        pageCount_ = qMax(pageCount_, part->lastPage + 1);
+        parts_.push_back(std::move(part));
     }
 }
 

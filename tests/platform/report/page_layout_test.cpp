@@ -182,4 +182,140 @@ TEST(PageLayout, ALongCellWrapsInsideItsColumn)
     }
 }
 
+// A paper's findings side by side: a table of two cells, each holding
+// tables. Every text stands once, inside its own column.
+TEST(PageLayout, TablesInsideACellStandInTheirOwnColumn)
+{
+    Paper paper;
+    auto findings = [](const QString& name, int rows) {
+        QString t = QStringLiteral("<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"1\" style=\"border-collapse: collapse\">"
+                                   "<tr><th align=\"left\">%1</th><th>VALUE</th></tr>")
+                        .arg(name);
+        for (int i = 0; i < rows; ++i)
+            t += QStringLiteral("<tr><td>%1 %2</td><td align=\"center\"><b>%3 mm</b></td></tr>").arg(name).arg(i).arg(i + 10);
+        return t + QStringLiteral("</table>");
+    };
+    const PageLayout layout(QStringLiteral("<p>QUANTITATIVE</p><table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\"><tr>"
+                                           "<td width=\"49%\" valign=\"top\">%1<div style=\"height: 6px\"></div>%2</td><td width=\"2%\"></td>"
+                                           "<td valign=\"top\">%3</td></tr></table><p>INTERPRETATION</p>")
+                                .arg(findings(QStringLiteral("LEFTA"), 5), findings(QStringLiteral("LEFTB"), 3), findings(QStringLiteral("RIGHT"), 6)),
+                            paper, kPage, QFont(QStringLiteral("Sans Serif"), 10));
+    ASSERT_EQ(layout.pageCount(), 1);
+    const auto texts = paintAll(paper, layout);
+    QStringList seen;
+    qreal tableTop = 1e9, tableBottom = 0, interpretation = 0, leftB = 0, leftA = 0;
+    for (const Text& t : texts) {
+        seen << t.text;
+        if (t.text.startsWith(QLatin1String("LEFT"))) {
+            EXPECT_LT(t.at.x(), kPage.width() * 0.49) << t.text.toStdString();
+        }
+        if (t.text.startsWith(QLatin1String("RIGHT"))) {
+            EXPECT_GT(t.at.x(), kPage.width() * 0.51) << t.text.toStdString();
+        }
+        if (t.text.startsWith(QLatin1String("LEFT")) || t.text.startsWith(QLatin1String("RIGHT"))) {
+            tableTop = qMin(tableTop, t.at.y());
+            tableBottom = qMax(tableBottom, t.at.y());
+        }
+        if (t.text == QLatin1String("LEFTA 4"))
+            leftA = t.at.y();
+        if (t.text == QLatin1String("LEFTB"))
+            leftB = t.at.y();
+        if (t.text == QLatin1String("INTERPRETATION"))
+            interpretation = t.at.y();
+    }
+    for (const QString& name : {QStringLiteral("LEFTA 4"), QStringLiteral("LEFTB 2"), QStringLiteral("RIGHT 5"), QStringLiteral("14 mm")})
+        EXPECT_EQ(seen.count(name), name == QLatin1String("14 mm") ? 2 : 1) << name.toStdString();
+    EXPECT_GT(leftB, leftA) << "the second table of a cell stands under the first";
+    EXPECT_GT(interpretation, tableBottom) << "the text after the table starts below it";
+}
+
+// A block of findings longer than a page runs on to the next pages, each of
+// its columns breaking between its own rows: every row once, in order, none
+// below the page's bottom.
+TEST(PageLayout, ABlockTallerThanAPageRunsOnBetweenTheRowsOfEachColumn)
+{
+    Paper paper;
+    auto rows = [](const QString& name, int count) {
+        QString t = QStringLiteral("<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"2\" style=\"border-collapse: collapse\">");
+        for (int i = 0; i < count; ++i)
+            t += QStringLiteral("<tr><td>%1%2</td><td>Within normal limits</td></tr>").arg(name).arg(i, 3, 10, QLatin1Char('0'));
+        return t + QStringLiteral("</table>");
+    };
+    const PageLayout layout(QStringLiteral("<h1>Report</h1><table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\"><tr><td width=\"50%\" valign=\"top\">%1</td>"
+                                           "<td valign=\"top\">%2</td></tr></table><p>After the block</p>")
+                                .arg(rows(QStringLiteral("L"), 150), rows(QStringLiteral("R"), 90)),
+                            paper, kPage, QFont(QStringLiteral("Sans Serif"), 10));
+    ASSERT_GE(layout.pageCount(), 2);
+    const auto texts = paintAll(paper, layout);
+    const qreal lineHeight = QFontMetricsF(QFont(QStringLiteral("Sans Serif"), 10), &paper).height();
+    std::map<QChar, std::vector<std::pair<int, qreal>>> column;
+    const Text* after = nullptr;
+    for (const Text& t : texts) {
+        EXPECT_LT(t.at.y(), kPage.height()) << t.text.toStdString();
+        if (t.text.size() == 4 && (t.text[0] == QLatin1Char('L') || t.text[0] == QLatin1Char('R')))
+            column[t.text[0]].push_back({t.page, t.at.y()});
+        else if (t.text.contains(QLatin1String("After the block")))
+            after = &t;
+    }
+    ASSERT_EQ(column[QLatin1Char('L')].size(), 150u);
+    ASSERT_EQ(column[QLatin1Char('R')].size(), 90u);
+    for (const auto& [name, placed] : column)
+        for (size_t i = 1; i < placed.size(); ++i) {
+            EXPECT_TRUE(placed[i].first > placed[i - 1].first || placed[i].second >= placed[i - 1].second + lineHeight) << "row " << i;
+            EXPECT_LE(placed[i].first, placed[i - 1].first + 1) << "no page skipped";
+        }
+    EXPECT_GT(column[QLatin1Char('L')].back().first, 0) << "the longer column goes on over the pages";
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->page, layout.pageCount() - 1);
+    EXPECT_GT(after->at.y(), column[QLatin1Char('L')].back().second);
+}
+
+// Header cells spanning rows and columns: every cell below stands in the
+// column the header gives it.
+TEST(PageLayout, CellsSpanningRowsAndColumnsKeepTheColumnsUnderThem)
+{
+    Paper paper;
+    const PageLayout layout(QStringLiteral("<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"1\" style=\"border-collapse: collapse\">"
+                                           "<tr><th rowspan=\"2\" align=\"left\">VALVE</th><th rowspan=\"2\">Vmax<br>m/sec</th><th colspan=\"2\">REGURGITATION</th></tr>"
+                                           "<tr><th align=\"left\">VTIHEAD</th><th align=\"left\">VCHEAD</th></tr>"
+                                           "<tr><td>TRICUSPID</td><td>1.5</td><td>VTIVALUE</td><td>VCVALUE</td></tr></table>"),
+                            paper, kPage, QFont(QStringLiteral("Sans Serif"), 10));
+    std::map<QString, QPointF> at;
+    for (const Text& t : paintAll(paper, layout))
+        at[t.text] = t.at;
+    for (const char* name : {"VALVE", "TRICUSPID", "VTIHEAD", "VTIVALUE", "VCHEAD", "VCVALUE", "REGURGITATION"})
+        ASSERT_TRUE(at.count(QLatin1String(name))) << name;
+    EXPECT_NEAR(at["VTIHEAD"].x(), at["VTIVALUE"].x(), 1);
+    EXPECT_NEAR(at["VCHEAD"].x(), at["VCVALUE"].x(), 1);
+    EXPECT_NEAR(at["VALVE"].x(), at["TRICUSPID"].x(), 1);
+    EXPECT_LT(at["VALVE"].y(), at["VTIHEAD"].y());
+    EXPECT_GT(at["TRICUSPID"].y(), at["VTIHEAD"].y());
+}
+
+// Columns whose longest words are wider than the page together: the table
+// stays on the page and its words break inside, as typed lines stay lines.
+TEST(PageLayout, ATableWhoseWordsDoNotFitStaysOnThePage)
+{
+    Paper paper;
+    QString cells;
+    for (int i = 0; i < 16; ++i)
+        cells += QStringLiteral("<td>Incompressible%1</td>").arg(i);
+    const PageLayout layout(QStringLiteral("<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"2\" style=\"border-collapse: collapse\">"
+                                           "<tr>%1</tr><tr><td colspan=\"16\" style=\"white-space: pre-wrap\">FIRST LINE\nSECOND LINE</td></tr></table>")
+                                .arg(cells),
+                            paper, kPage, QFont(QStringLiteral("Sans Serif"), 14));
+    QString drawn;
+    qreal first = 0, second = 0;
+    for (const Text& t : paintAll(paper, layout)) {
+        EXPECT_LT(t.at.x(), kPage.width()) << t.text.toStdString();
+        drawn += t.text;
+        if (t.text.startsWith(QLatin1String("FIRST")))
+            first = t.at.y();
+        if (t.text.startsWith(QLatin1String("SECOND")))
+            second = t.at.y();
+    }
+    EXPECT_TRUE(drawn.remove(QChar::LineSeparator).contains(QLatin1String("Incompressible15")));
+    EXPECT_GT(second, first) << "a line kept as typed starts a line of its own";
+}
+
 } // namespace
