@@ -161,13 +161,7 @@ frm24HourBP::frm24HourBP(QWidget* parent)
     study_.bind(QStringLiteral("Interpretation"), txtInterpretation);
     study_.bind(QStringLiteral("Duration"), txtDuration);
     study_.bind(QStringLiteral("TapeNum"), txtTapeNum);
-    // The hook-up day alone; a stored row without one leaves the picker as it is.
-    study_.bind(
-        QStringLiteral("HookDate"), [this] { return QVariant(txtHookDate->Value().toDateTime().date()); },
-        [this](const QVariant& v) {
-            if (!v.isNull())
-                txtHookDate->setValue(platform::fromDatabase(v).date());
-        });
+    study_.bindDay(QStringLiteral("HookDate"), txtHookDate);
     const QString& table = server::exam::holterWriter().table->name;
     limitToColumns(table, {{txtDuration, QStringLiteral("Duration")}, {txtTapeNum, QStringLiteral("TapeNum")}});
 

@@ -5,6 +5,8 @@
 #include "platform/ui/handler_guard.h"
 #include "platform/ui/modal.h"
 #include "results/framework/result_dispatch.h"
+#include "results/framework/result_save.h"
+#include "session/session.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -56,6 +58,11 @@ frmCombined::frmCombined() : ResultChooser(QStringLiteral("frmCombined"), QStrin
 void frmCombined::Form_Load()
 {
     loadedShowRecord_ = showRecord_;
+    // The log-book row as the chooser opened: a form opened later does not
+    // take a row that another workstation filed meanwhile for one it knew.
+    baseline_ = std::make_shared<LogBookBaseline>(LogBookBaseline{
+        ResultSave::modeOf(*session::state().gConnection, QStringLiteral("Cardio..tbHrtLogBook"), requestNum_.trimmed())
+        == QLatin1String("1")});
     applyLook(*btnVenous);
     applyLook(*btnArterial);
 }
@@ -63,7 +70,7 @@ void frmCombined::Form_Load()
 void frmCombined::openShared(const QString& formName)
 {
     platform::ui::guarded([&] {
-        openSharedOrNotice(ResultForms::shared(formName), {std::nullopt, loadedShowRecord_, hospNum_, idNum_, requestNum_});
+        openSharedOrNotice(ResultForms::shared(formName), {std::nullopt, loadedShowRecord_, hospNum_, idNum_, requestNum_, baseline_});
     });
 }
 

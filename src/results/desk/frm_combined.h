@@ -22,9 +22,11 @@ protected:
     void Form_Load() override;
 
 private:
-    // Opens the form's shared instance with the members as the chooser took them at its load.
+    // Opens the form's shared instance with the members as the chooser took
+    // them at its load, and the log-book row as the chooser knows it.
     void openShared(const QString& formName);
     bool loadedShowRecord_ = false;
+    std::shared_ptr<LogBookBaseline> baseline_;
     QString formType_;
 };
 

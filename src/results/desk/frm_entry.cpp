@@ -8,6 +8,7 @@
 #include "platform/ui/msg_box.h"
 #include "results/framework/name_style.h"
 #include "results/framework/look_up_line.h"
+#include "server/exam_tables/exam_free_text.h"
 #include "session/module_helpers.h"
 #include "session/report_service.h"
 #include "session/session.h"
@@ -155,7 +156,7 @@ frmEntry::frmEntry(QWidget* parent) : ResultForm(QStringLiteral("frmEntry"), ent
     staffLine(doctors, dg, 1, QStringLiteral("Radiologist"), txtRadioID, "txtRadioID", cmdRadio, "cmdRadio", txtRadio, "txtRadio");
     txtRadioTitle = box(doctors, dg, 2, 1, "txtRadioTitle", QStringLiteral("Radio Title:"));
     txtTest = box(doctors, dg, 2, 3, "txtTest", QStringLiteral("Test Taken"));
-    limitToColumns(QStringLiteral("Cardio..tbCardioResult"), {{txtRadioTitle, "RadioTitle"}, {txtTest, "Examination"}});
+    limitToColumns(server::exam::freeTextResultWriter().table->name, {{txtRadioTitle, "RadioTitle"}, {txtTest, "Examination"}});
     txtAddress = box(doctors, dg, 3, 1, "txtAddress", QStringLiteral("Address"));
     txtTelNum = box(doctors, dg, 3, 3, "txtTelNum", QStringLiteral("Tel. No."));
     dg->setColumnStretch(1, 3);
@@ -387,10 +388,12 @@ void frmEntry::Load_Results(const QString& strReqNumber)
     } staff[] = {{u"CoRadiologistID", txtRadioID2, txtRadio2}, {u"DoctorID", txtDoctorID, txtDoctor}, {u"RadiologistID", txtRadioID, txtRadio}};
     for (const auto& s : staff) {
         const QString code = r.text(s.column);
-        if (code.isEmpty() || !search.SearchListing(code, hospital::clsTalvo::Doctor))
+        if (code.isEmpty())
             continue;
-        s.code->setText(search.DoctorRecord.ResultCode);
-        s.name->setText(doctorName(search.DoctorRecord, NameStyle::FirstMiddleLast));
+        // A code the doctor list no longer knows stays, with no name, so a save keeps it.
+        const bool known = search.SearchListing(code, hospital::clsTalvo::Doctor);
+        s.code->setText(known ? search.DoctorRecord.ResultCode : code);
+        s.name->setText(known ? doctorName(search.DoctorRecord, NameStyle::FirstMiddleLast) : QString());
     }
     lblRemarks->setText(verifierCode_.isEmpty() ? QString() : QStringLiteral("Verified by: ") + GetVerifierName(verifierCode_));
     txtInterpret->setReadOnly(false);
@@ -467,9 +470,8 @@ bool frmEntry::inPatient() const { return isNumeric(txtAdmNo->text()); }
 
 ResultSaveContext frmEntry::saveContext() const
 {
-    const QDate resultDate = dtpResultDate->Value().toDateTime().date();
-    ResultSaveContext c = saveContextOf({txtHospNo->text(), txtAdmNo->text(), txtTransNo->text(), txtTransDate->text(), resultDate,
-                                         txtDoctorID->text(), txtRadioID->text()},
+    ResultSaveContext c = saveContextOf({txtHospNo->text(), txtAdmNo->text(), txtTransNo->text(), txtTransDate->text(),
+                                         dtpResultDate->Value(), txtDoctorID->text(), txtRadioID->text()},
                                         {QString(), QString(), verifier()});
     // The patient type follows the admission number as typed, and the wards'
     // copies are those of that admission.
@@ -482,13 +484,13 @@ void frmEntry::writeExamRow(platform::db::Connection& c)
 {
     const QString user = session::state().gCurrentUser->EmployeeCode();
     QVariantList args{txtHospNo->text().trimmed(), txtAdmNo->text().trimmed(), txtTransNo->text().trimmed(), kept_.examCode,
-                      txtTransDate->text(), dtpResultDate->Value().toDateTime().date(), txtDoctorID->text(), txtRadioID->text(),
+                      txtTransDate->text(), dtpResultDate->Value(), txtDoctorID->text(), txtRadioID->text(),
                       txtInterpret->toPlainText(), txtRoomNo->text(), user};
     for (int i = 0; i < 5; ++i)
         args << QString();
     args << txtXrayNo->text() << txtControlNum->text() << txtDoctorID->text() << txtTest->text() << txtRadioID2->text()
          << rtfRemarks->toPlainText() << txtRadioTitle->text();
-    c.call(QStringLiteral("Cardio..spCardio_SaveResult"), args);
+    c.call(server::exam::freeTextResultWriter().procedure, args);
 }
 
 void frmEntry::print()

@@ -49,8 +49,9 @@ void ResultForm::showEvent(QShowEvent* event)
             // Of the request the save will file, as the load left the boxes.
             const QString requestNum = saveContext().core.requestNum.trimmed();
             logBookKnown_ = showRecord_
-                            || ResultSave::modeOf(*session::state().gConnection, QStringLiteral("Cardio..tbHrtLogBook"), requestNum)
-                                   == QLatin1String("1");
+                            || (baseline_ ? baseline_->known
+                                          : ResultSave::modeOf(*session::state().gConnection, QStringLiteral("Cardio..tbHrtLogBook"),
+                                                               requestNum) == QLatin1String("1"));
         }))
         QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
 }
@@ -90,6 +91,8 @@ bool ResultForm::runSave(SaveTrigger trigger, bool messageAsked)
     if (!ResultSave::run(context, [this](platform::db::Connection& c) { writeExamRow(c); }))
         return false;
     logBookKnown_ = true;
+    if (baseline_)
+        baseline_->known = true;
     if (messageAsked || !traits_.savedTextOnlyWhenAsked)
         platform::ui::msgBox(traits_.savedText, platform::ui::vbOKOnly, QStringLiteral("Message"));
     const bool printing = trigger == SaveTrigger::PrintSave;

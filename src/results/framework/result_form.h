@@ -72,6 +72,7 @@ class ResultForm : public OpenedDialog {
     Q_OBJECT
 public:
     const FormTraits& traits() const { return traits_; }
+    void setLogBookBaseline(std::shared_ptr<LogBookBaseline> baseline) override { baseline_ = std::move(baseline); }
 
 protected:
     ResultForm(const QString& objectName, FormTraits traits, QWidget* parent = nullptr);
@@ -138,8 +139,9 @@ private:
     };
     FormTraits traits_;
     QString verifier_;
-    // The request's log-book row was there as this opening began, or this opening saved it.
+    // The request's log-book row was there as this opening (or its opener's) began, or this opening saved it.
     bool logBookKnown_ = false;
+    std::shared_ptr<LogBookBaseline> baseline_;
     struct ColumnCells {
         QAbstractItemView* grid;
         QString table;

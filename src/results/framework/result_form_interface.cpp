@@ -18,6 +18,7 @@ void openResultForm(ResultFormInterface& form, const Opening& opening)
     form.setPatHospNum(opening.hospNum);
     form.setPatIdNum(opening.idNum);
     form.setPatRequestNum(opening.requestNum);
+    form.setLogBookBaseline(opening.baseline);
     QWidget& window = form.window();
     if (form.MDIChild()) {
         if (!qobject_cast<QMdiSubWindow*>(window.parentWidget()))

@@ -12,6 +12,13 @@ class QWidget;
 
 namespace results {
 
+// What an opener that opens several forms of one request knows of its
+// log-book row: there as the opener opened, or saved since by a form it
+// opened. A new result's save refuses a row that neither put there.
+struct LogBookBaseline {
+    bool known = false;
+};
+
 class ResultFormInterface {
 public:
     virtual ~ResultFormInterface() = default;
@@ -22,6 +29,8 @@ public:
     virtual void setPatRequestNum(const QString& value) = 0;
     // The package exam picker's only.
     virtual void setPatExamID(const QString&) {}
+    // A result form's only.
+    virtual void setLogBookBaseline(std::shared_ptr<LogBookBaseline>) {}
     // A child window lives inside the main window.
     virtual bool MDIChild() const { return false; }
     virtual QWidget& window() = 0;
@@ -31,6 +40,8 @@ struct Opening {
     std::optional<QString> examId; // set first, on the package picker
     bool showRecord = false;
     QString hospNum, idNum, requestNum;
+    // None: the form knows the log-book row as its own opening finds it.
+    std::shared_ptr<LogBookBaseline> baseline = {};
 };
 
 // Sets the members in their fixed order and shows the form: a child window

@@ -45,8 +45,9 @@ struct ResultSaveContext {
     LogBookCore core;
     QVariantList tail;
     bool showRecord = false;
-    // A new result's opening found the request's log-book row there already
-    // (the second form of a combined request) or saved it itself.
+    // A new result's opening found the request's log-book row there already,
+    // or saved it itself; the forms of a combined request count from the
+    // chooser's opening and its forms' saves.
     bool logBookKnown = false;
     WardUpdate ward;
 };

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <memory>
 #include <stdexcept>
 
 namespace results {
@@ -63,6 +64,24 @@ void StudyBinding::bind(const QString& argument, platform::ui::DatePicker* box)
         [box](const QVariant& v) {
             if (!v.isNull())
                 box->setValue(platform::fromDatabase(v));
+        });
+}
+
+void StudyBinding::bindDay(const QString& argument, platform::ui::DatePicker* box)
+{
+    auto stored = std::make_shared<QDateTime>();
+    bind(
+        argument,
+        [box, stored] {
+            const QVariant shown = box->Value();
+            if (shown.isNull() || shown.toDateTime() == *stored)
+                return shown;
+            return QVariant(shown.toDateTime().date());
+        },
+        [box, stored](const QVariant& v) {
+            *stored = platform::fromDatabase(v);
+            if (stored->isValid())
+                box->setValue(*stored);
         });
 }
 

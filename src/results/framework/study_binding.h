@@ -51,6 +51,10 @@ public:
     void bind(const QString& argument, QCheckBox* box);
     // The date and time it shows; a stored row without one leaves it as it is.
     void bind(const QString& argument, platform::ui::DatePicker* box);
+    // The day it shows: the stored moment goes back whole while the box still
+    // shows it, a day the user changed goes as the day alone; a stored row
+    // without one leaves the box as it is.
+    void bindDay(const QString& argument, platform::ui::DatePicker* box);
     // The cells of the block, place n filling `arguments[n]`.
     void bind(const CellBlock& block, platform::ui::FlexGrid* grid, const QStringList& arguments);
     void bind(const CellBlock& block, platform::ui::GridEntry* grid, const QStringList& arguments);

@@ -91,12 +91,17 @@ QString upsertStatement(const QString& table, const QString& key, const QStringL
 
 QString cellColumn(int n) { return QStringLiteral("Cell%1").arg(n, 3, 10, QLatin1Char('0')); }
 
-void registerWriter(const Writer& writer)
+void declareWriter(const Writer& writer)
 {
     for (const QString& arg : writer.args)
         if (!arg.isEmpty() && !writer.table->column(arg))
             throw std::logic_error((writer.procedure + QStringLiteral(": no column ") + arg).toStdString());
     writers().insert(writer.procedure.toLower(), &writer);
+}
+
+void registerWriter(const Writer& writer)
+{
+    declareWriter(writer);
     registerProcedure(writer.procedure, [&writer](Connection& c, const QVariantList& args) { writeRow(writer, c, args);
         return Rows{};
     });

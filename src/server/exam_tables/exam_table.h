@@ -48,6 +48,9 @@ QString cellColumn(int n);
 // and any text longer than its column keeps, then inserts the request's row
 // or replaces its values.
 void registerWriter(const Writer& writer);
+// Lists the writer among the registered ones while its procedure, which does
+// more around the row, is registered by its own code.
+void declareWriter(const Writer& writer);
 
 // What a registered writer does with a call, for a procedure that does more
 // around it.
@@ -64,6 +67,9 @@ QVector<const Writer*> registeredWriters();
 
 struct WriterRegistration {
     explicit WriterRegistration(const Writer& writer) { registerWriter(writer); }
+};
+struct WriterDeclaration {
+    explicit WriterDeclaration(const Writer& writer) { declareWriter(writer); }
 };
 
 } // namespace server::exam

@@ -10,6 +10,7 @@
 #include "platform/db/procedures.h"
 #include "platform/db/text_match.h"
 #include "server/exam_tables/column_widths.h"
+#include "server/exam_tables/exam_free_text.h"
 #include "server/exam_tables/exam_table.h"
 
 #include <utility>
@@ -175,28 +176,21 @@ Rows inquiryResult(Connection& c, const QVariantList& args)
                    {5});
 }
 
-// Writes the request's free-text result in place of any earlier one, and
+// Writes the request's free-text result in place of any earlier one, its
+// codes and numbers without their blanks and its two free texts as typed, and
 // files the film number under the patient with its control number, so the
 // next request of the patient counts on from it.
 Rows saveResult(Connection& c, const QVariantList& args)
 {
-    const QString name = QStringLiteral("spCardio_SaveResult");
-    requireArgumentCount(name, args, {23});
-    const QString requestNum = argRequired(args, 2, "RequestNum");
-    const QVariantList values{requestNum,           argTrimmed(args, 0),  argTrimmed(args, 1),  argTrimmed(args, 3),
-                              argOptionalMoment(args, 4), argOptionalMoment(args, 5), argTrimmed(args, 6),  argTrimmed(args, 7),
-                              argText(args, 8),      argTrimmed(args, 9),  argTrimmed(args, 10), argTrimmed(args, 16),
-                              argTrimmed(args, 17),  argTrimmed(args, 19), argTrimmed(args, 20), argText(args, 21),
-                              argTrimmed(args, 22)};
-    static const QStringList columns{
-        QStringLiteral("RequestNum"), QStringLiteral("HospNum"),     QStringLiteral("IdNum"),    QStringLiteral("ItemID"),
-        QStringLiteral("TransDate"),  QStringLiteral("ResultDate"),  QStringLiteral("DoctorID"), QStringLiteral("RadiologistID"),
-        QStringLiteral("Interpretation"), QStringLiteral("RoomID"), QStringLiteral("UserID"),   QStringLiteral("FileNum"),
-        QStringLiteral("ControlNum"), QStringLiteral("Examination"), QStringLiteral("CoRadiologistID"), QStringLiteral("Remarks"),
-        QStringLiteral("RadioTitle")};
-    const QString table = QStringLiteral("Cardio..tbCardioResult");
-    exam::requireFits(c, table, columns, values);
-    c.execute(exam::upsertStatement(table, QStringLiteral("RequestNum"), columns), values);
+    const exam::Writer& writer = exam::freeTextResultWriter();
+    QVariantList values = args;
+    for (int i = 0; i < values.size() && i < writer.args.size(); ++i) {
+        const exam::Column* column = writer.table->column(writer.args[i]);
+        if (column && column->type == exam::ColumnType::Text && column->name != QLatin1String("Interpretation") &&
+            column->name != QLatin1String("Remarks"))
+            values[i] = argTrimmed(args, i);
+    }
+    exam::writeRow(writer, c, values);
     const QString fileNum = argTrimmed(args, 16);
     if (!fileNum.isEmpty())
         c.execute(QStringLiteral("INSERT INTO Patient_Data..tbPatientFileNum (FileNum, HospNum, ControlNum) VALUES (?, ?, ?) "

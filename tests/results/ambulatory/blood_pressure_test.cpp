@@ -1,7 +1,8 @@
 // The 24-hour blood pressure monitor's form as the clerk reaches it: opened
 // from the result worklist for "G" at NORBA, filled with keys and clicks,
 // printed and saved, opened again from the result inquiry with every value
-// as saved; a refused result date, the look-ups, and the saves that fail.
+// as saved; a refused result date, the look-ups, the saves that fail, and a
+// stored hook-up moment kept by a save that leaves it alone.
 #include "platform/core/date_text.h"
 #include "platform/report/report.h"
 #include "platform/report/report_template.h"
@@ -406,6 +407,44 @@ TEST_P(BloodPressureTest, AStoredResultWithoutItsLogBookRowIsSearchedWithNoLette
     EXPECT_EQ(texts(search.calls[0]), (QStringList{"", "Q1"}));
     EXPECT_EQ(indications, "Syncope");
     EXPECT_EQ(request, "") << "the header stays empty";
+}
+
+// The stored hook-up moment goes back as stored through a failed save and
+// an untouched one; a day the clerk changes goes as the day alone.
+TEST_P(BloodPressureTest, AStoredHookUpMomentIsSavedBackWholeUntilItsDayIsChanged)
+{
+    auto& db = ws.db();
+    const QDateTime stored(QDate(2026, 12, 19), QTime(10, 15, 30));
+    db.call("Cardio..sp_hrtaddlogbook", QVariantList{"0", "H1", "V1", "Q1", "ECG01", "12/20/2026", QDateTime(QDate(2026, 12, 21), QTime(8, 0)),
+                                                     "O", "1001", "D1", "G", "R1", "", "", "", "", ""});
+    db.call("Cardio..sp_hrtHolter", QVariantList{"0", "Q1", "Syncope", "", "Normal.", "", "", stored});
+    const auto storedHookUp = [&] { return platform::fromDatabase(db.query("SELECT HookDate FROM Cardio..tbHrtHolter").first().value(0)); };
+    const char* procedure = "Cardio..sp_hrtHolter";
+    const platform::db::Procedure real = *platform::db::findProcedure(procedure);
+    const support::SaveFault lost = support::saveFaults(real)[2];
+    QDate shown;
+    QDateTime afterFailure;
+    whenOpened([&](frm24HourBP& f) {
+        shown = f.txtHookDate->date();
+        platform::db::registerProcedure(procedure, lost.procedure);
+        QTest::mouseClick(f.cmdSave, Qt::LeftButton);
+        platform::db::registerProcedure(procedure, real);
+        afterFailure = storedHookUp();
+        QTest::mouseClick(f.cmdSave, Qt::LeftButton);
+    });
+    open(true);
+    EXPECT_EQ(shown, stored.date());
+    EXPECT_EQ(afterFailure, stored);
+    EXPECT_EQ(storedHookUp(), stored);
+    EXPECT_EQ(ws.messageTexts(), (QStringList{QStringLiteral("Data Not Successfully Saved.\n") + QLatin1String(lost.why),
+                                              "Data Successfully Saved."}));
+
+    whenOpened([&](frm24HourBP& f) {
+        dayBefore(f.txtHookDate);
+        QTest::mouseClick(f.cmdSave, Qt::LeftButton);
+    });
+    open(true);
+    EXPECT_EQ(storedHookUp(), QDateTime(QDate(2026, 12, 18), QTime(0, 0)));
 }
 
 TEST_P(BloodPressureTest, TheViewersHolterPaperShowsTheStoredFindings)

@@ -1,5 +1,6 @@
 // The windows between the dispatch and a result form: the package exam
-// picker, the combined-exam chooser and the echo format chooser.
+// picker, the combined-exam chooser (with another workstation filing the
+// request meanwhile) and the echo format chooser.
 #include "controls/xp_button.h"
 #include "platform/ui/flex_grid.h"
 #include "results/desk/echo_format.h"
@@ -10,7 +11,12 @@
 #include "results/framework/result_dispatch.h"
 #include "results/framework/result_fixture.h"
 #include "results/framework/result_parts.h"
+#include "results/vascular/duplex_forms.h"
+#include "results/vascular/venous_forms.h"
+#include "server/exam_tables/exam_arterial_duplex_lower.h"
+#include "server/exam_tables/exam_venous.h"
 #include "session/window_openers.h"
+#include "support/failing_procedure.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -192,6 +198,123 @@ TEST(CombinedChooser, PassesTheMembersOfItsLoadToTheSharedForms)
     EXPECT_EQ(window.btnArterial->Caption(), "Arterial Doppler");
     dropShared({"frmVenousLower"});
 }
+
+// Two workstations with the combined chooser of one new request open: a form
+// counts the log-book row from its chooser's opening and its chooser's own
+// saves, so the venous form opened after the other workstation filed the
+// request is refused, while one chooser's two forms save one after the other.
+class CombinedChooserRaceTest : public ::testing::TestWithParam<support::Backend> {
+protected:
+    CombinedChooserRaceTest() : ws([] {
+        auto options = support::onBackend(GetParam());
+        options.files = true; // the other workstation has a connection of its own
+        return options;
+    }())
+    {
+        results_test::seedRequest(ws.db());
+        installDeskWindows();
+        results::installVascularForms();
+        results::installDuplexForms();
+        other = ws.database().openAnother();
+    }
+    ~CombinedChooserRaceTest() override { ResultForms::restore(registered); }
+
+    // The other workstation's venous form files the request's first result as its user 2002.
+    void otherWorkstationFilesQ1()
+    {
+        platform::db::Transaction t(*other);
+        other->call("Cardio..sp_hrtaddlogbook",
+                    {"0", "H1", "V1", "Q1", "ECG01", "12/20/2026", QDate(2026, 12, 21), "O", "2002", "D1", "H", "R1"});
+        other->execute("UPDATE Cardio..tbHrtMaster SET RequestStatus = 'W' WHERE RequestNum = 'Q1'");
+        t.commit();
+    }
+
+    // The chooser opened for Q1's new result runs `use` while it shows.
+    void openChooser(const std::function<void(frmCombined&)>& use)
+    {
+        auto chooser = ResultForms::make("frmCombined");
+        ASSERT_NE(chooser, nullptr);
+        ws.onModal("frmCombined", [&](QWidget* w) {
+            w->show();
+            use(static_cast<frmCombined&>(*w));
+            return 0;
+        });
+        openResultForm(*chooser, {std::nullopt, false, "H1", "V1", "Q1"});
+    }
+
+    // The chooser's button, then Save on the form it opens; what the clerk is told.
+    QStringList saveThrough(controls::XPButton* button, const char* form)
+    {
+        ws.clearMessages();
+        bool shown = false;
+        ws.onModal(form, [&](QWidget* w) {
+            shown = true;
+            w->show();
+            QApplication::setActiveWindow(w);
+            QTest::mouseClick(w->findChild<QPushButton*>("cmdSave"), Qt::LeftButton);
+            w->hide();
+            return 0;
+        });
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_TRUE(shown) << form;
+        return ws.messageTexts();
+    }
+
+    int rows(const server::exam::Writer& writer) { return results_test::count(ws.db(), writer.table->name); }
+
+    ResultForms::Registered registered = ResultForms::saved();
+    support::Workstation ws;
+    std::shared_ptr<platform::db::Connection> other;
+};
+
+TEST_P(CombinedChooserRaceTest, AFormOpenedAfterAnotherWorkstationFiledTheRequestIsRefused)
+{
+    QStringList told;
+    openChooser([&](frmCombined& chooser) {
+        otherWorkstationFilesQ1();
+        told = saveThrough(chooser.btnVenous, "frmVenousLower");
+    });
+    EXPECT_EQ(told, QStringList{"Data Not Successfully Saved.\nThe request was resulted meanwhile at another workstation; "
+                                "open it from the result list to change it."});
+    EXPECT_EQ(results_test::one(ws.db(), "SELECT UserID FROM Cardio..tbHrtLogBook WHERE RequestNum = 'Q1'"), "2002");
+    EXPECT_EQ(rows(server::exam::venousLowerWriter()), 0);
+}
+
+TEST_P(CombinedChooserRaceTest, TheChoosersOwnFormsSaveOneAfterTheOtherAndAFailedSaveKnowsNoRow)
+{
+    QStringList first, failed, second, third;
+    openChooser([&](frmCombined& chooser) {
+        {
+            support::FailingProcedure lost(server::exam::venousLowerWriter().procedure);
+            failed = saveThrough(chooser.btnVenous, "frmVenousLower");
+        }
+        first = saveThrough(chooser.btnVenous, "frmVenousLower");
+        second = saveThrough(chooser.btnArterial, "frmArterialDuplexLower");
+    });
+    EXPECT_EQ(failed, QStringList{"Data Not Successfully Saved."});
+    EXPECT_EQ(first, QStringList{"Data Successfully Saved."});
+    EXPECT_EQ(second, QStringList{"Data Successfully Saved."});
+    EXPECT_EQ(rows(server::exam::venousLowerWriter()), 1);
+    EXPECT_EQ(rows(server::exam::arterialDuplexLowerWriter()), 1);
+    EXPECT_EQ(results_test::one(ws.db(), "SELECT UserID FROM Cardio..tbHrtLogBook WHERE RequestNum = 'Q1'"), "1001");
+
+    // A chooser whose only save failed knows no row: the other workstation's stands.
+    for (const char* sql : {"DELETE FROM Cardio..tbHrtLogBook", "UPDATE Cardio..tbHrtMaster SET RequestStatus = 'X'"})
+        ws.db().execute(sql);
+    openChooser([&](frmCombined& chooser) {
+        {
+            support::FailingProcedure lost(server::exam::venousLowerWriter().procedure);
+            saveThrough(chooser.btnVenous, "frmVenousLower");
+        }
+        otherWorkstationFilesQ1();
+        third = saveThrough(chooser.btnArterial, "frmArterialDuplexLower");
+    });
+    ASSERT_EQ(third.size(), 1);
+    EXPECT_TRUE(third[0].contains("resulted meanwhile")) << third[0].toStdString();
+    EXPECT_EQ(results_test::one(ws.db(), "SELECT UserID FROM Cardio..tbHrtLogBook WHERE RequestNum = 'Q1'"), "2002");
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, CombinedChooserRaceTest, ::testing::ValuesIn(support::backends()), support::backendName);
 
 TEST(EchoFormatChooser, EachPictureShowsItsEchoFormAsItStands)
 {

@@ -36,6 +36,7 @@
 #include "installed_forms.h"
 #include "result_fixture.h"
 #include "server/exam_tables/column_widths.h"
+#include "server/exam_tables/exam_free_text.h"
 #include "server/exam_tables/exam_table.h"
 #include "support/grid_entry_typing.h"
 
@@ -652,8 +653,9 @@ const QDateTime kOtherStoredMoment(QDate(2026, 12, 19), QTime(7, 45, 10));
 // through the log book's procedure with the form's own tail, with a reader,
 // a fellow and a technologist where the tail keeps them; a row in every exam
 // table the writers declare, each column filled (the result date before
-// 1996, every date with a time of day); the request and its ward copies
-// resulted.
+// 1996, every date with a time of day, a study's copy of a log-book value as
+// the log book holds it), a film number filed under the patient; the request
+// and its ward copies resulted.
 void seedStoredResult(support::Workstation& ws, const QString& name, const ResultForm& form)
 {
     // The letter that leads to the form, which a stored result's log book keeps.
@@ -666,9 +668,16 @@ void seedStoredResult(support::Workstation& ws, const QString& name, const Resul
     auto& db = ws.db();
     const QString user = ws.session().gCurrentUser->EmployeeCode();
     db.execute("DELETE FROM Cardio..tbHrtLogBook");
+    const QDateTime transDate(QDate(2026, 12, 20), QTime(9, 0));
     QVariantList logBook{QStringLiteral("0"), QStringLiteral("H1"), QStringLiteral("V1"), QStringLiteral("Q1"), QStringLiteral("ECG01"),
-                         QDateTime(QDate(2026, 12, 20), QTime(9, 0)), kStoredResultDate, QStringLiteral("O"), user, QStringLiteral("D1"),
-                         letter, QStringLiteral("R1")};
+                         transDate, kStoredResultDate, QStringLiteral("O"), user, QStringLiteral("D1"), letter, QStringLiteral("R1")};
+    // The study's columns that repeat the log book's: the exam, the request's
+    // moment, the requesting doctor, the reader and the saving user.
+    const QHash<QString, QVariant> logBookCopies{{QStringLiteral("itemid"), QStringLiteral("ECG01")},
+                                                 {QStringLiteral("transdate"), transDate},
+                                                 {QStringLiteral("doctorid"), QStringLiteral("D1")},
+                                                 {QStringLiteral("radiologistid"), QStringLiteral("R1")},
+                                                 {QStringLiteral("userid"), user}};
     logBook += tailValues(form.traits().tail, {QStringLiteral("F1"), QStringLiteral("TECH ROSA"), QString(), QStringLiteral("R1")});
     db.call("Cardio..sp_hrtaddlogbook", logBook);
     db.execute("UPDATE Cardio..tbHrtMaster SET RequestStatus = 'W'");
@@ -691,6 +700,8 @@ void seedStoredResult(support::Workstation& ws, const QString& name, const Resul
                 values << QStringLiteral("H1");
             else if (column.name.compare(QLatin1String("IdNum"), Qt::CaseInsensitive) == 0)
                 values << QStringLiteral("V1");
+            else if (logBookCopies.contains(column.name.toLower()))
+                values << logBookCopies.value(column.name.toLower());
             else if (column.type == server::exam::ColumnType::DateTime)
                 values << (column.name.compare(QLatin1String("ResultDate"), Qt::CaseInsensitive) == 0 ? kStoredResultDate : kOtherStoredMoment);
             else
@@ -699,6 +710,12 @@ void seedStoredResult(support::Workstation& ws, const QString& name, const Resul
         db.execute(QStringLiteral("DELETE FROM %1").arg(table.name));
         db.execute(server::exam::upsertStatement(table.name, table.key, columns), values);
     }
+    // The free-text result's save files its film number under the patient.
+    const QString freeText = server::exam::freeTextResultWriter().table->name;
+    db.execute("DELETE FROM Patient_Data..tbPatientFileNum");
+    db.execute("INSERT INTO Patient_Data..tbPatientFileNum (FileNum, HospNum, ControlNum) VALUES (?, 'H1', ?)",
+               {textOf(QStringLiteral("FileNum"), server::exam::columnWidth(db, freeText, QStringLiteral("FileNum"))),
+                textOf(QStringLiteral("ControlNum"), server::exam::columnWidth(db, freeText, QStringLiteral("ControlNum")))});
 }
 
 QPushButton* saveButton(QWidget& form)
@@ -721,10 +738,6 @@ TEST_P(EveryResultFormTest, AStoredResultReopenedAndSavedUntouchedLeavesEveryRow
         {"frmEchoCardio", "its study's table has no writer declaration to fill a stored row from"},
         {"frmTreadmillExam", "its study's table has no writer declaration to fill a stored row from"},
         {"frmAdd2DEcho", "a request holds one of its two layouts, and a row in every study table gives it both"},
-        // Faults found here in families of their own, left to them: until
-        // each is mended its form stays out.
-        {"frm24HourBP", "the hook-up date is saved without its time of day"},
-        {"frmEntry", "the log book's result date is saved without its time of day"},
     };
     // What a form writes its own way, so that a text the seed made up comes
     // back as the form keeps it: ticks and lists of ticks, picks from a
