@@ -12,7 +12,10 @@
 #include <QTextFrame>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
+#include <optional>
 
 namespace platform::report {
 
@@ -113,13 +116,17 @@ public:
         doc_.setHtml(html);
         // What stands above it on its first page is an empty line of that height.
         if (top > 0) {
-            QTextCursor(doc_.rootFrame()->firstCursorPosition()).insertBlock();
+            // One edit, so the text is laid out again once.
+            QTextCursor cursor(doc_.rootFrame()->firstCursorPosition());
+            cursor.beginEditBlock();
+            cursor.insertBlock();
             QTextBlockFormat spacer;
             spacer.setTopMargin(0);
             spacer.setBottomMargin(0);
             // The format's lengths are CSS pixels, which the layout scales to the device.
             spacer.setLineHeight(top / devicePixels(1, device), QTextBlockFormat::FixedHeight);
             QTextCursor(doc_.begin()).setBlockFormat(spacer);
+            cursor.endEditBlock();
         }
         firstPage = page;
         lastPage = page + doc_.pageCount() - 1;
@@ -502,6 +509,7 @@ private:
         QColor background;
         QFont font;
         QString text;                        // a cell of plain text
+        std::unique_ptr<QTextLayout> lines;  // and its lines
         std::unique_ptr<QTextDocument> rich; // a cell of other markup
         std::shared_ptr<Stack> nested;       // a cell that holds tables
         qreal natural = 0;                   // its width on one line
@@ -658,7 +666,8 @@ private:
     {
         const bool preWrap = styleProperty(style, QLatin1String("white-space")).compare(QLatin1String("pre-wrap"), ci) == 0;
         // A cell in bold or italics throughout is plain text in that face.
-        static const QRegularExpression face(QStringLiteral(R"(^\s*<([bi])>([^<]*)</\1>\s*$)"), QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression face(QStringLiteral(R"(^\s*<([bi])>((?:[^<]|<br\s*/?>)*)</\1>\s*$)"),
+                                             QRegularExpression::CaseInsensitiveOption);
         QStringView text = raw;
         const auto whole = face.match(raw);
         if (whole.hasMatch()) {
@@ -668,12 +677,15 @@ private:
             else
                 c.font.setItalic(true);
         }
-        if (const auto plain = plainText(text, preWrap)) {
-            // Lines kept as typed break as a text layout breaks them.
-            c.text = QString(*plain).replace(QLatin1Char('\n'), QChar::LineSeparator);
-            const QFontMetricsF fm(c.font, &device_);
-            for (const QString& line : c.text.split(QChar::LineSeparator))
-                c.natural = qMax(c.natural, fm.horizontalAdvance(line));
+        if (const auto plain = plainLines(text, preWrap)) {
+            c.text = *plain;
+            if (c.text.isEmpty())
+                return;
+            // Shaped once: measured on lines as long as they run, painted as laid out last.
+            c.lines = std::make_unique<QTextLayout>(c.text, c.font, &device_);
+            layOut(*c.lines, 1e7, wrapping(Qt::AlignLeft));
+            for (int i = 0; i < c.lines->lineCount(); ++i)
+                c.natural = qMax(c.natural, c.lines->lineAt(i).naturalTextWidth());
             return;
         }
         if (raw.contains(QLatin1String("<table"), ci)) {
@@ -686,6 +698,21 @@ private:
         c.natural = c.rich->idealWidth();
     }
 
+    // Plain text, its lines broken where a line break stands and, kept as
+    // typed, where the text has one: lines a text layout breaks.
+    static std::optional<QString> plainLines(QStringView raw, bool preWrap)
+    {
+        static const QRegularExpression lineBreak(QStringLiteral(R"(<br\s*/?>)"), QRegularExpression::CaseInsensitiveOption);
+        QStringList lines;
+        for (const QStringView part : raw.split(lineBreak)) {
+            const auto plain = plainText(part, preWrap);
+            if (!plain)
+                return std::nullopt;
+            lines << *plain;
+        }
+        return lines.join(QChar::LineSeparator).replace(QLatin1Char('\n'), QChar::LineSeparator);
+    }
+
     // The narrowest a cell can be: its longest word.
     qreal narrowest(const Cell& c) const
     {
@@ -696,11 +723,15 @@ private:
         else if (c.nested)
             c.narrowest = c.nested->narrowest();
         else {
-            static const QRegularExpression blank(QStringLiteral("\\s"));
+            // Its longest word, by the advances of its letters: kerning only
+            // narrows a word, so the column is never narrower than it.
             const QFontMetricsF fm(c.font, &device_);
             c.narrowest = 0;
-            for (const QString& word : c.text.split(blank, Qt::SkipEmptyParts))
-                c.narrowest = qMax(c.narrowest, fm.horizontalAdvance(word));
+            qreal word = 0;
+            for (const QChar ch : c.text) {
+                word = ch.isSpace() ? 0 : word + fm.horizontalAdvance(ch);
+                c.narrowest = qMax(c.narrowest, word);
+            }
         }
         return c.narrowest;
     }
@@ -712,10 +743,11 @@ private:
             lineSpans(*c.rich, 0, out);
         else if (c.nested)
             c.nested->spans(0, out);
-        else if (!c.text.isEmpty()) {
-            const int lines = qMax(1, qRound(c.height / QFontMetricsF(c.font, &device_).height()));
-            for (int k = 0; k < lines; ++k)
-                out.push_back({k * c.height / lines, (k + 1) * c.height / lines});
+        else if (c.lines) {
+            for (int i = 0; i < c.lines->lineCount(); ++i) {
+                const QTextLine line = c.lines->lineAt(i);
+                out.push_back({line.y(), line.y() + line.height()});
+            }
         }
     }
 
@@ -746,14 +778,21 @@ private:
     {
         const int n = qMax(1, columns_);
         std::vector<qreal> widest(size_t(n), 0), narrow(size_t(n), 0), fixed(size_t(n), 0);
+        std::vector<const Cell*> single;
         for (Row& r : rows_)
             for (Cell& c : r.cells)
                 if (c.span == 1) {
                     widest[size_t(c.column)] = qMax(widest[size_t(c.column)], c.natural + cellFrame());
-                    narrow[size_t(c.column)] = qMax(narrow[size_t(c.column)], narrowest(c) + cellFrame());
                     if (c.widthPercent > 0 && fixed[size_t(c.column)] == 0)
                         fixed[size_t(c.column)] = c.widthPercent;
+                    single.push_back(&c);
                 }
+        // A cell no wider than a column's longest word so far cannot lengthen
+        // it: the widest cells are asked first, and the rest mostly not at all.
+        std::sort(single.begin(), single.end(), [](const Cell* a, const Cell* b) { return a->natural > b->natural; });
+        for (const Cell* c : single)
+            if (c->natural + cellFrame() > narrow[size_t(c->column)])
+                narrow[size_t(c->column)] = qMax(narrow[size_t(c->column)], narrowest(*c) + cellFrame());
         const qreal frame = 2 * edge() + (n - 1) * step();
         qreal sumWidest = 0;
         for (int i = 0; i < n; ++i)
@@ -825,9 +864,10 @@ private:
             } else if (c.nested)
                 c.height = c.nested->layout(w);
             else {
-                const QFontMetricsF fm(c.font, &device_);
                 c.wraps = c.natural > w || c.text.contains(QChar::LineSeparator);
-                c.height = c.wraps ? wrappedHeight(c, w) : fm.height();
+                c.height = !c.lines ? QFontMetricsF(c.font, &device_).height()
+                    : c.wraps       ? layOut(*c.lines, w, wrapping(c.align))
+                                    : c.lines->lineAt(0).height();
             }
             if (c.rows == 1)
                 content = qMax(content, qMax(c.height + c.padTop, c.minHeight - cellFrame()));
@@ -853,25 +893,26 @@ private:
     }
 
     // Text breaks between words, and inside a word too long for its column, as QTextDocument breaks it.
-    static QTextOption wrapping(const Cell& c)
+    static QTextOption wrapping(Qt::Alignment align)
     {
-        QTextOption option(c.align);
+        QTextOption option(align);
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         return option;
     }
 
-    qreal wrappedHeight(const Cell& c, qreal width) const
+    // Lays the text out in lines `width` wide, one under the other; gives their height.
+    static qreal layOut(QTextLayout& layout, qreal width, const QTextOption& option)
     {
-        QTextLayout layout(c.text, c.font, &device_);
-        layout.setTextOption(wrapping(c));
+        layout.setTextOption(option);
         layout.beginLayout();
-        qreal height = 0;
+        qreal y = 0;
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
             line.setLineWidth(width);
-            height += line.height();
+            line.setPosition(QPointF(0, y));
+            y += line.height();
         }
         layout.endLayout();
-        return height;
+        return y;
     }
 
     // Paints a cell in its box; its rule only at its `start`.
@@ -897,23 +938,12 @@ private:
             p.restore();
             return;
         }
-        if (c.text.isEmpty())
+        if (!c.lines)
             return;
-        p.setFont(c.font);
         p.setPen(Qt::black);
         if (c.wraps) {
-            QTextLayout layout(c.text, c.font, &device_);
-            layout.setTextOption(wrapping(c));
-            layout.beginLayout();
-            qreal y = 0;
-            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-                line.setLineWidth(area.width());
-                line.setPosition(QPointF(0, y));
-                y += line.height();
-            }
-            layout.endLayout();
-            for (int i = 0; i < layout.lineCount(); ++i) {
-                const QTextLine line = layout.lineAt(i);
+            for (int i = 0; i < c.lines->lineCount(); ++i) {
+                const QTextLine line = c.lines->lineAt(i);
                 if (line.y() >= from - 0.5 && line.y() + line.height() <= to + 0.5)
                     line.draw(&p, origin);
             }
@@ -924,7 +954,7 @@ private:
         const qreal x = c.align & Qt::AlignRight ? area.right() - c.natural
             : c.align & Qt::AlignHCenter         ? area.left() + (area.width() - c.natural) / 2
                                                  : area.left();
-        p.drawText(QPointF(x, origin.y() + QFontMetricsF(c.font, &device_).ascent()), c.text);
+        c.lines->lineAt(0).draw(&p, QPointF(x, origin.y()));
     }
 
     QPaintDevice& device_;

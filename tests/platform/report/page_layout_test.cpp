@@ -271,7 +271,7 @@ TEST(PageLayout, ABlockTallerThanAPageRunsOnBetweenTheRowsOfEachColumn)
 }
 
 // Header cells spanning rows and columns: every cell below stands in the
-// column the header gives it.
+// column the header gives it, and a header's lines stay its lines.
 TEST(PageLayout, CellsSpanningRowsAndColumnsKeepTheColumnsUnderThem)
 {
     Paper paper;
@@ -288,6 +288,8 @@ TEST(PageLayout, CellsSpanningRowsAndColumnsKeepTheColumnsUnderThem)
     EXPECT_NEAR(at["VTIHEAD"].x(), at["VTIVALUE"].x(), 1);
     EXPECT_NEAR(at["VCHEAD"].x(), at["VCVALUE"].x(), 1);
     EXPECT_NEAR(at["VALVE"].x(), at["TRICUSPID"].x(), 1);
+    ASSERT_TRUE(at.count(QStringLiteral("m/sec")));
+    EXPECT_GT(at["m/sec"].y(), at["Vmax"].y()) << "a line break inside a cell starts a line";
     EXPECT_LT(at["VALVE"].y(), at["VTIHEAD"].y());
     EXPECT_GT(at["TRICUSPID"].y(), at["VTIHEAD"].y());
 }
