@@ -415,12 +415,7 @@ public:
         for (size_t i = 0; i < r.cells.size(); ++i) {
             const Cell& c = r.cells[i];
             const QRectF box(left(c), y, right(c) - left(c), height);
-            const QColor background = c.background.isValid() ? c.background : r.background;
-            if (background.isValid())
-                p.fillRect(box, background);
-            if (border_ > 0)
-                borders.append(collapse_ ? box.adjusted(-border_ / 2, -border_ / 2, border_ / 2, border_ / 2)
-                                         : box.adjusted(border_ / 2, border_ / 2, -border_ / 2, -border_ / 2));
+            paintGround(p, r, c, box, borders);
             p.save();
             p.setClipRect(box); // a line taller than a page is cut through
             paintCell(p, c, box, w[i].from, w[i].to);
@@ -446,12 +441,7 @@ public:
                 if (end > last)
                     continue; // its rows are not all here: it stands with them elsewhere
                 const QRectF box = cellBox(cell, i, -shift);
-                const QColor background = cell.background.isValid() ? cell.background : row.background;
-                if (background.isValid())
-                    p.fillRect(box, background);
-                if (border_ > 0)
-                    borders.append(collapse_ ? box.adjusted(-border_ / 2, -border_ / 2, border_ / 2, border_ / 2)
-                                             : box.adjusted(border_ / 2, border_ / 2, -border_ / 2, -border_ / 2));
+                paintGround(p, row, cell, box, borders);
                 paintCell(p, cell, box);
             }
         }
@@ -490,9 +480,6 @@ public:
         if (first >= 0)
             paintRows(p, first, last, rows_[size_t(first)].y);
     }
-
-    int rowCount() const { return int(rows_.size()); }
-    qreal rowTop(int row) const { return rows_[size_t(row)].y; }
 
 private:
     struct Cell {
@@ -913,6 +900,17 @@ private:
         }
         layout.endLayout();
         return y;
+    }
+
+    // A cell's background, and its border among those painted last.
+    void paintGround(QPainter& p, const Row& r, const Cell& c, const QRectF& box, QVector<QRectF>& borders) const
+    {
+        const QColor background = c.background.isValid() ? c.background : r.background;
+        if (background.isValid())
+            p.fillRect(box, background);
+        if (border_ > 0)
+            borders.append(collapse_ ? box.adjusted(-border_ / 2, -border_ / 2, border_ / 2, border_ / 2)
+                                     : box.adjusted(border_ / 2, border_ / 2, -border_ / 2, -border_ / 2));
     }
 
     // Paints a cell in its box; its rule only at its `start`.

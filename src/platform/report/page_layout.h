@@ -1,9 +1,9 @@
 #pragma once
-// A filled report body laid out on pages of one size. Text flows through
-// QTextDocument; a list (a top-level table with a header row) is laid out row
-// by row with its column widths fixed once, so that a long list costs in
-// proportion to its rows and each page paints only its own rows, under the
-// list's header repeated.
+// A filled report body laid out on pages of one size. Running text flows
+// through QTextDocument; each table at the top of the body, with the tables
+// inside its cells, is laid out by rules of its own with its column widths
+// fixed once, so that a table costs in proportion to its cells and each page
+// paints only its own rows, under the table's header rows repeated.
 #include "platform/report/report.h"
 
 #include <QFont>
