@@ -3,6 +3,7 @@
 // that the planner takes any index that can serve even on the test's empty
 // tables: a scan left in a plan is one that no index can serve.
 #include "platform/report/report.h"
+#include "support/postgres_server.h"
 #include "support/test_database.h"
 
 #include <QDir>
@@ -58,9 +59,8 @@ void collectWholeReads(const QJsonObject& node, QStringList& tables)
 
 TEST(TemplatePlans, NoQueryOfAnyTemplateScansATableThatGrowsWithTheHistory)
 {
-    const auto backends = support::backends();
-    if (std::find(backends.begin(), backends.end(), Backend::PostgreSQL) == backends.end())
-        GTEST_SKIP() << "no PostgreSQL server is named in QUELLIX_TEST_PG: the plans are the server's";
+    if (!support::serverNamed())
+        GTEST_SKIP() << support::kNoServer;
     support::TestDatabase db(Backend::PostgreSQL);
     auto& c = *db.connection();
     // Joins are priced out too, but for the loop that looks each row up:
