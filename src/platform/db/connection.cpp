@@ -1049,8 +1049,24 @@ Rows Connection::querySingle(const QString& sql, const QVariantList& params)
     if (count != params.size())
         throw DbError(DbError::Kind::Other, QStringLiteral("The statement has %1 placeholders for %2 values.").arg(count).arg(params.size()), sql);
     const ServerParams values(params, kText);
+    QByteArray key = text;
+    key.append('\0').append(reinterpret_cast<const char*>(values.types.data()), qsizetype(values.types.size() * sizeof(Oid)));
+    // A report reads the same texts every time it prints: the server parses
+    // each once, and keeps its plan where the read asks it to.
+    QByteArray name = pipelined_.value(key);
+    if (name.isEmpty() && pipelined_.size() < kStatementCacheLimit) {
+        name = "quellix_w" + QByteArray::number(++pipelineNames_);
+        std::unique_ptr<PGresult, void (*)(PGresult*)> prepared(PQprepare(pg, name.constData(), text.constData(), values.size(), values.types.data()),
+                                                                PQclear);
+        if (!prepared || PQresultStatus(prepared.get()) != PGRES_COMMAND_OK) {
+            noteFailure();
+            throw serverError(pg, prepared.get(), sql);
+        }
+        pipelined_.insert(key, name);
+    }
     std::unique_ptr<PGresult, void (*)(PGresult*)> result(
-        PQexecParams(pg, text.constData(), values.size(), values.types.data(), values.pointers.data(), nullptr, nullptr, 0), PQclear);
+        name.isEmpty() ? PQexecParams(pg, text.constData(), values.size(), values.types.data(), values.pointers.data(), nullptr, nullptr, 0)
+                       : PQexecPrepared(pg, name.constData(), values.size(), values.pointers.data(), nullptr, nullptr, 0), PQclear);
     const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
     if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) {
         noteFailure();
@@ -1073,9 +1089,12 @@ Rows Connection::querySingle(const QString& sql, const QVariantList& params)
 void Connection::executeDirect(const QString& sql)
 {
     readPipeline();
-    // A statement prepared before its table changed would read the old columns (the SQLite driver overruns them).
-    if (changesSchema(sql))
+    // A statement prepared before its table changed would read the old columns
+    // (the SQLite driver overruns them; the server refuses to run it).
+    if (changesSchema(sql)) {
         statements_.clear();
+        pipelined_.clear();
+    }
     for (int attempt = 1;; ++attempt) {
         QSqlQuery q(db_);
         startStatementClock();
@@ -1367,6 +1386,14 @@ void Connection::rollbackTrans()
         abandonTransaction();
         throw;
     }
+}
+
+void Connection::keepPlans()
+{
+    if (depth_ == 0)
+        throw DbError(QStringLiteral("Keeping plans needs an open transaction."));
+    if (settings_.backend == Backend::PostgreSQL)
+        executeDirect(QStringLiteral("SET LOCAL plan_cache_mode = force_generic_plan"));
 }
 
 void Connection::limitStatementTime(int milliseconds)

@@ -132,6 +132,11 @@ public:
     // fails. The server's statement time-out; on SQLite the driver's
     // progress handler, which looks at the clock as the statement runs.
     void limitStatementTime(int milliseconds);
+    // Inside a transaction: until it ends, the server plans each statement
+    // once for any of its values and keeps that plan, for reads by a key
+    // that cost the same whatever the key (PostgreSQL; SQLite plans nothing
+    // by value).
+    void keepPlans();
 
     // Sends the statements that wait, so that work on the driver itself sees them.
     QSqlDatabase& raw();
@@ -210,8 +215,9 @@ private:
     std::vector<std::shared_ptr<Affected::Slot>> unsent_;
     // The first failure met while sending them, thrown when they are read.
     std::optional<DbError> pipeFailure_;
-    // PostgreSQL: the server's names of the statements the pipeline prepared,
-    // by text and value types; they live as long as the server's session.
+    // PostgreSQL: the server's names of the statements the pipeline and
+    // single reads prepared, by text and value types; they live as long as
+    // the server's session.
     QHash<QByteArray, QByteArray> pipelined_;
     quint64 pipelineNames_ = 0;
     // PostgreSQL: the open RowBatch scopes, and the rows they hold, by text in the order first written.

@@ -1,5 +1,7 @@
 #include "platform/report/report.h"
 
+#include <algorithm>
+
 #include <QTextDocumentFragment>
 
 #include "platform/core/date_text.h"
@@ -265,10 +267,12 @@ QString bindPlaceholders(const QString& report, const NamedQuery& q, const std::
 // session-level advisory locks are released after it.
 class ReadOnlyGuard {
 public:
-    ReadOnlyGuard(db::Connection& c, const QString& database, int timeoutMs)
+    ReadOnlyGuard(db::Connection& c, const QString& database, int timeoutMs, bool byKey)
         : c_(c), previous_(c.defaultDatabase()), tx_(c, db::Transaction::Mode::Read)
     {
         c_.limitStatementTime(timeoutMs);
+        if (byKey)
+            c_.keepPlans();
         if (!database.isEmpty() && database.compare(previous_, Qt::CaseInsensitive) != 0) {
             c_.setDefaultDatabase(database);
             switched_ = true;
@@ -414,7 +418,11 @@ QList<QPair<QString, db::Rows>> Report::readQueries()
     if (template_.queries.isEmpty())
         return read;
     const QList<BoundQuery> bound = boundQueries();
-    ReadOnlyGuard guard(*connection_, database_, queryTimeoutMs_);
+    // A paper reads its result by its keys, the same plans for every result;
+    // a report over dates is planned for its range each time.
+    const bool byKey = std::none_of(template_.fields.begin(), template_.fields.end(),
+                                    [](const ParameterField& f) { return f.type == FieldType::Date; });
+    ReadOnlyGuard guard(*connection_, database_, queryTimeoutMs_, byKey);
     for (const BoundQuery& q : bound) {
         try {
             read.append({q.name, connection_->querySingle(q.sql, q.params)});

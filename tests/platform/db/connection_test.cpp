@@ -127,6 +127,35 @@ TEST_P(ConnectionTest, ATextIsKeptWholeOrRefusedWithItsReason)
     EXPECT_EQ(body(QStringLiteral("after")), QStringLiteral("ok"));
 }
 
+// A report's reads, parsed once and planned once for any key: each key still
+// reads its own row, a table changed since reads as it is now, and a read the
+// server refuses leaves the next one working.
+TEST_P(ConnectionTest, AReportsReadKeepsItsPlanButReadsEachKeyAndTheTableAsItIs)
+{
+    TestDatabase db(GetParam());
+    auto c = db.connection();
+    c->executeDirect(QStringLiteral("CREATE TABLE Station..tbShape (Id VARCHAR(10), Body VARCHAR(20))"));
+    c->execute(QStringLiteral("INSERT INTO Station..tbShape (Id, Body) VALUES ('A', 'first'), ('B', 'second')"));
+    const QString read = QStringLiteral("SELECT * FROM Station..tbShape WHERE Id = TRIM(?)");
+    {
+        Transaction tx(*c, Transaction::Mode::Read);
+        c->keepPlans();
+        for (int round = 0; round < 8; ++round)
+            for (const auto& [key, body] : {std::pair{" A ", "first"}, std::pair{"B", "second"}}) {
+                const Rows r = c->querySingle(read, {QString::fromLatin1(key)});
+                ASSERT_EQ(r.size(), 1);
+                EXPECT_EQ(r.first().text(u"body"), QLatin1String(body));
+            }
+    }
+    EXPECT_THROW(c->querySingle(QStringLiteral("SELECT Missing FROM Station..tbShape WHERE Id = ?"), {QStringLiteral("A")}), DbError);
+    c->executeDirect(QStringLiteral("ALTER TABLE Station..tbShape ADD Extra VARCHAR(5)"));
+    c->execute(QStringLiteral("UPDATE Station..tbShape SET Extra = 'x' WHERE Id = 'A'"));
+    const Rows after = c->querySingle(read, {QStringLiteral("A")});
+    ASSERT_EQ(after.size(), 1);
+    EXPECT_EQ(after.first().text(u"extra"), QStringLiteral("x"));
+    EXPECT_THROW(c->keepPlans(), DbError) << "outside a transaction";
+}
+
 TEST_P(ConnectionTest, TheServerRefusesALongerTextThanItsColumnAsTooLong)
 {
     if (GetParam() == Backend::SQLite)
