@@ -208,6 +208,12 @@ struct ServerParams {
             pointers.push_back(isNullValue(params[i]) ? nullptr : values[size_t(i)].constData());
     }
     int size() const { return int(types.size()); }
+    // A statement the server prepared is known by its text and its values' types.
+    QByteArray statementKey(const QByteArray& text) const
+    {
+        QByteArray key = text;
+        return key.append('\0').append(reinterpret_cast<const char*>(types.data()), qsizetype(types.size() * sizeof(Oid)));
+    }
     std::vector<Oid> types;
     std::vector<QByteArray> values;
     std::vector<const char*> pointers;
@@ -912,8 +918,7 @@ void Connection::pipe(const QString& sql, const QVariantList& params, std::share
     qsizetype count = 0;
     const QByteArray text = numberedPlaceholders(mapNames(sql, settings_.backend), &count).toUtf8();
     const ServerParams values(params, Oid(0));
-    QByteArray key = text;
-    key.append('\0').append(reinterpret_cast<const char*>(values.types.data()), qsizetype(values.types.size() * sizeof(Oid)));
+    const QByteArray key = values.statementKey(text);
     // The same save writes the same few texts many times: the server parses each once.
     QByteArray name = pipelined_.value(key);
     if (name.isEmpty() && pipelined_.size() < kStatementCacheLimit) {
@@ -1049,8 +1054,7 @@ Rows Connection::querySingle(const QString& sql, const QVariantList& params)
     if (count != params.size())
         throw DbError(DbError::Kind::Other, QStringLiteral("The statement has %1 placeholders for %2 values.").arg(count).arg(params.size()), sql);
     const ServerParams values(params, kText);
-    QByteArray key = text;
-    key.append('\0').append(reinterpret_cast<const char*>(values.types.data()), qsizetype(values.types.size() * sizeof(Oid)));
+    const QByteArray key = values.statementKey(text);
     // A report reads the same texts every time it prints: the server parses
     // each once, and keeps its plan where the read asks it to.
     QByteArray name = pipelined_.value(key);
