@@ -56,6 +56,20 @@ void fillResultLogBook(platform::db::Connection& c, const ResultLogBook& book)
                });
 }
 
+void fillEcgResults(platform::db::Connection& c, int patients, int results)
+{
+    const QDateTime day = firstDay();
+    platform::db::Transaction tx(c);
+    fillResultLogBook(c, {"ECG01", "RESTING ECG", "I", patients, results, [](int i) { return number('D', (i + 1) % 500); }});
+    insertMany(c, QStringLiteral("Cardio..tbHrt_ExamECG"), {"RequestNum", "ResultDate", "Result1", "Interpretation"}, results / 10,
+               [&](int i) {
+                   return QVariantList{QString::number(i * 10), day.addSecs(i), QStringLiteral("72"), QStringLiteral("<p>Normal ECG</p>")};
+               });
+    tx.commit();
+    if (c.backend() == platform::db::Backend::PostgreSQL)
+        c.executeDirect(QStringLiteral("ANALYZE"));
+}
+
 void settle()
 {
     QCoreApplication::sendPostedEvents();

@@ -38,6 +38,10 @@ struct ResultLogBook {
 };
 void fillResultLogBook(platform::db::Connection& c, const ResultLogBook& book);
 
+// Such a log book of resting ECGs, in one transaction and analysed, every
+// tenth result with its ECG row (a rate of 72, a normal interpretation).
+void fillEcgResults(platform::db::Connection& c, int patients, int results);
+
 // A result form on request `requestNum` of such a log book of `patients`,
 // loaded as the log book opens it.
 template <class Form>

@@ -5,29 +5,10 @@
 // figures after must stay within 1.5 times those before ("vs_before"). Run
 // alone, the figures before are a fresh process's.
 #include "bench_data.h"
-#include "results/ambulatory/frm_24_hour_bp.h"
-#include "results/cerebro_abdominal/frm_caro_form.h"
-#include "results/cerebro_abdominal/frm_cerebro.h"
-#include "results/cerebro_abdominal/frm_transcranial.h"
+#include "results/all/install_all.h"
 #include "results/desk/frm_result_inq.h"
-#include "results/desk/install.h"
-#include "results/desk/result_inquiry_openers.h"
 #include "results/ecg/frm_add_ecg.h"
-#include "results/echo/frm_2d_echo.h"
-#include "results/echo/frm_client_2d_echo.h"
-#include "results/echo/frm_dobu_stress_echo.h"
-#include "results/echo/frm_echo_cardio.h"
-#include "results/echo/frm_echo_cardio_zun.h"
-#include "results/echo/frm_echo_cardiosonogram.h"
-#include "results/echo/frm_echo_pedia.h"
-#include "results/echo/frm_treadmill_stress_echo.h"
 #include "results/framework/result_form_interface.h"
-#include "results/packages/frm_add_hemodynamic.h"
-#include "results/stress/stress_forms.h"
-#include "results/vascular/duplex_forms.h"
-#include "results/vascular/frm_arterial_upper.h"
-#include "results/vascular/venous_forms.h"
-#include "results/vascular/venous_scan_form.h"
 #include "support/workstation.h"
 
 #include <QApplication>
@@ -41,7 +22,6 @@
 
 namespace {
 
-using bench::insertMany;
 using bench::number;
 using platform::db::Backend;
 
@@ -73,38 +53,8 @@ const char* const kForms[] = {
 struct Day {
     explicit Day(Backend backend) : ws(support::onBackend(backend))
     {
-        results::installEcgForms();
-        results::installEchoForms();
-        results::install2dEchoForms();
-        results::installClient2dEchoForms();
-        results::installCardiosonogramForms();
-        results::installClientEchoForms();
-        results::installDobuStressEchoForms();
-        results::installEchoPediaForms();
-        results::installTreadmillStressEchoForms();
-        results::desk::installDeskWindows();
-        results::desk::installResultInquiry();
-        results::installVascularForms();
-        results::installVenousScanForms();
-        results::installArterialForms();
-        results::installDuplexForms();
-        results::installStressForms();
-        results::installPackageForms();
-        results::installAmbulatoryForms();
-        results::installCerebroForms();
-        results::installCarotidAbdominalForms();
-        results::installCaroPages();
-        auto& c = ws.db();
-        const QDateTime day = bench::firstDay();
-        platform::db::Transaction tx(c);
-        bench::fillResultLogBook(c, {"ECG01", "RESTING ECG", "I", kPatients, kResults, [](int i) { return number('D', (i + 1) % 500); }});
-        insertMany(c, QStringLiteral("Cardio..tbHrt_ExamECG"), {"RequestNum", "ResultDate", "Result1", "Interpretation"}, kResults / 10,
-                   [&](int i) {
-                       return QVariantList{QString::number(i * 10), day.addSecs(i), QStringLiteral("72"), QStringLiteral("<p>Normal ECG</p>")};
-                   });
-        tx.commit();
-        if (backend == Backend::PostgreSQL)
-            c.executeDirect(QStringLiteral("ANALYZE"));
+        results::installAllResultWindows();
+        bench::fillEcgResults(ws.db(), kPatients, kResults);
     }
     support::Workstation ws;
 };

@@ -9,28 +9,13 @@
 
 namespace {
 
-using bench::insertMany;
-using bench::number;
 using platform::db::Backend;
 
 constexpr int kResults = 1000000;
 const QString kMeasured = QStringLiteral("500000");
 
 struct LogBook {
-    explicit LogBook(Backend backend) : ws(support::onBackend(backend))
-    {
-        auto& c = ws.db();
-        const QDateTime day = bench::firstDay();
-        platform::db::Transaction tx(c);
-        bench::fillResultLogBook(c, {"ECG01", "RESTING ECG", "I", 200000, kResults, [](int i) { return number('D', (i + 1) % 500); }});
-        insertMany(c, QStringLiteral("Cardio..tbHrt_ExamECG"), {"RequestNum", "ResultDate", "Result1", "Interpretation"}, kResults / 10,
-                   [&](int i) {
-                       return QVariantList{QString::number(i * 10), day.addSecs(i), QStringLiteral("72"), QStringLiteral("<p>Normal ECG</p>")};
-                   });
-        tx.commit();
-        if (backend == Backend::PostgreSQL)
-            c.executeDirect(QStringLiteral("ANALYZE"));
-    }
+    explicit LogBook(Backend backend) : ws(support::onBackend(backend)) { bench::fillEcgResults(ws.db(), 200000, kResults); }
     support::Workstation ws;
 };
 

@@ -132,6 +132,22 @@ protected:
         return o;
     }
 
+    // Another workstation on the same database.
+    std::shared_ptr<platform::db::Connection> otherStation()
+    {
+        auto settings = ws.database().settings();
+        settings.workstationKey = QStringLiteral("other-station");
+        return platform::db::Connection::open(settings);
+    }
+    // The 89 staged values of another workstation's adult study.
+    static QVariantList theirStudy()
+    {
+        QVariantList theirs;
+        for (int i = 1; i <= 89; ++i)
+            theirs << QStringLiteral("theirs%1").arg(i);
+        return theirs;
+    }
+
     // Opens the form as the package picker does, the script acting on it
     // shown; true when the form was still open after the script.
     bool open(bool showRecord, const std::function<void(frmAdd2DEcho&)>& act)
@@ -545,13 +561,8 @@ TEST_P(PackageEchoTest, OnceTheInquiryWasOpenedPrintSaveMayShowTheReportWritingN
 TEST_P(PackageEchoTest, TwoWorkstationsPrintingAtOnceEachPrintTheirOwnStudy)
 {
     // Another workstation has staged its study and not yet shown it.
-    auto settings = ws.database().settings();
-    settings.workstationKey = QStringLiteral("other-station");
-    auto other = platform::db::Connection::open(settings);
-    QVariantList theirs;
-    for (int i = 1; i <= 89; ++i)
-        theirs << QStringLiteral("theirs%1").arg(i);
-    other->call(QLatin1String(kAdultStaging), theirs);
+    auto other = otherStation();
+    other->call(QLatin1String(kAdultStaging), theirStudy());
 
     open(false, [&](frmAdd2DEcho& f) {
         enterAdult(f);
@@ -575,12 +586,8 @@ TEST_P(PackageEchoTest, TwoWorkstationsPrintingOneRequestEachPrintTheirOwnHeartR
 {
     // Another workstation prints the same request at 97 bpm just before and
     // just after this one sends its rate.
-    auto settings = ws.database().settings();
-    settings.workstationKey = QStringLiteral("other-station");
-    auto other = platform::db::Connection::open(settings);
-    QVariantList theirs;
-    for (int i = 1; i <= 89; ++i)
-        theirs << QStringLiteral("theirs%1").arg(i);
+    auto other = otherStation();
+    QVariantList theirs = theirStudy();
     theirs[0] = QStringLiteral("Q1");
     const platform::db::Procedure staging = *platform::db::findProcedure(kAdultStaging);
     const platform::db::Procedure rate = *platform::db::findProcedure(kRate);
