@@ -23,7 +23,7 @@ struct AortaBook {
         auto& c = ws.db();
         const QDateTime day = bench::firstDay();
         platform::db::Transaction tx(c);
-        bench::fillResultLogBook(c, {"PKA", "ABDOMINAL AORTA PACKAGE", "", 200000, kResults, [](int i) { return number('D', (i + 1) % 500); }});
+        bench::fillResultLogBook(c, {"PKA", "ABDOMINAL AORTA PACKAGE", "", 200000, kResults});
         insertMany(c, QStringLiteral("Cardio..tbHrt_ExamAbdominalAorta"),
                    {"RequestNum", "ResultDate", "FileNum", "Duplex3", "Duplex24", "Interpretation"}, kResults / 10, [&](int i) {
                        return QVariantList{QString::number(i * 10), day.addSecs(i), QStringLiteral("F-1"), QStringLiteral("1.1"),

@@ -23,8 +23,7 @@ struct LogBook {
     {
         auto& c = ws.db();
         platform::db::Transaction tx(c);
-        bench::fillResultLogBook(c, {"HOL01", "HOLTER MONITORING", "", 200000, kResults,
-                                     [](int i) { return number('D', (i + 1) % 500); }});
+        bench::fillResultLogBook(c, {"HOL01", "HOLTER MONITORING", "", 200000, kResults});
         insertMany(c, QStringLiteral("Cardio..tbHrtAmbEcg"), {"RequestNum", "Medication", "recorddate", "basic", "av_high", "Conclusion"},
                    kResults / 10, [](int i) {
                        return QVariantList{QString::number(i * 10), QStringLiteral("Metoprolol"), QStringLiteral("12/20/2026"),

@@ -24,7 +24,7 @@ struct AnkleBook {
         auto& c = ws.db();
         const QDateTime day = bench::firstDay();
         platform::db::Transaction tx(c);
-        bench::fillResultLogBook(c, {"AB01", "ANKLE BRACHIAL INDEX", "F", 200000, kResults, [](int i) { return number('D', (i + 1) % 500); }});
+        bench::fillResultLogBook(c, {"AB01", "ANKLE BRACHIAL INDEX", "F", 200000, kResults});
         insertMany(c, QStringLiteral("tbHrt_Ankle"), {"RequestNum", "ResultDate", "Facility", "Indication1", "Symptom8", "ABI1", "ABI2"},
                    kResults / 10, [&](int i) {
                        return QVariantList{QString::number(i * 10), day.addSecs(i), QStringLiteral("VASCULAR LAB"), QStringLiteral("X"),

@@ -11,7 +11,6 @@
 
 namespace {
 
-using bench::number;
 using platform::db::Backend;
 
 constexpr int kResults = 1000000;
@@ -22,7 +21,7 @@ struct ArterialLegsBook {
     {
         auto& c = ws.db();
         platform::db::Transaction tx(c);
-        bench::fillResultLogBook(c, {"PKL", "ARTERIAL PACKAGE", "", 200000, kResults, [](int i) { return number('D', (i + 1) % 500); }});
+        bench::fillResultLogBook(c, {"PKL", "ARTERIAL PACKAGE", "", 200000, kResults});
         bench::insertArterialStudies(c, server::exam::arterialLowerTable(), kResults);
         bench::insertArterialStudies(c, server::exam::arterialDuplexTable(), kResults);
         tx.commit();

@@ -10,7 +10,6 @@
 
 namespace {
 
-using bench::number;
 using platform::db::Backend;
 
 constexpr int kResults = 1000000;
@@ -21,7 +20,7 @@ struct ArterialBook {
     {
         auto& c = ws.db();
         platform::db::Transaction tx(c);
-        bench::fillResultLogBook(c, {"PKA", "ARTERIAL PACKAGE", "", 200000, kResults, [](int i) { return number('D', (i + 1) % 500); }});
+        bench::fillResultLogBook(c, {"PKA", "ARTERIAL PACKAGE", "", 200000, kResults});
         bench::insertArterialStudies(c, server::exam::arterialUpperTable(), kResults);
         tx.commit();
         if (backend == Backend::PostgreSQL)

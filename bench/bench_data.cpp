@@ -1,5 +1,7 @@
 #include "bench_data.h"
 
+#include "platform/db/names.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 
@@ -25,42 +27,110 @@ QString number(char prefix, int i) { return QStringLiteral("%1%2").arg(QLatin1Ch
 
 QDateTime firstDay() { return QDateTime(QDate(2026, 1, 1), QTime(8, 0)); }
 
+namespace {
+
+// Inserts `count` rows made by the server itself, for tables too large to send
+// row by row: each column's value is an SQL expression of the row's number `i`
+// (0 … count - 1).
+void generate(platform::db::Connection& c, const QString& table, const QList<std::pair<QString, QString>>& columns, int count)
+{
+    QStringList names;
+    QStringList values;
+    for (const auto& [name, value] : columns) {
+        names += name;
+        values += value;
+    }
+    // PostgreSQL fills a table of case-insensitive keys some twice as fast when
+    // its key and indexes are built once over the rows rather than row by row.
+    QStringList rebuilt;
+    if (c.backend() == platform::db::Backend::PostgreSQL) {
+        const QString name = platform::db::mapNames(table, c.backend());
+        const auto key = c.query(QStringLiteral("SELECT conname, pg_get_constraintdef(oid) FROM pg_constraint WHERE conrelid = to_regclass(?) AND contype = 'p'"),
+                                 {name});
+        for (int r = 0; r < key.size(); ++r) {
+            c.execute(QStringLiteral("ALTER TABLE %1 DROP CONSTRAINT %2").arg(name, key[r].text(0)));
+            rebuilt += QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT %2 %3").arg(name, key[r].text(0), key[r].text(1));
+        }
+        const auto indexes = c.query(QStringLiteral("SELECT CAST(indexrelid AS regclass), pg_get_indexdef(indexrelid) FROM pg_index WHERE indrelid = to_regclass(?)"),
+                                     {name});
+        for (int r = 0; r < indexes.size(); ++r) {
+            c.execute(QStringLiteral("DROP INDEX %1").arg(indexes[r].text(0)));
+            rebuilt += indexes[r].text(1);
+        }
+    }
+    c.execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) INSERT INTO %2 (%3) SELECT %4 FROM n")
+                  .arg(QString::number(count - 1), table, names.join(QStringLiteral(", ")), values.join(QStringLiteral(", "))));
+    for (const QString& definition : rebuilt)
+        c.execute(definition);
+}
+
+// The SQL of number(prefix, of), `of` an SQL expression.
+QString numberSql(const platform::db::Connection& c, char prefix, const QString& of)
+{
+    return (c.backend() == platform::db::Backend::PostgreSQL ? QStringLiteral("'%1' || lpad(CAST(%2 AS TEXT), 7, '0')")
+                                                             : QStringLiteral("'%1' || substr('0000000' || (%2), -7)"))
+        .arg(QString(QLatin1Char(prefix)), of);
+}
+
+// The SQL of `moment` plus `seconds` seconds, `seconds` an SQL expression.
+QString secondsAfterSql(const platform::db::Connection& c, const QDateTime& moment, const QString& seconds)
+{
+    const QString text = moment.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return (c.backend() == platform::db::Backend::PostgreSQL ? QStringLiteral("TIMESTAMP '%1' + (%2) * INTERVAL '1 second'")
+                                                             : QStringLiteral("datetime('%1', '+' || (%2) || ' seconds')"))
+        .arg(text, seconds);
+}
+
+} // namespace
+
 void fillResultLogBook(platform::db::Connection& c, const ResultLogBook& book)
 {
     const QDateTime day = firstDay();
-    const QString exam = QLatin1String(book.examId);
-    const QString formType = QLatin1String(book.formType);
-    const int patients = book.patients;
+    const QString patient = QStringLiteral("i % %1").arg(book.patients);
+    const auto literal = [](const QString& value) { return QStringLiteral("'%1'").arg(value); };
     c.execute(QStringLiteral("INSERT INTO Build_File..tbCoHsExam (HsExamID, HSExam, FormType) VALUES (?, ?, ?)"),
-              {exam, QLatin1String(book.examName), formType});
+              {QLatin1String(book.examId), QLatin1String(book.examName), QLatin1String(book.formType)});
     insertMany(c, QStringLiteral("Build_File..tbCoDoctor"), {"DoctorID", "LastName", "FirstName"}, 500,
                [](int i) { return QVariantList{number('D', i), QStringLiteral("DOCTOR%1").arg(i), QStringLiteral("FIRST")}; });
-    insertMany(c, QStringLiteral("Patient_Data..tbMaster"), {"HospNum", "LastName", "FirstName", "BirthDate", "Sex"}, patients, [](int i) {
-        return QVariantList{number('P', i), QStringLiteral("LAST%1").arg(i), QStringLiteral("FIRST"), QDateTime(QDate(1960, 1, 1), QTime(0, 0)),
-                            QStringLiteral("F")};
-    });
-    insertMany(c, QStringLiteral("Patient_Data..tbOutPatient"), {"IdNum", "HospNum", "AdmDate"}, patients,
-               [&](int i) { return QVariantList{number('O', i), number('P', i), day}; });
-    insertMany(c, QStringLiteral("Cardio..tbHrtMaster"),
-               {"RequestNum", "HospNum", "IdNum", "ItemID", "DoctorID", "PatientType", "RequestStatus", "TransDate"}, book.results, [&](int i) {
-                   return QVariantList{QString::number(i), number('P', i % patients), number('O', i % patients), exam,
-                                       number('D', i % 500), QStringLiteral("O"), QStringLiteral("W"), day.addSecs(i)};
-               });
-    insertMany(c, QStringLiteral("Cardio..tbHrtLogBook"),
-               {"RequestNum", "HospNum", "IdNum", "ItemID", "TransDate", "ResultDate", "PatientType", "UserID", "DoctorID", "FormType",
-                "CardioID"},
-               book.results, [&](int i) {
-                   return QVariantList{QString::number(i), number('P', i % patients), number('O', i % patients), exam,
-                                       day.addSecs(i), day.addSecs(i + 3600), QStringLiteral("O"), QStringLiteral("1001"),
-                                       number('D', i % 500), formType, book.reader(i)};
-               });
+    generate(c, QStringLiteral("Patient_Data..tbMaster"),
+             {{"HospNum", numberSql(c, 'P', "i")},
+              {"LastName", QStringLiteral("'LAST' || CAST(i AS TEXT)")},
+              {"FirstName", "'FIRST'"},
+              {"BirthDate", secondsAfterSql(c, QDateTime(QDate(1960, 1, 1), QTime(0, 0)), "0")},
+              {"Sex", "'F'"}},
+             book.patients);
+    generate(c, QStringLiteral("Patient_Data..tbOutPatient"),
+             {{"IdNum", numberSql(c, 'O', "i")}, {"HospNum", numberSql(c, 'P', "i")}, {"AdmDate", secondsAfterSql(c, day, "0")}}, book.patients);
+    generate(c, QStringLiteral("Cardio..tbHrtMaster"),
+             {{"RequestNum", "CAST(i AS TEXT)"},
+              {"HospNum", numberSql(c, 'P', patient)},
+              {"IdNum", numberSql(c, 'O', patient)},
+              {"ItemID", literal(QLatin1String(book.examId))},
+              {"DoctorID", numberSql(c, 'D', "i % 500")},
+              {"PatientType", "'O'"},
+              {"RequestStatus", "'W'"},
+              {"TransDate", secondsAfterSql(c, day, "i")}},
+             book.results);
+    generate(c, QStringLiteral("Cardio..tbHrtLogBook"),
+             {{"RequestNum", "CAST(i AS TEXT)"},
+              {"HospNum", numberSql(c, 'P', patient)},
+              {"IdNum", numberSql(c, 'O', patient)},
+              {"ItemID", literal(QLatin1String(book.examId))},
+              {"TransDate", secondsAfterSql(c, day, "i")},
+              {"ResultDate", secondsAfterSql(c, day, "i + 3600")},
+              {"PatientType", "'O'"},
+              {"UserID", "'1001'"},
+              {"DoctorID", numberSql(c, 'D', "i % 500")},
+              {"FormType", literal(QLatin1String(book.formType))},
+              {"CardioID", book.reader.isEmpty() ? numberSql(c, 'D', "(i + 1) % 500") : literal(book.reader)}},
+             book.results);
 }
 
 void fillEcgResults(platform::db::Connection& c, int patients, int results)
 {
     const QDateTime day = firstDay();
     platform::db::Transaction tx(c);
-    fillResultLogBook(c, {"ECG01", "RESTING ECG", "I", patients, results, [](int i) { return number('D', (i + 1) % 500); }});
+    fillResultLogBook(c, {"ECG01", "RESTING ECG", "I", patients, results});
     insertMany(c, QStringLiteral("Cardio..tbHrt_ExamECG"), {"RequestNum", "ResultDate", "Result1", "Interpretation"}, results / 10,
                [&](int i) {
                    return QVariantList{QString::number(i * 10), day.addSecs(i), QStringLiteral("72"), QStringLiteral("<p>Normal ECG</p>")};
@@ -76,12 +146,34 @@ void settle()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-bool available(benchmark::State& state, platform::db::Backend backend)
+KeptFilled& keptFilled()
+{
+    static KeptFilled kept;
+    return kept;
+}
+
+void releaseFilled()
+{
+    KeptFilled& kept = keptFilled();
+    kept.byBackend.clear();
+    kept.kind = nullptr;
+    settle();
+}
+
+bool skipped(benchmark::State& state, platform::db::Backend backend)
 {
     if (backend == platform::db::Backend::PostgreSQL && qEnvironmentVariableIsEmpty("QUELLIX_TEST_PG")) {
         state.SkipWithError("no PostgreSQL server (QUELLIX_TEST_PG)");
-        return false;
+        return true;
     }
+    return false;
+}
+
+bool available(benchmark::State& state, platform::db::Backend backend)
+{
+    if (skipped(state, backend))
+        return false;
+    releaseFilled();
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <typeinfo>
 
 namespace bench {
 
@@ -27,14 +28,15 @@ QDateTime firstDay();
 // The stored results a result form's bench opens among: the exam, 500 doctors
 // ("D0000000"…), `patients` out-patients each with a visit ("P…", "O…"), and
 // `results` requests of the exam numbered from 0, each with its log-book row
-// (patient i % patients, doctor i % 500, read by reader(i)).
+// (patient i % patients, doctor i % 500, read by `reader` or, without one,
+// by doctor (i + 1) % 500).
 struct ResultLogBook {
     const char* examId;
     const char* examName;
     const char* formType;
     int patients;
     int results;
-    std::function<QString(int)> reader;
+    QString reader = {};
 };
 void fillResultLogBook(platform::db::Connection& c, const ResultLogBook& book);
 
@@ -62,43 +64,59 @@ std::unique_ptr<Form> openStoredResult(const QString& requestNum, int patients)
 // window made or closed after them walks the whole queue.
 void settle();
 
-// True when the backend can be measured; otherwise the benchmark is skipped.
+// True when the backend cannot be measured, the benchmark then skipped.
+bool skipped(benchmark::State& state, platform::db::Backend backend);
+
+// The filled databases kept for the benches now running, all of one kind:
+// the first use of another kind lets them go, so that no bench runs beside
+// what an earlier one left open (its workstations, sessions and connections).
+struct KeptFilled {
+    const std::type_info* kind = nullptr;
+    std::map<platform::db::Backend, std::shared_ptr<void>> byBackend;
+};
+KeptFilled& keptFilled();
+
+// Lets every kept filled database go; the benchmarks' main calls it while the
+// application still lives, so that their sessions and drivers go before it.
+void releaseFilled();
+
+// True when the backend can be measured by a bench that makes its own
+// database, what the benches before it kept let go first; otherwise the
+// benchmark is skipped.
 bool available(benchmark::State& state, platform::db::Backend backend);
 
+template <class Filled>
+Filled* filled(benchmark::State& state, platform::db::Backend backend, bool oneBackendAtATime)
+{
+    if (skipped(state, backend))
+        return nullptr;
+    KeptFilled& kept = keptFilled();
+    if (kept.kind != &typeid(Filled) || (oneBackendAtATime && !kept.byBackend.contains(backend))) {
+        releaseFilled();
+        kept.kind = &typeid(Filled);
+    }
+    // What the benches before left queued is not this one's to pay for.
+    settle();
+    auto& f = kept.byBackend[backend];
+    if (!f)
+        f = std::make_shared<Filled>(backend);
+    return static_cast<Filled*>(f.get());
+}
+
 // One filled database of the kind per backend, built on first use and kept
-// for every benchmark of the run; nullptr when the backend is skipped.
+// while the benches of its kind run; nullptr when the backend is skipped.
 template <class Filled>
 Filled* filledOnce(benchmark::State& state, platform::db::Backend backend)
 {
-    if (!available(state, backend))
-        return nullptr;
-    // What the benches before left queued is not this one's to pay for.
-    settle();
-    static std::map<platform::db::Backend, std::unique_ptr<Filled>> filled;
-    // Closed while the application still lives: its database drivers go with it.
-    [[maybe_unused]] static const bool closedAtExit = (qAddPostRoutine([] { filled.clear(); }), true);
-    auto& f = filled[backend];
-    if (!f)
-        f = std::make_unique<Filled>(backend);
-    return f.get();
+    return filled<Filled>(state, backend, false);
 }
 
 // As filledOnce, but one filled database (one workstation, one session) at a
-// time, kept to the end of the process: the session must not outlive the
-// application object.
+// time.
 template <class Filled>
 Filled* filledOneAtATime(benchmark::State& state, platform::db::Backend backend)
 {
-    if (!available(state, backend))
-        return nullptr;
-    settle();
-    static auto* filled = new std::map<platform::db::Backend, std::unique_ptr<Filled>>;
-    auto it = filled->find(backend);
-    if (it == filled->end()) {
-        filled->clear();
-        it = filled->emplace(backend, std::make_unique<Filled>(backend)).first;
-    }
-    return it->second.get();
+    return filled<Filled>(state, backend, true);
 }
 
 // Times opening a stored result with `open`, each opening checked by `loaded`.

@@ -24,8 +24,7 @@ struct LogBook {
         const QDateTime day = bench::firstDay();
         ws.session().gClientName = QStringLiteral("NORBA");
         platform::db::Transaction tx(c);
-        bench::fillResultLogBook(c, {"ABP01", "24-HOUR BLOOD PRESSURE MONITORING", "G", 200000, kResults,
-                                     [](int i) { return number('D', (i + 1) % 500); }});
+        bench::fillResultLogBook(c, {"ABP01", "24-HOUR BLOOD PRESSURE MONITORING", "G", 200000, kResults});
         insertMany(c, QStringLiteral("Cardio..tbHrtHolter"), {"RequestNum", "indications", "Interpretation", "HookDate"}, kResults / 10,
                    [&](int i) {
                        return QVariantList{QString::number(i * 10), QStringLiteral("Headaches"), QStringLiteral("Normal dipping."),

@@ -22,8 +22,7 @@ struct LogBook {
     {
         auto& c = ws.db();
         platform::db::Transaction tx(c);
-        bench::fillResultLogBook(c, {"CER01", "CARDIAC EVENT RECORDING", "", 200000, kResults,
-                                     [](int i) { return number('D', (i + 1) % 500); }});
+        bench::fillResultLogBook(c, {"CER01", "CARDIAC EVENT RECORDING", "", 200000, kResults});
         insertMany(c, QStringLiteral("Cardio..tbHrtCard"), {"RequestNum", "Indication", "devices", "hook", "Interpret"}, kResults / 10,
                    [](int i) {
                        return QVariantList{QString::number(i * 10), QStringLiteral("Palpitations"), QStringLiteral("1"),

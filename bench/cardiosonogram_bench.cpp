@@ -27,7 +27,7 @@ struct LogBook {
         auto& c = ws.db();
         const QDateTime day = bench::firstDay();
         platform::db::Transaction tx(c);
-        bench::fillResultLogBook(c, {"2", "2-D ECHO WITH DOPPLER", "D", 200000, kResults, [](int i) { return number('D', (i + 1) % 500); }});
+        bench::fillResultLogBook(c, {"2", "2-D ECHO WITH DOPPLER", "D", 200000, kResults});
         insertMany(c, server::exam::cardiosonogramTable().name, {"requestnum", "ResultDate", "Measure1", "Doopler42"}, kResults / 10,
                    [&](int i) { return QVariantList{QString::number(i * 10), day.addSecs(i), QStringLiteral("4.8"), QStringLiteral("0.3")}; });
         tx.commit();

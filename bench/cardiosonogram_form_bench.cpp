@@ -27,7 +27,7 @@ struct LogBook {
         const QDateTime day = bench::firstDay();
         ws.session().gClientName = QStringLiteral("ZUNA");
         platform::db::Transaction tx(c);
-        bench::fillResultLogBook(c, {"2", "2-D ECHO WITH DOPPLER", "D", 200000, kResults, [](int i) { return number('D', (i + 1) % 500); }});
+        bench::fillResultLogBook(c, {"2", "2-D ECHO WITH DOPPLER", "D", 200000, kResults});
         insertMany(c, server::exam::cardiosonogramTable().name, {"requestnum", "ResultDate", "Clinical", "Mode1", "Doopler42"}, kResults / 10,
                    [&](int i) {
                        return QVariantList{QString::number(i * 10), day.addSecs(i), QStringLiteral("Chest pain"), QStringLiteral("4.8"),

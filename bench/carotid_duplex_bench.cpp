@@ -26,7 +26,7 @@ struct CarotidBook {
         auto& c = ws.db();
         const QDateTime day = bench::firstDay();
         platform::db::Transaction tx(c);
-        bench::fillResultLogBook(c, {"CD01", "CAROTID DUPLEX SCAN", "K", 200000, kResults, [](int i) { return number('D', (i + 1) % 500); }});
+        bench::fillResultLogBook(c, {"CD01", "CAROTID DUPLEX SCAN", "K", 200000, kResults});
         QStringList columns{QStringLiteral("RequestNum"), QStringLiteral("ResultDate"), QStringLiteral("Interpretation")};
         for (int n = 1; n <= 40; ++n)
             columns << server::exam::cellColumn(n);

@@ -24,7 +24,7 @@ struct LogBook {
         auto& c = ws.db();
         const QDateTime day = bench::firstDay();
         platform::db::Transaction tx(c);
-        bench::fillResultLogBook(c, {"E2D01", "2D ECHO WITH DOPPLER", "A", 200000, kResults, [](int i) { return number('D', (i + 1) % 500); }});
+        bench::fillResultLogBook(c, {"E2D01", "2D ECHO WITH DOPPLER", "A", 200000, kResults});
         insertMany(c, QStringLiteral("tbhrt_2dEcho"), {"RequestNum", "ResultDate", "Result01", "Valve16", "Wall24", "Interpretation"},
                    kResults / 10, [&](int i) {
                        return QVariantList{QString::number(i * 10), day.addSecs(i), QStringLiteral("4.8"), QStringLiteral("mild"),

@@ -24,7 +24,7 @@ struct LogBook {
         auto& c = ws.db();
         const QDateTime day = bench::firstDay();
         platform::db::Transaction tx(c);
-        bench::fillResultLogBook(c, {"DSE01", "DOBUTAMINE STRESS ECHO", "N", 200000, kResults, [](int i) { return number('D', (i + 1) % 500); }});
+        bench::fillResultLogBook(c, {"DSE01", "DOBUTAMINE STRESS ECHO", "N", 200000, kResults});
         insertMany(c, QStringLiteral("Cardio..tbHrt_examecho"), {"RequestNum", "ResultDate", "LVIDed", "Conclusion", "Doppler20"},
                    kResults / 10, [&](int i) {
                        return QVariantList{QString::number(i * 10), day.addSecs(i), QStringLiteral("4.8"), QStringLiteral("Negative study."),

@@ -23,7 +23,7 @@ struct DobuStressBook {
         auto& c = ws.db();
         const QDateTime day = bench::firstDay();
         platform::db::Transaction tx(c);
-        bench::fillResultLogBook(c, {"PKD", "DOBUTAMINE PACKAGE", "", 200000, kResults, [](int i) { return number('D', (i + 1) % 500); }});
+        bench::fillResultLogBook(c, {"PKD", "DOBUTAMINE PACKAGE", "", 200000, kResults});
         insertMany(c, QStringLiteral("Cardio..tbHrt_ExamDobuStressTest"), {"RequestNum", "ResultDate", "Fraction1", "HR11", "Recovery18", "Reasons1", "Baseline"},
                    kResults / 10, [&](int i) {
                        return QVariantList{QString::number(i * 10), day.addSecs(i), QStringLiteral("60"), QStringLiteral("142"),

@@ -22,8 +22,7 @@ struct LogBook {
     {
         auto& c = ws.db();
         platform::db::Transaction tx(c);
-        bench::fillResultLogBook(c, {"DSE01", "DOBUTAMINE STRESS ECHO", "N", 200000, kResults,
-                                     [](int i) { return number('D', (i + 1) % 500); }});
+        bench::fillResultLogBook(c, {"DSE01", "DOBUTAMINE STRESS ECHO", "N", 200000, kResults});
         insertMany(c, QStringLiteral("Cardio..tbHrtDobutamine"), {"RequestNum", "StageRestDose", "Stage3Wall", "StageR8Ef", "Interpret"},
                    kResults / 10, [](int i) {
                        return QVariantList{QString::number(i * 10), QStringLiteral("5 mcg"), QStringLiteral("hypokinetic"),

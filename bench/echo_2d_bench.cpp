@@ -24,7 +24,7 @@ struct LogBook {
         auto& c = ws.db();
         const QDateTime day = bench::firstDay();
         platform::db::Transaction tx(c);
-        bench::fillResultLogBook(c, {"E2D01", "2D ECHO WITH DOPPLER", "A", 200000, kResults, [](int i) { return number('D', (i + 1) % 500); }});
+        bench::fillResultLogBook(c, {"E2D01", "2D ECHO WITH DOPPLER", "A", 200000, kResults});
         insertMany(c, QStringLiteral("Cardio..tbhrt2dEcho"), {"RequestNum", "ResultDate", "LVIDed", "PatientType", "Findings", "Doppler20"},
                    kResults / 10, [&](int i) {
                        return QVariantList{QString::number(i * 10), day.addSecs(i), QStringLiteral("4.8"), QStringLiteral("ADULT"),

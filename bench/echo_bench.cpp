@@ -25,7 +25,7 @@ struct EchoBook {
         auto& c = ws.db();
         const QDateTime day = bench::firstDay();
         platform::db::Transaction tx(c);
-        bench::fillResultLogBook(c, {"EC01", "ADULT ECHO", "C", 100000, kResults, [](int) { return number('D', 1); }});
+        bench::fillResultLogBook(c, {"EC01", "ADULT ECHO", "C", 100000, kResults, number('D', 1)});
         c.execute(QStringLiteral("INSERT INTO Cardio..tbHrtEchoReaderFormat (FormName, ReaderCode, Format) VALUES ('frmEchoCardio', ?, 1)"),
                   {number('D', 1)});
         insertMany(c, QStringLiteral("Cardio..tbHrtAddEcho"), {"RequestNum", "Result1", "Value1", "ReaderID", "Interpretation", "StudyDate"},

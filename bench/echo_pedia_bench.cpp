@@ -24,7 +24,7 @@ struct LogBook {
         const QDateTime day = bench::firstDay();
         ws.session().gClientName = QStringLiteral("ZUNA");
         platform::db::Transaction tx(c);
-        bench::fillResultLogBook(c, {"HSEP1", "2-D ECHO PEDIATRIC", "D", 200000, kResults, [](int i) { return number('D', (i + 1) % 500); }});
+        bench::fillResultLogBook(c, {"HSEP1", "2-D ECHO PEDIATRIC", "D", 200000, kResults});
         insertMany(c, server::exam::echoPediaTable().name, {"requestnum", "ResultDate", "Weight", "Measure1", "Mitral7"}, kResults / 10,
                    [&](int i) {
                        return QVariantList{QString::number(i * 10), day.addSecs(i), QStringLiteral("12 kg"), QStringLiteral("3.2"),

@@ -24,7 +24,7 @@ struct PackageBook {
         auto& c = ws.db();
         const QDateTime day = bench::firstDay();
         platform::db::Transaction tx(c);
-        bench::fillResultLogBook(c, {"PKH", "CATH PACKAGE", "", 200000, kResults, [](int i) { return number('D', (i + 1) % 500); }});
+        bench::fillResultLogBook(c, {"PKH", "CATH PACKAGE", "", 200000, kResults});
         insertMany(c, QStringLiteral("Cardio..tbHrt_ExamHemodynamic"), {"RequestNum", "HospNum", "IdNum", "ResultDate", "Interpretation"},
                    kResults / 10, [&](int i) {
                        return QVariantList{QString::number(i * 10), number('P', i * 10 % 200000), number('O', i * 10 % 200000), day.addSecs(i),

@@ -1,3 +1,5 @@
+#include "bench_data.h"
+
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
@@ -10,6 +12,7 @@ int main(int argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     benchmark::RunSpecifiedBenchmarks();
+    bench::releaseFilled();
     benchmark::Shutdown();
     return 0;
 }

@@ -25,7 +25,7 @@ struct EchoPackageBook {
         auto& c = ws.db();
         const QDateTime day = bench::firstDay();
         platform::db::Transaction tx(c);
-        bench::fillResultLogBook(c, {"PKE", "ECHO PACKAGE", "A", 200000, kResults, [](int i) { return number('D', (i + 1) % 500); }});
+        bench::fillResultLogBook(c, {"PKE", "ECHO PACKAGE", "A", 200000, kResults});
         const QStringList values = server::exam::packageEchoValueColumns(78);
         insertMany(c, QStringLiteral("Cardio..tbHrt_ExamEcho_Adult"),
                    QStringList{"RequestNum", "ResultDate", "Diagnosis", "EchoIndex", "EchoType"} + values, kResults / 10, [&](int i) {

@@ -43,7 +43,7 @@ struct DuplexBook {
 
 struct RenalBook : DuplexBook {
     explicit RenalBook(Backend backend)
-        : DuplexBook(backend, {"RA01", "RENAL ARTERY DUPLEX", "M", 200000, kResults, [](int i) { return number('D', (i + 1) % 500); }},
+        : DuplexBook(backend, {"RA01", "RENAL ARTERY DUPLEX", "M", 200000, kResults},
                      QStringLiteral("tbHrt_RenalArtery"), {"Cell001", "Cell064", "PSV", "RenalLeft"}, {"0.61", "10.9", "180", "X"},
                      QStringLiteral("INSERT INTO tbHrt_Renal_Normal (Dimension1, Artery4, Size4) VALUES ('PSV', 'Distal', 'Volume')"))
     {
@@ -52,7 +52,7 @@ struct RenalBook : DuplexBook {
 
 struct ArterialBook : DuplexBook {
     explicit ArterialBook(Backend backend)
-        : DuplexBook(backend, {"AD01", "ARTERIAL DUPLEX LOWER", "J", 200000, kResults, [](int i) { return number('D', (i + 1) % 500); }},
+        : DuplexBook(backend, {"AD01", "ARTERIAL DUPLEX LOWER", "J", 200000, kResults},
                      QStringLiteral("tbHrt_ArterialDuplexLower"), {"Cell001", "Cell088", "ABI2", "Interpretation"},
                      {"95", "triphasic", "0.88", QStringLiteral("0|").repeated(27) + QStringLiteral("1|")},
                      QStringLiteral("INSERT INTO tbHrt_ArterialLower_Normal (DopplerSignal1, DopplerSignal22) VALUES ('Common Iliac', 'Distal Aorta')"))

@@ -1,4 +1,5 @@
 // Rendering a report of 1,000 rows (about 20 pages) to PDF, queries included.
+#include "bench_data.h"
 #include "platform/report/report.h"
 #include "support/test_database.h"
 
@@ -31,6 +32,7 @@ query staff:
 
 void RenderListingToPdf(benchmark::State& state)
 {
+    bench::releaseFilled();
     support::TestDatabase db(platform::db::Backend::SQLite);
     auto& c = *db.connection();
     {

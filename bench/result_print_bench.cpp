@@ -30,7 +30,7 @@ struct PrintBook {
     {
         auto& c = ws.db();
         platform::db::Transaction tx(c);
-        bench::fillResultLogBook(c, {"HS001", "RESULT", "", 200000, kResults, [](int i) { return bench::number('D', (i + 1) % 500); }});
+        bench::fillResultLogBook(c, {"HS001", "RESULT", "", 200000, kResults});
         tx.commit();
         if (backend == Backend::PostgreSQL)
             c.executeDirect(QStringLiteral("ANALYZE"));

@@ -1,11 +1,10 @@
 // The main window's minute checks against a large database: they run on the
 // interface thread, so together they must stay far below a frame.
+#include "bench_data.h"
 #include "platform/db/connection.h"
 #include "support/test_database.h"
 
 #include <benchmark/benchmark.h>
-#include <map>
-#include <memory>
 
 using platform::db::Backend;
 using support::TestDatabase;
@@ -35,18 +34,18 @@ void seed(platform::db::Connection& c)
         c.executeDirect(QStringLiteral("ANALYZE"));
 }
 
+// Seeded once for all repetitions: a million rows take a while to write.
+struct Seeded {
+    explicit Seeded(Backend backend) : db(backend, support::DatabaseOptions{.files = true}) { seed(*db.connection()); }
+    TestDatabase db;
+};
+
 void AllMinuteChecks(benchmark::State& state, Backend backend)
 {
-    if (backend == Backend::PostgreSQL && qEnvironmentVariableIsEmpty("QUELLIX_TEST_PG"))
-        return state.SkipWithError("no PostgreSQL server (QUELLIX_TEST_PG)");
-    // Seeded once for all repetitions: a million rows take a while to write.
-    static std::map<Backend, std::unique_ptr<TestDatabase>> databases;
-    auto& db = databases[backend];
-    if (!db) {
-        db = std::make_unique<TestDatabase>(backend, support::DatabaseOptions{.files = true});
-        seed(*db->connection());
-    }
-    auto& c = *db->connection();
+    Seeded* seeded = bench::filledOnce<Seeded>(state, backend);
+    if (!seeded)
+        return;
+    auto& c = *seeded->db.connection();
     for (auto _ : state) {
         benchmark::DoNotOptimize(c.call(QStringLiteral("Cardio..sp_HrtCheckPending")));
         benchmark::DoNotOptimize(c.call(QStringLiteral("cardio..spCardio_CheckPrepaidRequest"), {QStringLiteral("HS")}));

@@ -23,7 +23,7 @@ struct TranscranialBook {
         auto& c = ws.db();
         const QDateTime day = bench::firstDay();
         platform::db::Transaction tx(c);
-        bench::fillResultLogBook(c, {"PKT", "CEREBRO PACKAGE", "", 200000, kResults, [](int i) { return number('D', (i + 1) % 500); }});
+        bench::fillResultLogBook(c, {"PKT", "CEREBRO PACKAGE", "", 200000, kResults});
         insertMany(c, QStringLiteral("Cardio..tbHrt_ExamTranscranialDoppler"),
                    {"RequestNum", "ResultDate", "FileNum", "Impression", "Depth1", "ICA1", "PCA6"}, kResults / 10, [&](int i) {
                        return QVariantList{QString::number(i * 10), day.addSecs(i), QStringLiteral("F-1"), QStringLiteral("Normal study."),

@@ -24,7 +24,7 @@ struct VenousBook {
         auto& c = ws.db();
         const QDateTime day = bench::firstDay();
         platform::db::Transaction tx(c);
-        bench::fillResultLogBook(c, {"VL01", "VENOUS DUPLEX LOWER", "B", 50000, kResults, [](int i) { return number('D', (i + 1) % 500); }});
+        bench::fillResultLogBook(c, {"VL01", "VENOUS DUPLEX LOWER", "B", 50000, kResults});
         QStringList columns{QStringLiteral("RequestNum"), QStringLiteral("ResultDate"), QStringLiteral("Comments")};
         for (int n = 1; n <= 168; ++n)
             columns << server::exam::cellColumn(n);

@@ -23,8 +23,7 @@ struct ScanBook {
     {
         auto& c = ws.db();
         platform::db::Transaction tx(c);
-        bench::fillResultLogBook(c, {"VSL", "VENOUS DUPLEX SCAN (LOWER EXTREMITY)", "L", 200000, kResults,
-                                     [](int i) { return number('D', (i + 1) % 500); }});
+        bench::fillResultLogBook(c, {"VSL", "VENOUS DUPLEX SCAN (LOWER EXTREMITY)", "L", 200000, kResults});
         const QStringList columns = server::exam::examVenousLowerWriter().args;
         insertMany(c, server::exam::examVenousLowerTable().name, columns, kResults / 10, [&](int i) {
             QVariantList row{QString::number(i * 10)};
