@@ -1,9 +1,9 @@
 #pragma once
 // What the benchmarks share: filling large tables fast, the numbering of
-// generated keys, and skipping PostgreSQL when no server is named.
+// generated keys, the filled databases kept while a kind of bench runs, and
+// skipping PostgreSQL when no server is named.
 #include "platform/db/connection.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QStringList>
 #include <QVariantList>
