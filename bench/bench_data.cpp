@@ -142,7 +142,7 @@ void fillEcgResults(platform::db::Connection& c, int patients, int results)
 
 void settle()
 {
-    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

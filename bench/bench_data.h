@@ -59,9 +59,10 @@ std::unique_ptr<Form> openStoredResult(const QString& requestNum, int patients)
 }
 
 // Delivers what a workstation's running event loop would have delivered by
-// now: the posted events and the deferred deletions. A bench runs no event
-// loop, so without this they stay queued for the rest of the run, and every
-// window made or closed after them walks the whole queue.
+// now: the window system's events (each shown window's activation and
+// exposure), the timers due, the posted events and the deferred deletions. A
+// bench runs no event loop, so without this they stay queued for the rest of
+// the run, with what they hold, and slow every window made after them.
 void settle();
 
 // True when the backend cannot be measured, the benchmark then skipped.
