@@ -710,6 +710,19 @@ void seedStoredResult(support::Workstation& ws, const QString& name, const Resul
         db.execute(QStringLiteral("DELETE FROM %1").arg(table.name));
         db.execute(server::exam::upsertStatement(table.name, table.key, columns), values);
     }
+    // A request has its result in one of the tables the stored-result search
+    // looks in, whatever letter it is asked with: a form that reads back
+    // through the search keeps the request's row in its own table alone.
+    const QHash<QString, QString> searched{{QStringLiteral("frmECG"), QStringLiteral("Cardio..tbHrtECG")},
+                                           {QStringLiteral("frm24HourBP"), QStringLiteral("Cardio..tbHrtHolter")},
+                                           {QStringLiteral("frmAddHemodynamic"), QStringLiteral("Cardio..tbHrt_ExamHemodynamic")},
+                                           {QStringLiteral("frmDobutamine"), QStringLiteral("Cardio..tbHrtDobutamine")},
+                                           {QStringLiteral("frmABP"), QStringLiteral("Cardio..tbHrtAmbEcg")},
+                                           {QStringLiteral("frmCardiac"), QStringLiteral("Cardio..tbHrtCard")}};
+    if (searched.contains(name))
+        for (const QString& table : searched)
+            if (table != searched.value(name))
+                db.execute(QStringLiteral("DELETE FROM %1").arg(table));
     // The free-text result's save files its film number under the patient.
     const QString freeText = server::exam::freeTextResultWriter().table->name;
     db.execute("DELETE FROM Patient_Data..tbPatientFileNum");
