@@ -1,13 +1,16 @@
 #include "platform/ui/combo_accessible.h"
 
 #include "platform/ui/form_layout.h"
+#include "platform/ui/accessible_factory.h"
 
-#include <QAccessible>
-#include <QAccessibleInterface>
+#include <QAbstractItemView>
+#include <QAccessibleActionInterface>
+#include <QAccessibleWidget>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
-#include <QPointer>
+#include <QLineEdit>
 
 namespace platform::ui {
 namespace {
@@ -29,65 +32,104 @@ QString captionOf(const QComboBox& box)
     return {};
 }
 
-// Qt's own interface of the box, named by its caption; its value stays the
-// chosen item's text.
-class ComboAccessible : public QAccessibleInterface {
+// Qt's interface of a widget, with what a combo box adds to it: its list and
+// its typing box as children, the chosen item as its value, the list's
+// opening as its action, and its caption as its name.
+class ComboAccessible : public QAccessibleWidget {
 public:
-    ComboAccessible(QComboBox* box, QAccessibleInterface* qt) : box_(box), qt_(qt), qtId_(QAccessible::uniqueId(qt)) {}
-    // Qt's interface is registered for the box too; it goes with this one,
-    // unless the registry, closing down, has already deleted it.
-    ~ComboAccessible() override { QAccessible::deleteAccessibleInterface(qtId_); }
+    explicit ComboAccessible(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
 
-    bool isValid() const override { return box_ && qt_->isValid(); }
-    QObject* object() const override { return box_; }
-    QWindow* window() const override { return qt_->window(); }
-    QList<std::pair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override
+    QAccessibleInterface* child(int index) const override
     {
-        return qt_->relations(match);
+        if (QComboBox* box = combo()) {
+            if (index == 0)
+                return QAccessible::queryAccessibleInterface(box->view());
+            if (index == 1 && box->isEditable())
+                return QAccessible::queryAccessibleInterface(box->lineEdit());
+        }
+        return nullptr;
     }
-    QAccessibleInterface* focusChild() const override { return qt_->focusChild(); }
-    QAccessibleInterface* parent() const override { return qt_->parent(); }
-    QAccessibleInterface* child(int index) const override { return qt_->child(index); }
-    int childCount() const override { return qt_->childCount(); }
-    int indexOfChild(const QAccessibleInterface* child) const override { return qt_->indexOfChild(child); }
-    QAccessibleInterface* childAt(int x, int y) const override { return qt_->childAt(x, y); }
+    int childCount() const override
+    {
+        const QComboBox* box = combo();
+        return box ? (box->isEditable() ? 2 : 1) : 0;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        const QComboBox* box = combo();
+        if (!box || !child)
+            return -1;
+        if (child->object() == box->view())
+            return 0;
+        return box->isEditable() && child->object() == box->lineEdit() ? 1 : -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        const QComboBox* box = combo();
+        if (!box || !box->isEditable())
+            return nullptr;
+        const QLineEdit* line = box->lineEdit();
+        return QRect(line->mapToGlobal(QPoint(0, 0)), line->size()).contains(x, y) ? child(1) : nullptr;
+    }
+    // An editable box gives its focus to its typing box's reader.
+    QAccessibleInterface* focusChild() const override
+    {
+        const QComboBox* box = combo();
+        return box && box->isEditable() ? child(1) : nullptr;
+    }
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Name)
-            return box_ ? captionOf(*box_) : QString();
-        return qt_->text(t);
+        const QComboBox* box = combo();
+        if (!box)
+            return {};
+        switch (t) {
+        case QAccessible::Name:
+            return captionOf(*box);
+        case QAccessible::Value:
+            return box->isEditable() ? box->lineEdit()->text() : box->currentText();
+        case QAccessible::Accelerator:
+            return QKeySequence(Qt::Key_Down).toString(QKeySequence::NativeText);
+        default:
+            return QAccessibleWidget::text(t);
+        }
     }
-    void setText(QAccessible::Text t, const QString& text) override { qt_->setText(t, text); }
-    QRect rect() const override { return qt_->rect(); }
-    QAccessible::Role role() const override { return qt_->role(); }
-    QAccessible::State state() const override { return qt_->state(); }
-    void* interface_cast(QAccessible::InterfaceType type) override { return qt_->interface_cast(type); }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.expandable = true;
+        s.expanded = combo() && combo()->view()->isVisible();
+        return s;
+    }
+    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+    QString localizedActionDescription(const QString& action) const override
+    {
+        if (action == showMenuAction() || action == pressAction())
+            return QComboBox::tr("Open the combo box selection popup");
+        return {};
+    }
+    void doAction(const QString& action) override
+    {
+        QComboBox* box = combo();
+        if (!box || (action != showMenuAction() && action != pressAction()))
+            return;
+        if (box->view()->isVisible())
+            box->hidePopup();
+        else
+            box->showPopup();
+        // The typing box of an editable one keeps the focus either way.
+        if (box->isEditable())
+            box->lineEdit()->setFocus();
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
 private:
-    QPointer<QComboBox> box_;
-    QAccessibleInterface* qt_;
-    QAccessible::Id qtId_;
+    QComboBox* combo() const { return static_cast<QComboBox*>(object()); }
 };
 
-QAccessibleInterface* comboInterface(const QString&, QObject* object)
-{
-    // While Qt's own interface is made for the box, this factory stands aside.
-    static bool makingQts = false;
-    auto* box = qobject_cast<QComboBox*>(object);
-    if (makingQts || !box)
-        return nullptr;
-    makingQts = true;
-    QAccessibleInterface* qt = QAccessible::queryAccessibleInterface(box);
-    makingQts = false;
-    return qt ? new ComboAccessible(box, qt) : nullptr;
-}
+QAccessibleInterface* comboInterface(QWidget* widget) { return new ComboAccessible(static_cast<QComboBox*>(widget)); }
 
 } // namespace
 
-void installComboAccessibility()
-{
-    static const bool installed = (QAccessible::installFactory(comboInterface), true);
-    Q_UNUSED(installed);
-}
+void installComboAccessibility() { makeAccessible(QComboBox::staticMetaObject, comboInterface); }
 
 } // namespace platform::ui

@@ -305,8 +305,9 @@ void frmDobutamine::Form_Load()
     }
     if (!showRecord_)
         return;
-    // From the study's own table: the log book's letter does not name it.
-    const auto rows = study_.stored(requestNum_);
+    // Also without its log-book row: the search is then asked with no letter.
+    const auto rows = session::state().gConnection->call(QStringLiteral("sp_hrtsearchresult"),
+                                                         {kept_.formType.trimmed(), requestNum_.trimmed()});
     if (!rows.empty())
         study_.load(rows.first());
 }

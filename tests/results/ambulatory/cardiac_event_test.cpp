@@ -233,6 +233,22 @@ TEST_P(CardiacEventTest, TheRecorderCodeRoundTripsAndAnyOtherChoosesNone)
     }
 }
 
+TEST_P(CardiacEventTest, AStoredResultWithoutItsLogBookRowIsSearchedWithNoLetterAndShowsItsRecording)
+{
+    ws.db().call("Cardio..sp_hrtaddcard", QVariantList{"0", "Q1", "syncope", "", "2", "08:15", "12/20/2026", "RC-7", ""});
+    support::CallRecorder search("Cardio..sp_hrtsearchresult");
+    QPointer<frmCardiac> f = open(true);
+    ASSERT_EQ(search.calls.size(), 1);
+    EXPECT_EQ(texts(search.calls[0]), (QStringList{"", "Q1"}));
+    EXPECT_EQ(f->hospital->txtRequestNum->text(), "");
+    EXPECT_EQ(f->txtIndications->toPlainText(), "syncope");
+    EXPECT_TRUE(f->optDevice[1]->isChecked());
+    EXPECT_EQ(f->txtRecordNo->text(), "RC-7");
+    ws.answerMessages({platform::ui::vbNo});
+    closeWith(f->cmdExit);
+    EXPECT_FALSE(f);
+}
+
 TEST_P(CardiacEventTest, ClosingAsksAboutChangesAndAFailedSaveKeepsTheWindow)
 {
     // Opened and closed at once: the filled hook-up date is a change; No writes nothing.

@@ -710,6 +710,19 @@ void seedStoredResult(support::Workstation& ws, const QString& name, const Resul
         db.execute(QStringLiteral("DELETE FROM %1").arg(table.name));
         db.execute(server::exam::upsertStatement(table.name, table.key, columns), values);
     }
+    // A request has its result in one of the tables the stored-result search
+    // looks in, whatever letter it is asked with: a form that reads back
+    // through the search keeps the request's row in its own table alone.
+    const QHash<QString, QString> searched{{QStringLiteral("frmECG"), QStringLiteral("Cardio..tbHrtECG")},
+                                           {QStringLiteral("frm24HourBP"), QStringLiteral("Cardio..tbHrtHolter")},
+                                           {QStringLiteral("frmAddHemodynamic"), QStringLiteral("Cardio..tbHrt_ExamHemodynamic")},
+                                           {QStringLiteral("frmDobutamine"), QStringLiteral("Cardio..tbHrtDobutamine")},
+                                           {QStringLiteral("frmABP"), QStringLiteral("Cardio..tbHrtAmbEcg")},
+                                           {QStringLiteral("frmCardiac"), QStringLiteral("Cardio..tbHrtCard")}};
+    if (searched.contains(name))
+        for (const QString& table : searched)
+            if (table != searched.value(name))
+                db.execute(QStringLiteral("DELETE FROM %1").arg(table));
     // The free-text result's save files its film number under the patient.
     const QString freeText = server::exam::freeTextResultWriter().table->name;
     db.execute("DELETE FROM Patient_Data..tbPatientFileNum");
@@ -793,6 +806,74 @@ TEST_P(EveryResultFormTest, AStoredResultReopenedAndSavedUntouchedLeavesEveryRow
         EXPECT_EQ(ws.messageTexts().join('|').toStdString(), resultForm->traits().savedText.toStdString());
         EXPECT_EQ(changes(before, after, ownWay).join('\n').toStdString(), "");
     }
+}
+
+// How many times Qt's cache set out to make an interface for each object: a
+// factory installed last is asked first, with the object's own class name.
+QHash<const QObject*, int> interfacesMade;
+QAccessibleInterface* countMaking(const QString& className, QObject* object)
+{
+    if (!object || className != QLatin1String(object->metaObject()->className()))
+        return nullptr;
+    // An address freed by one form may be taken by a control of the next.
+    if (interfacesMade[object]++ == 0)
+        QObject::connect(object, &QObject::destroyed, [object] { interfacesMade.remove(object); });
+    return nullptr;
+}
+void ignoreUpdate(QAccessibleEvent*) {}
+
+// The faults with Qt's cache of a form's combo boxes and grids: each has one
+// interface, made once, for itself, and every child it gives names it as parent.
+QStringList cacheFaults(QWidget& form)
+{
+    QStringList faults;
+    for (QWidget* w : form.findChildren<QWidget*>()) {
+        if (!qobject_cast<QComboBox*>(w) && !qobject_cast<platform::ui::FlexGrid*>(w))
+            continue;
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(w);
+        const QAccessible::Id id = QAccessible::uniqueId(spoken);
+        if (interfacesMade.value(w) != 1 || spoken->object() != w || QAccessible::queryAccessibleInterface(w) != spoken ||
+            QAccessible::uniqueId(spoken) != id || QAccessible::accessibleInterface(id) != spoken)
+            faults << QStringLiteral("%1 made %2 times").arg(w->objectName()).arg(interfacesMade.value(w));
+        for (int i = 0; i < spoken->childCount(); ++i)
+            if (QAccessibleInterface* child = spoken->child(i); !child || child->parent() != spoken || spoken->indexOfChild(child) != i)
+                faults << QStringLiteral("%1 child %2").arg(w->objectName()).arg(i);
+    }
+    return faults;
+}
+
+TEST_P(EveryResultFormTest, EachComboBoxAndGridHasOneInterfaceInQtsCacheWithScreenReadersListening)
+{
+    // Screen readers listening, as Qt's own tests stand in for one: every
+    // change a control reports is delivered, its interface made as it goes.
+    QAccessible::installFactory(countMaking);
+    const QAccessible::UpdateHandler listening = QAccessible::installUpdateHandler(ignoreUpdate);
+    for (const QString& name : ResultForms::names()) {
+        SCOPED_TRACE(name.toStdString());
+        for (const bool stored : {false, true}) {
+            auto made = ResultForms::make(name);
+            ASSERT_NE(made, nullptr);
+            QWidget& w = made->window();
+            if (const auto* form = dynamic_cast<const ResultForm*>(&w); form && stored)
+                seedStoredResult(ws, name, *form);
+            QStringList faults{QStringLiteral("<not shown>")};
+            ws.onModal(name, [&](QWidget*) {
+                w.show();
+                faults = cacheFaults(w);
+                w.hide();
+                return 0;
+            });
+            openResultForm(*made, {std::nullopt, stored, "H1", "V1", "Q1"});
+            if (made->MDIChild()) {
+                faults = cacheFaults(w);
+                w.hide();
+            }
+            EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral(", ")).toStdString();
+        }
+    }
+    QAccessible::installUpdateHandler(listening);
+    QAccessible::removeFactory(countMaking);
+    interfacesMade.clear();
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, EveryResultFormTest, ::testing::ValuesIn(support::backends()), support::backendName);

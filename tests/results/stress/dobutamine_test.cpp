@@ -447,6 +447,7 @@ TEST_P(DobutamineTest, AStoredResultWithoutItsLogBookRowOpensWithEmptyRequestBox
 {
     // Stored earlier with every column null but the two named.
     ws.db().execute("INSERT INTO Cardio..tbHrtDobutamine (RequestNum, Stage3Wall, StageR8Ef) VALUES ('Q1', 'hypokinetic', '55%')");
+    CallRecorder search("Cardio..sp_hrtsearchresult");
     open(true, [](frmDobutamine& f) {
         EXPECT_EQ(f.hospital->txtRequestNum->text(), "");
         EXPECT_EQ(f.txtExamName->text(), "");
@@ -457,6 +458,8 @@ TEST_P(DobutamineTest, AStoredResultWithoutItsLogBookRowOpensWithEmptyRequestBox
         EXPECT_EQ(f.grdTable->TextMatrix(1, 1), "");
         EXPECT_EQ(f.txtRea4Term->toPlainText(), "");
     });
+    ASSERT_EQ(search.calls.size(), 1);
+    EXPECT_EQ(texts(search.calls[0]), (QStringList{"", "Q1"}));
 }
 
 TEST_P(DobutamineTest, TheTablesHaveExactlyTheirColumnsAndTheProceduresRefuseAWrongCount)
