@@ -883,7 +883,16 @@ Rows Connection::run(const QString& sql, const QVariantList& params, int* affect
             QStringList columns;
             for (int i = 0; i < record.count(); ++i)
                 columns << record.fieldName(i);
-            statement->columns = std::make_shared<const ColumnTable>(std::move(columns));
+            if (statement == &once) {
+                // Rows share the connection's table of a text's columns, as a kept statement's rows share its own.
+                if (layouts_.size() >= kStatementCacheLimit)
+                    layouts_.clear();
+                auto& kept = layouts_[sql];
+                if (!kept || kept->names != columns)
+                    kept = std::make_shared<const ColumnTable>(std::move(columns));
+                statement->columns = kept;
+            } else
+                statement->columns = std::make_shared<const ColumnTable>(std::move(columns));
         }
         const int width = int(statement->columns->names.size());
         QVector<QVector<QVariant>> data;

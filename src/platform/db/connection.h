@@ -225,6 +225,8 @@ private:
     QSqlDatabase db_;
     QString defaultDatabase_ = QStringLiteral("CARDIO");
     QHash<QString, Statement> statements_;
+    // SQLite: the columns last read by each text that is prepared for every run.
+    QHash<QString, std::shared_ptr<const ColumnTable>> layouts_;
     // PostgreSQL: the writes of the open save sent in one pipeline, whose answers wait to be read.
     std::vector<Waiting> waiting_;
     bool piping_ = false;
