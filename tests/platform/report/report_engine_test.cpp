@@ -436,6 +436,14 @@ TEST_P(ReportEngine, APaperPrintsTheNewLayoutOfATableAnotherSessionChanged)
         ASSERT_TRUE(QSqlQuery(c->raw()).exec(QStringLiteral("DEALLOCATE ALL")));
         EXPECT_EQ(print(), "[" + body.toStdString() + "] [x]");
     }
+
+    // Printed inside a save, the stale read fails only the paper's own savepoint.
+    other->executeDirect(QStringLiteral("ALTER TABLE Station..tbPaper ADD Later VARCHAR(5)"));
+    platform::db::Transaction save(*c);
+    c->execute(QStringLiteral("INSERT INTO Station..tbPaper (Id, Body) VALUES ('P2', 'saved')"));
+    EXPECT_EQ(print(), "[" + body.toStdString() + "] [x]");
+    save.commit();
+    EXPECT_EQ(other->query(QStringLiteral("SELECT Body FROM Station..tbPaper WHERE Id = 'P2'")).first().text(0), QStringLiteral("saved"));
 }
 
 TEST_P(ReportEngine, WritesPagedPdfWithHeadingsOnTheirPages)
