@@ -439,6 +439,26 @@ TEST_P(ConnectionTest, KeptReadsFollowAnotherSessionsChangeOfTheirTable)
     c->execute(QStringLiteral("UPDATE Station..tbShape SET Later = 'y'"));
     save.commit();
     EXPECT_EQ(other->query(all, {"A"}).first().text(u"Later"), QStringLiteral("y"));
+    if (!server)
+        return;
+
+    // A write of a save whose answer has the table's columns, sent in the save's pipeline.
+    const QString touch = QStringLiteral("UPDATE Station..tbShape SET Later = ? WHERE Id = 'A' RETURNING *");
+    const auto writeTouch = [&](const char* value) {
+        Transaction piped(*c);
+        c->execute(touch, {QString::fromLatin1(value)});
+        piped.commit();
+    };
+    writeTouch("1");
+    other->executeDirect(QStringLiteral("ALTER TABLE Station..tbShape ADD Last VARCHAR(5)"));
+    try {
+        writeTouch("2");
+        ADD_FAILURE() << "the stale write ran";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.kind(), DbError::Kind::PlanChanged);
+    }
+    writeTouch("3");
+    EXPECT_EQ(other->query(all, {"A"}).first().text(u"Later"), QStringLiteral("3"));
 }
 
 // What the session keeps on the server: as the server lists them.
