@@ -1,7 +1,9 @@
 // The previous-results list over 200,000 old results, 100,000 of them under
-// one last name (many sharing a first name and a date): the page at row
-// 99,900 must answer in under 20 ms, as the first does, and one scroll of the
-// window's list to its end must read one page.
+// one last name (many sharing a first name and a date), and over 1,000,000,
+// five to a last name, 100,000 of them under last names beginning "SANTOS" (a
+// clerk's first letters): the page at row 99,900 must answer in under 20 ms,
+// as the first does, and one scroll of the window's list to its end must read
+// one page.
 #include "bench_data.h"
 #include "results/desk/frm_search_previous.h"
 #include "support/call_recorder.h"
@@ -21,6 +23,16 @@ constexpr int kOldResults = 200000;
 constexpr int kMatches = 100000;
 constexpr int kDeepRow = 99900;
 
+// Analyses what was filled; answers the request number of the row before row
+// 99,900 of the "SANTOS" list, or nothing when the list holds other than 100,000.
+QString analysedRowBeforeDeep(platform::db::Connection& c)
+{
+    if (c.backend() == Backend::PostgreSQL)
+        c.executeDirect(QStringLiteral("ANALYZE"));
+    const platform::db::Rows all = c.call(QStringLiteral("AAA_SearchOldPatients"), {QStringLiteral("0"), QStringLiteral("SANTOS")});
+    return all.size() == kMatches ? all[kDeepRow - 1].text(u"Request #") : QString();
+}
+
 struct OldResults {
     explicit OldResults(Backend backend) : ws(support::onBackend(backend))
     {
@@ -37,22 +49,42 @@ struct OldResults {
                                            QStringLiteral("E")};
                    });
         tx.commit();
-        if (backend == Backend::PostgreSQL)
-            c.executeDirect(QStringLiteral("ANALYZE"));
-        const platform::db::Rows all = c.call(QStringLiteral("AAA_SearchOldPatients"), {QStringLiteral("0"), QStringLiteral("SANTOS")});
-        if (all.size() == kMatches)
-            beforeDeepRow = all[kDeepRow - 1].text(u"Request #");
+        beforeDeepRow = analysedRowBeforeDeep(c);
     }
     support::Workstation ws;
     QString beforeDeepRow; // the request number of the row before row 99,900
 };
 
-OldResults* oldResultsOn(benchmark::State& state, Backend backend) { return bench::filledOneAtATime<OldResults>(state, backend); }
+// Every tenth last name begins "SANTOS"; the rest sort before and after it.
+struct ManyNames {
+    static constexpr int kRows = 1000000;
+    explicit ManyNames(Backend backend) : ws(support::onBackend(backend))
+    {
+        auto& c = ws.db();
+        const QDateTime day = bench::firstDay();
+        platform::db::Transaction tx(c);
+        insertMany(c, QStringLiteral("Cardio..tbHrtOldResults"),
+                   {"RequestNum", "HospNum", "IdNum", "LastName", "FirstName", "ExamName", "ResultDate", "FormType"}, kRows, [&](int i) {
+                       const int name = i / 5;
+                       const QString last = name % 10 == 0 ? QStringLiteral("SANTOS%1").arg(name / 10, 5, 10, QLatin1Char('0'))
+                                          : name % 2 == 0 ? QStringLiteral("REYES%1").arg(name, 6, 10, QLatin1Char('0'))
+                                                          : QStringLiteral("TAN%1").arg(name, 6, 10, QLatin1Char('0'));
+                       return QVariantList{number('R', i), number('P', name), number('O', i / 2), last,
+                                           QStringLiteral("FIRST%1").arg(i % 5), QStringLiteral("ECG"), day.addDays(i / 200),
+                                           QStringLiteral("E")};
+                   });
+        tx.commit();
+        beforeDeepRow = analysedRowBeforeDeep(c);
+    }
+    support::Workstation ws;
+    QString beforeDeepRow; // the request number of the row before row 99,900
+};
 
 // One page of 100 as the window reads it, after the row before `row`.
-void Page(benchmark::State& state, Backend backend, bool deep)
+template <class Filled>
+void timePage(benchmark::State& state, Backend backend, bool deep)
 {
-    OldResults* old = oldResultsOn(state, backend);
+    Filled* old = bench::filledOneAtATime<Filled>(state, backend);
     if (!old)
         return;
     if (old->beforeDeepRow.isEmpty())
@@ -64,12 +96,15 @@ void Page(benchmark::State& state, Backend backend, bool deep)
     state.counters["rows"] = double(rows);
 }
 
+void Page(benchmark::State& state, Backend backend, bool deep) { timePage<OldResults>(state, backend, deep); }
+void PrefixPage(benchmark::State& state, Backend backend, bool deep) { timePage<ManyNames>(state, backend, deep); }
+
 // The window's list dragged to its end once per iteration, the event loop
 // running until the list has taken what it read; "pages" is the pages read
 // by one scroll.
 void ScrollToEnd(benchmark::State& state, Backend backend)
 {
-    if (!oldResultsOn(state, backend))
+    if (!bench::filledOneAtATime<OldResults>(state, backend))
         return;
     results::desk::frmSearchPrevious window;
     window.show();
@@ -90,6 +125,10 @@ void ScrollToEnd(benchmark::State& state, Backend backend)
     BENCHMARK_CAPTURE(Page, previous_first_page_##backend, Backend::backend, false)                                                 \
         ->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);                                                \
     BENCHMARK_CAPTURE(Page, previous_page_at_99900_##backend, Backend::backend, true)                                               \
+        ->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);                                                \
+    BENCHMARK_CAPTURE(PrefixPage, previous_prefix_first_page_##backend, Backend::backend, false)                                    \
+        ->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);                                                \
+    BENCHMARK_CAPTURE(PrefixPage, previous_prefix_page_at_99900_##backend, Backend::backend, true)                                  \
         ->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);                                                \
     BENCHMARK_CAPTURE(ScrollToEnd, previous_scroll_to_end_##backend, Backend::backend)                                              \
         ->Unit(benchmark::kMillisecond)->Iterations(50)->Repetitions(5)->ReportAggregatesOnly(true)

@@ -7,6 +7,7 @@
 #include <QAtomicInt>
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSqlDriver>
@@ -386,6 +387,30 @@ QVariant serverValue(Oid type, const char* text, bool null)
     }
 }
 
+// A text whose columns are those its tables have at the time ("*", "t.*").
+// SQLite prepares a statement on its copy of the schema and again by itself
+// as it runs, once it finds that another connection changed a table; its
+// driver then reads the new columns into room made for the old ones.
+bool followsTableLayout(const QString& sql)
+{
+    static const QRegularExpression star(QStringLiteral(R"((\bSELECT\s+(DISTINCT\s+|ALL\s+)?|,\s*|\.)\*)"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    return star.match(sql).hasMatch();
+}
+
+// A read of every file's schema: SQLite checks each file's schema cookie as
+// the read begins, and reloads the connection's copy of a schema that changed.
+const QString& schemaCheck()
+{
+    static const QString check = [] {
+        QStringList schemas;
+        for (const QString& database : hospitalDatabases())
+            schemas << (database == kDefaultDatabase ? QStringLiteral("main") : database) + QStringLiteral(".sqlite_master AS ") + database;
+        return QStringLiteral("SELECT 1 FROM ") + schemas.join(QStringLiteral(", ")) + QStringLiteral(" WHERE 0 = 1");
+    }();
+    return check;
+}
+
 // Files that hold patients' data are readable by their owner only.
 void createPrivateFile(const QString& path)
 {
@@ -510,6 +535,7 @@ Connection::~Connection()
 {
     dropPipeline();
     statements_.clear();
+    retired_.clear();
     if (db_.isValid()) {
         if (depth_ > 0)
             db_.rollback();
@@ -632,9 +658,19 @@ void Connection::openPostgres()
     db_.setDatabaseName(settings_.database);
     if (!db_.open())
         throw DbError::fromSql(db_.lastError());
+    startServerSession();
     setDefaultDatabase(defaultDatabase_);
     nameWorkstation();
 }
+
+void Connection::startServerSession()
+{
+    const PGconn* pg = serverHandle(db_);
+    statementPrefix_ = "quellix_" + QByteArray::number(PQbackendPID(pg), 16) + '_'
+        + QByteArray::number(QRandomGenerator::system()->generate64(), 16) + '_';
+}
+
+QByteArray Connection::newStatementName() { return statementPrefix_ + QByteArray::number(++pipelineNames_); }
 
 // The server's session setting that Cardio..vwThisWorkstation reads; a
 // session the server opens again has lost it.
@@ -655,13 +691,19 @@ void Connection::reopen()
 {
     reopening_ = true;
     const auto done = qScopeGuard([this] { reopening_ = false; });
+    // The server session and every statement it held are gone.
     statements_.clear();
+    retired_.clear();
     pipelined_.clear();
+    toDeallocate_.clear();
+    clockName_.clear();
     db_.close();
     if (!db_.open()) {
         const DbError e = DbError::fromSql(db_.lastError());
         throw DbError(DbError::Kind::ConnectionLost, e.description());
     }
+    if (settings_.backend == Backend::PostgreSQL)
+        startServerSession();
     setDefaultDatabase(defaultDatabase_);
     if (settings_.backend == Backend::PostgreSQL)
         nameWorkstation();
@@ -694,12 +736,95 @@ Connection::Statement& Connection::prepared(const QString& sql)
         return *it;
     if (statements_.size() >= kStatementCacheLimit)
         statements_.clear();
+    return *statements_.insert(sql, newStatement(sql));
+}
+
+Connection::Statement Connection::newStatement(const QString& sql)
+{
     auto q = std::make_shared<QSqlQuery>(db_);
     q->setForwardOnly(true);
     q->setNumericalPrecisionPolicy(QSql::HighPrecision);
     if (!q->prepare(mapNames(sql, settings_.backend)))
         throw DbError::fromSql(q->lastError(), sql);
-    return *statements_.insert(sql, Statement{std::move(q), nullptr});
+    return Statement{std::move(q), nullptr};
+}
+
+bool Connection::forgetStale(const DbError& e, const QString& sql, const QByteArray& key)
+{
+    if (e.kind() == DbError::Kind::StatementGone) {
+        // What one statement lost, a session loses for all of them (a DEALLOCATE ALL, a pooler's reset).
+        forgetAllStatements(false);
+        return true;
+    }
+    if (e.kind() != DbError::Kind::PlanChanged)
+        return false;
+    if (!sql.isEmpty())
+        forgetStatement(sql);
+    if (!key.isEmpty())
+        forgetKept(key);
+    return true;
+}
+
+void Connection::forgetStatement(const QString& sql)
+{
+    const auto it = statements_.find(sql);
+    if (it == statements_.end())
+        return;
+    // The driver deallocates its statement as it is destroyed.
+    if (depth_ > 0 && settings_.backend == Backend::PostgreSQL)
+        retired_.push_back(it->query);
+    statements_.erase(it);
+    releaseForgotten();
+}
+
+void Connection::forgetKept(const QByteArray& key)
+{
+    const QByteArray name = pipelined_.take(key);
+    if (name.isEmpty())
+        return;
+    toDeallocate_.push_back(name);
+    releaseForgotten();
+}
+
+void Connection::forgetAllStatements(bool held)
+{
+    if (depth_ > 0 && settings_.backend == Backend::PostgreSQL)
+        for (const Statement& s : std::as_const(statements_))
+            retired_.push_back(s.query);
+    statements_.clear();
+    if (held) {
+        for (const QByteArray& name : std::as_const(pipelined_))
+            toDeallocate_.push_back(name);
+        if (!clockName_.isEmpty())
+            toDeallocate_.push_back(clockName_);
+    }
+    pipelined_.clear();
+    clockName_.clear();
+    releaseForgotten();
+}
+
+void Connection::releaseForgotten() noexcept
+{
+    if (depth_ > 0 || piping_)
+        return;
+    if (settings_.backend != Backend::PostgreSQL || !db_.isOpen()) {
+        retired_.clear();
+        toDeallocate_.clear();
+        return;
+    }
+    PGconn* pg = serverHandle(db_);
+    if (PQstatus(pg) == CONNECTION_OK && PQtransactionStatus(pg) != PQTRANS_IDLE)
+        return;
+    retired_.clear();
+    if (toDeallocate_.empty() || PQstatus(pg) != CONNECTION_OK) {
+        toDeallocate_.clear();
+        return;
+    }
+    QByteArray deallocate;
+    for (const QByteArray& name : toDeallocate_)
+        deallocate += "DEALLOCATE " + name + ';';
+    toDeallocate_.clear();
+    PQclear(PQexec(pg, deallocate.constData()));
 }
 
 Rows Connection::run(const QString& sql, const QVariantList& params, int* affected)
@@ -707,11 +832,28 @@ Rows Connection::run(const QString& sql, const QVariantList& params, int* affect
     refuseNul(params, sql);
     readPipeline();
     Statement* statement = nullptr;
+    // SQLite: a read of a table's layout runs in a read transaction of its
+    // own, under whose lock no other connection can change the layout between
+    // the schema's check and its prepared statement.
+    bool ownRead = false;
+    const auto endOwnRead = qScopeGuard([&] {
+        if (ownRead)
+            sqlite3_exec(liteHandle(db_), "COMMIT", nullptr, nullptr, nullptr);
+    });
+    Statement once; // prepared for this run alone
     for (int attempt = 1;; ++attempt) {
         try {
             if (!db_.isOpen())
                 throw DbError(DbError::Kind::ConnectionLost, QStringLiteral("no connection to the server"), sql);
-            statement = &prepared(sql);
+            if (settings_.backend == Backend::SQLite && followsTableLayout(sql)) {
+                static const QRegularExpression read(QStringLiteral(R"(^\s*SELECT\b)"), QRegularExpression::CaseInsensitiveOption);
+                if (!ownRead && sqlite3_get_autocommit(liteHandle(db_)) && read.match(sql).hasMatch())
+                    ownRead = sqlite3_exec(liteHandle(db_), "BEGIN DEFERRED", nullptr, nullptr, nullptr) == SQLITE_OK;
+                query(schemaCheck());
+                once = newStatement(sql);
+                statement = &once;
+            } else
+                statement = &prepared(sql);
             for (int i = 0; i < params.size(); ++i)
                 statement->query->bindValue(i, bindable(params[i], settings_.backend));
             startStatementClock();
@@ -722,6 +864,10 @@ Rows Connection::run(const QString& sql, const QVariantList& params, int* affect
             throwIfOverTime(sql);
             throw e;
         } catch (const DbError& e) {
+            // Outside a transaction the statement is prepared again and runs
+            // once more; inside one the server has aborted the transaction.
+            if (forgetStale(e, sql, {}) && attempt == 1 && depth_ == 0)
+                continue;
             if (!mayReopen(e, attempt)) {
                 noteFailure();
                 throw;
@@ -737,7 +883,16 @@ Rows Connection::run(const QString& sql, const QVariantList& params, int* affect
             QStringList columns;
             for (int i = 0; i < record.count(); ++i)
                 columns << record.fieldName(i);
-            statement->columns = std::make_shared<const ColumnTable>(std::move(columns));
+            if (statement == &once) {
+                // Rows share the connection's table of a text's columns, as a kept statement's rows share its own.
+                if (layouts_.size() >= kStatementCacheLimit)
+                    layouts_.clear();
+                auto& kept = layouts_[sql];
+                if (!kept || kept->names != columns)
+                    kept = std::make_shared<const ColumnTable>(std::move(columns));
+                statement->columns = kept;
+            } else
+                statement->columns = std::make_shared<const ColumnTable>(std::move(columns));
         }
         const int width = int(statement->columns->names.size());
         QVector<QVector<QVariant>> data;
@@ -922,13 +1077,13 @@ void Connection::pipe(const QString& sql, const QVariantList& params, std::share
     // The same save writes the same few texts many times: the server parses each once.
     QByteArray name = pipelined_.value(key);
     if (name.isEmpty() && pipelined_.size() < kStatementCacheLimit) {
-        name = "quellix_w" + QByteArray::number(++pipelineNames_);
+        name = newStatementName();
         if (PQsendPrepare(pg, name.constData(), text.constData(), values.size(), values.types.data()) != 1) {
             pipeFailure_ = serverError(pg, nullptr, sql);
             return;
         }
         pipelined_.insert(key, name);
-        waiting_.push_back({sql, nullptr, key, {}, nullptr});
+        waiting_.push_back({sql, nullptr, key, {}, {}, nullptr});
     }
     const int sent = name.isEmpty()
         ? PQsendQueryParams(pg, text.constData(), values.size(), values.types.data(), values.pointers.data(), nullptr, nullptr, 0)
@@ -938,7 +1093,7 @@ void Connection::pipe(const QString& sql, const QVariantList& params, std::share
         return;
     }
     unsent.dismiss();
-    waiting_.push_back({sql, std::move(slot), {}, std::move(rows), std::move(held)});
+    waiting_.push_back({sql, std::move(slot), {}, name.isEmpty() ? QByteArray() : key, std::move(rows), std::move(held)});
     if (PQflush(pg) != 0)
         pipeFailure_ = serverError(pg, nullptr, sql);
 }
@@ -962,6 +1117,7 @@ void Connection::readPipeline()
         forgetUnsent();
     });
     std::shared_ptr<const HeldRows> failedHeld;
+    QByteArray failedRuns;
     if (piping_) {
         piping_ = false;
         PGconn* pg = serverHandle(db_);
@@ -981,6 +1137,7 @@ void Connection::readPipeline()
                 } else if (status != PGRES_PIPELINE_ABORTED && !done && !failure) {
                     failure = serverError(pg, r, w.sql);
                     failedHeld = w.held;
+                    failedRuns = w.runs;
                 }
                 for (const auto& row : done ? w.rows : std::vector<std::shared_ptr<Affected::Slot>>{}) {
                     row->count = 1;
@@ -999,6 +1156,7 @@ void Connection::readPipeline()
     }
     if (failure) {
         noteFailure();
+        forgetStale(*failure, {}, failedRuns);
         throw *failure;
     }
 }
@@ -1055,26 +1213,34 @@ Rows Connection::querySingle(const QString& sql, const QVariantList& params)
         throw DbError(DbError::Kind::Other, QStringLiteral("The statement has %1 placeholders for %2 values.").arg(count).arg(params.size()), sql);
     const ServerParams values(params, kText);
     const QByteArray key = values.statementKey(text);
-    // A report reads the same texts every time it prints: the server parses
-    // each once, and keeps its plan where the read asks it to.
-    QByteArray name = pipelined_.value(key);
-    if (name.isEmpty() && pipelined_.size() < kStatementCacheLimit) {
-        name = "quellix_w" + QByteArray::number(++pipelineNames_);
-        std::unique_ptr<PGresult, void (*)(PGresult*)> prepared(PQprepare(pg, name.constData(), text.constData(), values.size(), values.types.data()),
-                                                                PQclear);
-        if (!prepared || PQresultStatus(prepared.get()) != PGRES_COMMAND_OK) {
-            noteFailure();
-            throw serverError(pg, prepared.get(), sql);
+    std::unique_ptr<PGresult, void (*)(PGresult*)> result(nullptr, PQclear);
+    for (int attempt = 1;; ++attempt) {
+        // A report reads the same texts every time it prints: the server
+        // parses each once, and keeps its plan where the read asks it to.
+        QByteArray name = pipelined_.value(key);
+        if (name.isEmpty() && pipelined_.size() < kStatementCacheLimit) {
+            name = newStatementName();
+            std::unique_ptr<PGresult, void (*)(PGresult*)> prepared(
+                PQprepare(pg, name.constData(), text.constData(), values.size(), values.types.data()), PQclear);
+            if (!prepared || PQresultStatus(prepared.get()) != PGRES_COMMAND_OK) {
+                noteFailure();
+                throw serverError(pg, prepared.get(), sql);
+            }
+            pipelined_.insert(key, name);
         }
-        pipelined_.insert(key, name);
-    }
-    std::unique_ptr<PGresult, void (*)(PGresult*)> result(
-        name.isEmpty() ? PQexecParams(pg, text.constData(), values.size(), values.types.data(), values.pointers.data(), nullptr, nullptr, 0)
-                       : PQexecPrepared(pg, name.constData(), values.size(), values.pointers.data(), nullptr, nullptr, 0), PQclear);
-    const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
-    if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) {
+        result.reset(name.isEmpty()
+                         ? PQexecParams(pg, text.constData(), values.size(), values.types.data(), values.pointers.data(), nullptr, nullptr, 0)
+                         : PQexecPrepared(pg, name.constData(), values.size(), values.pointers.data(), nullptr, nullptr, 0));
+        const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
+        if (status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK)
+            break;
+        const DbError e = serverError(pg, result.get(), sql);
+        // Outside a transaction it runs again at once; inside one the server
+        // aborted the transaction, which its owner may begin again.
+        if (forgetStale(e, {}, key) && attempt == 1 && depth_ == 0)
+            continue;
         noteFailure();
-        throw serverError(pg, result.get(), sql);
+        throw e;
     }
     QStringList columns;
     const int width = PQnfields(result.get());
@@ -1095,10 +1261,8 @@ void Connection::executeDirect(const QString& sql)
     readPipeline();
     // A statement prepared before its table changed would read the old columns
     // (the SQLite driver overruns them; the server refuses to run it).
-    if (changesSchema(sql)) {
-        statements_.clear();
-        pipelined_.clear();
-    }
+    if (changesSchema(sql))
+        forgetAllStatements(true);
     for (int attempt = 1;; ++attempt) {
         QSqlQuery q(db_);
         startStatementClock();
@@ -1239,22 +1403,42 @@ void Connection::beginTrans(TransactionMode mode)
 QDateTime Connection::beginOnServer()
 {
     static const QString begin = QStringLiteral("BEGIN");
-    for (int attempt = 1;; ++attempt) {
+    using Result = std::unique_ptr<PGresult, void (*)(PGresult*)>;
+    bool statementsLost = false;
+    for (int attempt = 1;;) {
         std::optional<DbError> e;
         if (!db_.isOpen())
             e = DbError(DbError::Kind::ConnectionLost, QStringLiteral("no connection to the server"), begin);
         else {
             PGconn* pg = serverHandle(db_);
-            std::unique_ptr<PGresult, void (*)(PGresult*)> r(PQexec(pg, "BEGIN; SELECT LOCALTIMESTAMP"), PQclear);
-            if (r && PQresultStatus(r.get()) == PGRES_TUPLES_OK && PQntuples(r.get()) == 1)
-                return fromDatabase(QString::fromUtf8(PQgetvalue(r.get(), 0, 0)));
-            e = serverError(pg, r.get(), begin);
-            if (PQtransactionStatus(pg) != PQTRANS_IDLE)
-                PQclear(PQexec(pg, "ROLLBACK"));
+            if (clockName_.isEmpty()) {
+                const QByteArray name = newStatementName();
+                const Result prepared(PQprepare(pg, name.constData(), "SELECT LOCALTIMESTAMP", 0, nullptr), PQclear);
+                if (prepared && PQresultStatus(prepared.get()) == PGRES_COMMAND_OK)
+                    clockName_ = name;
+                else
+                    e = serverError(pg, prepared.get(), begin);
+            }
+            if (!e) {
+                const Result r(PQexec(pg, ("BEGIN; EXECUTE " + clockName_).constData()), PQclear);
+                if (r && PQresultStatus(r.get()) == PGRES_TUPLES_OK && PQntuples(r.get()) == 1)
+                    return fromDatabase(QString::fromUtf8(PQgetvalue(r.get(), 0, 0)));
+                e = serverError(pg, r.get(), begin);
+                if (PQtransactionStatus(pg) != PQTRANS_IDLE)
+                    PQclear(PQexec(pg, "ROLLBACK"));
+            }
+        }
+        // The session lost its kept statements: they are prepared afresh as
+        // the save needs them, where a failure of one half way would fail it.
+        if (e->kind() == DbError::Kind::StatementGone && !statementsLost) {
+            statementsLost = true;
+            forgetAllStatements(false);
+            continue;
         }
         if (!mayReopen(*e, attempt))
             throw *e;
         reopen();
+        ++attempt;
     }
 }
 
@@ -1291,6 +1475,7 @@ void Connection::endTransaction()
     if (readLevel_ > 0)
         leaveReadOnly();
     liftStatementLimit();
+    releaseForgotten();
 }
 
 void Connection::abandonTransaction() noexcept
@@ -1351,7 +1536,7 @@ void Connection::commitPiped()
         if (PQsendQueryParams(pg, "COMMIT", 0, nullptr, nullptr, nullptr, nullptr, 0) != 1)
             pipeFailure_ = serverError(pg, nullptr, commit);
         else {
-            waiting_.push_back({commit, nullptr, {}, {}, nullptr});
+            waiting_.push_back({commit, nullptr, {}, {}, {}, nullptr});
             if (PQflush(pg) != 0)
                 pipeFailure_ = serverError(pg, nullptr, commit);
         }

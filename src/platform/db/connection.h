@@ -159,6 +159,8 @@ private:
         QString sql;
         std::shared_ptr<Affected::Slot> slot;
         QByteArray prepared;
+        // The key of the kept statement it runs, if it runs one.
+        QByteArray runs;
         std::vector<std::shared_ptr<Affected::Slot>> rows;
         std::shared_ptr<const HeldRows> held;
     };
@@ -176,6 +178,21 @@ private:
     void sendHeld();
     DbError nameFailedRow(const HeldRows& held, const DbError& failure);
     Statement& prepared(const QString& sql);
+    Statement newStatement(const QString& sql);
+    // PostgreSQL: a name for a kept statement that no other server session
+    // and no earlier client of this one has used.
+    QByteArray newStatementName();
+    void startServerSession();
+    // Forgets the kept statements that a failure showed stale, so that the
+    // next run prepares them afresh; answers whether the failure was of that
+    // kind. Those the server still holds are deallocated, once no
+    // transaction is open.
+    bool forgetStale(const DbError& e, const QString& sql, const QByteArray& key);
+    void forgetStatement(const QString& sql);
+    void forgetKept(const QByteArray& key);
+    // Every kept statement; `held` says whether the server still holds them.
+    void forgetAllStatements(bool held);
+    void releaseForgotten() noexcept;
     bool defers() const;
     void pipe(const QString& sql, const QVariantList& params, std::shared_ptr<Affected::Slot> slot,
               std::vector<std::shared_ptr<Affected::Slot>> rows = {}, std::shared_ptr<const HeldRows> held = nullptr);
@@ -208,6 +225,8 @@ private:
     QSqlDatabase db_;
     QString defaultDatabase_ = QStringLiteral("CARDIO");
     QHash<QString, Statement> statements_;
+    // SQLite: the columns last read by each text that is prepared for every run.
+    QHash<QString, std::shared_ptr<const ColumnTable>> layouts_;
     // PostgreSQL: the writes of the open save sent in one pipeline, whose answers wait to be read.
     std::vector<Waiting> waiting_;
     bool piping_ = false;
@@ -220,6 +239,17 @@ private:
     // the server's session.
     QHash<QByteArray, QByteArray> pipelined_;
     quint64 pipelineNames_ = 0;
+    // Unique to the server session: its process id and a random key.
+    QByteArray statementPrefix_;
+    // The kept statement a save's BEGIN runs to read the server's clock; it
+    // fails where the session lost its kept statements, before the save has
+    // written anything.
+    QByteArray clockName_;
+    // Forgotten inside a transaction: the driver's statements, and the names
+    // to deallocate, released once it ends (the server refuses a DEALLOCATE
+    // in an aborted transaction).
+    std::vector<std::shared_ptr<QSqlQuery>> retired_;
+    std::vector<QByteArray> toDeallocate_;
     // PostgreSQL: the open RowBatch scopes, and the rows they hold, by text in the order first written.
     int batches_ = 0;
     std::vector<Held> held_;

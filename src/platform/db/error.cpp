@@ -11,6 +11,8 @@ using Kind = DbError::Kind;
 // SQLite's primary result codes (the low byte of an extended one).
 Kind sqliteKind(int code)
 {
+    if (code == 1811) // SQLITE_CONSTRAINT_TRIGGER: a trigger's RAISE, not a key or rule of a column
+        return Kind::Refused;
     switch (code & 0xff) {
     case 5:  // SQLITE_BUSY
     case 6:  // SQLITE_LOCKED
@@ -46,6 +48,13 @@ Kind serverKind(const QString& state, const QString& text)
         return Kind::Damaged;
     if (state == QLatin1String("25006"))
         return Kind::ReadOnly;
+    if (state == QLatin1String("P0001"))
+        return Kind::Refused;
+    if (state == QLatin1String("26000"))
+        return Kind::StatementGone;
+    // 0A000 is any feature not supported; only this one is cured by preparing again.
+    if (state == QLatin1String("0A000") && text.contains(QLatin1String("cached plan must not change result type")))
+        return Kind::PlanChanged;
     // libpq reports a dropped connection with no SQLSTATE, only in words.
     static const char* const lost[] = {"server closed the connection", "no connection to the server", "terminating connection",
                                        "connection to server", "could not send data to server", "could not receive data"};
@@ -94,8 +103,28 @@ QString DbError::reason() const
     }
     case Kind::NulText:
         return QStringLiteral("A text holds a NUL character (code 0), which the database cannot keep; remove it and try again.");
+    case Kind::Refused:
+        return QStringLiteral("The database refused the change: %1").arg(messageLine());
+    case Kind::PlanChanged:
+        return QStringLiteral("A table it reads was changed on the server meanwhile; try again.");
+    case Kind::StatementGone:
+        return QStringLiteral("The server no longer held this workstation's statements; try again.");
     case Kind::Other:
         break;
+    }
+    const QString line = messageLine();
+    return line.isEmpty() ? QStringLiteral("The database gave no reason for the failure.") : line;
+}
+
+QString DbError::messageLine() const
+{
+    static const QRegularExpression severity(QStringLiteral(R"(^(ERROR|FATAL|PANIC):\s*)"));
+    // Qt's server driver appends the SQLSTATE in brackets.
+    static const QRegularExpression state(QStringLiteral(R"(\s*\([0-9A-Z]{5}\)$)"));
+    for (QString line : description_.split(u'\n')) {
+        line = line.trimmed().remove(severity).remove(state);
+        if (!line.isEmpty())
+            return line;
     }
     return {};
 }

@@ -18,6 +18,9 @@ public:
         ReadOnly,       // the files or the transaction accept no writes
         TooLong,        // a text longer than its column keeps; the description names the column
         NulText,        // a text holding a NUL character, which no column keeps
+        Refused,        // a rule of the database (a trigger) refused the change in its own words
+        PlanChanged,    // a kept statement's table changed its columns since it was prepared
+        StatementGone,  // the server session no longer holds a kept statement
         Other,
     };
 
@@ -33,8 +36,11 @@ public:
     const QString& description() const { return description_; }
     // The SQL text that failed, for the developer; empty where none ran.
     const QString& statement() const { return statement_; }
-    // Why, in words a clerk understands; empty for a failure of no known kind.
+    // Why, in words a clerk understands; for a failure of no known kind, the
+    // server's own message line.
     QString reason() const;
+    // The description's first line without the server's severity word.
+    QString messageLine() const;
 
 private:
     Kind kind_;

@@ -422,15 +422,27 @@ QList<QPair<QString, db::Rows>> Report::readQueries()
     // a report over dates is planned for its range each time.
     const bool byKey = std::none_of(template_.fields.begin(), template_.fields.end(),
                                     [](const ParameterField& f) { return f.type == FieldType::Date; });
-    ReadOnlyGuard guard(*connection_, database_, queryTimeoutMs_, byKey);
-    for (const BoundQuery& q : bound) {
-        try {
-            read.append({q.name, connection_->querySingle(q.sql, q.params)});
-        } catch (const db::DbError& e) {
-            throw ReportError(QStringLiteral("Report \"%1\": the query %2 failed: %3").arg(name(), q.name, e.description()));
+    for (int attempt = 1;; ++attempt) {
+        bool again = false;
+        {
+            ReadOnlyGuard guard(*connection_, database_, queryTimeoutMs_, byKey);
+            for (const BoundQuery& q : bound) {
+                try {
+                    read.append({q.name, connection_->querySingle(q.sql, q.params)});
+                } catch (const db::DbError& e) {
+                    // The connection forgot the stale statement, and the server
+                    // aborted the transaction: the reads begin again in a new one.
+                    again = attempt == 1 && (e.kind() == db::DbError::Kind::PlanChanged || e.kind() == db::DbError::Kind::StatementGone);
+                    if (!again)
+                        throw ReportError(QStringLiteral("Report \"%1\": the query %2 failed: %3").arg(name(), q.name, e.description()));
+                    break;
+                }
+            }
         }
+        if (!again)
+            return read;
+        read.clear();
     }
-    return read;
 }
 
 QList<QPair<QString, QStringList>> Report::queryColumns()

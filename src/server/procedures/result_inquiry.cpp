@@ -13,6 +13,7 @@
 #include "server/exam_tables/exam_free_text.h"
 #include "server/exam_tables/exam_table.h"
 
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -232,33 +233,47 @@ Rows userName(Connection& c, const QVariantList& args)
 // ---- The old system's results --------------------------------------------
 
 // The list's order, the request number last so that no two rows tie.
-const char* const kOldResultOrder[] = {"o.LastName", "o.FirstName", "o.ResultDate", "o.RequestNum"};
+const char* const kOldResultOrder[] = {"LastName", "FirstName", "ResultDate", "RequestNum"};
+constexpr int kOrderColumns = int(std::size(kOldResultOrder));
 
-// The rows that follow a row of key `after` in the list's order, as
-// conditions each walked along the order's index from where it starts, first
-// to last; a null sorts first on SQLite and last on PostgreSQL, as the index
-// holds it.
-std::vector<std::pair<QString, QVariantList>> rowsAfter(const QVariantList& after, Backend backend)
+// Column `i` of the row of the request number bound, read on the server: a
+// value read back by the client would lose what a QDateTime cannot hold (a
+// stored time's microseconds), and the row would compare unequal to itself.
+QString storedColumn(int i)
+{
+    return QStringLiteral("(SELECT k.%1 FROM Cardio..tbHrtOldResults k WHERE k.RequestNum = ?)").arg(QLatin1String(kOldResultOrder[i]));
+}
+
+// The rows that follow the row of request number `after` in the list's order,
+// as conditions each walked along the order's index from where it starts,
+// first to last; `nulls` says which of the row's columns are null. A null
+// sorts first on SQLite and last on PostgreSQL, as the index holds it.
+struct RowsAfter {
+    int column; // the first column of the order that differs from the row's
+    QString condition;
+    QVariantList params;
+};
+std::vector<RowsAfter> rowsAfter(const QString& after, const std::vector<bool>& nulls, Backend backend)
 {
     const bool nullsFirst = backend == Backend::SQLite;
-    std::vector<std::pair<QString, QVariantList>> out;
-    for (int j = int(after.size()) - 1; j >= 0; --j) {
+    std::vector<RowsAfter> out;
+    for (int j = kOrderColumns - 1; j >= 0; --j) {
         QString same;
         QVariantList params;
         for (int i = 0; i < j; ++i) {
-            const bool null = after[i].isNull();
-            same += QStringLiteral("%1 %2 AND ").arg(QLatin1String(kOldResultOrder[i]), null ? QStringLiteral("IS NULL") : QStringLiteral("= ?"));
-            if (!null)
-                params << after[i];
+            same += QStringLiteral("o.%1 %2 AND ").arg(QLatin1String(kOldResultOrder[i]), nulls[i] ? QStringLiteral("IS NULL")
+                                                                                                 : QStringLiteral("= ") + storedColumn(i));
+            if (!nulls[i])
+                params << after;
         }
-        const QString key = QLatin1String(kOldResultOrder[j]);
-        if (!after[j].isNull()) {
-            out.emplace_back(same + key + QStringLiteral(" > ?"), params + QVariantList{after[j]});
+        const QString key = QStringLiteral("o.") + QLatin1String(kOldResultOrder[j]);
+        if (!nulls[j]) {
+            out.push_back({j, same + key + QStringLiteral(" > ") + storedColumn(j), params + QVariantList{after}});
             // The request number, last, is the table's key and never null.
-            if (!nullsFirst && j + 1 < after.size())
-                out.emplace_back(same + key + QStringLiteral(" IS NULL"), params);
+            if (!nullsFirst && j + 1 < kOrderColumns)
+                out.push_back({j, same + key + QStringLiteral(" IS NULL"), params});
         } else if (nullsFirst) {
-            out.emplace_back(same + key + QStringLiteral(" IS NOT NULL"), params);
+            out.push_back({j, same + key + QStringLiteral(" IS NOT NULL"), params});
         }
     }
     return out;
@@ -273,9 +288,10 @@ Rows searchOldPatients(Connection& c, const QVariantList& args)
     const QString name = QStringLiteral("AAA_SearchOldPatients");
     requireArgumentCount(name, args, {2, 4});
     const QString mode = argTrimmed(args, 0);
+    const bool byName = mode == QLatin1String("0");
     QString where;
     QVariantList params;
-    if (mode == QLatin1String("0")) {
+    if (byName) {
         where = QStringLiteral("o.LastName >= ? AND o.LastName < ?");
         params = prefixRange(argTrimmed(args, 1));
     } else if (mode == QLatin1String("1") || mode == QLatin1String("2")) {
@@ -285,13 +301,16 @@ Rows searchOldPatients(Connection& c, const QVariantList& args)
         throw DbError(QStringLiteral("%1: unknown mode '%2'.").arg(name, mode));
     }
     const QString select = QStringLiteral("SELECT o.HospNum, o.IdNum, o.RequestNum, %1, o.ExamName, o.ResultDate, o.FormType "
-                                          "FROM Cardio..tbHrtOldResults o WHERE %2%3 ORDER BY %4%5")
-                               .arg(platform::personNameSql(u"o"), where);
-    const QString order = QStringList{std::begin(kOldResultOrder), std::end(kOldResultOrder)}.join(QStringLiteral(", "));
+                                          "FROM Cardio..tbHrtOldResults o WHERE %2 ORDER BY %3%4")
+                               .arg(platform::personNameSql(u"o"));
+    QStringList orderColumns;
+    for (const char* column : kOldResultOrder)
+        orderColumns << QStringLiteral("o.") + QLatin1String(column);
+    const QString order = orderColumns.join(QStringLiteral(", "));
     const QStringList columns{QStringLiteral("Hosp. #"),      QStringLiteral("Adm. #"),      QStringLiteral("Request #"), QStringLiteral("Patient Name"),
                               QStringLiteral("Exam Name"),    QStringLiteral("Result Date"), QStringLiteral("Form Type")};
     if (args.size() == 2)
-        return renamed(c.query(select.arg(QString(), order, QString()), params), columns, {5});
+        return renamed(c.query(select.arg(where, order, QString()), params), columns, {5});
     bool countOk = false;
     const int count = argTrimmed(args, 2).toInt(&countOk);
     if (!countOk || count < 0)
@@ -299,18 +318,33 @@ Rows searchOldPatients(Connection& c, const QVariantList& args)
     const QString limit = QStringLiteral(" LIMIT ?");
     const QString afterRequest = argKey(args, 3);
     if (afterRequest.isEmpty())
-        return renamed(c.query(select.arg(QString(), order, limit), params + QVariantList{count}), columns, {5});
-    // The key of the last row read; a row no longer on file ends the list.
-    const Rows last = c.query(QStringLiteral("SELECT LastName, FirstName, ResultDate, RequestNum FROM Cardio..tbHrtOldResults WHERE RequestNum = ?"),
-                              {afterRequest});
+        return renamed(c.query(select.arg(where, order, limit), params + QVariantList{count}), columns, {5});
+    // Which of the last row's columns are null, and whether it still matches;
+    // a row no longer on file, or no longer matching, ends the list.
+    QStringList probe;
+    for (int i = 0; i + 1 < kOrderColumns; ++i)
+        probe << QStringLiteral("CASE WHEN o.%1 IS NULL THEN 1 ELSE 0 END AS null%2").arg(QLatin1String(kOldResultOrder[i])).arg(i);
+    const Rows last = c.query(QStringLiteral("SELECT %1 FROM Cardio..tbHrtOldResults o WHERE o.RequestNum = ? AND %2").arg(probe.join(", "), where),
+                              QVariantList{afterRequest} + params);
     Rows page(columns, {});
     if (last.empty())
         return page;
-    for (const auto& [after, afterParams] : rowsAfter({last.value(0, 0), last.value(0, 1), last.value(0, 2), last.value(0, 3)}, c.backend())) {
+    std::vector<bool> nulls;
+    for (int i = 0; i + 1 < kOrderColumns; ++i)
+        nulls.push_back(last.value(0, i).toInt() != 0);
+    nulls.push_back(false);
+    for (const RowsAfter& after : rowsAfter(afterRequest, nulls, c.backend())) {
         const int wanted = count - int(page.size());
         if (wanted <= 0)
             break;
-        const Rows more = c.query(select.arg(QStringLiteral(" AND ") + after, order, limit), params + afterParams + QVariantList{wanted});
+        // Past the last row's last name, the name is bounded below by that row
+        // alone: beside the prefix's own lower bound, SQLite would range the
+        // index from the prefix's start and walk every row before the page.
+        const bool pastName = byName && after.column == 0;
+        const QString within = pastName ? QStringLiteral("o.LastName < ?") : where;
+        const QVariantList withinParams = pastName ? QVariantList{params[1]} : params;
+        const Rows more = c.query(select.arg(within + QStringLiteral(" AND ") + after.condition, order, limit),
+                                  withinParams + after.params + QVariantList{wanted});
         for (int r = 0; r < more.size(); ++r) {
             QVector<QVariant> row(columns.size());
             for (int i = 0; i < columns.size(); ++i)

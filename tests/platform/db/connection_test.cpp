@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSet>
+#include <QSqlQuery>
 #include <QThread>
 #include <functional>
 #include <gtest/gtest.h>
@@ -390,6 +391,125 @@ TEST_P(ConnectionTest, AResultFollowsAChangeOfItsTable)
     const Rows r = c->query(all);
     ASSERT_TRUE(r.first().has(u"Note"));
     EXPECT_TRUE(r.first().isNull(u"Note"));
+}
+
+// Another workstation adds a column to a table read with "*" and widens
+// another (the server only), after this one kept its reads of it.
+TEST_P(ConnectionTest, KeptReadsFollowAnotherSessionsChangeOfTheirTable)
+{
+    const bool server = GetParam() == Backend::PostgreSQL;
+    TestDatabase db(GetParam(), {.files = true});
+    auto c = db.connection();
+    auto other = db.openAnother();
+    c->executeDirect(QStringLiteral("CREATE TABLE Station..tbShape (Id VARCHAR(10), Body VARCHAR(5))"));
+    c->execute(QStringLiteral("INSERT INTO Station..tbShape (Id, Body) VALUES ('A', 'short')"));
+    const QString all = QStringLiteral("SELECT * FROM Station..tbShape WHERE Id = ?");
+    const auto read = [&](const char* how) { return QLatin1String(how) == QLatin1String("single") ? c->querySingle(all, {"A"}) : c->query(all, {"A"}); };
+    for (const char* how : {"query", "single"})
+        ASSERT_EQ(read(how).columns().size(), 2);
+
+    other->executeDirect(QStringLiteral("ALTER TABLE Station..tbShape ADD Extra VARCHAR(5)"));
+    if (server)
+        other->executeDirect(QStringLiteral("ALTER TABLE Station..tbShape ALTER COLUMN Body TYPE VARCHAR(40)"));
+    const QString body = server ? QString(40, 'b') : QStringLiteral("b");
+    other->execute(QStringLiteral("UPDATE Station..tbShape SET Body = ?, Extra = 'x'"), {body});
+    for (const char* how : {"query", "single"}) {
+        SCOPED_TRACE(how);
+        const Rows r = read(how);
+        ASSERT_EQ(r.size(), 1);
+        EXPECT_EQ(r.first().text(u"Body"), body);
+        EXPECT_EQ(r.first().text(u"Extra"), QStringLiteral("x"));
+    }
+
+    // Inside a save the server has aborted the transaction at the stale read:
+    // the save fails saying why, and the next one reads the table as it is.
+    other->executeDirect(QStringLiteral("ALTER TABLE Station..tbShape ADD Later VARCHAR(5)"));
+    if (server) {
+        try {
+            Transaction save(*c);
+            c->query(all, {"A"});
+            ADD_FAILURE() << "the stale read ran";
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.kind(), DbError::Kind::PlanChanged);
+            EXPECT_EQ(e.reason(), QStringLiteral("A table it reads was changed on the server meanwhile; try again."));
+        }
+    }
+    Transaction save(*c);
+    EXPECT_TRUE(c->query(all, {"A"}).first().has(u"Later"));
+    c->execute(QStringLiteral("UPDATE Station..tbShape SET Later = 'y'"));
+    save.commit();
+    EXPECT_EQ(other->query(all, {"A"}).first().text(u"Later"), QStringLiteral("y"));
+    if (!server)
+        return;
+
+    // A write of a save whose answer has the table's columns, sent in the save's pipeline.
+    const QString touch = QStringLiteral("UPDATE Station..tbShape SET Later = ? WHERE Id = 'A' RETURNING *");
+    const auto writeTouch = [&](const char* value) {
+        Transaction piped(*c);
+        c->execute(touch, {QString::fromLatin1(value)});
+        piped.commit();
+    };
+    writeTouch("1");
+    other->executeDirect(QStringLiteral("ALTER TABLE Station..tbShape ADD Last VARCHAR(5)"));
+    try {
+        writeTouch("2");
+        ADD_FAILURE() << "the stale write ran";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.kind(), DbError::Kind::PlanChanged);
+    }
+    writeTouch("3");
+    EXPECT_EQ(other->query(all, {"A"}).first().text(u"Later"), QStringLiteral("3"));
+}
+
+// What the session keeps on the server: as the server lists them.
+QStringList keptNames(platform::db::Connection& c)
+{
+    QStringList names;
+    const Rows r = c.query(QStringLiteral("SELECT name FROM pg_prepared_statements WHERE name LIKE 'quellix%' ORDER BY name"));
+    for (int i = 0; i < r.size(); ++i)
+        names << r[i].text(0);
+    return names;
+}
+
+TEST_P(ConnectionTest, ASessionThatLostItsStatementsPreparesThemAgainAndNoTwoSessionsShareAName)
+{
+    if (GetParam() == Backend::SQLite)
+        GTEST_SKIP() << "SQLite keeps no statements on a server";
+    TestDatabase db(GetParam());
+    auto c = db.connection();
+    auto other = db.openAnother();
+    c->executeDirect(QStringLiteral("CREATE TABLE Station..tbShape (Id VARCHAR(10), Body VARCHAR(20))"));
+    const QString all = QStringLiteral("SELECT * FROM Station..tbShape WHERE Id = ?");
+    int saved = 0;
+    const auto work = [&](platform::db::Connection& on) {
+        {
+            Transaction save(on);
+            on.execute(QStringLiteral("INSERT INTO Station..tbShape (Id, Body) VALUES (?, 'x')"), {QString::number(++saved)});
+            EXPECT_EQ(on.query(QStringLiteral("SELECT COUNT(*) AS n FROM Station..tbShape")).first().integer(u"n"), saved);
+            save.commit();
+        }
+        EXPECT_EQ(on.query(all, {"1"}).size(), 1);
+        EXPECT_EQ(on.querySingle(all, {"1"}).size(), 1);
+    };
+    work(*c);
+    work(*other);
+    const QStringList mine = keptNames(*c);
+    const QStringList theirs = keptNames(*other);
+    EXPECT_FALSE(mine.isEmpty());
+    EXPECT_FALSE(theirs.isEmpty());
+    for (const QString& name : mine)
+        EXPECT_FALSE(theirs.contains(name)) << name.toStdString();
+
+    // Dropped behind the connection's back, as a pooler's reset drops them.
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(QSqlQuery(c->raw()).exec(QStringLiteral("DEALLOCATE ALL")));
+        work(*c);
+    }
+    EXPECT_EQ(saved, 4);
+
+    // The connection's own change of a table deallocates what it forgets.
+    c->executeDirect(QStringLiteral("ALTER TABLE Station..tbShape ADD Extra VARCHAR(5)"));
+    EXPECT_EQ(keptNames(*c), QStringList{});
 }
 
 TEST_P(ConnectionTest, ProceduresAnswerToEverySpelling)

@@ -159,8 +159,10 @@ TEST_P(TransactionTest, ErrorsTellTheirKindTheStatementAndTheClerksReason)
 
     const DbError typo = errorOf([&] { c->query(QStringLiteral("SELEC 1")); });
     EXPECT_EQ(typo.kind(), Kind::Other);
-    EXPECT_TRUE(typo.reason().isEmpty());
+    EXPECT_EQ(typo.reason(), GetParam() == Backend::SQLite ? QStringLiteral("near \"SELEC\": syntax error")
+                                                           : QStringLiteral("syntax error at or near \"SELEC\""));
     EXPECT_EQ(DbError(QStringLiteral("plain")).kind(), Kind::Other);
+    EXPECT_EQ(DbError(QString()).reason(), QStringLiteral("The database gave no reason for the failure."));
 
     if (GetParam() == Backend::PostgreSQL) {
         // A row another session holds.
@@ -181,6 +183,47 @@ TEST_P(TransactionTest, ErrorsTellTheirKindTheStatementAndTheClerksReason)
         EXPECT_EQ(full.kind(), Kind::DiskFull);
         EXPECT_EQ(full.reason(), QStringLiteral("The disk is full."));
     }
+}
+
+// A save the server fails for a reason the program has no words of its own
+// for says the server's; a rule of the database (a trigger) that refuses a
+// change is told as a refusal in the rule's own words, on either backend.
+TEST_P(TransactionTest, ASaveFailingForAnUnknownReasonOrRefusedByARuleSaysTheServersWords)
+{
+    TestDatabase db(GetParam());
+    auto c = db.connection();
+    addEmployee(*c, QStringLiteral("E1"));
+    const DbError unknown = errorOf([&] {
+        Transaction save(*c);
+        c->execute(QStringLiteral("UPDATE Password..tbPasswordMain SET LastName = 'Y' WHERE EmployeeID = 'E1'"));
+        c->execute(QStringLiteral("UPDATE Password..tbPasswordMain SET LastName = nosuch(?) WHERE EmployeeID = 'E1'"), {QStringLiteral("abc")});
+        save.commit();
+    });
+    EXPECT_EQ(unknown.kind(), Kind::Other);
+    EXPECT_EQ(unknown.reason(), GetParam() == Backend::SQLite ? QStringLiteral("no such function: nosuch")
+                                                              : QStringLiteral("function nosuch(unknown) does not exist"));
+
+    if (GetParam() == Backend::SQLite) {
+        c->executeDirect(QStringLiteral("CREATE TRIGGER Password.trRefuse BEFORE UPDATE ON tbPasswordMain "
+                                        "BEGIN SELECT RAISE(ABORT, 'the account is closed'); END"));
+    } else {
+        c->executeDirect(QStringLiteral("CREATE FUNCTION password.refuse() RETURNS trigger LANGUAGE plpgsql AS "
+                                        "$$ BEGIN RAISE EXCEPTION 'the account is closed'; END $$"));
+        c->executeDirect(QStringLiteral("CREATE TRIGGER trRefuse BEFORE UPDATE ON password.tbpasswordmain "
+                                        "FOR EACH ROW EXECUTE FUNCTION password.refuse()"));
+    }
+    for (const bool inSave : {false, true}) {
+        const DbError refused = errorOf([&] {
+            Transaction save(*c);
+            c->execute(QStringLiteral("UPDATE Password..tbPasswordMain SET LastName = LastName WHERE EmployeeID = 'E1'"));
+            if (inSave)
+                c->query(QStringLiteral("SELECT COUNT(*) FROM Password..tbPasswordMain"));
+            save.commit();
+        });
+        EXPECT_EQ(refused.kind(), Kind::Refused);
+        EXPECT_EQ(refused.reason(), QStringLiteral("The database refused the change: the account is closed"));
+    }
+    EXPECT_EQ(count(*c, QStringLiteral("LastName = 'X'")), 1);
 }
 
 TEST_P(TransactionTest, ADateRangeFindsStoredAndBoundMomentsAlike)

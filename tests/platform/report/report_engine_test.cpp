@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSqlDriver>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QThread>
@@ -400,6 +401,49 @@ TEST_P(ReportEngine, ReadsInsideTheCallersTransactionAndLeavesItUsable)
     c.execute(QStringLiteral("INSERT INTO Password..tbPasswordMain (EmployeeID, LastName, Status) VALUES ('E5', 'AFTER', 'A')"));
     tx.commit();
     EXPECT_EQ(staffCount(), 5);
+}
+
+// Another workstation changes the table a paper reads with "*" (a schema
+// step after an upgrade): the next print shows the table as it now is; and a
+// session whose statements the server dropped prints all the same.
+TEST_P(ReportEngine, APaperPrintsTheNewLayoutOfATableAnotherSessionChanged)
+{
+    const bool server = GetParam() == platform::db::Backend::PostgreSQL;
+    support::TestDatabase shared(GetParam(), {.files = true});
+    auto c = shared.connection();
+    auto other = shared.openAnother();
+    c->executeDirect(QStringLiteral("CREATE TABLE Station..tbPaper (Id VARCHAR(10), Body VARCHAR(5))"));
+    c->execute(QStringLiteral("INSERT INTO Station..tbPaper (Id, Body) VALUES ('P1', 'short')"));
+    auto r = Report::open(templates_.write(QStringLiteral("Paper.RPT"),
+                                           QStringLiteral("field Key: text\nquery paper:\n  SELECT * FROM Station..tbPaper WHERE Id = :Key\n---\n"
+                                                          "{{#paper}}<p>[{{Body}}] [{{Extra}}]</p>{{/paper}}")));
+    r->setDataSource(c, QStringLiteral("CARDIO"));
+    const auto print = [&] {
+        r->setParameterValue(0, QStringLiteral("P1"));
+        return plainText(r->html()).trimmed().toStdString();
+    };
+    EXPECT_EQ(print(), "[short] []");
+
+    other->executeDirect(QStringLiteral("ALTER TABLE Station..tbPaper ADD Extra VARCHAR(5)"));
+    if (server)
+        other->executeDirect(QStringLiteral("ALTER TABLE Station..tbPaper ALTER COLUMN Body TYPE VARCHAR(40)"));
+    const QString body = server ? QStringLiteral("a body longer than it was") : QStringLiteral("long");
+    other->execute(QStringLiteral("UPDATE Station..tbPaper SET Body = ?, Extra = 'x'"), {body});
+    EXPECT_EQ(print(), "[" + body.toStdString() + "] [x]");
+    EXPECT_EQ(print(), "[" + body.toStdString() + "] [x]");
+
+    if (server) {
+        ASSERT_TRUE(QSqlQuery(c->raw()).exec(QStringLiteral("DEALLOCATE ALL")));
+        EXPECT_EQ(print(), "[" + body.toStdString() + "] [x]");
+    }
+
+    // Printed inside a save, the stale read fails only the paper's own savepoint.
+    other->executeDirect(QStringLiteral("ALTER TABLE Station..tbPaper ADD Later VARCHAR(5)"));
+    platform::db::Transaction save(*c);
+    c->execute(QStringLiteral("INSERT INTO Station..tbPaper (Id, Body) VALUES ('P2', 'saved')"));
+    EXPECT_EQ(print(), "[" + body.toStdString() + "] [x]");
+    save.commit();
+    EXPECT_EQ(other->query(QStringLiteral("SELECT Body FROM Station..tbPaper WHERE Id = 'P2'")).first().text(0), QStringLiteral("saved"));
 }
 
 TEST_P(ReportEngine, WritesPagedPdfWithHeadingsOnTheirPages)
