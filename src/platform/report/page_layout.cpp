@@ -603,6 +603,7 @@ private:
         mutable qreal narrowest = -1;        // its longest word's, once asked
         qreal height = 0;                    // its content's height in its column
         bool wraps = false;
+        mutable std::vector<qreal> x; // where each letter starts on its line as typed, once asked
     };
     struct Row {
         std::vector<Cell> cells;
@@ -785,7 +786,7 @@ private:
                 return;
             // Shaped once: measured on lines as long as they run, painted as laid out last.
             c.lines = std::make_unique<QTextLayout>(c.text, c.font, &device_);
-            layOut(*c.lines, 1e7, wrapping(Qt::AlignLeft));
+            layOut(*c.lines, 1e7);
             for (int i = 0; i < c.lines->lineCount(); ++i)
                 c.natural = qMax(c.natural, c.lines->lineAt(i).naturalTextWidth());
             return;
@@ -825,15 +826,16 @@ private:
         else if (c.nested)
             c.narrowest = c.nested->narrowest();
         else {
-            // Its longest word, by the advances of its letters: kerning only
-            // narrows a word, so the column is never narrower than it.
-            const QFontMetricsF fm(c.font, &device_);
+            // Its longest word, as its line breaks it.
+            const std::vector<qreal>& x = letterStarts(c);
             c.narrowest = 0;
-            qreal word = 0;
-            for (const QChar ch : c.text) {
-                word = ch.isSpace() ? 0 : word + fm.horizontalAdvance(ch);
-                c.narrowest = qMax(c.narrowest, word);
-            }
+            qsizetype start = 0;
+            for (qsizetype i = 0; i <= c.text.size(); ++i)
+                if (i == c.text.size() || c.text[i].isSpace()) {
+                    if (i > start)
+                        c.narrowest = qMax(c.narrowest, x[size_t(i)] - x[size_t(start)]);
+                    start = i + 1;
+                }
         }
         return c.narrowest;
     }
@@ -974,7 +976,14 @@ private:
     {
         qreal content = 0;
         for (Cell& c : r.cells) {
-            const qreal w = qMax<qreal>(1, right(c) - left(c) - cellFrame());
+            qreal w = qMax<qreal>(1, right(c) - left(c) - cellFrame());
+            // A column sized to its widest cell holds it on one line, and one
+            // sized to its longest word holds that word whole, whatever the
+            // sums of its widths left over in their last digits.
+            if (c.natural <= w + 0.5)
+                w = qMax(w, c.natural);
+            else if (narrowest(c) <= w + 0.5)
+                w = qMax(w, narrowest(c));
             if (c.rich) {
                 c.rich->setTextWidth(w);
                 c.height = c.rich->size().height();
@@ -983,7 +992,7 @@ private:
             else {
                 c.wraps = c.natural > w || c.text.contains(QChar::LineSeparator);
                 c.height = !c.lines ? QFontMetricsF(c.font, &device_).height()
-                    : c.wraps       ? layOut(*c.lines, w, wrapping(c.align))
+                    : c.wraps       ? breakLines(c, w)
                                     : c.lines->lineAt(0).height();
             }
             if (c.rows == 1)
@@ -1009,18 +1018,83 @@ private:
             }
     }
 
-    // Text breaks between words, and inside a word too long for its column, as QTextDocument breaks it.
-    static QTextOption wrapping(Qt::Alignment align)
+    // Where each letter of a plain cell starts, from the start of its line as typed.
+    const std::vector<qreal>& letterStarts(const Cell& c) const
     {
-        QTextOption option(align);
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        return option;
+        if (!c.x.empty() || !c.lines)
+            return c.x;
+        c.x.assign(size_t(c.text.size()) + 1, 0);
+        for (int i = 0; i < c.lines->lineCount(); ++i) {
+            const QTextLine line = c.lines->lineAt(i);
+            for (int at = line.textStart(); at <= line.textStart() + line.textLength() && at <= c.text.size(); ++at)
+                c.x[size_t(at)] = line.cursorToX(at);
+        }
+        return c.x;
+    }
+
+    // Lays a plain cell out in lines `width` wide; gives their height. Lines
+    // break between words only, as browsers break them, not after a slash,
+    // and not inside a unit in parentheses where the line can hold it; a word
+    // longer than a line breaks where it must.
+    qreal breakLines(const Cell& c, qreal width) const
+    {
+        const std::vector<qreal>& x = letterStarts(c);
+        const QString& t = c.text;
+        const auto fits = [&](qsizetype from, qsizetype to) { return x[size_t(to)] - x[size_t(from)] <= width + 0.5; };
+        std::vector<int> counts;
+        for (qsizetype start = 0; start <= t.size();) {
+            qsizetype end = t.indexOf(QChar::LineSeparator, start);
+            if (end < 0)
+                end = t.size();
+            for (qsizetype s = start; s < end || s == start;) {
+                qsizetype cut = end;
+                if (!fits(s, end)) {
+                    // After the last blank that fits, outside parentheses if one is.
+                    qsizetype outside = -1, any = -1;
+                    int depth = 0;
+                    for (qsizetype i = s; i < end && fits(s, i); ++i) {
+                        if (t[i] == QLatin1Char('('))
+                            ++depth;
+                        else if (t[i] == QLatin1Char(')'))
+                            depth = qMax(0, depth - 1);
+                        else if (t[i].isSpace() && i > s) {
+                            any = i + 1;
+                            if (depth == 0)
+                                outside = i + 1;
+                        }
+                    }
+                    cut = outside > 0 ? outside : any;
+                    if (cut < 0)
+                        for (cut = s + 1; cut < end && fits(s, cut + 1); ++cut) {
+                        }
+                }
+                // A line as typed keeps its break at its end.
+                counts.push_back(int(cut - s + (cut == end && end < t.size() ? 1 : 0)));
+                s = cut;
+                if (s == end)
+                    break;
+            }
+            start = end + 1;
+        }
+        QTextLayout& layout = *c.lines;
+        layout.setTextOption(QTextOption(c.align));
+        layout.beginLayout();
+        qreal y = 0;
+        for (const int count : counts) {
+            QTextLine line = layout.createLine();
+            if (!line.isValid())
+                break;
+            line.setNumColumns(count, width);
+            line.setPosition(QPointF(0, y));
+            y += line.height();
+        }
+        layout.endLayout();
+        return y;
     }
 
     // Lays the text out in lines `width` wide, one under the other; gives their height.
-    static qreal layOut(QTextLayout& layout, qreal width, const QTextOption& option)
+    static qreal layOut(QTextLayout& layout, qreal width)
     {
-        layout.setTextOption(option);
         layout.beginLayout();
         qreal y = 0;
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {

@@ -457,3 +457,37 @@ TEST(PageLayout, AnInnerRowTallerThanAPageIsPaintedOverThePagesItIsCutAcross)
 }
 
 } // namespace
+
+namespace {
+
+// A table that fits its page only with its long values wrapped: every
+// column keeps its longest word, and a short value or a unit in
+// parentheses that its column was sized for stays on its line.
+TEST(PageLayout, AColumnIsNeverNarrowerThanItsLongestWordOrTheShortValueItWasSizedFor)
+{
+    const QString labels[] = {QStringLiteral("PSV (cm/s)"), QStringLiteral("EDV (cm/s)"), QStringLiteral("RI"), QStringLiteral("AT (ms)")};
+    QString head;
+    for (const QString& label : labels)
+        head += QStringLiteral("<th>%1</th>").arg(label);
+    QString html = QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"2\" border=\"1\" style=\"border-collapse: collapse; font-size: 9pt\">"
+                                  "<tr>%1<th>Renal Parenchyma</th>%1</tr>")
+                       .arg(head);
+    for (const char* segment : {"Origin", "Proximal", "Mid"})
+        html += QStringLiteral("<tr><td>THE QUICK BROWN FOX JUMPS OVER THE LAZY DOG AGAIN</td><td></td><td>0.63</td><td></td>"
+                               "<td align=\"center\"><b>%1</b></td><td></td><td>44.0</td><td></td><td>TRANSTEMPORAL</td></tr>")
+                    .arg(QLatin1String(segment));
+    html += QStringLiteral("</table>");
+    for (const qreal width : {2266.0, 2100.0, 1900.0}) {
+        Paper paper;
+        const PageLayout layout(html, paper, QSizeF(width, kPage.height()), QFont(QStringLiteral("Sans Serif"), 10));
+        QStringList painted;
+        for (const Text& t : paintAll(paper, layout))
+            painted << t.text.trimmed();
+        for (const char* whole : {"(cm/s)", "AT (ms)", "TRANSTEMPORAL", "Parenchyma", "Proximal"}) {
+            EXPECT_TRUE(std::any_of(painted.begin(), painted.end(), [&](const QString& t) { return t.contains(QLatin1String(whole)); }))
+                << whole << " at " << width << " in " << painted.join(QLatin1Char('|')).toStdString();
+        }
+    }
+}
+
+} // namespace
