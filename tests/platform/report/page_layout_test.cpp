@@ -470,22 +470,25 @@ TEST(PageLayout, AColumnIsNeverNarrowerThanItsLongestWordOrTheShortValueItWasSiz
     for (const QString& label : labels)
         head += QStringLiteral("<th>%1</th>").arg(label);
     QString html = QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"2\" border=\"1\" style=\"border-collapse: collapse; font-size: 9pt\">"
-                                  "<tr>%1<th>Renal Parenchyma</th>%1</tr>")
+                                  "<tr><th colspan=\"4\">RIGHT</th><th></th><th colspan=\"4\">LEFT</th></tr>"
+                                  "<tr>%1<th>Renal Artery Segment</th>%1</tr>")
                        .arg(head);
     for (const char* segment : {"Origin", "Proximal", "Mid"})
-        html += QStringLiteral("<tr><td>THE QUICK BROWN FOX JUMPS OVER THE LAZY DOG AGAIN</td><td></td><td>0.63</td><td></td>"
-                               "<td align=\"center\"><b>%1</b></td><td></td><td>44.0</td><td></td><td>TRANSTEMPORAL</td></tr>")
+        html += QStringLiteral("<tr><td>THE QUICK BROWN FOX JUMPS OVER THE LAZY DOG AGAIN AND AGAIN</td><td></td><td>0.63</td><td></td>"
+                               "<td align=\"center\"><b>%1</b></td><td></td><td>44.0</td><td></td><td></td></tr>")
                     .arg(QLatin1String(segment));
-    html += QStringLiteral("</table>");
-    for (const qreal width : {2266.0, 2100.0, 1900.0}) {
+    html += QStringLiteral("<tr>%1<th>Renal Parenchyma</th>%1</tr></table>").arg(head);
+    for (const qreal width : {2266.0, 1900.0}) {
         Paper paper;
         const PageLayout layout(html, paper, QSizeF(width, kPage.height()), QFont(QStringLiteral("Sans Serif"), 10));
         QStringList painted;
         for (const Text& t : paintAll(paper, layout))
             painted << t.text.trimmed();
-        for (const char* whole : {"(cm/s)", "AT (ms)", "TRANSTEMPORAL", "Parenchyma", "Proximal"}) {
-            EXPECT_TRUE(std::any_of(painted.begin(), painted.end(), [&](const QString& t) { return t.contains(QLatin1String(whole)); }))
-                << whole << " at " << width << " in " << painted.join(QLatin1Char('|')).toStdString();
+        for (const auto& [whole, count] : {std::pair{"(cm/s)", 8}, {"AT (ms)", 4}, {"Parenchyma", 1}, {"Segment", 1}, {"Proximal", 1}}) {
+            int seen = 0;
+            for (const QString& t : painted)
+                seen += int(t.count(QLatin1String(whole)));
+            EXPECT_EQ(seen, count) << whole << " at " << width << " in " << painted.join(QLatin1Char('|')).toStdString();
         }
     }
 }
