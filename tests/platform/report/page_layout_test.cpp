@@ -494,3 +494,29 @@ TEST(PageLayout, AColumnIsNeverNarrowerThanItsLongestWordOrTheShortValueItWasSiz
 }
 
 } // namespace
+
+namespace {
+
+// Cells of one text are shaped once: a column that breaks the text and one
+// that holds it on a line each print it whole, in every row.
+TEST(PageLayout, ATextRepeatedInColumnsOfOtherWidthsPrintsWholeInEach)
+{
+    const QString value = QStringLiteral("ECHOCARDIOGRAM TWO DIMENSIONAL WITH DOPPLER");
+    QString html = QStringLiteral("<table width=\"100%\" border=\"1\"><thead><tr><th width=\"12%\">NARROW</th><th>WIDE</th></tr></thead>");
+    for (int i = 0; i < 3; ++i)
+        html += QStringLiteral("<tr><td>%1</td><td>%1</td></tr>").arg(value);
+    Paper paper;
+    const PageLayout layout(html + QStringLiteral("</table>"), paper, kPage, QFont(QStringLiteral("Sans Serif"), 10));
+    QString narrow;
+    int whole = 0;
+    for (const Text& t : paintAll(paper, layout)) {
+        if (t.text.trimmed() == value)
+            ++whole;
+        else if (t.at.x() < kPage.width() * 0.12 && t.text != QLatin1String("NARROW"))
+            narrow += t.text.trimmed() + QLatin1Char(' ');
+    }
+    EXPECT_EQ(whole, 3) << "on one line in the wide column";
+    EXPECT_EQ(narrow.simplified(), QStringList(3, value).join(QLatin1Char(' '))) << "broken between its words in the narrow one";
+}
+
+} // namespace
