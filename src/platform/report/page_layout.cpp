@@ -935,15 +935,22 @@ private:
         tableWidth_ = widthPercent_ > 0 ? available * qMin(widthPercent_, 100.0) / 100
             : width_ > 0                ? qMin(available, width_)
                                         : qMin(available, sumWidest + frame);
-        // Longest words matter where the widest cells do not all fit, and to
-        // a column of a width in percent. A cell no wider than a column's
-        // longest word so far cannot lengthen it: the widest cells are asked
-        // first, and the rest mostly not at all.
-        const bool tight = sumWidest + frame > tableWidth_ + 0.01;
+        // Longest words matter to a column of a width in percent, and to the
+        // others where their widest cells do not all fit. A cell no wider than
+        // a column's longest word so far cannot lengthen it: the widest cells
+        // are asked first, and the rest mostly not at all.
         std::sort(single.begin(), single.end(), [](const Cell* a, const Cell* b) { return a->natural > b->natural; });
-        for (const Cell* c : single)
-            if ((tight || fixed[size_t(c->column)] > 0) && c->natural + cellFrame() > narrow[size_t(c->column)])
-                narrow[size_t(c->column)] = qMax(narrow[size_t(c->column)], narrowest(*c) + cellFrame());
+        auto askLongestWords = [&](bool inFixedColumns) {
+            for (const Cell* c : single)
+                if ((fixed[size_t(c->column)] > 0) == inFixedColumns && c->natural + cellFrame() > narrow[size_t(c->column)])
+                    narrow[size_t(c->column)] = qMax(narrow[size_t(c->column)], narrowest(*c) + cellFrame());
+        };
+        askLongestWords(true);
+        qreal need = frame;
+        for (int i = 0; i < n; ++i)
+            need += fixed[size_t(i)] > 0 ? qMax(narrow[size_t(i)], tableWidth_ * fixed[size_t(i)] / 100 - step()) : widest[size_t(i)];
+        if (need > tableWidth_ + 0.01)
+            askLongestWords(false);
         std::vector<qreal> width(size_t(n), 0);
         qreal left = tableWidth_ - frame;
         std::vector<int> variable;
@@ -967,12 +974,32 @@ private:
         if (left > 0.01 && !variable.empty() && (widthPercent_ > 0 || width_ > 0))
             for (int i : variable)
                 width[size_t(i)] += left / qreal(variable.size());
-        // Longest words wider than the table: every column gives up its share,
-        // and words break inside.
+        // Too wide together: columns of a width in percent give up what they
+        // have beyond their longest words; where that is not enough, the
+        // widest columns give up what they must, down to a width they share,
+        // and their words break inside, while the others keep theirs.
         if (left < 0) {
-            const qreal inner = tableWidth_ - frame;
+            qreal slack = 0;
+            for (int i = 0; i < n; ++i)
+                slack += width[size_t(i)] - narrow[size_t(i)];
+            const qreal give = slack > 0 ? qMin<qreal>(1, -left / slack) : 0;
+            for (int i = 0; i < n; ++i) {
+                left += (width[size_t(i)] - narrow[size_t(i)]) * give;
+                width[size_t(i)] -= (width[size_t(i)] - narrow[size_t(i)]) * give;
+            }
+        }
+        if (left < -0.01) {
+            std::vector<qreal> ascending = width;
+            std::sort(ascending.begin(), ascending.end());
+            qreal rest = qMax<qreal>(0, tableWidth_ - frame), cap = rest;
+            for (size_t k = 0; k < ascending.size(); ++k) {
+                cap = rest / qreal(ascending.size() - k);
+                if (ascending[k] >= cap)
+                    break;
+                rest -= ascending[k];
+            }
             for (qreal& w : width)
-                w *= inner / (inner - left);
+                w = qMin(w, cap);
         }
         x_.assign(size_t(n) + 1, (centred_ ? (available - tableWidth_) / 2 : 0) + edge());
         for (int i = 0; i < n; ++i)
@@ -1106,15 +1133,21 @@ private:
             }
             start = end + 1;
         }
+        // The layout may cut anywhere, and its lines are wider than the
+        // lines counted, so that it cuts where they were counted; what it
+        // would still hold goes on lines of the column's width.
         QTextLayout& layout = *c.lines;
-        layout.setTextOption(QTextOption(c.align));
+        QTextOption option(c.align);
+        option.setWrapMode(QTextOption::WrapAnywhere);
+        layout.setTextOption(option);
         layout.beginLayout();
         qreal y = 0;
-        for (const int count : counts) {
-            QTextLine line = layout.createLine();
-            if (!line.isValid())
-                break;
-            line.setNumColumns(count, width);
+        size_t k = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine(), ++k) {
+            if (k < counts.size())
+                line.setNumColumns(counts[k], width + 1);
+            else
+                line.setLineWidth(width);
             line.setPosition(QPointF(0, y));
             y += line.height();
         }
