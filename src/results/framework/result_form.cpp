@@ -88,8 +88,11 @@ bool ResultForm::runSave(SaveTrigger trigger, bool messageAsked)
         platform::ui::msgBox(QStringLiteral("There is no request to save."), platform::ui::vbExclamation, QStringLiteral("Message"));
         return false;
     }
-    // No result is stored without its date, a date blanked by a refusal included.
-    if (!platform::fromDatabase(context.core.resultDate).isValid()) {
+    // No result is stored without its date, a date blanked by a refusal
+    // included; a typed text that is no date is the server's to refuse.
+    const QVariant& resultDate = context.core.resultDate;
+    if (resultDate.typeId() == QMetaType::QString ? resultDate.toString().trimmed().isEmpty()
+                                                  : !platform::fromDatabase(resultDate).isValid()) {
         platform::ui::msgBox(QStringLiteral("Enter result date in 'mm/dd/yyyy' format."), platform::ui::vbExclamation,
                              QStringLiteral("Invalid date"));
         for (auto* date : findChildren<platform::ui::DatePicker*>())
