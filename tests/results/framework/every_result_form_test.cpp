@@ -4,7 +4,8 @@
 // list answers whichever form asks it first, a walk-in's age is the
 // registry's where the form shows it as stored, and the forms on the
 // log-book-service frame show their panels whole and tab through the
-// technician line after the study, and every form fits a workstation's screen.
+// technician line after the study, every form fits a workstation's screen,
+// and a result date is asked for by the save alone and taken as typed.
 #include "platform/core/date_text.h"
 #include "platform/db/error.h"
 #include "platform/ui/date_picker.h"
