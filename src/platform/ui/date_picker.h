@@ -34,13 +34,17 @@ public:
 
 protected:
     void focusOutEvent(QFocusEvent* event) override;
-    // A picker holding no value takes a typed date as one holding a date does.
+    // A date typed whole, with or without its slashes, is the date typed,
+    // whatever the picker held before.
     void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    void childEvent(QChildEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     Validation validation_;
     QDate first_, last_;
+    bool movedOn_ = false;
 };
 
 } // namespace platform::ui

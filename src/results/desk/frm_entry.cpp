@@ -169,6 +169,7 @@ frmEntry::frmEntry(QWidget* parent) : ResultForm(QStringLiteral("frmEntry"), ent
     staffLine(page0, pg, 0, QStringLiteral("Co-Radiologist:"), txtRadioID2, "txtRadioID2", cmdRadio2, "cmdRadio2", txtRadio2, "txtRadio2");
     dtpResultDate = new DatePicker(page0);
     dtpResultDate->setObjectName(QStringLiteral("dtpResultDate"));
+    resultDay_ = PickedDay(dtpResultDate);
     pg->addWidget(captionLabel(page0, QStringLiteral("Result Date :"), dtpResultDate), 1, 0);
     pg->addWidget(dtpResultDate, 1, 1);
     txtInterpret = new QTextEdit(page0);
@@ -284,6 +285,7 @@ void frmEntry::clearForm()
     kept_.examCode.clear();
     kept_.wardRequestNum.clear();
     verifierCode_.clear();
+    resultDay_.show(QVariant());
 }
 
 void frmEntry::Form_Load()
@@ -311,7 +313,7 @@ void frmEntry::Form_Load()
     txtDoctor->setText(logBook_.Doctor);
     txtRadioID->setText(logBook_.ReaderID);
     txtRadio->setText(logBook_.Reader);
-    dtpResultDate->setValue(logBook_.ResultDate);
+    resultDay_.show(logBook_.ResultDate);
 }
 
 void frmEntry::LoadRequestHeader()
@@ -471,7 +473,7 @@ bool frmEntry::inPatient() const { return isNumeric(txtAdmNo->text()); }
 ResultSaveContext frmEntry::saveContext() const
 {
     ResultSaveContext c = saveContextOf({txtHospNo->text(), txtAdmNo->text(), txtTransNo->text(), txtTransDate->text(),
-                                         dtpResultDate->Value(), txtDoctorID->text(), txtRadioID->text()},
+                                         resultDay_.value(), txtDoctorID->text(), txtRadioID->text()},
                                         {QString(), QString(), verifier()});
     // The patient type follows the admission number as typed, and the wards'
     // copies are those of that admission.
@@ -484,7 +486,7 @@ void frmEntry::writeExamRow(platform::db::Connection& c)
 {
     const QString user = session::state().gCurrentUser->EmployeeCode();
     QVariantList args{txtHospNo->text().trimmed(), txtAdmNo->text().trimmed(), txtTransNo->text().trimmed(), kept_.examCode,
-                      txtTransDate->text(), dtpResultDate->Value(), txtDoctorID->text(), txtRadioID->text(),
+                      txtTransDate->text(), resultDay_.value(), txtDoctorID->text(), txtRadioID->text(),
                       txtInterpret->toPlainText(), txtRoomNo->text(), user};
     for (int i = 0; i < 5; ++i)
         args << QString();

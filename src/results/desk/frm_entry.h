@@ -5,6 +5,7 @@
 // the run; each opening loads it afresh from the request number.
 #include "results/framework/cls_log_book.h"
 #include "results/framework/result_form.h"
+#include "results/framework/study_binding.h"
 
 #include <QButtonGroup>
 #include <QLabel>
@@ -77,6 +78,7 @@ private:
 
     QButtonGroup *sex_, *civil_;
     clsLogBook logBook_;
+    PickedDay resultDay_{nullptr};
     QString requestNumber_, verifierCode_;
 };
 

@@ -169,7 +169,8 @@ void frmEchoCardiosonogram::writeExamRow(platform::db::Connection& c)
     // stored row is rewritten as it was loaded.
     const std::optional<EchoReaderRow> row = echoReaderRow(txtReaderID->text());
     if (!row && !showRecord_)
-        throw SaveRefused(QStringLiteral("The cardiologist reads in no edition of this form."));
+        throw SaveRefused(txtReaderID->text().trimmed().isEmpty() ? QStringLiteral("No cardiologist is chosen.")
+                                                                  : QStringLiteral("The cardiologist reads in no edition of this form."));
     StudyBinding binding(row ? *row->writer : server::exam::cardiosonogramWriter());
     bindResult(binding);
     binding.save(c, hospital->txtRequestNum->text());

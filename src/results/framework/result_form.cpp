@@ -88,6 +88,20 @@ bool ResultForm::runSave(SaveTrigger trigger, bool messageAsked)
         platform::ui::msgBox(QStringLiteral("There is no request to save."), platform::ui::vbExclamation, QStringLiteral("Message"));
         return false;
     }
+    // No result is stored without its date, a date blanked by a refusal
+    // included; a typed text that is no date is the server's to refuse.
+    const QVariant& resultDate = context.core.resultDate;
+    if (resultDate.typeId() == QMetaType::QString ? resultDate.toString().trimmed().isEmpty()
+                                                  : !platform::fromDatabase(resultDate).isValid()) {
+        platform::ui::msgBox(QStringLiteral("Enter result date in 'mm/dd/yyyy' format."), platform::ui::vbExclamation,
+                             QStringLiteral("Invalid date"));
+        for (auto* date : findChildren<platform::ui::DatePicker*>())
+            if (date->objectName().endsWith(QLatin1String("ResultDate"), Qt::CaseInsensitive)) {
+                date->setFocus(Qt::OtherFocusReason);
+                break;
+            }
+        return false;
+    }
     if (!ResultSave::run(context, [this](platform::db::Connection& c) { writeExamRow(c); }))
         return false;
     logBookKnown_ = true;

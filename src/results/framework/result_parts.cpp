@@ -226,13 +226,8 @@ platform::ui::DatePicker* resultDateRefusingFuture(QWidget* parent, std::functio
     auto* picker = new platform::ui::DatePicker(parent);
     picker->setObjectName(QStringLiteral("dtpResultDate"));
     picker->setValidation([refused = std::move(refused)](platform::ui::DatePicker& p) {
-        // No result is stored without its date, a date blanked by a refusal included.
-        if (p.isEmpty()) {
-            platform::ui::msgBox(QStringLiteral("Enter result date in 'mm/dd/yyyy' format."), platform::ui::vbExclamation,
-                                 QStringLiteral("Invalid date"));
-            return false;
-        }
-        if (p.date() <= QDate::currentDate())
+        // A blank date may be left; the save asks for one.
+        if (p.isEmpty() || p.date() <= QDate::currentDate())
             return true;
         platform::ui::msgBox(QStringLiteral("Date should not be later than the current date ..."), platform::ui::vbCritical,
                              QStringLiteral("Invalid date"));

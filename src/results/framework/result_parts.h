@@ -115,8 +115,7 @@ public:
 void typedInCapitals(QWidget& box);
 
 // The result date picker that takes any date up to today: a later one is
-// refused and `refused` then puts back what the form wants it to show; no
-// date at all is refused too.
+// refused and `refused` then puts back what the form wants it to show.
 platform::ui::DatePicker* resultDateRefusingFuture(QWidget* parent, std::function<void(platform::ui::DatePicker&)> refused = {});
 
 } // namespace results

@@ -67,22 +67,27 @@ void StudyBinding::bind(const QString& argument, platform::ui::DatePicker* box)
         });
 }
 
+void PickedDay::show(const QVariant& stored)
+{
+    stored_ = platform::fromDatabase(stored);
+    box_->setValue(stored_.isValid() ? QVariant(stored_) : QVariant());
+}
+
+QVariant PickedDay::value() const
+{
+    const QVariant shown = box_->Value();
+    if (shown.isNull() || shown.toDateTime() == stored_)
+        return shown;
+    return QVariant(shown.toDateTime().date());
+}
+
 void StudyBinding::bindDay(const QString& argument, platform::ui::DatePicker* box)
 {
-    auto stored = std::make_shared<QDateTime>();
-    bind(
-        argument,
-        [box, stored] {
-            const QVariant shown = box->Value();
-            if (shown.isNull() || shown.toDateTime() == *stored)
-                return shown;
-            return QVariant(shown.toDateTime().date());
-        },
-        [box, stored](const QVariant& v) {
-            *stored = platform::fromDatabase(v);
-            if (stored->isValid())
-                box->setValue(*stored);
-        });
+    auto day = std::make_shared<PickedDay>(box);
+    bind(argument, [day] { return day->value(); }, [day](const QVariant& v) {
+        if (!v.isNull())
+            day->show(v);
+    });
 }
 
 void StudyBinding::bind(const CellBlock& block, platform::ui::FlexGrid* grid, const QStringList& arguments)

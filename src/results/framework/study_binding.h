@@ -8,6 +8,7 @@
 #include "results/framework/exam_record.h"
 #include "server/exam_tables/exam_table.h"
 
+#include <QDateTime>
 #include <QVariantMap>
 #include <functional>
 
@@ -27,6 +28,21 @@ class TextEditor;
 } // namespace platform::ui
 
 namespace results {
+
+// A picker whose value is filed as a day: a stored moment shown through it
+// goes back whole while the picker still shows it; anything else, a moment
+// set otherwise or a day the user picked, goes as the day alone.
+class PickedDay {
+public:
+    explicit PickedDay(platform::ui::DatePicker* box) : box_(box) {}
+    // Shows the stored value, blank when it holds none, and keeps it.
+    void show(const QVariant& stored);
+    QVariant value() const;
+
+private:
+    platform::ui::DatePicker* box_;
+    QDateTime stored_;
+};
 
 class StudyBinding {
 public:

@@ -1,6 +1,7 @@
 #include "platform/ui/date_picker.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -94,4 +95,65 @@ TEST(DatePicker, ABlankPickerTakesTypedDigitsAsOneHoldingADate)
     QTest::keyClicks(picker, "03042024");
     EXPECT_EQ(picker->text(), "03/04/2024");
     EXPECT_EQ(picker->Value().toDateTime().date(), QDate(2024, 3, 4));
+}
+
+// A person types the whole date, with or without its slashes, into a picker
+// that a refusal left blank, into one that opened blank, and into one holding
+// a date; each takes exactly what was typed.
+TEST(DatePicker, AWholeDateTypedIntoAnyPickerIsTheDateTyped)
+{
+    const QDate today = QDate::currentDate();
+    enum class Start { Refused, Blank, Holding };
+    for (const Start start : {Start::Refused, Start::Blank, Start::Holding})
+        for (const QString& format : {QStringLiteral("MM/dd/yyyy"), QStringLiteral("MMddyyyy")})
+            for (const QDate& typed : {today, QDate(2024, 2, 29), QDate(1999, 11, 3)}) {
+                SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(int(start)).arg(format, typed.toString(Qt::ISODate)).toStdString());
+                QWidget form;
+                auto* picker = new DatePicker(&form);
+                auto* other = new QLineEdit(&form);
+                other->move(0, 40);
+                picker->setValidation([&](DatePicker& p) {
+                    if (p.isEmpty() || p.date() <= today)
+                        return true;
+                    p.setValue(QVariant());
+                    return false;
+                });
+                form.show();
+                QApplication::setActiveWindow(&form);
+                picker->setValue(start == Start::Blank ? QVariant() : QVariant(QDate(2020, 5, 17)));
+                picker->setFocus();
+                if (start == Start::Refused) {
+                    QTest::keyClicks(picker, today.addDays(1).toString(format));
+                    QTest::keyClick(picker, Qt::Key_Tab);
+                    QApplication::processEvents();
+                    ASSERT_TRUE(picker->isEmpty());
+                    ASSERT_TRUE(picker->hasFocus());
+                }
+                QTest::keyClicks(picker, typed.toString(format));
+                EXPECT_EQ(picker->text(), typed.toString(QStringLiteral("MM/dd/yyyy")));
+                QTest::keyClick(picker, Qt::Key_Tab);
+                QApplication::processEvents();
+                EXPECT_TRUE(other->hasFocus());
+                EXPECT_EQ(picker->Value().toDateTime().date(), typed);
+            }
+}
+
+// A form's pickers cost nothing until one is opened: the calendar is made
+// then, and a blank picker's opens on today.
+TEST(DatePicker, TheCalendarIsMadeWhenFirstOpenedAndABlankOneOpensOnToday)
+{
+    QWidget form;
+    auto* picker = new DatePicker(&form);
+    picker->resize(120, 24);
+    picker->setValue(QVariant());
+    form.show();
+    QApplication::setActiveWindow(&form);
+    EXPECT_EQ(picker->findChild<QCalendarWidget*>(), nullptr);
+    // The drop-down button sits at the box's right end.
+    QTest::mouseClick(picker, Qt::LeftButton, {}, QPoint(picker->width() - 6, picker->height() / 2));
+    QCalendarWidget* calendar = picker->findChild<QCalendarWidget*>();
+    ASSERT_NE(calendar, nullptr);
+    EXPECT_TRUE(calendar->isVisible());
+    EXPECT_EQ(calendar->selectedDate(), QDate::currentDate());
+    EXPECT_TRUE(picker->isEmpty()) << "opening picks nothing";
 }

@@ -3,6 +3,7 @@
 // failures of each.
 #include "platform/report/report.h"
 #include "platform/report/report_template.h"
+#include "platform/ui/date_picker.h"
 #include "results/desk/frm_entry.h"
 #include "results/framework/result_fixture.h"
 #include "results/desk/result_inquiry_openers.h"
@@ -100,6 +101,40 @@ TEST_P(FrmEntryTest, LoadsTheRequestAndSavesTwiceChangingTheStatusOnce)
     EXPECT_EQ(one(db, "SELECT FormType FROM Cardio..tbHrtLogBook"), "R");
     EXPECT_EQ(one(db, "SELECT PatientType FROM Cardio..tbHrtLogBook"), "O");
     EXPECT_EQ(one(db, "SELECT CardioID FROM Cardio..tbHrtLogBook"), "R1");
+}
+
+// The result is filed under its day: a new result's date, taken from the
+// request's moment, goes as the day, a stored moment saved untouched goes
+// back whole, and a day the clerk types goes as that day.
+TEST_P(FrmEntryTest, TheResultDateIsFiledAsTheDayAndAnUntouchedStoredMomentWhole)
+{
+    auto& db = ws.db();
+    const auto stored = [&] {
+        QStringList moments;
+        for (const char* table : {"Cardio..tbCardioResult", "Cardio..tbHrtLogBook"})
+            moments << db.query(QStringLiteral("SELECT ResultDate FROM %1").arg(QLatin1String(table))).first().dateTime(u"ResultDate").toString(Qt::ISODate);
+        return moments.join(' ').toStdString();
+    };
+    const auto save = [](frmEntry& f) {
+        if (f.txtRadioID->text().isEmpty())
+            QTest::keyClicks(f.txtRadioID, "R1");
+        QTest::mouseClick(f.cmdSave, Qt::LeftButton);
+    };
+    open(save);
+    EXPECT_EQ(stored(), "2026-12-20T00:00:00 2026-12-20T00:00:00");
+    const QDateTime moment(QDate(2026, 12, 21), QTime(14, 35, 10));
+    db.execute("UPDATE Cardio..tbCardioResult SET ResultDate = ?", {moment});
+    db.execute("UPDATE Cardio..tbHrtLogBook SET ResultDate = ?", {moment});
+    open(save);
+    EXPECT_EQ(stored(), "2026-12-21T14:35:10 2026-12-21T14:35:10");
+    open([&](frmEntry& f) {
+        f.dtpResultDate->setFocus();
+        f.dtpResultDate->setSelectedSection(QDateTimeEdit::MonthSection);
+        QTest::keyClicks(f.dtpResultDate, "12/19/2026");
+        save(f);
+    });
+    EXPECT_EQ(stored(), "2026-12-19T00:00:00 2026-12-19T00:00:00");
+    EXPECT_EQ(ws.messageTexts(), QStringList(3, "Data Successfully Saved."));
 }
 
 TEST_P(FrmEntryTest, ABoxTakesAsManyCharactersAsItsColumnKeeps)

@@ -225,9 +225,10 @@ TEST_P(CardiosonogramFormTest, TheCardiologistsEditionAndTheExamChoosePageDopple
             EXPECT_EQ(ws.messageTexts(), QStringList{"Data has been successfully saved."});
             EXPECT_EQ(one(ws.db(), "SELECT RequestStatus FROM Cardio..tbHrtMaster"), "W");
         } else {
-            // A result saved without its row would be a lost study; the refusal says why.
+            // A result saved without its row would be a lost study; the refusal names the cause that holds.
             EXPECT_TRUE(stayed);
-            EXPECT_EQ(ws.messageTexts(), QStringList{"Data Not Successfully Saved.\nThe cardiologist reads in no edition of this form."});
+            const QString cause = *c.typed ? "The cardiologist reads in no edition of this form." : "No cardiologist is chosen.";
+            EXPECT_EQ(ws.messageTexts(), QStringList{"Data Not Successfully Saved.\n" + cause});
             EXPECT_EQ(ws.messages().front().title, "Message");
             expectNothingWritten();
         }

@@ -4,8 +4,11 @@
 // list answers whichever form asks it first, a walk-in's age is the
 // registry's where the form shows it as stored, and the forms on the
 // log-book-service frame show their panels whole and tab through the
-// technician line after the study, and every form fits a workstation's screen.
+// technician line after the study, every form fits a workstation's screen,
+// and a result date is asked for by the save alone and taken as typed.
+#include "platform/core/date_text.h"
 #include "platform/db/error.h"
+#include "platform/ui/date_picker.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/grid_entry.h"
 #include "results/ambulatory/frm_24_hour_bp.h"
@@ -874,6 +877,187 @@ TEST_P(EveryResultFormTest, EachComboBoxAndGridHasOneInterfaceInQtsCacheWithScre
     QAccessible::installUpdateHandler(listening);
     QAccessible::removeFactory(countMaking);
     interfacesMade.clear();
+}
+
+// The picker a form files the result's date from.
+platform::ui::DatePicker* resultDatePicker(QWidget& form)
+{
+    for (auto* picker : form.findChildren<platform::ui::DatePicker*>())
+        if (picker->objectName().endsWith(QLatin1String("ResultDate"), Qt::CaseInsensitive))
+            return picker;
+    return nullptr;
+}
+
+// Presses the button as a person does with the focus where it is: its Alt
+// shortcut where its caption has one, else a click.
+void press(QPushButton* button)
+{
+    const QKeySequence mnemonic = QKeySequence::mnemonic(button->text());
+    if (mnemonic.isEmpty()) {
+        QTest::mouseClick(button, Qt::LeftButton);
+        return;
+    }
+    // A shortcut presses its button as a click that shows, on a timer.
+    QSignalSpy clicked(button, &QAbstractButton::clicked);
+    QTest::keyClick(QApplication::focusWidget(), mnemonic[0].key(), mnemonic[0].keyboardModifiers());
+    EXPECT_TRUE(clicked.wait(2000)) << "the shortcut pressed its button";
+}
+
+// A stored result whose rows hold no result date opens blank; the clerk
+// leaves the picker and cancels without being asked for a date, the save
+// asks for it and stores nothing, and the date then typed is the one stored.
+TEST_P(EveryResultFormTest, AStoredResultWithNoDateIsLeftFreelyAndSavedOnlyWithTheDateTyped)
+{
+    QHash<QString, const char*> cancels;
+    for (const FormButtons& f : kForms)
+        cancels.insert(QLatin1String(f.form), f.cancel);
+    const QSet<QString> apart{"frmEchoCardio", "frmTreadmillExam", "frmAdd2DEcho"};
+    const QDate typed(2025, 11, 3);
+    int checked = 0;
+    for (const QString& form : ResultForms::names()) {
+        if (apart.contains(form))
+            continue;
+        SCOPED_TRACE(form.toStdString());
+        auto made = ResultForms::make(form);
+        ASSERT_NE(made, nullptr);
+        const auto* resultForm = dynamic_cast<const ResultForm*>(&made->window());
+        if (!resultForm)
+            continue;
+        seedStoredResult(ws, form, *resultForm);
+        auto& db = ws.db();
+        db.execute("UPDATE Cardio..tbHrtLogBook SET ResultDate = NULL");
+        for (const server::exam::Writer* writer : server::exam::registeredWriters())
+            for (const server::exam::Column& column : writer->table->columns)
+                if (column.name.compare(QLatin1String("ResultDate"), Qt::CaseInsensitive) == 0)
+                    db.execute(QStringLiteral("UPDATE %1 SET ResultDate = NULL").arg(writer->table->name));
+        ws.clearMessages();
+        QStringList onLeave, onSave, onCancel, afterTyping;
+        bool picked = false, blank = false, stayed = false, focusBack = false, leftFreely = false;
+        const auto drive = [&](QWidget& w) {
+            QApplication::setActiveWindow(&w);
+            platform::ui::DatePicker* picker = resultDatePicker(w);
+            if (!picker)
+                return; // a result date typed as text
+            QPushButton* save = saveButton(w);
+            ASSERT_NE(save, nullptr);
+            picked = true;
+            reveal(picker);
+            blank = picker->isEmpty();
+            picker->setFocus();
+            QTest::keyClick(picker, Qt::Key_Tab);
+            QApplication::processEvents();
+            leftFreely = !picker->hasFocus();
+            onLeave = ws.messageTexts();
+            picker->setFocus();
+            press(save);
+            QApplication::processEvents();
+            onSave = ws.messageTexts();
+            stayed = w.isVisible();
+            focusBack = picker->hasFocus();
+            ws.clearMessages();
+            QTest::keyClicks(picker, typed.toString(QStringLiteral("MM/dd/yyyy")));
+            QTest::keyClick(picker, Qt::Key_Tab);
+            QApplication::processEvents();
+            if (const char* cancel = cancels.value(form)) {
+                ws.answerMessages({platform::ui::vbNo});
+                QTest::mouseClick(w.findChild<QPushButton*>(QLatin1String(cancel)), Qt::LeftButton);
+                QApplication::processEvents();
+                onCancel = ws.messageTexts();
+                ws.clearMessages();
+            }
+            if (w.isVisible()) {
+                reveal(save);
+                QTest::mouseClick(save, Qt::LeftButton);
+                afterTyping = ws.messageTexts();
+            }
+            if (w.isVisible())
+                w.hide();
+        };
+        bool driven = false;
+        ws.onModal(made->window().objectName(), [&](QWidget* w) {
+            w->show();
+            drive(*w);
+            driven = true;
+            return 0;
+        });
+        openResultForm(*made, {std::nullopt, true, "H1", "V1", "Q1"});
+        if (!driven) {
+            made->window().show();
+            drive(made->window());
+            made->window().close();
+        }
+        if (!picked)
+            continue;
+        const QString asked = QStringLiteral("Enter result date in 'mm/dd/yyyy' format.");
+        EXPECT_TRUE(blank);
+        EXPECT_TRUE(leftFreely);
+        EXPECT_EQ(onLeave.join('|').toStdString(), "");
+        EXPECT_EQ(onSave.join('|').toStdString(), asked.toStdString());
+        EXPECT_TRUE(stayed && focusBack);
+        EXPECT_FALSE(onCancel.contains(asked)) << onCancel.join('|').toStdString();
+        EXPECT_EQ(afterTyping.join('|').toStdString(), resultForm->traits().savedText.toStdString());
+        const auto stored = db.query("SELECT ResultDate FROM Cardio..tbHrtLogBook");
+        ASSERT_EQ(stored.size(), 1);
+        EXPECT_EQ(stored.first().dateTime(u"ResultDate").date(), typed);
+        if (blank && onSave.join('|') == asked)
+            ++checked;
+    }
+    EXPECT_GT(checked, 20);
+}
+
+// After a refusal has blanked a form's result date, the date typed in full is
+// the date the picker holds.
+TEST_P(EveryResultFormTest, ADateTypedAfterARefusalBlankedThePickerIsTheDateTyped)
+{
+    const QDate today = QDate::currentDate();
+    int blanked = 0;
+    for (const QString& form : ResultForms::names()) {
+        SCOPED_TRACE(form.toStdString());
+        auto made = ResultForms::make(form);
+        ASSERT_NE(made, nullptr);
+        ws.clearMessages();
+        QString shown;
+        bool refusedBlank = false, movedOn = false;
+        const auto drive = [&](QWidget& w) {
+            QApplication::setActiveWindow(&w);
+            platform::ui::DatePicker* picker = resultDatePicker(w);
+            if (!picker)
+                return;
+            reveal(picker);
+            picker->setFocus();
+            picker->setSelectedSection(QDateTimeEdit::MonthSection);
+            QTest::keyClicks(picker, today.addDays(1).toString(QStringLiteral("MM/dd/yyyy")));
+            QTest::keyClick(picker, Qt::Key_Tab);
+            QApplication::processEvents();
+            refusedBlank = picker->isEmpty() && picker->hasFocus();
+            if (!refusedBlank)
+                return;
+            QTest::keyClicks(picker, today.toString(QStringLiteral("MM/dd/yyyy")));
+            shown = picker->text();
+            QTest::keyClick(picker, Qt::Key_Tab);
+            QApplication::processEvents();
+            movedOn = !picker->hasFocus();
+        };
+        bool driven = false;
+        ws.onModal(made->window().objectName(), [&](QWidget* w) {
+            w->show();
+            drive(*w);
+            driven = true;
+            w->hide();
+            return 0;
+        });
+        openResultForm(*made, {std::nullopt, false, "H1", "V1", "Q1"});
+        if (!driven) {
+            drive(made->window());
+            made->window().close();
+        }
+        if (!refusedBlank)
+            continue;
+        ++blanked;
+        EXPECT_EQ(shown, platform::toMdy(today));
+        EXPECT_TRUE(movedOn);
+    }
+    EXPECT_GE(blanked, 2) << "the carotid report and the abdominal aorta blank a refused date";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, EveryResultFormTest, ::testing::ValuesIn(support::backends()), support::backendName);

@@ -250,7 +250,8 @@ void PackageForm::showRequest()
         return;
     hospital->txtRequestNum->setText(requestNum_);
     hospital->txtTransDate->setText(r->transDate.isValid() ? platform::toGeneralDate(r->transDate) : QString());
-    if (r->resultDate.isValid())
+    // A stored result without its date shows none, for the save to ask for.
+    if (r->resultDate.isValid() || showRecord_)
         txtResultDate->setValue(r->resultDate);
     if (!r->examName.isEmpty())
         setWindowTitle(r->examName);
