@@ -4,6 +4,7 @@
 #include "cashier/walk_in.h"
 #include "hospital/outside_objects.h"
 #include "platform/core/date_text.h"
+#include "platform/db/error.h"
 #include "platform/ui/form_layout.h"
 #include "platform/ui/masked_box.h"
 #include "platform/ui/modal.h"
@@ -146,9 +147,11 @@ void frmPatients::save()
     QString hospNum;
     try {
         hospNum = registerWalkIn(*session::state().gConnection, p);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         QApplication::restoreOverrideCursor();
-        platform::ui::msgBox(QStringLiteral("Data Not Successfully Saved!"), platform::ui::vbOKOnly, QStringLiteral("Warning"));
+        const QString notSaved = QStringLiteral("Data Not Successfully Saved!");
+        const auto* db = dynamic_cast<const platform::db::DbError*>(&e);
+        platform::ui::msgBox(db ? platform::ui::withReason(notSaved, *db) : notSaved, platform::ui::vbOKOnly, QStringLiteral("Warning"));
         return;
     }
     QApplication::restoreOverrideCursor();

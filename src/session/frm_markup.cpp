@@ -99,8 +99,8 @@ void frmMarkup::cmdSave_Click()
             c.call(QStringLiteral("sp_HrtMarkup"), {exists ? QStringLiteral("1") : QStringLiteral("0"), kMarkupIds[i], boxes[i]->text().trimmed()});
         }
         t.commit();
-    } catch (const platform::db::DbError&) {
-        msgBox(QStringLiteral("Data Not Successfully Saved."), vbOKOnly, kMessage);
+    } catch (const platform::db::DbError& e) {
+        msgBox(withReason(QStringLiteral("Data Not Successfully Saved."), e), vbOKOnly, kMessage);
         return;
     }
     msgBox(QStringLiteral("Data has been successfully saved."), vbOKOnly, kMessage);

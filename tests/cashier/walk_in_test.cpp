@@ -116,7 +116,8 @@ TEST_P(WalkInTest, AFailedOrDeclinedSaveDrawsNothingAndKeepsTheForm)
         QTest::mouseClick(save(form), Qt::LeftButton);
     }
     EXPECT_EQ(ws->messageTexts(), (QStringList{QStringLiteral("Are you sure?"), QStringLiteral("Are you sure?"), QStringLiteral("Enter Birth Date."),
-                                               QStringLiteral("Are you sure?"), QStringLiteral("Data Not Successfully Saved!")}));
+                                               QStringLiteral("Are you sure?"),
+                                               QStringLiteral("Data Not Successfully Saved!\nserver closed the connection unexpectedly")}));
     EXPECT_EQ(ws->messages().back().title, QStringLiteral("Warning"));
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(form.findChild<QLineEdit*>(QStringLiteral("txtLastName"))->text(), QStringLiteral("LIM"));

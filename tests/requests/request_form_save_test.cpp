@@ -175,7 +175,7 @@ TEST_P(RequestFormSaveTest, AFailedSaveRollsBackAndPrintsNothing)
     form.cmdSavePrint_Click();
     platform::db::registerProcedure(QStringLiteral("Cardio..sp_addbill"), real);
 
-    EXPECT_EQ(shown, QStringList{"Data Not Successfully Saved."});
+    EXPECT_EQ(shown, QStringList{"Data Not Successfully Saved.\nThe server refused the statement."});
     EXPECT_FALSE(savingDuringMessage);
     EXPECT_FALSE(hourglassDuringMessage);
     EXPECT_TRUE(form.isOpen());

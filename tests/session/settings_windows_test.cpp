@@ -137,7 +137,7 @@ TEST_P(MarkupTest, AFailingCallRollsTheWholeSaveBackAndKeepsTheWindowOpen)
     click(w, "cmdSave");
     platform::db::registerProcedure(name, real);
 
-    EXPECT_EQ(ws.messageTexts(), QStringList{QStringLiteral("Data Not Successfully Saved.")});
+    EXPECT_EQ(ws.messageTexts(), QStringList{QStringLiteral("Data Not Successfully Saved.\nThe server went away.")});
     EXPECT_NE(w.result(), QDialog::Accepted);
     EXPECT_EQ(text(w, "txtStat"), QStringLiteral("11"));
     EXPECT_EQ(stored(), (QStringList{QStringLiteral("1=30"), QStringLiteral("2=20"), QStringLiteral("3=50")}));

@@ -1,7 +1,7 @@
 #pragma once
 // A report opened from a template: two heading texts, parameter fields filled
 // by position, data read through the session's own connection, and pages laid
-// out by QTextDocument for the viewer, a printer or a PDF file.
+// out by the page layout for the viewer, a printer or a PDF file.
 #include "platform/db/rows.h"
 #include "platform/report/report_template.h"
 

@@ -91,7 +91,7 @@ int msgBox(const QString& text, int style, const QString& title)
 QString withReason(const QString& text, const platform::db::DbError& error)
 {
     const QString why = error.reason();
-    return why.isEmpty() ? text : text + QLatin1Char('\n') + why;
+    return why.isEmpty() || text.contains(why) ? text : text + QLatin1Char('\n') + why;
 }
 
 void showDbError(const platform::db::DbError& error)

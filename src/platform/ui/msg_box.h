@@ -42,7 +42,8 @@ int msgBox(const QString& text, int style = vbOKOnly, const QString& title = QSt
 // A failed database call as the program reports it: "ERROR : " and the
 // server's description, critical, titled "Message".
 void showDbError(const platform::db::DbError& error);
-// A failure's message and, on a second line, why in a clerk's words where the kind is known.
+// A failure's message and, on a second line, why: in a clerk's words where the
+// kind is known, else the server's own line, unless the message already says it.
 QString withReason(const QString& text, const platform::db::DbError& error);
 
 // The button a message box answers with when the person just presses Enter.

@@ -236,7 +236,7 @@ TEST_P(FrmEntryTest, AVerifyWhoseSaveFailedKeepsTheFormOpenWithWhatWasTyped)
         EXPECT_TRUE(openAfterFailure);
         EXPECT_EQ(kept, "Normal heart");
         EXPECT_FALSE(openAfterSave);
-        EXPECT_EQ(ws.messageTexts(), (QStringList{"Data Not Successfully Saved.", "Data Successfully Saved."}));
+        EXPECT_EQ(ws.messageTexts(), (QStringList{"Data Not Successfully Saved.\nserver closed the connection unexpectedly", "Data Successfully Saved."}));
         ws.db().execute("DELETE FROM Cardio..tbCardioResult");
     }
 }
@@ -280,7 +280,7 @@ TEST_P(FrmEntryTest, SavePrintSavesFirstAndPrintsOnlyAfterAGoodSave)
         QTest::mouseClick(f.cmdPrint, Qt::LeftButton);
         f.txtSname->clear();
     });
-    EXPECT_EQ(ws.messageTexts(), (QStringList{"Data Not Successfully Saved.", "Data Successfully Saved."}));
+    EXPECT_EQ(ws.messageTexts(), (QStringList{"Data Not Successfully Saved.\nserver closed the connection unexpectedly", "Data Successfully Saved."}));
     EXPECT_EQ(count(db, "Cardio..tbCardioResult"), 1);
     EXPECT_EQ(caption, "Result");
     EXPECT_EQ(one(db, "SELECT RequestNum FROM Radiology..tbRadioResultPrint WHERE UserID = '1001'"), "Q1");

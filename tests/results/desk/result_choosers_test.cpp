@@ -291,7 +291,7 @@ TEST_P(CombinedChooserRaceTest, TheChoosersOwnFormsSaveOneAfterTheOtherAndAFaile
         first = saveThrough(chooser.btnVenous, "frmVenousLower");
         second = saveThrough(chooser.btnArterial, "frmArterialDuplexLower");
     });
-    EXPECT_EQ(failed, QStringList{"Data Not Successfully Saved."});
+    EXPECT_EQ(failed, QStringList{"Data Not Successfully Saved.\nserver closed the connection unexpectedly"});
     EXPECT_EQ(first, QStringList{"Data Successfully Saved."});
     EXPECT_EQ(second, QStringList{"Data Successfully Saved."});
     EXPECT_EQ(rows(server::exam::venousLowerWriter()), 1);

@@ -274,7 +274,7 @@ TEST_P(EcgFormsTest, ExamPrintSaveStaysOpenAndAFailedOnePrintsNothing)
         QTest::mouseClick(f.cmdPrint, Qt::LeftButton);
         stillOpen = f.isVisible();
     });
-    EXPECT_EQ(ws.messageTexts(), (QStringList{"Data Not Successfully Saved.", "Data Successfully Saved."}));
+    EXPECT_EQ(ws.messageTexts(), (QStringList{"Data Not Successfully Saved.\nserver closed the connection unexpectedly", "Data Successfully Saved."}));
     EXPECT_TRUE(stillOpen);
     EXPECT_EQ(caption, "ECG Report");
     EXPECT_TRUE(formShownUnder);

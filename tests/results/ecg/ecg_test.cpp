@@ -224,7 +224,7 @@ TEST_P(EcgTest, AFailedSaveKeepsTheFormOpenAndPrintsNothing)
     openEcg(false);
     EXPECT_TRUE(stillOpen);
     EXPECT_EQ(typed, "60");
-    EXPECT_EQ(ws.messageTexts(), QStringList{"Data Not Successfully Saved."});
+    EXPECT_EQ(ws.messageTexts(), QStringList{"Data Not Successfully Saved.\nserver closed the connection unexpectedly"});
     EXPECT_EQ(ws.session().gReport, nullptr);
     EXPECT_EQ(count(ws.db(), "Cardio..tbHrtLogBook"), 0);
 }

@@ -219,7 +219,7 @@ TEST_P(ResultSaveTest, AFailureAtAnyStatementLeavesNothingBehind)
             support::FailingProcedure failing(QString::fromLatin1(name));
             EXPECT_FALSE(ResultSave::run(context(false), writeExam));
         }
-        EXPECT_EQ(ws.messageTexts(), QStringList{"Data Not Successfully Saved."});
+        EXPECT_EQ(ws.messageTexts(), QStringList{"Data Not Successfully Saved.\nserver closed the connection unexpectedly"});
         EXPECT_EQ(count(db, "Cardio..tbHrtLogBook"), 0);
         EXPECT_EQ(count(db, "Cardio..tbHrt_ExamECG"), 0);
         EXPECT_EQ(one(db, "SELECT RequestStatus FROM Cardio..tbHrtMaster"), "X");

@@ -293,7 +293,7 @@ TEST_P(TreadmillExamTest, PrintSaveSavesPrintsAndClosesAndAFailedSaveDoesNeither
         open = form.isVisible();
     });
     EXPECT_FALSE(open);
-    EXPECT_EQ(ws.messageTexts(), (QStringList{"Data Not Successfully Saved.", "Data Successfully Saved."}));
+    EXPECT_EQ(ws.messageTexts(), (QStringList{"Data Not Successfully Saved.\nserver closed the connection unexpectedly", "Data Successfully Saved."}));
     EXPECT_EQ(viewers, 1);
     EXPECT_EQ(caption, "Treadmill Exercise Test");
     EXPECT_TRUE(html.contains("ST. LUKE GENERAL HOSPITAL"));

@@ -220,7 +220,7 @@ TEST_P(DuplexSettingsTest, CancelAsksEveryTimeAndAFailedSaveKeepsTheWindowOpenWi
         EXPECT_TRUE(openAfterFailure);
         EXPECT_EQ(kept, "typed");
         EXPECT_FALSE(openAfterYes);
-        EXPECT_EQ(ws.messageTexts(), (QStringList{"Changes will be ignored! Do you wish to exit?", "Data Not Successfully Saved.",
+        EXPECT_EQ(ws.messageTexts(), (QStringList{"Changes will be ignored! Do you wish to exit?", "Data Not Successfully Saved.\nserver closed the connection unexpectedly",
                                                   "Changes will be ignored! Do you wish to exit?"}));
         EXPECT_EQ(count(ws.db(), QLatin1String(w.table)), 0);
         ws.clearMessages();

@@ -401,7 +401,8 @@ TEST_P(VenousFrameTest, AFailedSaveKeepsTheFormOpenWithWhatWasTypedAndPrintsNoth
         platform::db::registerProcedure("Cardio..sp_checknurselogbook", real);
     });
     EXPECT_EQ(ws.messageTexts(),
-              (QStringList{"Data Not Successfully Saved.", "Data Not Successfully Saved.\nThe entry conflicts with a record already on file."}));
+              (QStringList{"Data Not Successfully Saved.\nserver closed the connection unexpectedly",
+                           "Data Not Successfully Saved.\nThe entry conflicts with a record already on file."}));
     EXPECT_EQ(ws.session().gReport, nullptr);
     EXPECT_EQ(count(ws.db(), "Cardio..tbHrtLogBook"), 0);
     EXPECT_EQ(count(ws.db(), "tbHrt_VenousLower"), 0);

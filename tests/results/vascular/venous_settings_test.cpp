@@ -188,7 +188,7 @@ TEST_P(VenousSettingsTest, CancelNoKeepsTheEditsAndAFailedSaveKeepsTheWindowOpen
     EXPECT_TRUE(openAfterFailure);
     EXPECT_EQ(kept, "typed");
     EXPECT_FALSE(openAfterYes);
-    EXPECT_EQ(ws.messageTexts(), (QStringList{"Changes will be ignored! Do you wish to exit?", "Data Not Successfully Saved.",
+    EXPECT_EQ(ws.messageTexts(), (QStringList{"Changes will be ignored! Do you wish to exit?", "Data Not Successfully Saved.\nserver closed the connection unexpectedly",
                                               "Changes will be ignored! Do you wish to exit?"}));
     EXPECT_EQ(one(ws.db(), "SELECT COUNT(*) FROM tbHrt_VenousLower_Normal WHERE DopplerSignal2 = 'typed'"), "0");
 }
