@@ -526,25 +526,14 @@ QStringList unnamedBoxes(QWidget& form)
     return faults;
 }
 
+// What `check` finds in form `name` while it is shown, opened for a new result or a stored one.
+QStringList faultsWhileShown(support::Workstation& ws, const QString& name, bool stored, const std::function<QStringList(QWidget&)>& check);
+
 TEST_P(EveryResultFormTest, EveryBoxIsNamedByTheCaptionBesideItAndAComboByItsChoiceToo)
 {
     for (const QString& name : ResultForms::names()) {
         SCOPED_TRACE(name.toStdString());
-        auto made = ResultForms::make(name);
-        ASSERT_NE(made, nullptr);
-        QWidget& w = made->window();
-        QStringList faults{QStringLiteral("<not shown>")};
-        ws.onModal(name, [&](QWidget*) {
-            w.show();
-            faults = unnamedBoxes(w);
-            w.hide();
-            return 0;
-        });
-        openResultForm(*made, {std::nullopt, false, "H1", "V1", "Q1"});
-        if (made->MDIChild()) {
-            faults = unnamedBoxes(w);
-            w.hide();
-        }
+        const QStringList faults = faultsWhileShown(ws, name, false, unnamedBoxes);
         EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral(", ")).toStdString();
     }
 }
@@ -734,6 +723,29 @@ void seedStoredResult(support::Workstation& ws, const QString& name, const Resul
                 textOf(QStringLiteral("ControlNum"), server::exam::columnWidth(db, freeText, QStringLiteral("ControlNum")))});
 }
 
+QStringList faultsWhileShown(support::Workstation& ws, const QString& name, bool stored, const std::function<QStringList(QWidget&)>& check)
+{
+    auto made = ResultForms::make(name);
+    if (!made)
+        return {QStringLiteral("<not made>")};
+    QWidget& w = made->window();
+    if (const auto* form = dynamic_cast<const ResultForm*>(&w); form && stored)
+        seedStoredResult(ws, name, *form);
+    QStringList faults{QStringLiteral("<not shown>")};
+    ws.onModal(name, [&](QWidget*) {
+        w.show();
+        faults = check(w);
+        w.hide();
+        return 0;
+    });
+    openResultForm(*made, {std::nullopt, stored, "H1", "V1", "Q1"});
+    if (made->MDIChild()) {
+        faults = check(w);
+        w.hide();
+    }
+    return faults;
+}
+
 QPushButton* saveButton(QWidget& form)
 {
     if (auto* save = form.findChild<QPushButton*>(QStringLiteral("cmdSave")))
@@ -854,23 +866,7 @@ TEST_P(EveryResultFormTest, EachComboBoxAndGridHasOneInterfaceInQtsCacheWithScre
     for (const QString& name : ResultForms::names()) {
         SCOPED_TRACE(name.toStdString());
         for (const bool stored : {false, true}) {
-            auto made = ResultForms::make(name);
-            ASSERT_NE(made, nullptr);
-            QWidget& w = made->window();
-            if (const auto* form = dynamic_cast<const ResultForm*>(&w); form && stored)
-                seedStoredResult(ws, name, *form);
-            QStringList faults{QStringLiteral("<not shown>")};
-            ws.onModal(name, [&](QWidget*) {
-                w.show();
-                faults = cacheFaults(w);
-                w.hide();
-                return 0;
-            });
-            openResultForm(*made, {std::nullopt, stored, "H1", "V1", "Q1"});
-            if (made->MDIChild()) {
-                faults = cacheFaults(w);
-                w.hide();
-            }
+            const QStringList faults = faultsWhileShown(ws, name, stored, cacheFaults);
             EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral(", ")).toStdString();
         }
     }
