@@ -23,6 +23,8 @@ struct PageLayout::Part {
     virtual ~Part() = default;
     // Paints its share of page `page`, whose top is the painter's origin.
     virtual void paint(QPainter& p, int page) const = 0;
+    // Appends its headings, in order, each with the page it stands on.
+    virtual void headings(QVector<Heading>& out) const = 0;
     int firstPage = 0;
     int lastPage = 0;
     // Where it ends, from the top of the first page, the pages one under the other.
@@ -68,6 +70,19 @@ qreal pixelsOf(const QString& length)
     return t.toDouble();
 }
 
+// A cell's span as browsers read it: its leading digits, from 1 to `most`,
+// so that no sum of rows or columns overflows.
+int spanOf(const QString& value, int most)
+{
+    int n = 0;
+    for (const QChar ch : value.trimmed()) {
+        if (ch < QLatin1Char('0') || ch > QLatin1Char('9'))
+            break;
+        n = qMin(most, n * 10 + (ch.unicode() - '0'));
+    }
+    return qMax(1, n);
+}
+
 // The text of a cell that holds no markup, or nullopt when it holds some.
 // Its blanks run together unless the cell keeps them as typed.
 std::optional<QString> plainText(QStringView raw, bool preWrap)
@@ -102,6 +117,33 @@ std::optional<QString> plainText(QStringView raw, bool preWrap)
     return out;
 }
 
+// Headings and how far down a piece of content each stands.
+using Found = std::vector<std::pair<qreal, Heading>>;
+
+void textHeadings(const QTextDocument& doc, qreal top, Found& out)
+{
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        const int level = b.blockFormat().headingLevel();
+        if (level > 0 && !b.text().trimmed().isEmpty())
+            out.push_back({top + doc.documentLayout()->blockBoundingRect(b).top(), {level, b.text().trimmed(), 0}});
+    }
+}
+
+// Draws the lines of a text that start between `from` and `to` below its
+// top, so that a line at the edge of two pages is drawn on one of them only.
+void drawLines(QPainter& p, const QTextDocument& doc, qreal from, qreal to)
+{
+    QAbstractTextDocumentLayout::PaintContext context;
+    p.save();
+    if (from > 0 || to < doc.size().height()) {
+        p.setClipRect(QRectF(-1e6, from, 2e6, to - from), Qt::IntersectClip);
+        // The layout draws each line that touches its clip, edges included.
+        context.clip = QRectF(-1e6, from + 0.5, 2e6, qMax<qreal>(0, to - from - 1));
+    }
+    doc.documentLayout()->draw(&p, context);
+    p.restore();
+}
+
 // Running text, laid out by QTextDocument on pages of the body's size,
 // starting `top` below the top of page `page`.
 class Flow : public Part {
@@ -111,23 +153,21 @@ public:
         doc_.documentLayout()->setPaintDevice(&device);
         doc_.setDefaultFont(font);
         doc_.setDocumentMargin(0);
-        // The page size goes first, so the text is laid out once, on its own pages.
-        doc_.setPageSize(pageSize);
         doc_.setHtml(html);
         // What stands above it on its first page is an empty line of that height.
         if (top > 0) {
-            // One edit, so the text is laid out again once.
-            QTextCursor cursor(doc_.rootFrame()->firstCursorPosition());
-            cursor.beginEditBlock();
-            cursor.insertBlock();
+            QTextCursor(doc_.rootFrame()->firstCursorPosition()).insertBlock();
             QTextBlockFormat spacer;
             spacer.setTopMargin(0);
             spacer.setBottomMargin(0);
             // The format's lengths are CSS pixels, which the layout scales to the device.
             spacer.setLineHeight(top / devicePixels(1, device), QTextBlockFormat::FixedHeight);
             QTextCursor(doc_.begin()).setBlockFormat(spacer);
-            cursor.endEditBlock();
         }
+        // The page size comes last: the whole text is laid out once, on its
+        // own pages. An edit after it is laid out again only in part, and
+        // the rest of a long text is then neither painted nor counted.
+        doc_.setPageSize(pageSize);
         firstPage = page;
         lastPage = page + doc_.pageCount() - 1;
         qreal bottom = top;
@@ -141,12 +181,13 @@ public:
         end = page * pageHeight_ + bottom;
     }
 
-    void headings(QVector<Heading>& out) const
+    void headings(QVector<Heading>& out) const override
     {
-        for (QTextBlock b = doc_.begin(); b.isValid(); b = b.next()) {
-            const int level = b.blockFormat().headingLevel();
-            if (level > 0 && !b.text().trimmed().isEmpty())
-                out.append({level, b.text().trimmed(), firstPage + int(doc_.documentLayout()->blockBoundingRect(b).top() / pageHeight_)});
+        Found found;
+        textHeadings(doc_, 0, found);
+        for (auto& [y, heading] : found) {
+            heading.page = firstPage + int(y / pageHeight_);
+            out.append(heading);
         }
     }
 
@@ -155,7 +196,7 @@ public:
         const qreal top = (page - firstPage) * pageHeight_;
         p.save();
         p.translate(0, -top);
-        doc_.drawContents(&p, QRectF(0, top, doc_.pageSize().width(), pageHeight_));
+        drawLines(p, doc_, top, top + pageHeight_);
         p.restore();
     }
 
@@ -182,9 +223,11 @@ public:
     qreal natural() const;
     qreal narrowest() const;
     qreal layout(qreal width);
-    // Paints what stands between `from` and `to` below its top.
+    // Paints the lines that start between `from` and `to` below its top.
     void paint(QPainter& p, qreal from, qreal to) const;
-    void spans(qreal top, Spans& out) const;
+    // Its tables' bands, or with `lines` every line of their cells.
+    void spans(qreal top, Spans& out, bool lines) const;
+    void headings(qreal top, Found& out) const;
 
 private:
     struct Item {
@@ -285,6 +328,25 @@ void lineSpans(const QTextDocument& doc, qreal top, Spans& out)
     }
 }
 
+// The lowest point from `start` to `limit` that no span stands across,
+// and no lower than the end of a span that ends above it; `start` when there is none.
+qreal cutBetween(const Spans& spans, qreal start, qreal limit)
+{
+    qreal end = start;
+    for (const auto& span : spans)
+        if (span.second <= limit + 0.5)
+            end = qMax(end, span.second);
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const auto& span : spans)
+            if (span.first < end - 0.5 && end < span.second - 0.5 && qMax(start, span.first) < end) {
+                end = qMax(start, span.first);
+                moved = true;
+            }
+    }
+    return end;
+}
+
 class Table {
 public:
     Table(const QString& html, QPaintDevice& device, const QFont& font) : device_(device), font_(font)
@@ -333,12 +395,32 @@ public:
         return rows_[size_t(band.second)].y + rows_[size_t(band.second)].height - rows_[size_t(band.first)].y;
     }
 
-    // Each of its bands as one span, `top` below the origin (a table inside a cell).
-    void spans(qreal top, Spans& out) const
+    // Each of its bands as one span, or with `lines` every line of its
+    // cells, `top` below the origin (a table inside a cell).
+    void spans(qreal top, Spans& out, bool lines) const
     {
-        for (const auto& band : bands())
-            out.push_back({top + rows_[size_t(band.first)].y, top + rows_[size_t(band.first)].y + bandHeight(band)});
+        if (!lines) {
+            for (const auto& band : bands())
+                out.push_back({top + rows_[size_t(band.first)].y, top + rows_[size_t(band.first)].y + bandHeight(band)});
+            return;
+        }
+        for (int i = 0; i < int(rows_.size()); ++i)
+            for (const Cell& c : rows_[size_t(i)].cells)
+                contentSpans(c, top + contentTop(c, i), out, true);
     }
+
+    // The headings of its cells, `top` below the origin (a table inside a cell).
+    void headings(qreal top, Found& out) const
+    {
+        for (int i = 0; i < int(rows_.size()); ++i)
+            for (const Cell& c : rows_[size_t(i)].cells)
+                cellHeadings(c, top + contentTop(c, i), out);
+    }
+
+    // The headings of cell `cell` of row `row`, by how far down its content each stands.
+    void headings(int row, size_t cell, Found& out) const { cellHeadings(rows_[size_t(row)].cells[cell], 0, out); }
+    int rowCount() const { return int(rows_.size()); }
+    size_t cellCount(int row) const { return rows_[size_t(row)].cells.size(); }
 
     // What one page shows of a row too tall for it: each cell's content
     // from `from` to `to`, below its top.
@@ -365,16 +447,15 @@ public:
             if (c.height - start <= avail)
                 continue;
             Spans spans;
-            contentSpans(c, spans);
+            contentSpans(c, 0, spans, false);
             const qreal limit = start + avail;
-            qreal end = start;
-            for (const auto& span : spans)
-                if (span.second <= limit + 0.5)
-                    end = qMax(end, span.second);
-            // Only where no line stands across it.
-            for (const auto& span : spans)
-                if (span.first < end - 0.5 && end < span.second - 0.5)
-                    end = qMax(start, span.first);
+            qreal end = cutBetween(spans, start, limit);
+            // A band of a table inside it taller than the room breaks between its lines.
+            if (end <= start + 0.5 && c.nested) {
+                spans.clear();
+                contentSpans(c, 0, spans, true);
+                end = cutBetween(spans, start, limit);
+            }
             if (end <= start + 0.5 && cutThrough)
                 end = limit;
             out[i].to = qMax(start, end);
@@ -425,6 +506,15 @@ public:
     }
 
     bool isHeader(int row) const { return rows_[size_t(row)].header; }
+    // The most room a cell's frame takes from a page.
+    qreal widestFrame() const
+    {
+        qreal padTop = 0;
+        for (const Row& r : rows_)
+            for (const Cell& c : r.cells)
+                padTop = qMax(padTop, c.padTop);
+        return cellFrame() + padTop;
+    }
     qreal marginTop() const { return marginTop_; }
     qreal edge() const { return collapse_ ? border_ : border_ + spacing_; }
     qreal step() const { return collapse_ ? border_ : spacing_; }
@@ -465,20 +555,30 @@ public:
         }
     }
 
-    // Paints the bands that stand whole between `from` and `to` below its top.
+    // Paints what stands between `from` and `to` below its top: the bands
+    // there whole, and of a band a page cuts the lines that start there.
     void paint(QPainter& p, qreal from, qreal to) const
     {
         int first = -1, last = -1;
+        auto paintWhole = [&] {
+            if (first >= 0)
+                paintRows(p, first, last, rows_[size_t(first)].y);
+            first = -1;
+        };
         for (const auto& band : bands()) {
-            const qreal top = rows_[size_t(band.first)].y;
-            if (top >= from - 0.5 && top + bandHeight(band) <= to + 0.5) {
+            const qreal top = rows_[size_t(band.first)].y, bottom = top + bandHeight(band);
+            if (bottom <= from + 0.5 || top >= to - 0.5)
+                continue;
+            if (top >= from - 0.5 && bottom <= to + 0.5) {
                 if (first < 0)
                     first = band.first;
                 last = band.second;
+                continue;
             }
+            paintWhole();
+            paintCut(p, band, from, to);
         }
-        if (first >= 0)
-            paintRows(p, first, last, rows_[size_t(first)].y);
+        paintWhole();
     }
 
 private:
@@ -503,6 +603,7 @@ private:
         mutable qreal narrowest = -1;        // its longest word's, once asked
         qreal height = 0;                    // its content's height in its column
         bool wraps = false;
+        mutable std::vector<qreal> x; // where each letter starts on its line as typed, once asked
     };
     struct Row {
         std::vector<Cell> cells;
@@ -591,6 +692,21 @@ private:
             for (int& b : busy)
                 b = qMax(0, b - 1);
         }
+        // Columns that no cell's edge parts are one, as browsers count them:
+        // a span wider than the cells under it takes no room of its own.
+        std::vector<int> index(size_t(columns_) + 1, 0);
+        for (const Row& r : rows_)
+            for (const Cell& c : r.cells)
+                index[size_t(c.column + c.span)] = 1;
+        for (size_t i = 1; i < index.size(); ++i)
+            index[i] += index[i - 1];
+        for (Row& r : rows_)
+            for (Cell& c : r.cells) {
+                const int end = index[size_t(c.column + c.span)];
+                c.column = index[size_t(c.column)];
+                c.span = end - c.column;
+            }
+        columns_ = index.back();
     }
 
     void readTable(const QHash<QString, QString>& a)
@@ -624,8 +740,8 @@ private:
 
     void startCell(Cell& c, const QHash<QString, QString>& a)
     {
-        c.span = qMax(1, a.value(QStringLiteral("colspan"), QStringLiteral("1")).toInt());
-        c.rows = qMax(1, a.value(QStringLiteral("rowspan"), QStringLiteral("1")).toInt());
+        c.span = spanOf(a.value(QStringLiteral("colspan")), 1000);
+        c.rows = spanOf(a.value(QStringLiteral("rowspan")), 65534);
         const QString align = a.value(QStringLiteral("align")).toLower();
         c.align = align == QLatin1String("right")    ? Qt::AlignRight
             : align == QLatin1String("center")       ? Qt::AlignHCenter
@@ -670,7 +786,7 @@ private:
                 return;
             // Shaped once: measured on lines as long as they run, painted as laid out last.
             c.lines = std::make_unique<QTextLayout>(c.text, c.font, &device_);
-            layOut(*c.lines, 1e7, wrapping(Qt::AlignLeft));
+            layOut(*c.lines, 1e7);
             for (int i = 0; i < c.lines->lineCount(); ++i)
                 c.natural = qMax(c.natural, c.lines->lineAt(i).naturalTextWidth());
             return;
@@ -710,32 +826,48 @@ private:
         else if (c.nested)
             c.narrowest = c.nested->narrowest();
         else {
-            // Its longest word, by the advances of its letters: kerning only
-            // narrows a word, so the column is never narrower than it.
-            const QFontMetricsF fm(c.font, &device_);
+            // Its longest word, as its line breaks it.
+            const std::vector<qreal>& x = letterStarts(c);
             c.narrowest = 0;
-            qreal word = 0;
-            for (const QChar ch : c.text) {
-                word = ch.isSpace() ? 0 : word + fm.horizontalAdvance(ch);
-                c.narrowest = qMax(c.narrowest, word);
-            }
+            qsizetype start = 0;
+            for (qsizetype i = 0; i <= c.text.size(); ++i)
+                if (i == c.text.size() || c.text[i].isSpace()) {
+                    if (i > start)
+                        c.narrowest = qMax(c.narrowest, x[size_t(i)] - x[size_t(start)]);
+                    start = i + 1;
+                }
         }
         return c.narrowest;
     }
 
-    // The lines of a cell's content, from its top.
-    void contentSpans(const Cell& c, Spans& out) const
+    // The lines of a cell's content, its top `top` below the origin.
+    void contentSpans(const Cell& c, qreal top, Spans& out, bool lines) const
     {
         if (c.rich)
-            lineSpans(*c.rich, 0, out);
+            lineSpans(*c.rich, top, out);
         else if (c.nested)
-            c.nested->spans(0, out);
+            c.nested->spans(top, out, lines);
         else if (c.lines) {
             for (int i = 0; i < c.lines->lineCount(); ++i) {
                 const QTextLine line = c.lines->lineAt(i);
-                out.push_back({line.y(), line.y() + line.height()});
+                out.push_back({top + line.y(), top + line.y() + line.height()});
             }
         }
+    }
+
+    void cellHeadings(const Cell& c, qreal top, Found& out) const
+    {
+        if (c.rich)
+            textHeadings(*c.rich, top, out);
+        else if (c.nested)
+            c.nested->headings(top, out);
+    }
+
+    // How far below the table's top a cell's content starts.
+    qreal contentTop(const Cell& c, int row) const
+    {
+        const QRectF box = cellBox(c, row, 0);
+        return box.top() + cellFrame() / 2 + c.padTop + offset(c, box);
     }
 
     // Room a cell takes beside its content: its padding, and its own border
@@ -844,7 +976,14 @@ private:
     {
         qreal content = 0;
         for (Cell& c : r.cells) {
-            const qreal w = qMax<qreal>(1, right(c) - left(c) - cellFrame());
+            qreal w = qMax<qreal>(1, right(c) - left(c) - cellFrame());
+            // A column sized to its widest cell holds it on one line, and one
+            // sized to its longest word holds that word whole, whatever the
+            // sums of its widths left over in their last digits.
+            if (c.natural <= w + 0.5)
+                w = qMax(w, c.natural);
+            else if (narrowest(c) <= w + 0.5)
+                w = qMax(w, narrowest(c));
             if (c.rich) {
                 c.rich->setTextWidth(w);
                 c.height = c.rich->size().height();
@@ -853,7 +992,7 @@ private:
             else {
                 c.wraps = c.natural > w || c.text.contains(QChar::LineSeparator);
                 c.height = !c.lines ? QFontMetricsF(c.font, &device_).height()
-                    : c.wraps       ? layOut(*c.lines, w, wrapping(c.align))
+                    : c.wraps       ? breakLines(c, w)
                                     : c.lines->lineAt(0).height();
             }
             if (c.rows == 1)
@@ -879,18 +1018,83 @@ private:
             }
     }
 
-    // Text breaks between words, and inside a word too long for its column, as QTextDocument breaks it.
-    static QTextOption wrapping(Qt::Alignment align)
+    // Where each letter of a plain cell starts, from the start of its line as typed.
+    const std::vector<qreal>& letterStarts(const Cell& c) const
     {
-        QTextOption option(align);
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        return option;
+        if (!c.x.empty() || !c.lines)
+            return c.x;
+        c.x.assign(size_t(c.text.size()) + 1, 0);
+        for (int i = 0; i < c.lines->lineCount(); ++i) {
+            const QTextLine line = c.lines->lineAt(i);
+            for (int at = line.textStart(); at <= line.textStart() + line.textLength() && at <= c.text.size(); ++at)
+                c.x[size_t(at)] = line.cursorToX(at);
+        }
+        return c.x;
+    }
+
+    // Lays a plain cell out in lines `width` wide; gives their height. Lines
+    // break between words only, as browsers break them, not after a slash,
+    // and not inside a unit in parentheses where the line can hold it; a word
+    // longer than a line breaks where it must.
+    qreal breakLines(const Cell& c, qreal width) const
+    {
+        const std::vector<qreal>& x = letterStarts(c);
+        const QString& t = c.text;
+        const auto fits = [&](qsizetype from, qsizetype to) { return x[size_t(to)] - x[size_t(from)] <= width + 0.5; };
+        std::vector<int> counts;
+        for (qsizetype start = 0; start <= t.size();) {
+            qsizetype end = t.indexOf(QChar::LineSeparator, start);
+            if (end < 0)
+                end = t.size();
+            for (qsizetype s = start; s < end || s == start;) {
+                qsizetype cut = end;
+                if (!fits(s, end)) {
+                    // After the last blank that fits, outside parentheses if one is.
+                    qsizetype outside = -1, any = -1;
+                    int depth = 0;
+                    for (qsizetype i = s; i < end && fits(s, i); ++i) {
+                        if (t[i] == QLatin1Char('('))
+                            ++depth;
+                        else if (t[i] == QLatin1Char(')'))
+                            depth = qMax(0, depth - 1);
+                        else if (t[i].isSpace() && i > s) {
+                            any = i + 1;
+                            if (depth == 0)
+                                outside = i + 1;
+                        }
+                    }
+                    cut = outside > 0 ? outside : any;
+                    if (cut < 0)
+                        for (cut = s + 1; cut < end && fits(s, cut + 1); ++cut) {
+                        }
+                }
+                // A line as typed keeps its break at its end.
+                counts.push_back(int(cut - s + (cut == end && end < t.size() ? 1 : 0)));
+                s = cut;
+                if (s == end)
+                    break;
+            }
+            start = end + 1;
+        }
+        QTextLayout& layout = *c.lines;
+        layout.setTextOption(QTextOption(c.align));
+        layout.beginLayout();
+        qreal y = 0;
+        for (const int count : counts) {
+            QTextLine line = layout.createLine();
+            if (!line.isValid())
+                break;
+            line.setNumColumns(count, width);
+            line.setPosition(QPointF(0, y));
+            y += line.height();
+        }
+        layout.endLayout();
+        return y;
     }
 
     // Lays the text out in lines `width` wide, one under the other; gives their height.
-    static qreal layOut(QTextLayout& layout, qreal width, const QTextOption& option)
+    static qreal layOut(QTextLayout& layout, qreal width)
     {
-        layout.setTextOption(option);
         layout.beginLayout();
         qreal y = 0;
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
@@ -913,24 +1117,57 @@ private:
                                      : box.adjusted(border_ / 2, border_ / 2, -border_ / 2, -border_ / 2));
     }
 
-    // Paints a cell in its box; its rule only at its `start`.
+    void paintRule(QPainter& p, const Cell& c, const QRectF& box) const
+    {
+        if (c.rule <= 0)
+            return;
+        p.save();
+        p.setPen(QPen(Qt::black, c.rule));
+        p.drawLine(box.topLeft() + QPointF(0, c.rule / 2), box.topRight() + QPointF(0, c.rule / 2));
+        p.restore();
+    }
+
+    // Paints a cell in its box, the box showing its content from `from` to
+    // `to`; its rule only at its start.
     void paintCell(QPainter& p, const Cell& c, const QRectF& box, qreal from = 0, qreal to = 1e12) const
     {
         const bool start = from <= 0;
-        if (c.rule > 0 && start) {
-            p.save();
-            p.setPen(QPen(Qt::black, c.rule));
-            p.drawLine(box.topLeft() + QPointF(0, c.rule / 2), box.topRight() + QPointF(0, c.rule / 2));
-            p.restore();
-        }
+        if (start)
+            paintRule(p, c, box);
         const qreal inset = cellFrame() / 2;
         const QRectF area = box.adjusted(inset, inset + (start ? c.padTop : 0), -inset, -inset);
-        const QPointF origin(area.left(), area.top() + (start && to >= c.height ? offset(c, box) : 0) - from);
+        paintContent(p, c, area, area.top() + (start && to >= c.height ? offset(c, box) : 0) - from, from, to);
+    }
+
+    // Paints what a page shows of band `band`, which it cuts: the lines
+    // of its cells that start between `from` and `to` below the table's top.
+    void paintCut(QPainter& p, std::pair<int, int> band, qreal from, qreal to) const
+    {
+        p.save();
+        p.setClipRect(QRectF(-1e6, from, 2e6, to - from), Qt::IntersectClip);
+        QVector<QRectF> borders;
+        for (int i = band.first; i <= band.second; ++i)
+            for (const Cell& c : rows_[size_t(i)].cells) {
+                const QRectF box = cellBox(c, i, 0);
+                paintGround(p, rows_[size_t(i)], c, box, borders);
+                paintRule(p, c, box);
+                const qreal top = contentTop(c, i);
+                const qreal inset = cellFrame() / 2;
+                paintContent(p, c, box.adjusted(inset, inset + c.padTop, -inset, -inset), top, from - top, to - top);
+            }
+        paintBorders(p, borders, rows_[size_t(band.first)].y, rows_[size_t(band.second)].y + rows_[size_t(band.second)].height);
+        p.restore();
+    }
+
+    // Paints the lines of a cell's content that start between `from` and
+    // `to` below its top, which stands at `top`, in the column of `area`.
+    void paintContent(QPainter& p, const Cell& c, const QRectF& area, qreal top, qreal from, qreal to) const
+    {
         if (c.rich || c.nested) {
             p.save();
-            p.translate(origin);
+            p.translate(area.left(), top);
             if (c.rich)
-                c.rich->drawContents(&p, start && to >= c.height ? QRectF() : QRectF(0, from, area.width(), to - from));
+                drawLines(p, *c.rich, from, to);
             else
                 c.nested->paint(p, from, to);
             p.restore();
@@ -938,21 +1175,22 @@ private:
         }
         if (!c.lines)
             return;
+        const auto startsHere = [&](qreal y) { return y >= from - 0.5 && y < to - 0.5; };
         p.setPen(Qt::black);
         if (c.wraps) {
             for (int i = 0; i < c.lines->lineCount(); ++i) {
                 const QTextLine line = c.lines->lineAt(i);
-                if (line.y() >= from - 0.5 && line.y() + line.height() <= to + 0.5)
-                    line.draw(&p, origin);
+                if (startsHere(line.y()))
+                    line.draw(&p, QPointF(area.left(), top));
             }
             return;
         }
-        if (!start)
+        if (!startsHere(0))
             return;
         const qreal x = c.align & Qt::AlignRight ? area.right() - c.natural
             : c.align & Qt::AlignHCenter         ? area.left() + (area.width() - c.natural) / 2
                                                  : area.left();
-        c.lines->lineAt(0).draw(&p, QPointF(x, origin.y()));
+        c.lines->lineAt(0).draw(&p, QPointF(x, top));
     }
 
     QPaintDevice& device_;
@@ -1013,13 +1251,23 @@ qreal Stack::layout(qreal width)
     return y;
 }
 
-void Stack::spans(qreal top, Spans& out) const
+void Stack::spans(qreal top, Spans& out, bool lines) const
 {
     for (const Item& item : items_) {
         if (item.table)
-            item.table->spans(top + item.y, out);
+            item.table->spans(top + item.y, out, lines);
         else
             lineSpans(*item.text, top + item.y, out);
+    }
+}
+
+void Stack::headings(qreal top, Found& out) const
+{
+    for (const Item& item : items_) {
+        if (item.table)
+            item.table->headings(top + item.y, out);
+        else
+            textHeadings(*item.text, top + item.y, out);
     }
 }
 
@@ -1032,10 +1280,8 @@ void Stack::paint(QPainter& p, qreal from, qreal to) const
         p.translate(0, item.y);
         if (item.table)
             item.table->paint(p, from - item.y, to - item.y);
-        else if (item.y >= from - 0.5 && item.y + item.height <= to + 0.5)
-            item.text->drawContents(&p);
         else
-            item.text->drawContents(&p, QRectF(0, from - item.y, item.text->textWidth(), to - from));
+            drawLines(p, *item.text, from - item.y, to - item.y);
         p.restore();
     }
 }
@@ -1069,6 +1315,21 @@ public:
         }
     }
 
+    // A heading of a cell stands on the first page its row stands on, or,
+    // in a row that runs over pages, on the page that shows its line.
+    void headings(QVector<Heading>& out) const override
+    {
+        for (int row = 0; row < table_.rowCount(); ++row)
+            for (size_t cell = 0; cell < table_.cellCount(row); ++cell) {
+                Found found;
+                table_.headings(row, cell, found);
+                for (auto& [y, heading] : found) {
+                    heading.page = pageOf(row, cell, y);
+                    out.append(heading);
+                }
+            }
+    }
+
 private:
     PagedTable(const QString& html, QPaintDevice& device, const QFont& font) : table_(html, device, font) {}
 
@@ -1078,6 +1339,21 @@ private:
         qreal y;                // where it starts, from the top of its page
         Table::Windows windows; // what it shows of a row that runs over pages
     };
+
+    int pageOf(int row, size_t cell, qreal y) const
+    {
+        int found = firstPage;
+        for (size_t page = 0; page < pages_.size(); ++page)
+            for (const Placed& placed : pages_[page]) {
+                if (row < placed.first || row > placed.last)
+                    continue;
+                if (placed.windows.empty())
+                    return firstPage + int(page);
+                if (placed.windows[cell].from <= y + 0.5)
+                    found = firstPage + int(page);
+            }
+        return found;
+    }
 
     bool placeOn(qreal pageHeight, qreal top)
     {
@@ -1097,6 +1373,10 @@ private:
         for (const auto& band : body)
             if (band.first != band.second && table_.bandHeight(band) > room)
                 return false;
+        // A row that runs over pages shows a line more on each page only
+        // where its cells' frames leave room for one.
+        if (table_.widestFrame() > room / 2)
+            return false;
         qreal y = top + table_.marginTop();
         int page = int(std::floor(y / pageHeight));
         qreal at = y - page * pageHeight;
@@ -1145,6 +1425,8 @@ private:
                     continue;
                 }
                 const bool fresh = at <= edge + headHeight + 0.5;
+                // A page holding only the header shows a line more or cuts
+                // through one, so this ends.
                 const auto next = table_.cutRow(b.first, windows, pageHeight - at - edge, fresh);
                 if (!next) {
                     newPage();
@@ -1182,12 +1464,10 @@ PageLayout::PageLayout(const QString& html, QPaintDevice& device, QSizeF page, c
         std::unique_ptr<Part> part;
         if (piece.table)
             part = PagedTable::place(piece.html, device, page, font, y);
-        if (!part) {
-            // Running text, and a table whose header leaves no room on a page.
-            auto flow = std::make_unique<Flow>(piece.html, device, page, font, at, y - at * page.height());
-            flow->headings(headings_);
-            part = std::move(flow);
-        }
+        // Running text, and a table whose header leaves no room on a page.
+        if (!part)
+            part = std::make_unique<Flow>(piece.html, device, page, font, at, y - at * page.height());
+        part->headings(headings_);
         y = qMax(y, part->end);
         pageCount_ = qMax(pageCount_, part->lastPage + 1);
         parts_.push_back(std::move(part));

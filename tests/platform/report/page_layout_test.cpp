@@ -5,6 +5,7 @@
 
 #include <QPaintEngine>
 #include <QPainter>
+#include <QRegularExpression>
 #include <gmock/gmock.h>
 
 using platform::report::PageLayout;
@@ -318,6 +319,178 @@ TEST(PageLayout, ATableWhoseWordsDoNotFitStaysOnThePage)
     }
     EXPECT_TRUE(drawn.remove(QChar::LineSeparator).contains(QLatin1String("Incompressible15")));
     EXPECT_GT(second, first) << "a line kept as typed starts a line of its own";
+}
+
+} // namespace
+
+namespace {
+
+QStringList linesOf(const std::vector<Text>& texts, const QString& prefix, int* offPage = nullptr)
+{
+    QStringList lines;
+    for (const Text& t : texts) {
+        if (offPage && (t.at.y() < 0 || t.at.y() > kPage.height()))
+            ++*offPage;
+        for (const QString& part : t.text.split(QChar::LineSeparator))
+            if (part.startsWith(prefix))
+                lines << part.trimmed();
+    }
+    return lines;
+}
+
+QStringList numbered(const QString& prefix, int count)
+{
+    QStringList out;
+    for (int i = 0; i < count; ++i)
+        out << QStringLiteral("%1%2").arg(prefix).arg(i, 3, 10, QLatin1Char('0'));
+    return out;
+}
+
+// Many short blocks after a table, as the ledger's lines follow its patient
+// block: every line on the pages, once and in order, none below a page.
+TEST(PageLayout, TextAfterATableIsLaidOutAndPaginatedWhole)
+{
+    const QString tables[] = {
+        QStringLiteral("<table width=\"100%\"><tr><td>Patient</td><td>SANTOS</td></tr></table>"),
+        QStringLiteral("<table width=\"100%\"><thead><tr><th>Code</th></tr></thead><tr><td>A1</td></tr></table>"),
+    };
+    QString paragraphs, pre = QStringLiteral("<pre style=\"white-space: pre-wrap\">");
+    for (const QString& line : numbered(QStringLiteral("LINE"), 120))
+        paragraphs += QStringLiteral("<p>%1</p>\n").arg(line);
+    for (const QString& line : numbered(QStringLiteral("LINE"), 200))
+        pre += line + QLatin1Char('\n');
+    pre += QStringLiteral("</pre>");
+    for (const QString& table : tables)
+        for (const auto& [after, count] : {std::pair{paragraphs, 120}, {pre, 200}}) {
+            Paper paper;
+            const PageLayout layout(table + after + QStringLiteral("<p>TOTALS</p>"), paper, kPage, QFont(QStringLiteral("Sans Serif"), 10));
+            int offPage = 0;
+            EXPECT_EQ(linesOf(paintAll(paper, layout), QStringLiteral("LINE"), &offPage), numbered(QStringLiteral("LINE"), count)) << count;
+            EXPECT_EQ(offPage, 0);
+            EXPECT_GE(layout.pageCount(), count / 60);
+            int totalsPage = -1;
+            for (const Text& t : paper.engine.texts)
+                if (t.text == QLatin1String("TOTALS"))
+                    totalsPage = t.page;
+            EXPECT_EQ(totalsPage, layout.pageCount() - 1) << "the totals close the last page";
+        }
+}
+
+// A slip's title in a layout table, a heading in a table inside a cell and
+// one in a row after a long list: each in the tree, in order, on its page.
+TEST(PageLayout, HeadingsInTablesAreGatheredWithTheirPages)
+{
+    Paper paper;
+    QString list = QStringLiteral("<table width=\"100%\"><thead><tr><th>Code</th></tr></thead>");
+    for (int i = 0; i < 200; ++i)
+        list += QStringLiteral("<tr><td>R%1</td></tr>").arg(i);
+    list += QStringLiteral("</table>");
+    const PageLayout layout(QStringLiteral("<table width=\"100%\"><tr><td><h1>CITY HOSPITAL</h1><p>Address</p></td>"
+                                           "<td align=\"right\"><h2>ASSESSMENT SLIP</h2></td></tr></table>"
+                                           "<table><tr><td><table><tr><td><h3>NESTED</h3></td></tr></table></td></tr></table>")
+                                + list
+                                + QStringLiteral("<table width=\"100%\"><tr><td><h2>SIGNATURES</h2></td></tr></table><h2>END</h2>"),
+                            paper, kPage, QFont(QStringLiteral("Sans Serif"), 10));
+    ASSERT_GT(layout.pageCount(), 1);
+    std::vector<std::tuple<int, QString, int>> seen;
+    for (const auto& h : layout.headings())
+        seen.emplace_back(h.level, h.text, h.page);
+    const int last = layout.pageCount() - 1;
+    EXPECT_EQ(seen, (std::vector<std::tuple<int, QString, int>>{{1, QStringLiteral("CITY HOSPITAL"), 0},
+                                                                 {2, QStringLiteral("ASSESSMENT SLIP"), 0},
+                                                                 {3, QStringLiteral("NESTED"), 0},
+                                                                 {2, QStringLiteral("SIGNATURES"), last},
+                                                                 {2, QStringLiteral("END"), last}}));
+}
+
+// Tables a template may hold by mistake: frames that fill a page, rows
+// taller than one, spans near the largest integer. Each lays out, in
+// bounded time, and prints its texts once.
+TEST(PageLayout, HostileTablesLayOutAndPrintTheirTextOnce)
+{
+    const char* const cases[] = {
+        "<table cellpadding=\"2000\"><tr><td>ALPHA</td></tr></table>",
+        "<table><tr><td>ALPHA</td></tr><tr><td style=\"padding-top: 4000px\">BETA</td></tr></table>",
+        "<table><tr><td height=\"5000\"><table></table></td><td>ALPHA</td></tr></table>",
+        "<table border=\"3\" cellpadding=\"9\"><tr><td height=\"9000\"><table><tr><td height=\"9000\">ALPHA</td></tr></table></td></tr></table>",
+        "<table><tr><td rowspan=\"2147483647\" colspan=\"2147483647\">ALPHA</td><td>BETA</td></tr><tr><td>GAMMA</td></tr></table>",
+        "<table><tr><td rowspan=\"99999999999\" colspan=\"-5\">ALPHA</td></tr><tr><td colspan=\"4x\">BETA</td></tr></table>",
+        "<table><tr><td><table><tr><td><table><tr><td><table></table>ALPHA</td></tr></table></td></tr></table></td></tr></table>",
+    };
+    for (const char* html : cases) {
+        Paper paper;
+        const PageLayout layout(QString::fromLatin1(html), paper, kPage, QFont(QStringLiteral("Sans Serif"), 10));
+        EXPECT_LT(layout.pageCount(), 50) << html;
+        // A frame wider than the page leaves a letter to a line.
+        QString seen;
+        for (const Text& t : paintAll(paper, layout))
+            seen += t.text;
+        seen.remove(QRegularExpression(QStringLiteral("\\s")));
+        for (const char* word : {"ALPHA", "BETA", "GAMMA"})
+            EXPECT_EQ(seen.count(QLatin1String(word)), QString::fromLatin1(html).count(QLatin1String(word))) << html << " " << word;
+    }
+}
+
+// A row of a table inside a cell taller than a page: its lines run on over
+// the pages, painted where pagination cut them, each once and in order.
+TEST(PageLayout, AnInnerRowTallerThanAPageIsPaintedOverThePagesItIsCutAcross)
+{
+    const QStringList lines = numbered(QStringLiteral("IN"), 150);
+    const QString cells[] = {
+        lines.join(QStringLiteral("<br>")),                                                                      // plain lines
+        QStringLiteral("<p>%1</p>").arg(lines.join(QStringLiteral("</p><p>"))),                                 // markup
+        QStringLiteral("<table><tr><td>%1</td><td>x</td></tr></table>").arg(lines.join(QStringLiteral("<br>"))), // a table deeper
+    };
+    for (const QString& cell : cells) {
+        Paper paper;
+        const PageLayout layout(QStringLiteral("<p>Before</p><table width=\"100%\"><tr><td valign=\"top\"><table border=\"1\"><tr><td>%1</td></tr>"
+                                               "<tr><td>LAST ROW</td></tr></table></td><td>SIDE</td></tr></table><p>AFTER</p>")
+                                    .arg(cell),
+                                paper, kPage, QFont(QStringLiteral("Sans Serif"), 10));
+        EXPECT_GE(layout.pageCount(), 3);
+        const auto texts = paintAll(paper, layout);
+        int offPage = 0;
+        EXPECT_EQ(linesOf(texts, QStringLiteral("IN"), &offPage), lines) << cell.left(40).toStdString();
+        EXPECT_EQ(offPage, 0);
+        EXPECT_EQ(linesOf(texts, QStringLiteral("LAST ROW")).size(), 1);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A table that fits its page only with its long values wrapped: every
+// column keeps its longest word, and a short value or a unit in
+// parentheses that its column was sized for stays on its line.
+TEST(PageLayout, AColumnIsNeverNarrowerThanItsLongestWordOrTheShortValueItWasSizedFor)
+{
+    const QString labels[] = {QStringLiteral("PSV (cm/s)"), QStringLiteral("EDV (cm/s)"), QStringLiteral("RI"), QStringLiteral("AT (ms)")};
+    QString head;
+    for (const QString& label : labels)
+        head += QStringLiteral("<th>%1</th>").arg(label);
+    QString html = QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"2\" border=\"1\" style=\"border-collapse: collapse; font-size: 9pt\">"
+                                  "<tr><th colspan=\"4\">RIGHT</th><th></th><th colspan=\"4\">LEFT</th></tr>"
+                                  "<tr>%1<th>Renal Artery Segment</th>%1</tr>")
+                       .arg(head);
+    for (const char* segment : {"Origin", "Proximal", "Mid"})
+        html += QStringLiteral("<tr><td>THE QUICK BROWN FOX JUMPS OVER THE LAZY DOG AGAIN AND AGAIN</td><td></td><td>0.63</td><td></td>"
+                               "<td align=\"center\"><b>%1</b></td><td></td><td>44.0</td><td></td><td></td></tr>")
+                    .arg(QLatin1String(segment));
+    html += QStringLiteral("<tr>%1<th>Renal Parenchyma</th>%1</tr></table>").arg(head);
+    for (const qreal width : {2266.0, 1900.0}) {
+        Paper paper;
+        const PageLayout layout(html, paper, QSizeF(width, kPage.height()), QFont(QStringLiteral("Sans Serif"), 10));
+        QStringList painted;
+        for (const Text& t : paintAll(paper, layout))
+            painted << t.text.trimmed();
+        for (const auto& [whole, count] : {std::pair{"(cm/s)", 8}, {"AT (ms)", 4}, {"Parenchyma", 1}, {"Segment", 1}, {"Proximal", 1}}) {
+            int seen = 0;
+            for (const QString& t : painted)
+                seen += int(t.count(QLatin1String(whole)));
+            EXPECT_EQ(seen, count) << whole << " at " << width << " in " << painted.join(QLatin1Char('|')).toStdString();
+        }
+    }
 }
 
 } // namespace

@@ -423,6 +423,21 @@ TEST_P(ReportEngine, WritesPagedPdfWithHeadingsOnTheirPages)
     EXPECT_GT(f.size(), 5000);
 }
 
+// The ledger's shape: a table of the patient, then its lines as typed text
+// and the totals after them. Every line runs on over the pages they need.
+TEST_P(ReportEngine, LinesAfterATableRunOnOverTheirPages)
+{
+    for (int i = 10; i < 291; ++i)
+        db_.connection()->execute(QStringLiteral("INSERT INTO Password..tbPasswordMain (EmployeeID, LastName, Status) VALUES (?, ?, 'L')"),
+                                  {QStringLiteral("E%1").arg(i), QStringLiteral("NAME %1").arg(i)});
+    auto r = open(QStringLiteral("Ledger.RPT"), QStringLiteral("page: Letter portrait\nmargins: 12\nfield Status: text = L\nquery lines:\n"
+                                                               "  SELECT EmployeeID, LastName FROM Password..tbPasswordMain WHERE Status = :Status\n"
+                                                               "---\n<table width=\"100%\"><tr><td><b>Patient:</b></td><td>SANTOS</td></tr></table>"
+                                                               "<pre style=\"font-size: 9pt; white-space: pre-wrap\">{{#lines}}{{EmployeeID}}  {{LastName}}\n{{/lines}}</pre>"
+                                                               "<table width=\"100%\"><tr><td><b>Number of lines: 281</b></td></tr></table>"));
+    EXPECT_GE(r->savePdf(templates_.path(QStringLiteral("ledger.pdf"))).count, 5);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, ReportEngine, testing::ValuesIn(support::backends()), support::backendName);
 
 } // namespace
