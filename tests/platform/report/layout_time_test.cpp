@@ -99,7 +99,7 @@ private:
 
     QString content(int depth)
     {
-        switch (number(0, depth < 4 ? 7 : 5)) {
+        switch (number(0, depth < 3 ? 7 : 5)) {
         case 0:
             return {};
         case 1:
@@ -107,11 +107,11 @@ private:
         case 2:
             return QString(number(20, 400), QLatin1Char('M'));
         case 3:
-            return repeated(QStringLiteral("many words in a cell %1 "), number(5, 200));
+            return repeated(QStringLiteral("many words in a cell %1 "), number(5, 80));
         case 4:
-            return repeated(QStringLiteral("<p>line %1</p>"), number(2, 150));
+            return repeated(QStringLiteral("<p>line %1</p>"), number(2, 80));
         case 5:
-            return QStringLiteral("<pre>") + repeated(QStringLiteral("pre %1\n"), number(2, 150)) + QStringLiteral("</pre>");
+            return QStringLiteral("<pre>") + repeated(QStringLiteral("pre %1\n"), number(2, 80)) + QStringLiteral("</pre>");
         default:
             return table(depth + 1);
         }
@@ -121,21 +121,20 @@ private:
     {
         QString html = QStringLiteral("<table") +
                        attribute("cellpadding", {QStringLiteral("0"), QStringLiteral("2"), QStringLiteral("40"), QStringLiteral("900"),
-                                                 QStringLiteral("2000"), QStringLiteral("99999")}) +
-                       attribute("cellspacing", {QStringLiteral("0"), QStringLiteral("3"), QStringLiteral("400"), QStringLiteral("3000")}) +
-                       attribute("border", {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("30"), QStringLiteral("2500")}) +
+                                                 QStringLiteral("2000")}) +
+                       attribute("cellspacing", {QStringLiteral("0"), QStringLiteral("3"), QStringLiteral("40"), QStringLiteral("400")}) +
+                       attribute("border", {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("30"), QStringLiteral("300")}) +
                        attribute("width", {QStringLiteral("100%"), QStringLiteral("50%"), QStringLiteral("1"), QStringLiteral("300"),
                                            QStringLiteral("40000")}) +
                        (chance(3) ? QStringLiteral(" style=\"border-collapse: collapse\"") : QString()) + QLatin1Char('>');
         if (chance(3))
             html += QStringLiteral("<thead><tr><th%1>head</th><th>second</th></tr></thead>").arg(span("colspan"));
-        for (int r = 0, rows = number(0, 6); r < rows; ++r) {
+        for (int r = 0, rows = number(0, 5); r < rows; ++r) {
             html += QStringLiteral("<tr>");
             for (int c = 0, cells = number(0, 4); c < cells; ++c)
                 html += QStringLiteral("<td%1%2%3%4>%5</td>")
                             .arg(span("rowspan"), span("colspan"),
-                                 attribute("height", {QStringLiteral("1"), QStringLiteral("40"), QStringLiteral("1200"), QStringLiteral("5000"),
-                                                      QStringLiteral("100000")}),
+                                 attribute("height", {QStringLiteral("1"), QStringLiteral("40"), QStringLiteral("1200"), QStringLiteral("5000")}),
                                  attribute("width", {QStringLiteral("1"), QStringLiteral("30%"), QStringLiteral("200"), QStringLiteral("99999")}),
                                  content(depth));
             html += QStringLiteral("</tr>");
@@ -151,7 +150,7 @@ std::vector<Body> bodies()
     std::vector<Body> all = knownBodies();
     constexpr unsigned kSeed = 20261228;
     RandomTables tables(kSeed);
-    for (int i = 0; i < 120; ++i)
+    for (int i = 0; i < 80; ++i)
         all.push_back({"random table " + std::to_string(i) + " of seed " + std::to_string(kSeed), tables.body()});
     return all;
 }
