@@ -54,6 +54,8 @@ QHash<QString, QString> attributes(QStringView tag)
 // One property of a style attribute ("background-color: #e0e0e0; margin-top: 8px").
 QString styleProperty(const QString& style, QLatin1String name)
 {
+    if (style.isEmpty())
+        return {};
     for (const QString& declaration : style.split(QLatin1Char(';'))) {
         const qsizetype colon = declaration.indexOf(QLatin1Char(':'));
         if (colon > 0 && declaration.left(colon).trimmed().compare(name, ci) == 0)
@@ -596,7 +598,7 @@ private:
         QColor background;
         QFont font;
         QString text;                        // a cell of plain text
-        std::unique_ptr<QTextLayout> lines;  // and its lines
+        std::shared_ptr<QTextLayout> lines;  // and its lines, shared by the cells of its text and font until it breaks
         std::unique_ptr<QTextDocument> rich; // a cell of other markup
         std::shared_ptr<Stack> nested;       // a cell that holds tables
         qreal natural = 0;                   // its width on one line
@@ -671,6 +673,7 @@ private:
             }
         }
         closeCell(html.size());
+        shaped_.clear();
         // Rows opened and left without a cell take no room.
         rows_.erase(std::remove_if(rows_.begin(), rows_.end(), [](const Row& r) { return r.cells.empty(); }), rows_.end());
         // Columns as a browser counts them: a cell takes the first column no
@@ -761,7 +764,9 @@ private:
         if (width.endsWith(QLatin1Char('%')))
             c.widthPercent = width.chopped(1).toDouble();
         c.font = font_;
-        c.font.setBold(c.header);
+        // A font changed only where it differs, so that cells share their fonts.
+        if (c.font.bold() != c.header)
+            c.font.setBold(c.header);
         fontSize(c.font, style);
     }
 
@@ -772,7 +777,7 @@ private:
         static const QRegularExpression face(QStringLiteral(R"(^\s*<([bi])>((?:[^<]|<br\s*/?>)*)</\1>\s*$)"),
                                              QRegularExpression::CaseInsensitiveOption);
         QStringView text = raw;
-        const auto whole = face.match(raw);
+        const auto whole = raw.contains(QLatin1Char('<')) ? face.match(raw) : QRegularExpressionMatch();
         if (whole.hasMatch()) {
             text = whole.capturedView(2);
             if (whole.capturedView(1).compare(QLatin1String("b"), ci) == 0)
@@ -785,8 +790,7 @@ private:
             if (c.text.isEmpty())
                 return;
             // Shaped once: measured on lines as long as they run, painted as laid out last.
-            c.lines = std::make_unique<QTextLayout>(c.text, c.font, &device_);
-            layOut(*c.lines, 1e7);
+            c.lines = shaped(c.text, c.font);
             for (int i = 0; i < c.lines->lineCount(); ++i)
                 c.natural = qMax(c.natural, c.lines->lineAt(i).naturalTextWidth());
             return;
@@ -806,6 +810,12 @@ private:
     static std::optional<QString> plainLines(QStringView raw, bool preWrap)
     {
         static const QRegularExpression lineBreak(QStringLiteral(R"(<br\s*/?>)"), QRegularExpression::CaseInsensitiveOption);
+        if (!raw.contains(QLatin1Char('<'))) {
+            auto plain = plainText(raw, preWrap);
+            if (plain && preWrap)
+                plain->replace(QLatin1Char('\n'), QChar::LineSeparator);
+            return plain;
+        }
         QStringList lines;
         for (const QStringView part : raw.split(lineBreak)) {
             const auto plain = plainText(part, preWrap);
@@ -826,16 +836,28 @@ private:
         else if (c.nested)
             c.narrowest = c.nested->narrowest();
         else {
-            // Its longest word, as its line breaks it.
-            const std::vector<qreal>& x = letterStarts(c);
+            // Its longest word by the advances of its letters, or as its line
+            // shapes it where that is wider, as hinting may make it.
+            const QFontMetricsF fm(c.font, &device_);
             c.narrowest = 0;
-            qsizetype start = 0;
-            for (qsizetype i = 0; i <= c.text.size(); ++i)
-                if (i == c.text.size() || c.text[i].isSpace()) {
-                    if (i > start)
-                        c.narrowest = qMax(c.narrowest, x[size_t(i)] - x[size_t(start)]);
-                    start = i + 1;
+            qreal word = 0;
+            qsizetype start = 0, longest = 0, end = 0;
+            for (qsizetype i = 0; i <= c.text.size(); ++i) {
+                if (i < c.text.size() && !c.text[i].isSpace()) {
+                    word += fm.horizontalAdvance(c.text[i]);
+                    continue;
                 }
+                if (word > c.narrowest) {
+                    c.narrowest = word;
+                    longest = start;
+                    end = i;
+                }
+                word = 0;
+                start = i + 1;
+            }
+            if (const QTextLine line = c.lines ? c.lines->lineForTextPosition(int(longest)) : QTextLine();
+                line.isValid() && end <= line.textStart() + line.textLength())
+                c.narrowest = qMax(c.narrowest, line.cursorToX(int(end)) - line.cursorToX(int(longest)));
         }
         return c.narrowest;
     }
@@ -906,12 +928,6 @@ private:
                         fixed[size_t(c.column)] = c.widthPercent;
                     single.push_back(&c);
                 }
-        // A cell no wider than a column's longest word so far cannot lengthen
-        // it: the widest cells are asked first, and the rest mostly not at all.
-        std::sort(single.begin(), single.end(), [](const Cell* a, const Cell* b) { return a->natural > b->natural; });
-        for (const Cell* c : single)
-            if (c->natural + cellFrame() > narrow[size_t(c->column)])
-                narrow[size_t(c->column)] = qMax(narrow[size_t(c->column)], narrowest(*c) + cellFrame());
         const qreal frame = 2 * edge() + (n - 1) * step();
         qreal sumWidest = 0;
         for (int i = 0; i < n; ++i)
@@ -919,6 +935,22 @@ private:
         tableWidth_ = widthPercent_ > 0 ? available * qMin(widthPercent_, 100.0) / 100
             : width_ > 0                ? qMin(available, width_)
                                         : qMin(available, sumWidest + frame);
+        // Longest words matter to a column of a width in percent, and to the
+        // others where their widest cells do not all fit. A cell no wider than
+        // a column's longest word so far cannot lengthen it: the widest cells
+        // are asked first, and the rest mostly not at all.
+        std::sort(single.begin(), single.end(), [](const Cell* a, const Cell* b) { return a->natural > b->natural; });
+        auto askLongestWords = [&](bool inFixedColumns) {
+            for (const Cell* c : single)
+                if ((fixed[size_t(c->column)] > 0) == inFixedColumns && c->natural + cellFrame() > narrow[size_t(c->column)])
+                    narrow[size_t(c->column)] = qMax(narrow[size_t(c->column)], narrowest(*c) + cellFrame());
+        };
+        askLongestWords(true);
+        qreal need = frame;
+        for (int i = 0; i < n; ++i)
+            need += fixed[size_t(i)] > 0 ? qMax(narrow[size_t(i)], tableWidth_ * fixed[size_t(i)] / 100 - step()) : widest[size_t(i)];
+        if (need > tableWidth_ + 0.01)
+            askLongestWords(false);
         std::vector<qreal> width(size_t(n), 0);
         qreal left = tableWidth_ - frame;
         std::vector<int> variable;
@@ -942,12 +974,32 @@ private:
         if (left > 0.01 && !variable.empty() && (widthPercent_ > 0 || width_ > 0))
             for (int i : variable)
                 width[size_t(i)] += left / qreal(variable.size());
-        // Longest words wider than the table: every column gives up its share,
-        // and words break inside.
+        // Too wide together: columns of a width in percent give up what they
+        // have beyond their longest words; where that is not enough, the
+        // widest columns give up what they must, down to a width they share,
+        // and their words break inside, while the others keep theirs.
         if (left < 0) {
-            const qreal inner = tableWidth_ - frame;
+            qreal slack = 0;
+            for (int i = 0; i < n; ++i)
+                slack += width[size_t(i)] - narrow[size_t(i)];
+            const qreal give = slack > 0 ? qMin<qreal>(1, -left / slack) : 0;
+            for (int i = 0; i < n; ++i) {
+                left += (width[size_t(i)] - narrow[size_t(i)]) * give;
+                width[size_t(i)] -= (width[size_t(i)] - narrow[size_t(i)]) * give;
+            }
+        }
+        if (left < -0.01) {
+            std::vector<qreal> ascending = width;
+            std::sort(ascending.begin(), ascending.end());
+            qreal rest = qMax<qreal>(0, tableWidth_ - frame), cap = rest;
+            for (size_t k = 0; k < ascending.size(); ++k) {
+                cap = rest / qreal(ascending.size() - k);
+                if (ascending[k] >= cap)
+                    break;
+                rest -= ascending[k];
+            }
             for (qreal& w : width)
-                w *= inner / (inner - left);
+                w = qMin(w, cap);
         }
         x_.assign(size_t(n) + 1, (centred_ ? (available - tableWidth_) / 2 : 0) + edge());
         for (int i = 0; i < n; ++i)
@@ -991,6 +1043,11 @@ private:
                 c.height = c.nested->layout(w);
             else {
                 c.wraps = c.natural > w || c.text.contains(QChar::LineSeparator);
+                // A cell breaking its lines breaks them in a layout of its own.
+                if (c.wraps && c.lines.use_count() > 1) {
+                    c.lines = std::make_shared<QTextLayout>(c.text, c.font, &device_);
+                    layOut(*c.lines, 1e7);
+                }
                 c.height = !c.lines ? QFontMetricsF(c.font, &device_).height()
                     : c.wraps       ? breakLines(c, w)
                                     : c.lines->lineAt(0).height();
@@ -1076,20 +1133,41 @@ private:
             }
             start = end + 1;
         }
+        // The layout may cut anywhere, and its lines are wider than the
+        // lines counted, so that it cuts where they were counted; what it
+        // would still hold goes on lines of the column's width.
         QTextLayout& layout = *c.lines;
-        layout.setTextOption(QTextOption(c.align));
+        QTextOption option(c.align);
+        option.setWrapMode(QTextOption::WrapAnywhere);
+        layout.setTextOption(option);
         layout.beginLayout();
         qreal y = 0;
-        for (const int count : counts) {
-            QTextLine line = layout.createLine();
-            if (!line.isValid())
-                break;
-            line.setNumColumns(count, width);
+        size_t k = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine(), ++k) {
+            if (k < counts.size())
+                line.setNumColumns(counts[k], width + 1);
+            else
+                line.setLineWidth(width);
             line.setPosition(QPointF(0, y));
             y += line.height();
         }
         layout.endLayout();
         return y;
+    }
+
+    // A text shaped on lines as long as they run; the same text in the same
+    // font, as a list's codes and names repeat, is shaped once.
+    std::shared_ptr<QTextLayout> shaped(const QString& text, const QFont& font)
+    {
+        auto known = std::find_if(shaped_.begin(), shaped_.end(), [&](const auto& f) { return f.first == font; });
+        if (known == shaped_.end())
+            known = shaped_.insert(shaped_.end(), {font, {}});
+        std::shared_ptr<QTextLayout>& layout = known->second[text];
+        if (!layout) {
+            layout = std::make_shared<QTextLayout>(text, font, &device_);
+            layOut(*layout, 1e7);
+        }
+        return layout;
     }
 
     // Lays the text out in lines `width` wide, one under the other; gives their height.
@@ -1207,6 +1285,7 @@ private:
     qreal tableWidth_ = 0;
     std::vector<Row> rows_;
     std::vector<qreal> x_;
+    std::vector<std::pair<QFont, QHash<QString, std::shared_ptr<QTextLayout>>>> shaped_; // while parsing
 };
 
 Stack::Stack(QStringView html, QPaintDevice& device, const QFont& font, Qt::Alignment align)
@@ -1383,6 +1462,14 @@ private:
         firstPage = page;
         pages_.emplace_back();
         bool started = false; // the header stands on this page
+        // Rows that follow one another on a page are painted as one run.
+        auto place = [&](std::pair<int, int> band) {
+            auto& placed = pages_.back();
+            if (!placed.empty() && placed.back().windows.empty() && placed.back().last + 1 == band.first)
+                placed.back().last = band.second;
+            else
+                placed.push_back({band.first, band.second, at, {}});
+        };
         auto newPage = [&] {
             ++page;
             at = 0;
@@ -1400,7 +1487,7 @@ private:
                 return false;
             at += edge;
             for (const auto& h : head) {
-                pages_.back().push_back({h.first, h.second, at, {}});
+                place(h);
                 at += table_.bandHeight(h) + step;
             }
             started = true;
@@ -1413,7 +1500,7 @@ private:
                     newPage();
                     startFor(height);
                 }
-                pages_.back().push_back({b.first, b.second, at, {}});
+                place(b);
                 at += height + step;
                 continue;
             }

@@ -494,3 +494,60 @@ TEST(PageLayout, AColumnIsNeverNarrowerThanItsLongestWordOrTheShortValueItWasSiz
 }
 
 } // namespace
+
+namespace {
+
+// Cells of one text are shaped once: a column that breaks the text and one
+// that holds it on a line each print it whole, in every row.
+TEST(PageLayout, ATextRepeatedInColumnsOfOtherWidthsPrintsWholeInEach)
+{
+    const QString value = QStringLiteral("ECHOCARDIOGRAM TWO DIMENSIONAL WITH DOPPLER");
+    QString html = QStringLiteral("<table width=\"100%\" border=\"1\"><thead><tr><th width=\"12%\">NARROW</th><th>WIDE</th></tr></thead>");
+    for (int i = 0; i < 3; ++i)
+        html += QStringLiteral("<tr><td>%1</td><td>%1</td></tr>").arg(value);
+    Paper paper;
+    const PageLayout layout(html + QStringLiteral("</table>"), paper, kPage, QFont(QStringLiteral("Sans Serif"), 10));
+    QString narrow;
+    int whole = 0;
+    for (const Text& t : paintAll(paper, layout)) {
+        if (t.text.trimmed() == value)
+            ++whole;
+        else if (t.at.x() < kPage.width() * 0.12 && t.text != QLatin1String("NARROW"))
+            narrow += t.text.trimmed() + QLatin1Char(' ');
+    }
+    EXPECT_EQ(whole, 3) << "on one line in the wide column";
+    EXPECT_EQ(narrow.simplified(), QStringList(3, value).join(QLatin1Char(' '))) << "broken between its words in the narrow one";
+}
+
+} // namespace
+
+namespace {
+
+// A word longer than its column of a width in percent: it breaks inside its
+// own column, in order and on the page, and the other columns keep their words.
+TEST(PageLayout, AWordLongerThanItsColumnBreaksThereAndTheOthersKeepTheirWords)
+{
+    QString giant;
+    for (int i = 0; i < 40; ++i)
+        giant += QStringLiteral("W%1").arg(i, 5, 10, QLatin1Char('0'));
+    Paper paper;
+    const PageLayout layout(QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"1\" border=\"1\" style=\"border-collapse: collapse; font-size: 8pt\">"
+                                           "<tr><th align=\"left\">M-MODE</th><th width=\"28%\">RESULT</th><th width=\"34%\">NORMAL VALUES (cm)</th></tr>"
+                                           "<tr><td>LVID (ed)</td><td align=\"center\"><b>4.8</b></td><td align=\"center\">%1</td></tr></table>")
+                                .arg(giant),
+                            paper, kPage, QFont(QStringLiteral("Sans Serif"), 10));
+    QStringList painted;
+    QString pieces;
+    for (const Text& t : paintAll(paper, layout)) {
+        EXPECT_GE(t.at.x(), 0) << t.text.toStdString();
+        EXPECT_LT(t.at.x(), kPage.width()) << t.text.toStdString();
+        painted << t.text.trimmed();
+        if (t.text.startsWith(QLatin1Char('W')) || (t.text.at(0).isDigit() && t.text != QLatin1String("4.8")))
+            pieces += t.text.trimmed();
+    }
+    EXPECT_EQ(pieces, giant);
+    for (const char* whole : {"M-MODE", "RESULT", "NORMAL VALUES (cm)", "LVID (ed)", "4.8"})
+        EXPECT_TRUE(painted.contains(QLatin1String(whole))) << whole;
+}
+
+} // namespace
