@@ -334,12 +334,35 @@ qsizetype occurrences(const QString& text, const QString& part)
 // twice, a query's rows out of order, and the characters of all the other
 // texts (labels, headings, formatted amounts) counted one by one, a list's
 // header rows as often as the text holds them.
-std::vector<std::string> differences(const QString& expected, const QStringList& pages, const QStringList& headers)
+// A word cut inside its column, in a row cut by the page, ends one page's
+// line and starts a line of the next, between the other cells' texts there.
+bool cutAcrossPages(const QString& tag, const QList<QStringList>& lines)
+{
+    for (qsizetype k = 1; k < tag.size(); ++k)
+        for (int p = 0; p + 1 < lines.size(); ++p)
+            if (std::any_of(lines[p].begin(), lines[p].end(), [&](const QString& l) { return l.endsWith(tag.left(k)); })
+                && std::any_of(lines[p + 1].begin(), lines[p + 1].end(), [&](const QString& l) { return l.startsWith(tag.mid(k)); }))
+                return true;
+    return false;
+}
+
+std::vector<std::string> differences(const QString& expected, const QStringList& printed, const QStringList& headers)
 {
     std::vector<std::string> out;
     const Values want(expected);
+    QStringList pages;
+    QList<QStringList> lines; // each page's lines, squeezed
+    for (const QString& page : printed) {
+        pages << squeezed(page);
+        lines.append(QStringList());
+        for (const QString& line : page.split(QLatin1Char('\n')))
+            lines.last() << squeezed(line);
+    }
     const QString paper = pages.join(QString());
-    const Values got(paper);
+    Values got(paper);
+    for (const auto& [tag, n] : want.count)
+        if (!got.count.count(tag) && n == 1 && cutAcrossPages(tag, lines))
+            got.count[tag] = 1;
     auto pagesOf = [&](const QString& tag) {
         std::string on;
         for (int p = 0; p < pages.size(); ++p)
@@ -430,7 +453,6 @@ TEST_P(TemplatePaper, PrintsEveryValueOnceWithItsRowsInOrder)
     // What stands in the footer before its text is clipped away, out of sight.
     static const QRegularExpression footer(QStringLiteral(R"(Printed\d\d/\d\d/\d{4}\d\d:\d\d:\d\d[AP]MPage(\d+)of(\d+)$)"));
     for (int page = 0; page < printed.size(); ++page) {
-        printed[page] = squeezed(printed[page]);
         const auto m = footer.match(squeezed(footers[page]));
         ASSERT_TRUE(m.hasMatch()) << "page " << page + 1 << " has no footer of its own: " << footers[page].toStdString();
         EXPECT_EQ(m.captured(1).toInt(), page + 1);
