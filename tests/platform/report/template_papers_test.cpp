@@ -334,14 +334,14 @@ qsizetype occurrences(const QString& text, const QString& part)
 // twice, a query's rows out of order, and the characters of all the other
 // texts (labels, headings, formatted amounts) counted one by one, a list's
 // header rows as often as the text holds them.
-// A word cut inside its column, in a row cut by the page, ends one page's
-// line and starts a line of the next, between the other cells' texts there.
-bool cutAcrossPages(const QString& tag, const QList<QStringList>& lines)
+// A word cut inside its column, in a row cut by the page, ends a word of one
+// page and starts a word of the next, among the other cells' words there.
+bool cutAcrossPages(const QString& tag, const QList<QStringList>& words)
 {
     for (qsizetype k = 1; k < tag.size(); ++k)
-        for (int p = 0; p + 1 < lines.size(); ++p)
-            if (std::any_of(lines[p].begin(), lines[p].end(), [&](const QString& l) { return l.endsWith(tag.left(k)); })
-                && std::any_of(lines[p + 1].begin(), lines[p + 1].end(), [&](const QString& l) { return l.startsWith(tag.mid(k)); }))
+        for (int p = 0; p + 1 < words.size(); ++p)
+            if (std::any_of(words[p].begin(), words[p].end(), [&](const QString& w) { return w.endsWith(tag.left(k)); })
+                && std::any_of(words[p + 1].begin(), words[p + 1].end(), [&](const QString& w) { return w.startsWith(tag.mid(k)); }))
                 return true;
     return false;
 }
@@ -351,17 +351,17 @@ std::vector<std::string> differences(const QString& expected, const QStringList&
     std::vector<std::string> out;
     const Values want(expected);
     QStringList pages;
-    QList<QStringList> lines; // each page's lines, squeezed
+    QList<QStringList> words; // each page's words
+    static const QRegularExpression blanks(QStringLiteral(R"(\s+)"));
     for (const QString& page : printed) {
         pages << squeezed(page);
-        lines.append(QStringList());
-        for (const QString& line : page.split(QLatin1Char('\n')))
-            lines.last() << squeezed(line);
+        words.append(page.normalized(QString::NormalizationForm_KC).split(blanks, Qt::SkipEmptyParts));
     }
-    const QString paper = pages.join(QString());
+    // Pages apart, so that the ends of two pages read as no value.
+    const QString paper = pages.join(QLatin1Char('\n'));
     Values got(paper);
     for (const auto& [tag, n] : want.count)
-        if (!got.count.count(tag) && n == 1 && cutAcrossPages(tag, lines))
+        if (!got.count.count(tag) && n == 1 && cutAcrossPages(tag, words))
             got.count[tag] = 1;
     auto pagesOf = [&](const QString& tag) {
         std::string on;
@@ -389,7 +389,7 @@ std::vector<std::string> differences(const QString& expected, const QStringList&
                       " in order, row " + (w == rows.end() ? std::string("(none)") : std::to_string(*w)) + " was due, row " +
                       (g == printed.end() ? std::string("(none)") : std::to_string(*g)) + " came");
     }
-    std::map<char32_t, qsizetype> want_chars = characters(expected), got_chars = characters(paper);
+    std::map<char32_t, qsizetype> want_chars = characters(expected), got_chars = characters(pages.join(QString()));
     for (const QString& h : headers)
         for (qsizetype extra = occurrences(paper, h) - occurrences(expected, h); extra > 0; --extra)
             for (const auto& [c, n] : characters(h))
