@@ -361,8 +361,8 @@ std::vector<std::string> differences(const QString& expected, const QStringList&
     const QString paper = pages.join(QLatin1Char('\n'));
     Values got(paper);
     for (const auto& [tag, n] : want.count)
-        if (!got.count.count(tag) && n == 1 && cutAcrossPages(tag, words))
-            got.count[tag] = 1;
+        if (got.count[tag] < n && cutAcrossPages(tag, words))
+            ++got.count[tag];
     auto pagesOf = [&](const QString& tag) {
         std::string on;
         for (int p = 0; p < pages.size(); ++p)
