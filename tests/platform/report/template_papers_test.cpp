@@ -335,13 +335,14 @@ qsizetype occurrences(const QString& text, const QString& part)
 // texts (labels, headings, formatted amounts) counted one by one, a list's
 // header rows as often as the text holds them.
 // A word cut inside its column, in a row cut by the page, ends a word of one
-// page and starts a word of the next, among the other cells' words there.
-bool cutAcrossPages(const QString& tag, const QList<QStringList>& words)
+// page and runs on among the other cells' words on the next, over as many
+// lines as its column needs there.
+bool cutAcrossPages(const QString& tag, const QList<QStringList>& words, const QStringList& pages)
 {
     for (qsizetype k = 1; k < tag.size(); ++k)
         for (int p = 0; p + 1 < words.size(); ++p)
             if (std::any_of(words[p].begin(), words[p].end(), [&](const QString& w) { return w.endsWith(tag.left(k)); })
-                && std::any_of(words[p + 1].begin(), words[p + 1].end(), [&](const QString& w) { return w.startsWith(tag.mid(k)); }))
+                && pages[p + 1].contains(tag.mid(k)))
                 return true;
     return false;
 }
@@ -361,7 +362,7 @@ std::vector<std::string> differences(const QString& expected, const QStringList&
     const QString paper = pages.join(QLatin1Char('\n'));
     Values got(paper);
     for (const auto& [tag, n] : want.count)
-        if (got.count[tag] < n && cutAcrossPages(tag, words))
+        if (got.count[tag] < n && cutAcrossPages(tag, words, pages))
             ++got.count[tag];
     auto pagesOf = [&](const QString& tag) {
         std::string on;
