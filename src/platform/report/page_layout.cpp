@@ -302,7 +302,10 @@ std::unique_ptr<QTextDocument> textDocument(const QString& html, QPaintDevice& d
     doc->documentLayout()->setPaintDevice(&device);
     doc->setDefaultFont(font);
     doc->setDocumentMargin(0);
-    doc->setDefaultTextOption(QTextOption(align));
+    // A word longer than its line breaks inside rather than run past the column.
+    QTextOption option(align);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    doc->setDefaultTextOption(option);
     doc->setHtml(html);
     return doc;
 }
@@ -311,8 +314,13 @@ std::unique_ptr<QTextDocument> textDocument(const QString& html, QPaintDevice& d
 qreal narrowestOf(QTextDocument& doc)
 {
     const qreal width = doc.textWidth();
+    const QTextOption option = doc.defaultTextOption();
+    QTextOption wholeWords = option;
+    wholeWords.setWrapMode(QTextOption::WordWrap);
+    doc.setDefaultTextOption(wholeWords);
     doc.setTextWidth(1);
     const qreal narrow = doc.idealWidth();
+    doc.setDefaultTextOption(option);
     doc.setTextWidth(width);
     return narrow;
 }
