@@ -39,11 +39,15 @@ std::vector<std::string> templateFiles()
 }
 
 // Rows a list's section repeats; a section that holds a table or a heading
-// is a part of the paper and gets one row, so a result prints once.
+// is a part of the paper and gets one row, so a result prints once, and a
+// query that limits its rows gets no more than the server would give.
 constexpr int kListRows = 150;
 
-int rowsFor(const QString& body, const QString& query)
+int rowsFor(const QString& body, const QString& query, const QString& sql)
 {
+    static const QRegularExpression limit(QStringLiteral(R"(\bLIMIT\s+(\d+)\s*;?\s*$)"), QRegularExpression::CaseInsensitiveOption);
+    if (const auto m = limit.match(sql); m.hasMatch())
+        return qMin(kListRows, m.captured(1).toInt());
     const QRegularExpression section(QStringLiteral(R"(\{\{\s*#\s*%1\s*\}\}(.*?)\{\{\s*/\s*%1\s*\}\})").arg(QRegularExpression::escape(query)),
                                      QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression block(QStringLiteral(R"(<(table|h[1-6])\b)"), QRegularExpression::CaseInsensitiveOption);
@@ -197,7 +201,7 @@ public:
             }
             c.execute(QStringLiteral("CREATE TABLE %1 (%2)").arg(table, defs.join(QStringLiteral(", "))));
             const QString insert = QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(table, marks.join(QStringLiteral(", ")));
-            for (int r = 0, rows = rowsFor(t.body, name); r < rows; ++r) {
+            for (int r = 0, rows = rowsFor(t.body, name, t.queries[q].sql); r < rows; ++r) {
                 QVariantList values{r};
                 for (int k = 0; k < names.size(); ++k)
                     values << madeUpValue(q, r, k, formatOf(names[k]));
