@@ -16,6 +16,7 @@
 #include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -338,15 +339,36 @@ qsizetype occurrences(const QString& text, const QString& part)
 // twice, a query's rows out of order, and the characters of all the other
 // texts (labels, headings, formatted amounts) counted one by one, a list's
 // header rows as often as the text holds them.
-// A word cut inside its column, in a row cut by the page, ends a word of one
-// page and runs on among the other cells' words on the next, over as many
-// lines as its column needs there.
-bool cutAcrossPages(const QString& tag, const QList<QStringList>& words, const QStringList& pages)
+// A page's text as compared, and where in it a blank followed in the text as read.
+struct Squeezed {
+    explicit Squeezed(const QString& page)
+    {
+        for (const QChar ch : page.normalized(QString::NormalizationForm_KC))
+            if (!ch.isSpace())
+                text += ch;
+            else if (!text.isEmpty())
+                blankAfter.insert(text.size() - 1);
+    }
+    bool endsAtBlank(const QString& part) const
+    {
+        for (qsizetype at = text.indexOf(part); at >= 0; at = text.indexOf(part, at + 1))
+            if (blankAfter.contains(at + part.size() - 1))
+                return true;
+        return false;
+    }
+    QString text;
+    QSet<qsizetype> blankAfter;
+};
+
+// A value cut inside its column, in a row cut by the page, ends a line of
+// one page, over however many lines its column wrapped it into there, and
+// runs on among the other cells' words on the next, over as many lines as
+// its column needs there.
+bool cutAcrossPages(const QString& tag, const std::vector<Squeezed>& read, const QStringList& pages)
 {
     for (qsizetype k = 1; k < tag.size(); ++k)
-        for (int p = 0; p + 1 < words.size(); ++p)
-            if (std::any_of(words[p].begin(), words[p].end(), [&](const QString& w) { return w.endsWith(tag.left(k)); })
-                && pages[p + 1].contains(tag.mid(k)))
+        for (size_t p = 0; p + 1 < read.size(); ++p)
+            if (read[p].endsAtBlank(tag.left(k)) && pages[int(p) + 1].contains(tag.mid(k)))
                 return true;
     return false;
 }
@@ -356,17 +378,16 @@ std::vector<std::string> differences(const QString& expected, const QStringList&
     std::vector<std::string> out;
     const Values want(expected);
     QStringList pages;
-    QList<QStringList> words; // each page's words
-    static const QRegularExpression blanks(QStringLiteral(R"(\s+)"));
+    std::vector<Squeezed> read;
     for (const QString& page : printed) {
-        pages << squeezed(page);
-        words.append(page.normalized(QString::NormalizationForm_KC).split(blanks, Qt::SkipEmptyParts));
+        read.emplace_back(page);
+        pages << read.back().text;
     }
     // Pages apart, so that the ends of two pages read as no value.
     const QString paper = pages.join(QLatin1Char('\n'));
     Values got(paper);
     for (const auto& [tag, n] : want.count)
-        if (got.count[tag] < n && cutAcrossPages(tag, words, pages))
+        if (got.count[tag] < n && cutAcrossPages(tag, read, pages))
             ++got.count[tag];
     auto pagesOf = [&](const QString& tag) {
         std::string on;
