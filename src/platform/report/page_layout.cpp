@@ -1386,11 +1386,9 @@ public:
             return;
         for (const Placed& placed : pages_[size_t(page - firstPage)]) {
             if (placed.cut) {
-                // What of its band the page shows, from the band's table's top.
-                const qreal top = table_.rowTop(placed.first), pageTop = top - placed.y;
                 p.save();
-                p.translate(0, -pageTop);
-                table_.paint(p, qMax(top, pageTop), qMin(top + table_.bandHeight({placed.first, placed.last}), pageTop + pageHeight_));
+                p.translate(0, placed.y - placed.cut->from);
+                table_.paint(p, placed.cut->from, placed.cut->to);
                 p.restore();
             } else if (placed.windows.empty())
                 table_.paintRows(p, placed.first, placed.last, placed.y);
@@ -1422,7 +1420,7 @@ private:
         int last;
         qreal y;                // where it starts, from the top of its page
         Table::Windows windows; // what it shows of a row that runs over pages
-        bool cut = false;       // a band the pages cut, painted by the lines each shows
+        std::optional<Table::Window> cut; // what it shows of a band the pages cut, from the table's top
     };
 
     int pageOf(int row, size_t cell, qreal y) const
@@ -1442,7 +1440,6 @@ private:
 
     void placeOn(qreal pageHeight, qreal top)
     {
-        pageHeight_ = pageHeight;
         const qreal edge = table_.edge(), step = table_.step();
         std::vector<std::pair<int, int>> head, body;
         qreal headHeight = 0;
@@ -1476,7 +1473,7 @@ private:
             if (!placed.empty() && placed.back().windows.empty() && !placed.back().cut && placed.back().last + 1 == band.first)
                 placed.back().last = band.second;
             else
-                placed.push_back({band.first, band.second, at, {}});
+                placed.push_back({band.first, band.second, at, {}, {}});
         };
         auto newPage = [&] {
             ++page;
@@ -1507,15 +1504,31 @@ private:
             // leaves no line a page: cut by each page it reaches, in one step a page.
             if (height > room && (b.first != b.second || !windowed)) {
                 startFor(0);
-                qreal y = at;
-                pages_.back().push_back({b.first, b.second, y, {}, true});
-                for (qreal below = y + height + edge - pageHeight; below > 0; below -= pageHeight) {
+                const qreal top = table_.rowTop(b.first), bottom = top + height;
+                Spans lines;
+                table_.spans(0, lines, true);
+                std::erase_if(lines, [&](const auto& l) { return l.first < top - 0.5 || l.second > bottom + 0.5; });
+                for (qreal from = top;;) {
+                    const qreal avail = pageHeight - at - edge;
+                    if (avail < pageHeight / 16 && at > 0) {
+                        newPage();
+                        started = true;
+                        continue;
+                    }
+                    // Between its lines where one ends inside the page, else through the one the page cuts.
+                    const qreal limit = from + qMax(avail, pageHeight / 16);
+                    qreal to = bottom <= limit ? bottom : cutBetween(lines, from, limit);
+                    if (to <= from + 0.5)
+                        to = limit;
+                    pages_.back().push_back({b.first, b.second, at, {}, Table::Window{from, to}});
+                    at += to - from;
+                    from = to;
+                    if (from >= bottom - 0.5)
+                        break;
                     newPage();
                     started = true;
-                    y -= pageHeight;
-                    pages_.back().push_back({b.first, b.second, y, {}, true});
                 }
-                at = y + height + step;
+                at += step;
                 continue;
             }
             if (b.first != b.second || height <= room / 4 || fitsHere(height) || (at == 0 && height <= room)) {
@@ -1543,7 +1556,7 @@ private:
                     continue;
                 }
                 windows = *next;
-                pages_.back().push_back({b.first, b.first, at, windows});
+                pages_.back().push_back({b.first, b.first, at, windows, {}});
                 at += table_.windowsHeight(b.first, windows) + step;
                 if (!table_.finished(b.first, windows))
                     newPage();
@@ -1555,7 +1568,6 @@ private:
     }
 
     Table table_;
-    qreal pageHeight_ = 0;
     std::vector<std::vector<Placed>> pages_;
 };
 
