@@ -457,6 +457,32 @@ TEST(PageLayout, AnInnerRowTallerThanAPageIsPaintedOverThePagesItIsCutAcross)
     }
 }
 
+// Rows a span binds together, or a header, that leave a page no room: the
+// pages cut through them, each of their lines painted once, in order, on a page.
+TEST(PageLayout, RowsTooTallForAnyPageAreCutByThePagesTheyRunOver)
+{
+    const QStringList lines = numbered(QStringLiteral("IN"), 150);
+    const QString block = lines.join(QStringLiteral("<br>"));
+    const QString tables[] = {
+        QStringLiteral("<table border=\"1\"><tr><td rowspan=\"2\">%1</td><td>SIDE</td></tr><tr><td>LAST ROW</td></tr></table>").arg(block),
+        QStringLiteral("<table border=\"1\"><tr><td rowspan=\"2\" height=\"9000\">SIDE</td><td>%1</td></tr><tr><td>LAST ROW</td></tr></table>")
+            .arg(block),
+        QStringLiteral("<table border=\"1\"><thead><tr><th>%1</th></tr></thead><tr><td>SIDE</td></tr><tr><td>LAST ROW</td></tr></table>").arg(block),
+    };
+    for (const QString& table : tables) {
+        Paper paper;
+        const PageLayout layout(QStringLiteral("<p>Before</p>") + table + QStringLiteral("<p>AFTER</p>"), paper, kPage,
+                                QFont(QStringLiteral("Sans Serif"), 10));
+        EXPECT_GE(layout.pageCount(), 3);
+        const auto texts = paintAll(paper, layout);
+        int offPage = 0;
+        EXPECT_EQ(linesOf(texts, QStringLiteral("IN"), &offPage), lines) << table.left(60).toStdString();
+        EXPECT_EQ(offPage, 0);
+        for (const QString& once : {QStringLiteral("SIDE"), QStringLiteral("LAST ROW"), QStringLiteral("AFTER")})
+            EXPECT_EQ(linesOf(texts, once).size(), 1) << table.left(60).toStdString() << " " << once.toStdString();
+    }
+}
+
 } // namespace
 
 namespace {
