@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <functional>
 #include <gmock/gmock.h>
 
 namespace {
@@ -300,13 +301,57 @@ std::pair<QRectF, QRectF> bodyAndFooter(const ReportTemplate& t)
             QRectF(paper.left(), paper.bottom() - footer, paper.width(), footer)};
 }
 
+// A page's text as compared, and where in it a blank followed in the text as read.
+struct Squeezed {
+    explicit Squeezed(const QString& page)
+    {
+        for (const QChar ch : page.normalized(QString::NormalizationForm_KC))
+            if (!ch.isSpace())
+                text += ch;
+            else if (!text.isEmpty())
+                blankAfter.insert(text.size() - 1);
+    }
+    bool endsAtBlank(const QString& part) const
+    {
+        for (qsizetype at = text.indexOf(part); at >= 0; at = text.indexOf(part, at + 1))
+            if (blankAfter.contains(at + part.size() - 1))
+                return true;
+        return false;
+    }
+    bool blankWithin(qsizetype from, qsizetype to) const
+    {
+        for (qsizetype at = from; at + 1 < to; ++at)
+            if (blankAfter.contains(at))
+                return true;
+        return false;
+    }
+    QString text;
+    QSet<qsizetype> blankAfter;
+};
+
 // What a text holds of the made-up values: how often each one's tag stands
 // in it, and for each query the rows in the order they come.
 struct Values {
     explicit Values(const QString& text)
     {
+        add(text, [](const QRegularExpressionMatch&) { return false; });
+    }
+    // What the pages hold; a tag that `known` lacks, made of the ends of two
+    // cells' pieces that a page cut and pdftotext set side by side, is no
+    // value of the paper.
+    Values(const std::vector<Squeezed>& pages, const Values& known)
+    {
+        for (const Squeezed& page : pages)
+            add(page.text, [&](const QRegularExpressionMatch& m) {
+                return !known.count.count(m.captured(0)) && page.blankWithin(m.capturedStart(), m.capturedEnd());
+            });
+    }
+    void add(const QString& text, const std::function<bool(const QRegularExpressionMatch&)>& spurious)
+    {
         static const QRegularExpression tag(QStringLiteral(R"(\[(?:f\d+|q(\d+)r(\d+)c\d+(?:l\d+)?)\])"));
         for (const auto& m : tag.globalMatch(text)) {
+            if (spurious(m))
+                continue;
             ++count[m.captured(0)];
             if (m.hasCaptured(1)) {
                 std::vector<int>& rows = rowsOf[m.captured(1).toInt()];
@@ -339,27 +384,6 @@ qsizetype occurrences(const QString& text, const QString& part)
 // twice, a query's rows out of order, and the characters of all the other
 // texts (labels, headings, formatted amounts) counted one by one, a list's
 // header rows as often as the text holds them.
-// A page's text as compared, and where in it a blank followed in the text as read.
-struct Squeezed {
-    explicit Squeezed(const QString& page)
-    {
-        for (const QChar ch : page.normalized(QString::NormalizationForm_KC))
-            if (!ch.isSpace())
-                text += ch;
-            else if (!text.isEmpty())
-                blankAfter.insert(text.size() - 1);
-    }
-    bool endsAtBlank(const QString& part) const
-    {
-        for (qsizetype at = text.indexOf(part); at >= 0; at = text.indexOf(part, at + 1))
-            if (blankAfter.contains(at + part.size() - 1))
-                return true;
-        return false;
-    }
-    QString text;
-    QSet<qsizetype> blankAfter;
-};
-
 // A value cut inside its column, in a row cut by the page, ends a line of
 // one page, over however many lines its column wrapped it into there, and
 // runs on among the other cells' words on the next, over as many lines as
@@ -385,7 +409,7 @@ std::vector<std::string> differences(const QString& expected, const QStringList&
     }
     // Pages apart, so that the ends of two pages read as no value.
     const QString paper = pages.join(QLatin1Char('\n'));
-    Values got(paper);
+    Values got(read, want);
     for (const auto& [tag, n] : want.count)
         if (got.count[tag] < n && cutAcrossPages(tag, read, pages))
             ++got.count[tag];
