@@ -1509,7 +1509,7 @@ private:
         for (const auto& b : body) {
             const qreal height = table_.bandHeight(b);
             // Rows bound together taller than a page, or a row whose frame
-            // leaves no line a page: cut by each page it reaches, in one step a page.
+            // leaves a page no room for a line: each page it reaches shows one window of it.
             if (height > room && (b.first != b.second || !windowed)) {
                 startFor(0);
                 const qreal top = table_.rowTop(b.first), bottom = top + height;
