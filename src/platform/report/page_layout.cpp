@@ -302,7 +302,10 @@ std::unique_ptr<QTextDocument> textDocument(const QString& html, QPaintDevice& d
     doc->documentLayout()->setPaintDevice(&device);
     doc->setDefaultFont(font);
     doc->setDocumentMargin(0);
-    doc->setDefaultTextOption(QTextOption(align));
+    // A word longer than its line breaks inside rather than run past the column.
+    QTextOption option(align);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    doc->setDefaultTextOption(option);
     doc->setHtml(html);
     return doc;
 }
@@ -311,8 +314,13 @@ std::unique_ptr<QTextDocument> textDocument(const QString& html, QPaintDevice& d
 qreal narrowestOf(QTextDocument& doc)
 {
     const qreal width = doc.textWidth();
+    const QTextOption option = doc.defaultTextOption();
+    QTextOption wholeWords = option;
+    wholeWords.setWrapMode(QTextOption::WordWrap);
+    doc.setDefaultTextOption(wholeWords);
     doc.setTextWidth(1);
     const qreal narrow = doc.idealWidth();
+    doc.setDefaultTextOption(option);
     doc.setTextWidth(width);
     return narrow;
 }
@@ -518,6 +526,7 @@ public:
         return cellFrame() + padTop;
     }
     qreal marginTop() const { return marginTop_; }
+    qreal rowTop(int row) const { return rows_[size_t(row)].y; }
     qreal edge() const { return collapse_ ? border_ : border_ + spacing_; }
     qreal step() const { return collapse_ ? border_ : spacing_; }
 
@@ -1371,14 +1380,11 @@ void Stack::paint(QPainter& p, qreal from, qreal to) const
 // line, runs on over the pages, each cell breaking between its own lines.
 class PagedTable : public Part {
 public:
-    // Null when a band of rows bound together, or its header rows, leave no
-    // room on a page: such a table is left to running text.
     static std::unique_ptr<PagedTable> place(const QString& html, QPaintDevice& device, QSizeF page, const QFont& font, qreal top)
     {
         auto placed = std::unique_ptr<PagedTable>(new PagedTable(html, device, font));
         placed->table_.layout(page.width());
-        if (!placed->placeOn(page.height(), top))
-            return nullptr;
+        placed->placeOn(page.height(), top);
         return placed;
     }
 
@@ -1387,7 +1393,12 @@ public:
         if (page < firstPage || page > lastPage)
             return;
         for (const Placed& placed : pages_[size_t(page - firstPage)]) {
-            if (placed.windows.empty())
+            if (placed.cut) {
+                p.save();
+                p.translate(0, placed.y - placed.cut->from);
+                table_.paint(p, placed.cut->from, placed.cut->to);
+                p.restore();
+            } else if (placed.windows.empty())
                 table_.paintRows(p, placed.first, placed.last, placed.y);
             else
                 table_.paintWindows(p, placed.first, placed.windows, placed.y);
@@ -1417,6 +1428,7 @@ private:
         int last;
         qreal y;                // where it starts, from the top of its page
         Table::Windows windows; // what it shows of a row that runs over pages
+        std::optional<Table::Window> cut; // what it shows of a band the pages cut, from the table's top
     };
 
     int pageOf(int row, size_t cell, qreal y) const
@@ -1434,7 +1446,7 @@ private:
         return found;
     }
 
-    bool placeOn(qreal pageHeight, qreal top)
+    void placeOn(qreal pageHeight, qreal top)
     {
         const qreal edge = table_.edge(), step = table_.step();
         std::vector<std::pair<int, int>> head, body;
@@ -1446,16 +1458,17 @@ private:
             } else
                 body.push_back(band);
         }
-        const qreal room = pageHeight - 2 * edge - headHeight; // for rows, on a page of their own
-        if (room < pageHeight / 4)
-            return false;
-        for (const auto& band : body)
-            if (band.first != band.second && table_.bandHeight(band) > room)
-                return false;
+        qreal room = pageHeight - 2 * edge - headHeight; // for rows, on a page of their own
+        // Header rows that leave rows too little room stand once, as rows.
+        if (room < pageHeight / 4 && !head.empty()) {
+            body.insert(body.begin(), head.begin(), head.end());
+            head.clear();
+            headHeight = 0;
+            room = pageHeight - 2 * edge;
+        }
         // A row that runs over pages shows a line more on each page only
-        // where its cells' frames leave room for one.
-        if (table_.widestFrame() > room / 2)
-            return false;
+        // where its cells' frames leave room for one; otherwise it is cut by the page.
+        const bool windowed = table_.widestFrame() <= room / 2;
         qreal y = top + table_.marginTop();
         int page = int(std::floor(y / pageHeight));
         qreal at = y - page * pageHeight;
@@ -1465,10 +1478,10 @@ private:
         // Rows that follow one another on a page are painted as one run.
         auto place = [&](std::pair<int, int> band) {
             auto& placed = pages_.back();
-            if (!placed.empty() && placed.back().windows.empty() && placed.back().last + 1 == band.first)
+            if (!placed.empty() && placed.back().windows.empty() && !placed.back().cut && placed.back().last + 1 == band.first)
                 placed.back().last = band.second;
             else
-                placed.push_back({band.first, band.second, at, {}});
+                placed.push_back({band.first, band.second, at, {}, {}});
         };
         auto newPage = [&] {
             ++page;
@@ -1495,6 +1508,37 @@ private:
         };
         for (const auto& b : body) {
             const qreal height = table_.bandHeight(b);
+            // Rows bound together taller than a page, or a row whose frame
+            // leaves a page no room for a line: each page it reaches shows one window of it.
+            if (height > room && (b.first != b.second || !windowed)) {
+                startFor(0);
+                const qreal top = table_.rowTop(b.first), bottom = top + height;
+                Spans lines;
+                table_.spans(0, lines, true);
+                std::erase_if(lines, [&](const auto& l) { return l.first < top - 0.5 || l.second > bottom + 0.5; });
+                for (qreal from = top;;) {
+                    const qreal avail = pageHeight - at - edge;
+                    if (avail < pageHeight / 16 && at > 0) {
+                        newPage();
+                        started = true;
+                        continue;
+                    }
+                    // Between its lines where one ends inside the page, else through the one the page cuts.
+                    const qreal limit = from + qMax(avail, pageHeight / 16);
+                    qreal to = bottom <= limit ? bottom : cutBetween(lines, from, limit);
+                    if (to <= from + 0.5)
+                        to = limit;
+                    pages_.back().push_back({b.first, b.second, at, {}, Table::Window{from, to}});
+                    at += to - from;
+                    from = to;
+                    if (from >= bottom - 0.5)
+                        break;
+                    newPage();
+                    started = true;
+                }
+                at += step;
+                continue;
+            }
             if (b.first != b.second || height <= room / 4 || fitsHere(height) || (at == 0 && height <= room)) {
                 if (!startFor(height) || !fitsHere(height)) {
                     newPage();
@@ -1520,7 +1564,7 @@ private:
                     continue;
                 }
                 windows = *next;
-                pages_.back().push_back({b.first, b.first, at, windows});
+                pages_.back().push_back({b.first, b.first, at, windows, {}});
                 at += table_.windowsHeight(b.first, windows) + step;
                 if (!table_.finished(b.first, windows))
                     newPage();
@@ -1529,7 +1573,6 @@ private:
         startFor(0);
         lastPage = page;
         end = page * pageHeight + at + edge - (body.empty() && head.empty() ? 0 : step);
-        return true;
     }
 
     Table table_;
@@ -1551,8 +1594,7 @@ PageLayout::PageLayout(const QString& html, QPaintDevice& device, QSizeF page, c
         std::unique_ptr<Part> part;
         if (piece.table)
             part = PagedTable::place(piece.html, device, page, font, y);
-        // Running text, and a table whose header leaves no room on a page.
-        if (!part)
+        else
             part = std::make_unique<Flow>(piece.html, device, page, font, at, y - at * page.height());
         part->headings(headings_);
         y = qMax(y, part->end);

@@ -3,6 +3,7 @@
 // it stands before and after it, never over it.
 #include "platform/report/page_layout.h"
 
+#include <QFontMetricsF>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QRegularExpression>
@@ -456,6 +457,32 @@ TEST(PageLayout, AnInnerRowTallerThanAPageIsPaintedOverThePagesItIsCutAcross)
     }
 }
 
+// Rows a span binds together, or a header, that leave a page no room: the
+// pages cut through them, each of their lines painted once, in order, on a page.
+TEST(PageLayout, RowsTooTallForAnyPageAreCutByThePagesTheyRunOver)
+{
+    const QStringList lines = numbered(QStringLiteral("IN"), 150);
+    const QString block = lines.join(QStringLiteral("<br>"));
+    const QString tables[] = {
+        QStringLiteral("<table border=\"1\"><tr><td rowspan=\"2\">%1</td><td>SIDE</td></tr><tr><td>LAST ROW</td></tr></table>").arg(block),
+        QStringLiteral("<table border=\"1\"><tr><td rowspan=\"2\" height=\"9000\">SIDE</td><td>%1</td></tr><tr><td>LAST ROW</td></tr></table>")
+            .arg(block),
+        QStringLiteral("<table border=\"1\"><thead><tr><th>%1</th></tr></thead><tr><td>SIDE</td></tr><tr><td>LAST ROW</td></tr></table>").arg(block),
+    };
+    for (const QString& table : tables) {
+        Paper paper;
+        const PageLayout layout(QStringLiteral("<p>Before</p>") + table + QStringLiteral("<p>AFTER</p>"), paper, kPage,
+                                QFont(QStringLiteral("Sans Serif"), 10));
+        EXPECT_GE(layout.pageCount(), 3);
+        const auto texts = paintAll(paper, layout);
+        int offPage = 0;
+        EXPECT_EQ(linesOf(texts, QStringLiteral("IN"), &offPage), lines) << table.left(60).toStdString();
+        EXPECT_EQ(offPage, 0);
+        for (const QString& once : {QStringLiteral("SIDE"), QStringLiteral("LAST ROW"), QStringLiteral("AFTER")})
+            EXPECT_EQ(linesOf(texts, once).size(), 1) << table.left(60).toStdString() << " " << once.toStdString();
+    }
+}
+
 } // namespace
 
 namespace {
@@ -548,6 +575,42 @@ TEST(PageLayout, AWordLongerThanItsColumnBreaksThereAndTheOthersKeepTheirWords)
     EXPECT_EQ(pieces, giant);
     for (const char* whole : {"M-MODE", "RESULT", "NORMAL VALUES (cm)", "LVID (ed)", "4.8"})
         EXPECT_TRUE(painted.contains(QLatin1String(whole))) << whole;
+}
+
+} // namespace
+
+namespace {
+
+// A cell of markup, its word longer than any column the page leaves it,
+// breaks the word inside the column rather than run it over the next one.
+TEST(PageLayout, AWordTooLongForAnyColumnBreaksInsideACellOfMarkup)
+{
+    QString giant;
+    for (int i = 0; i < 12; ++i)
+        giant += QStringLiteral("W%1").arg(i, 4, 10, QLatin1Char('0'));
+    Paper paper;
+    const QFont font(QStringLiteral("Sans Serif"), 14);
+    const PageLayout layout(QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"1\"><tr>"
+                                           "<td><b>Left</b><br>[L%1]</td><td><b>Right</b><br>[R%1]</td></tr></table>")
+                                .arg(giant),
+                            paper, kPage, font);
+    const QFontMetricsF metrics(font, &paper);
+    QString left, right;
+    qreal leftEnd = 0, rightStart = kPage.width(), rightEnd = 0;
+    for (const Text& t : paintAll(paper, layout)) {
+        const QString s = t.text.trimmed();
+        if (s == QLatin1String("Right"))
+            rightStart = t.at.x();
+        else if (s != QLatin1String("Left")) {
+            (rightStart < kPage.width() ? right : left) += s;
+            qreal& end = rightStart < kPage.width() ? rightEnd : leftEnd;
+            end = qMax(end, t.at.x() + metrics.horizontalAdvance(s));
+        }
+    }
+    EXPECT_EQ(left, QStringLiteral("[L%1]").arg(giant));
+    EXPECT_EQ(right, QStringLiteral("[R%1]").arg(giant));
+    EXPECT_LE(leftEnd, rightStart + 1);
+    EXPECT_LE(rightEnd, kPage.width() + 1);
 }
 
 } // namespace
