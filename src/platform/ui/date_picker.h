@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QDateTimeEdit>
 #include <QVariant>
+#include <array>
 #include <functional>
 
 namespace platform::ui {
@@ -23,28 +24,53 @@ public:
     // Takes a QDateTime, a QDate (midnight), an "mm/dd/yyyy[ hh:mm:ss AM]"
     // text, or an empty value.
     void setValue(const QVariant& value);
-    bool isEmpty() const { return dateTime() == minimumDateTime(); }
+    // Blank: no value, and nothing typed that is waiting to become one.
+    bool isEmpty() const { return dateTime() == minimumDateTime() && !noDate_; }
+    // What was typed reads as no date of the range (02/29 of a common year,
+    // 04/31, a year not typed to its end): shown as typed, it has no value.
+    bool holdsNoDate() const { return noDate_; }
     // The dates a person may pick or type. A value the program sets outside
     // them still shows, so a stored date of any year comes back as stored.
     void setDateRange(const QDate& first, const QDate& last);
 
     void setValidation(Validation check) { validation_ = std::move(check); }
-    // Runs the check; true when there is none.
+    // Tells the person that what was typed is no date; the picker then
+    // refuses it as it refuses a value its check refuses.
+    void setNoDateRefusal(std::function<void(DatePicker&)> tell) { noDateRefusal_ = std::move(tell); }
+    // Refuses what reads as no date, then runs the check; true when both pass.
     bool Validate();
 
 protected:
     void focusOutEvent(QFocusEvent* event) override;
-    // A date typed whole, with or without its slashes, is the date typed,
-    // whatever the picker held before.
+    // Digits and slashes fill the sections from the one the caret stands in,
+    // each typed section replacing that section only and the others kept as
+    // shown (a blank picker shows today's). A date typed whole, with or
+    // without its slashes, is the date typed, wherever the caret stood.
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     void childEvent(QChildEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    using Sections = std::array<QString, 3>; // month, day, year as shown
+    int caretSection() const;
+    void beginTyping();
+    void endTyping();
+    void showTyped(int section);
+    QDate dateOf(const Sections& s) const;
+
     Validation validation_;
+    std::function<void(DatePicker&)> noDateRefusal_;
     QDate first_, last_;
-    bool movedOn_ = false;
+    // The typing under way: the section it began in (-1: none), the keys
+    // typed since, and the sections as they stood when it began.
+    int typingFrom_ = -1;
+    QString keys_;
+    Sections before_;
+    Sections shown_;
+    QTime timeOfDay_;
+    bool noDate_ = false;
+    bool showing_ = false;
 };
 
 } // namespace platform::ui

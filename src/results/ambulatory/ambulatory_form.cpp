@@ -37,6 +37,8 @@ FormTraits ambulatoryTraits()
     // The log book's twelve values: no tail.
     t.afterSave = AfterSave::StayOpen;
     t.afterPrintSave = AfterSave::StayOpen;
+    // Its read-only date box goes as it stands: a stored report with no date saves its edits.
+    t.resultDateRequired = false;
     return t;
 }
 

@@ -24,6 +24,29 @@
 
 namespace results {
 
+namespace {
+
+void askForResultDate()
+{
+    platform::ui::msgBox(QStringLiteral("Enter result date in 'mm/dd/yyyy' format."), platform::ui::vbExclamation, QStringLiteral("Invalid date"));
+}
+
+// Where the clerk types the result's date: its picker, or a box that takes typing.
+QWidget* resultDateBox(QWidget& form)
+{
+    for (auto* w : form.findChildren<QWidget*>()) {
+        if (!w->objectName().endsWith(QLatin1String("ResultDate"), Qt::CaseInsensitive))
+            continue;
+        if (qobject_cast<platform::ui::DatePicker*>(w))
+            return w;
+        if (auto* box = qobject_cast<QLineEdit*>(w); box && !box->isReadOnly())
+            return w;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 ResultForm::ResultForm(const QString& objectName, FormTraits traits, QWidget* parent) : OpenedDialog(parent), traits_(std::move(traits))
 {
     setObjectName(objectName);
@@ -32,6 +55,9 @@ ResultForm::ResultForm(const QString& objectName, FormTraits traits, QWidget* pa
 void ResultForm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    // A date typed that is no date is refused in the words the save asks for one.
+    for (auto* date : findChildren<platform::ui::DatePicker*>())
+        date->setNoDateRefusal([](platform::ui::DatePicker&) { askForResultDate(); });
     // A dialog presses its default button on Enter in any box; a result
     // form's Enter must never save.
     for (auto* button : findChildren<QPushButton*>()) {
@@ -91,15 +117,12 @@ bool ResultForm::runSave(SaveTrigger trigger, bool messageAsked)
     // No result is stored without its date, a date blanked by a refusal
     // included; a typed text that is no date is the server's to refuse.
     const QVariant& resultDate = context.core.resultDate;
-    if (resultDate.typeId() == QMetaType::QString ? resultDate.toString().trimmed().isEmpty()
-                                                  : !platform::fromDatabase(resultDate).isValid()) {
-        platform::ui::msgBox(QStringLiteral("Enter result date in 'mm/dd/yyyy' format."), platform::ui::vbExclamation,
-                             QStringLiteral("Invalid date"));
-        for (auto* date : findChildren<platform::ui::DatePicker*>())
-            if (date->objectName().endsWith(QLatin1String("ResultDate"), Qt::CaseInsensitive)) {
-                date->setFocus(Qt::OtherFocusReason);
-                break;
-            }
+    if (traits_.resultDateRequired
+        && (resultDate.typeId() == QMetaType::QString ? resultDate.toString().trimmed().isEmpty()
+                                                      : !platform::fromDatabase(resultDate).isValid())) {
+        askForResultDate();
+        if (QWidget* box = resultDateBox(*this))
+            box->setFocus(Qt::OtherFocusReason);
         return false;
     }
     if (!ResultSave::run(context, [this](platform::db::Connection& c) { writeExamRow(c); }))

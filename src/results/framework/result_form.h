@@ -47,6 +47,9 @@ struct FormTraits {
     std::optional<QString> withoutSavingQuestion;
     // Asked (Yes/No, "Warning") by the form's Cancel; Yes closes without saving.
     QString cancelQuestion = QStringLiteral("Changes will be ignored! Do you wish to exit?");
+    // No result is stored without its date. A form whose save checks nothing
+    // sends what its date box holds, none included.
+    bool resultDateRequired = true;
 };
 
 // Which button started a save.
@@ -88,8 +91,9 @@ protected:
     // Verify sets the verifier to the current user, Save and Print/Save clear
     // it; then the save, its message (unless the traits keep it for a save
     // that asks for it) and what the traits say follows. A date that its
-    // check refuses, or an empty request number in the form's save values, is
-    // refused first. True when the save went through.
+    // check refuses, an empty request number in the form's save values, or
+    // no result date where the traits require one, is refused first, the
+    // focus put where the clerk answers. True when the save went through.
     bool runSave(SaveTrigger trigger, bool messageAsked = true);
     // The save's context: the boxes (the hospital, admission and request
     // numbers and the form letter trimmed), the kept request values, the

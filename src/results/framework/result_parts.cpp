@@ -10,6 +10,8 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTimer>
 
 namespace results {
@@ -22,6 +24,19 @@ QLineEdit* readOnlyBox(QWidget* parent, QGridLayout* grid, int row, int column, 
     box->setReadOnly(true);
     box->setFocusPolicy(Qt::ClickFocus);
     return box;
+}
+
+// The width the box needs to show `text` whole, as its style frames a line.
+int widthShowing(const QLineEdit& box, const QString& text)
+{
+    QStyleOptionFrame frame;
+    frame.initFrom(&box);
+    frame.lineWidth = box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, &box) : 0;
+    frame.state |= QStyle::State_Sunken;
+    const QMargins margins = box.textMargins(), contents = box.contentsMargins();
+    // The line keeps two pixels each side of its text, and one for the caret.
+    const int inner = box.fontMetrics().horizontalAdvance(text) + 2 * 2 + 1 + margins.left() + margins.right() + contents.left() + contents.right();
+    return box.style()->sizeFromContents(QStyle::CT_LineEdit, &frame, QSize(inner, box.fontMetrics().height()), &box).width();
 }
 
 bool isEnter(QEvent* event)
@@ -66,6 +81,10 @@ HospitalPanel::HospitalPanel(QWidget* parent) : QGroupBox(QStringLiteral("Hospit
     txtIdNum = readOnlyBox(this, grid, 0, 3, "txtIdNum", QStringLiteral("Admission No."));
     txtHospNum = readOnlyBox(this, grid, 1, 3, "txtHospNum", QStringLiteral("Hospital No."));
     txtAdmDate = readOnlyBox(this, grid, 2, 3, "txtAdmDate", QStringLiteral("Admission Date"));
+    // A request's date may come with its time of day: the box grows to show it whole.
+    connect(txtTransDate, &QLineEdit::textChanged, this, [this](const QString& text) {
+        txtTransDate->setMinimumWidth(std::max(txtTransDate->minimumWidth(), widthShowing(*txtTransDate, text)));
+    });
 }
 
 void HospitalPanel::show(const PatientHeader& h)
@@ -78,9 +97,8 @@ void HospitalPanel::show(const PatientHeader& h)
 
 void HospitalPanel::fitTransDateWithTime()
 {
-    const QFontMetrics metrics = txtTransDate->fontMetrics();
-    txtTransDate->setMinimumWidth(metrics.horizontalAdvance(QStringLiteral("12/31/2026 12:00:00 AM")) + 16);
-    txtAdmDate->setMinimumWidth(metrics.horizontalAdvance(QStringLiteral("12/31/2026")) + 16);
+    txtTransDate->setMinimumWidth(widthShowing(*txtTransDate, QStringLiteral("12/31/2026 12:00:00 AM")));
+    txtAdmDate->setMinimumWidth(widthShowing(*txtAdmDate, QStringLiteral("12/31/2026")));
 }
 
 namespace {

@@ -1,4 +1,5 @@
 #include "platform/ui/date_picker.h"
+#include "support/date_typing.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -156,4 +157,128 @@ TEST(DatePicker, TheCalendarIsMadeWhenFirstOpenedAndABlankOneOpensOnToday)
     EXPECT_TRUE(calendar->isVisible());
     EXPECT_EQ(calendar->selectedDate(), QDate::currentDate());
     EXPECT_TRUE(picker->isEmpty()) << "opening picks nothing";
+}
+
+namespace {
+
+// A form of the picker and a box after it, shown and active, the picker holding `held`.
+struct PickerForm {
+    explicit PickerForm(const QVariant& held)
+    {
+        picker = new DatePicker(&form);
+        picker->resize(140, 24);
+        other = new QLineEdit(&form);
+        other->move(0, 40);
+        picker->setNoDateRefusal([this](DatePicker&) { ++refusals; });
+        picker->setValue(held);
+        form.show();
+        QApplication::setActiveWindow(&form);
+        (void)QTest::qWaitForWindowExposed(&form);
+    }
+    // Tab until the focus leaves the picker, as a clerk moves on; false when it stays.
+    bool tabOut()
+    {
+        for (int i = 0; i < 3 && picker->hasFocus(); ++i) {
+            QTest::keyClick(picker, Qt::Key_Tab);
+            QApplication::processEvents();
+        }
+        QApplication::processEvents();
+        return !picker->hasFocus();
+    }
+    QWidget form;
+    DatePicker* picker;
+    QLineEdit* other;
+    int refusals = 0;
+};
+
+} // namespace
+
+// Typed into a blank picker, the month, or the month and day, take the
+// sections not typed from today: the clerk sees this year, and it is the one
+// the picker holds as the focus leaves; 02/29 of a common year is no date.
+TEST(DatePicker, APartialDateTypedIntoABlankPickerIsOfThisYear)
+{
+    const QDate today = QDate::currentDate();
+    const int year = today.year();
+    struct Case {
+        const char* keys;
+        QDate date; // invalid: refused
+    };
+    const Case cases[] = {
+        {"03", QDate(year, 3, today.day())},
+        {"3", QDate(year, 3, today.day())},
+        {"0315", QDate(year, 3, 15)},
+        {"03/15", QDate(year, 3, 15)},
+        {"3/5", QDate(year, 3, 5)},
+        {"0229", QDate::isLeapYear(year) ? QDate(year, 2, 29) : QDate()},
+        {"03/15/19", QDate()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        PickerForm f{QVariant()};
+        f.picker->setFocus();
+        QTest::keyClicks(f.picker, c.keys);
+        if (c.date.isValid()) {
+            EXPECT_EQ(f.picker->text(), c.date.toString("MM/dd/yyyy"));
+            EXPECT_TRUE(f.tabOut());
+            EXPECT_EQ(f.picker->Value().toDateTime().date(), c.date);
+            EXPECT_EQ(f.refusals, 0);
+        } else {
+            EXPECT_TRUE(f.picker->text().endsWith(c.keys == QLatin1String("0229") ? QString::number(year) : QStringLiteral("19")))
+                << f.picker->text().toStdString();
+            EXPECT_FALSE(f.tabOut());
+            EXPECT_EQ(f.refusals, 1);
+            EXPECT_TRUE(f.picker->Value().isNull());
+        }
+    }
+}
+
+// One real click on any section of a picker holding a date, then a date
+// typed whole, with or without its slashes: the picker holds the date typed.
+TEST(DatePicker, AWholeDateTypedAfterOneClickOnAnySectionIsTheDateTyped)
+{
+    for (const int section : {0, 1, 2})
+        for (const char* keys : {"03/15/1995", "03151995"}) {
+            SCOPED_TRACE(std::to_string(section) + " " + keys);
+            PickerForm f{QDateTime(QDate(2025, 11, 20), QTime(9, 30))};
+            support::clickOnSection(*f.picker, section);
+            ASSERT_TRUE(f.picker->hasFocus());
+            QTest::keyClicks(f.picker, keys);
+            EXPECT_EQ(f.picker->text(), "03/15/1995");
+            EXPECT_TRUE(f.tabOut());
+            EXPECT_EQ(f.picker->Value().toDateTime(), QDateTime(QDate(1995, 3, 15), QTime(9, 30)));
+        }
+    // A click on one section then that section typed replaces it alone.
+    PickerForm f{QDateTime(QDate(2025, 11, 20), QTime(9, 30))};
+    support::clickOnSection(*f.picker, 1);
+    QTest::keyClicks(f.picker, "05");
+    EXPECT_TRUE(f.tabOut());
+    EXPECT_EQ(f.picker->Value().toDateTime().date(), QDate(2025, 11, 5));
+}
+
+// A date typed whole that no calendar has is shown as typed and refused as
+// the focus leaves and when asked, never moved to another day; the focus
+// stays, and the date then typed is the one held.
+TEST(DatePicker, AnImpossibleDateTypedWholeIsRefusedNotMoved)
+{
+    for (const char* keys : {"02292026", "04/31/2026", "02302024", "13/01/2024", "00102024"}) {
+        SCOPED_TRACE(keys);
+        PickerForm f{QDateTime(QDate(2025, 11, 20), QTime(9, 30))};
+        f.picker->setFocus();
+        QTest::keyClicks(f.picker, keys);
+        EXPECT_TRUE(f.picker->holdsNoDate());
+        EXPECT_TRUE(f.picker->Value().isNull());
+        f.other->setFocus();
+        QApplication::processEvents();
+        QApplication::processEvents();
+        EXPECT_EQ(f.refusals, 1);
+        EXPECT_TRUE(f.picker->hasFocus()) << "the focus went back to the picker";
+        EXPECT_FALSE(f.picker->Validate());
+        EXPECT_EQ(f.refusals, 2);
+        QTest::keyClicks(f.picker, "02282026");
+        EXPECT_FALSE(f.picker->holdsNoDate());
+        EXPECT_TRUE(f.tabOut());
+        EXPECT_EQ(f.picker->Value().toDateTime(), QDateTime(QDate(2026, 2, 28), QTime(9, 30)));
+        EXPECT_EQ(f.refusals, 2);
+    }
 }

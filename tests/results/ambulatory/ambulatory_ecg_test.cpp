@@ -440,6 +440,39 @@ TEST_P(AmbulatoryEcgTest, OnlyTheFindingsMarkAChangeAndMoveOnAtEnter)
     EXPECT_FALSE(f);
 }
 
+// A stored report whose log-book row holds no result date shows none and
+// saves its edits as they stand, by Save and by Yes to "Save Changes?" on
+// closing: the read-only date box is asked about nowhere.
+TEST_P(AmbulatoryEcgTest, AStoredReportWithNoResultDateSavesItsEdits)
+{
+    QPointer<frmABP> f = open(false);
+    enter(f, "txtDx", "first");
+    QTest::mouseClick(f->cmdSave, Qt::LeftButton);
+    closeWith(f->cmdExit);
+    ws.db().execute("UPDATE Cardio..tbHrtLogBook SET ResultDate = NULL");
+    for (const bool byClosing : {false, true}) {
+        SCOPED_TRACE(byClosing);
+        ws.clearMessages();
+        f = open(true);
+        EXPECT_TRUE(f->txtResultDate->text().isEmpty());
+        const QString dx = byClosing ? "closed" : "saved";
+        enter(f, "txtDx", dx);
+        if (byClosing) {
+            ws.answerMessages({platform::ui::vbYes});
+            closeWith(f->cmdExit);
+            EXPECT_FALSE(f) << "the window closed";
+            EXPECT_EQ(ws.messageTexts(), (QStringList{"Save Changes?", "Data Successfully Saved."}));
+        } else {
+            QTest::mouseClick(f->cmdSave, Qt::LeftButton);
+            EXPECT_EQ(ws.messageTexts(), QStringList{"Data Successfully Saved."});
+            EXPECT_FALSE(f->DataChanged());
+            closeWith(f->cmdExit);
+        }
+        EXPECT_EQ(one(ws.db(), "SELECT Dx FROM Cardio..tbHrtAmbEcg"), dx);
+        EXPECT_TRUE(ws.db().query("SELECT ResultDate FROM Cardio..tbHrtLogBook").first().value(u"ResultDate").isNull());
+    }
+}
+
 TEST_P(AmbulatoryEcgTest, AFailureAtEitherCallOrAtCommitWritesAndPrintsNothingAndTheFormStaysOpen)
 {
     support::installCommitFault(ws.db());

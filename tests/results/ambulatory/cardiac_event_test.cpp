@@ -249,6 +249,29 @@ TEST_P(CardiacEventTest, AStoredResultWithoutItsLogBookRowIsSearchedWithNoLetter
     EXPECT_FALSE(f);
 }
 
+// A stored result whose log-book row holds no result date closes with Yes
+// to "Save Changes?" and its edits saved; the date box is asked about nowhere.
+TEST_P(CardiacEventTest, AStoredResultWithNoResultDateSavesItsEditsOnClosing)
+{
+    QPointer<frmCardiac> f = open(false);
+    typeInto(f->txtInterpret, "first");
+    QTest::mouseClick(f->cmdSave, Qt::LeftButton);
+    closeWith(f->cmdExit);
+    ws.db().execute("UPDATE Cardio..tbHrtLogBook SET ResultDate = NULL");
+    ws.clearMessages();
+    f = open(true);
+    EXPECT_TRUE(f->txtResultDate->text().isEmpty());
+    typeInto(f->txtInterpret, "");
+    QTest::keyClick(f->txtInterpret, Qt::Key_A, Qt::ControlModifier);
+    typeInto(f->txtInterpret, "Atrial flutter");
+    ws.answerMessages({platform::ui::vbYes});
+    closeWith(f->cmdExit);
+    EXPECT_FALSE(f) << "the window closed";
+    EXPECT_EQ(ws.messageTexts(), (QStringList{"Save Changes?", "Data Successfully Saved."}));
+    EXPECT_EQ(one(ws.db(), "SELECT Interpret FROM Cardio..tbHrtCard"), "Atrial flutter");
+    EXPECT_TRUE(ws.db().query("SELECT ResultDate FROM Cardio..tbHrtLogBook").first().value(u"ResultDate").isNull());
+}
+
 TEST_P(CardiacEventTest, ClosingAsksAboutChangesAndAFailedSaveKeepsTheWindow)
 {
     // Opened and closed at once: the filled hook-up date is a change; No writes nothing.

@@ -148,6 +148,11 @@ TEST_P(AbdominalAortaTest, AFailureAtAnyCallOrAtCommitKeepsTheFormOpenWithNothin
 
 TEST_P(AbdominalAortaTest, TodayPassesTomorrowIsRefusedAndEmptiesThePicker) { expectTomorrowRefused(); }
 
+TEST_P(AbdominalAortaTest, AnImpossibleDateIsRefusedAndAMonthTypedAloneIsFiledThisYear)
+{
+    expectTypedDatesFiledAsTyped("Cardio..tbHrt_ExamAbdominalAorta");
+}
+
 // ---- The look-ups and the coded list ----
 
 TEST_P(AbdominalAortaTest, EachLookUpWritesItsOwnNameAndOnlyAFoundCodeMovesOn)

@@ -5,6 +5,7 @@
 // opened as its opener opens it, every failing save, and the demo
 // worklist's road through the package picker.
 #include "platform/db/procedures.h"
+#include "platform/core/date_text.h"
 #include "platform/report/report.h"
 #include "platform/report/report_template.h"
 #include "platform/ui/flex_grid.h"
@@ -15,12 +16,14 @@
 #include "platform/ui/date_picker.h"
 #include "results/framework/result_fixture.h"
 #include "server/exam_tables/exam_table.h"
+#include "support/date_typing.h"
 #include "support/failing_procedure.h"
 #include "support/save_faults.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -250,6 +253,68 @@ protected:
         EXPECT_EQ(ws.messages()[0].text, "Date should not be later than the current date ...");
         EXPECT_EQ(ws.messages()[0].title, "Invalid date");
         EXPECT_EQ(results_test::count(ws.db(), "Cardio..tbHrtLogBook"), 0);
+    }
+
+    // Saves as a clerk does, with the focus where it is: Alt+S.
+    static void saveByShortcut(Form& f)
+    {
+        QSignalSpy clicked(f.cmdSave, &QAbstractButton::clicked);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+        EXPECT_TRUE(clicked.wait(2000)) << "Alt+S pressed Save";
+        QApplication::processEvents();
+    }
+
+    // A date typed whole that no calendar has, after a click on the day, is
+    // refused as the picker is left and again at Save, the focus kept in the
+    // picker and nothing filed. Then, after the refusal of tomorrow, the
+    // clerk types only this month, Tabs on and saves: the result is filed
+    // on today's day of this year, in the log book and the exam's row.
+    void expectTypedDatesFiledAsTyped(const QString& examTable)
+    {
+        const QDate today = QDate::currentDate();
+        const int common = QDate::isLeapYear(today.year()) ? today.year() - 1 : today.year();
+        for (const QString& typed : {QStringLiteral("02/29/%1").arg(common), QStringLiteral("0431%1").arg(today.year() - 1)}) {
+            SCOPED_TRACE(typed.toStdString());
+            ws.clearMessages();
+            open(false, [&](Form& f) {
+                platform::ui::DatePicker& picker = *f.txtResultDate;
+                support::clickOnSection(picker, 1);
+                QTest::keyClicks(&picker, typed);
+                QTest::keyClick(&picker, Qt::Key_Tab);
+                QApplication::processEvents();
+                EXPECT_TRUE(picker.hasFocus());
+                EXPECT_EQ(picker.text().remove('/'), QString(typed).remove('/')) << "shown as typed";
+                saveByShortcut(f);
+                EXPECT_TRUE(picker.hasFocus());
+            });
+            EXPECT_EQ(ws.messageTexts(), QStringList(2, QStringLiteral("Enter result date in 'mm/dd/yyyy' format.")));
+            EXPECT_EQ(results_test::count(ws.db(), "Cardio..tbHrtLogBook"), 0);
+            EXPECT_EQ(results_test::count(ws.db(), examTable), 0);
+        }
+        ws.clearMessages();
+        open(false, [&](Form& f) {
+            platform::ui::DatePicker& picker = *f.txtResultDate;
+            picker.setFocus();
+            QTest::keyClicks(&picker, today.addDays(1).toString("MMddyyyy"));
+            QTest::keyClick(&picker, Qt::Key_Tab);
+            QApplication::processEvents();
+            ASSERT_TRUE(picker.isEmpty());
+            ASSERT_TRUE(picker.hasFocus());
+            QTest::keyClicks(&picker, today.toString("MM"));
+            EXPECT_EQ(picker.text(), today.toString("MM/dd/yyyy")) << "the clerk sees this year";
+            QTest::keyClick(&picker, Qt::Key_Tab);
+            QTest::keyClick(&picker, Qt::Key_Tab);
+            QApplication::processEvents();
+            EXPECT_FALSE(picker.hasFocus());
+            saveByShortcut(f);
+        });
+        EXPECT_EQ(ws.messageTexts(), (QStringList{"Date should not be later than the current date ...", "Data Successfully Saved."}));
+        const auto logBook = ws.db().query("SELECT ResultDate FROM Cardio..tbHrtLogBook");
+        ASSERT_EQ(logBook.size(), 1);
+        EXPECT_EQ(platform::fromDatabase(logBook.first().value(u"ResultDate")).date(), today);
+        const auto exam = ws.db().query(QStringLiteral("SELECT ResultDate FROM %1").arg(examTable));
+        ASSERT_EQ(exam.size(), 1);
+        EXPECT_EQ(platform::fromDatabase(exam.first().value(u"ResultDate")).date(), today);
     }
 
     // The table on the server has the declared columns, in their order.

@@ -42,6 +42,7 @@
 #include "server/exam_tables/exam_free_text.h"
 #include "server/exam_tables/exam_table.h"
 #include "support/grid_entry_typing.h"
+#include "support/screen_reader.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -835,10 +836,10 @@ QAccessibleInterface* countMaking(const QString& className, QObject* object)
         QObject::connect(object, &QObject::destroyed, [object] { interfacesMade.remove(object); });
     return nullptr;
 }
-void ignoreUpdate(QAccessibleEvent*) {}
-
 // The faults with Qt's cache of a form's combo boxes and grids: each has one
-// interface, made once, for itself, and every child it gives names it as parent.
+// interface, made once, for itself, and every child it gives names it as
+// parent; and what a listening reader heard of them: each grid's model
+// changes as the form filled it.
 QStringList cacheFaults(QWidget& form)
 {
     QStringList faults;
@@ -853,24 +854,26 @@ QStringList cacheFaults(QWidget& form)
         for (int i = 0; i < spoken->childCount(); ++i)
             if (QAccessibleInterface* child = spoken->child(i); !child || child->parent() != spoken || spoken->indexOfChild(child) != i)
                 faults << QStringLiteral("%1 child %2").arg(w->objectName()).arg(i);
+        if (qobject_cast<platform::ui::FlexGrid*>(w) && support::ScreenReader::about(w, QAccessible::TableModelChanged).empty())
+            faults << QStringLiteral("%1 filled unheard").arg(w->objectName());
     }
     return faults;
 }
 
 TEST_P(EveryResultFormTest, EachComboBoxAndGridHasOneInterfaceInQtsCacheWithScreenReadersListening)
 {
-    // Screen readers listening, as Qt's own tests stand in for one: every
-    // change a control reports is delivered, its interface made as it goes.
+    // Every change a control reports is delivered, its interface made as it goes.
     QAccessible::installFactory(countMaking);
-    const QAccessible::UpdateHandler listening = QAccessible::installUpdateHandler(ignoreUpdate);
+    const support::ScreenReader reader;
     for (const QString& name : ResultForms::names()) {
         SCOPED_TRACE(name.toStdString());
         for (const bool stored : {false, true}) {
+            support::ScreenReader::clear();
             const QStringList faults = faultsWhileShown(ws, name, stored, cacheFaults);
             EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral(", ")).toStdString();
+            EXPECT_FALSE(support::ScreenReader::events().empty()) << "the reader heard the form";
         }
     }
-    QAccessible::installUpdateHandler(listening);
     QAccessible::removeFactory(countMaking);
     interfacesMade.clear();
 }

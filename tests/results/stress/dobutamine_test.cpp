@@ -28,6 +28,7 @@
 #include <QFile>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -395,6 +396,29 @@ TEST_P(DobutamineTest, AResultDateThatIsNoDateFailsTheSaveInsteadOfStoringTheRes
     EXPECT_EQ(ws.messageTexts().filter("Data Not Successfully Saved.").size(), 1) << ws.messageTexts().join(" | ").toStdString();
     EXPECT_EQ(count(ws.db(), "Cardio..tbHrtLogBook"), 0);
     EXPECT_EQ(count(ws.db(), "Cardio..tbHrtDobutamine"), 0);
+}
+
+// A result date erased from its box is asked for at Save by Alt+S, with the
+// focus put in the box, where the clerk then types it.
+TEST_P(DobutamineTest, AnErasedResultDateIsAskedWithTheFocusInItsBox)
+{
+    bool focused = false;
+    const bool stillOpen = open(false, [&](frmDobutamine& f) {
+        f.txtResultDate->setFocus();
+        f.txtResultDate->selectAll();
+        QTest::keyClick(f.txtResultDate, Qt::Key_Delete);
+        QTest::keyClick(f.txtResultDate, Qt::Key_Tab);
+        ASSERT_FALSE(f.txtResultDate->hasFocus());
+        QSignalSpy clicked(f.cmdSave, &QAbstractButton::clicked);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+        ASSERT_TRUE(clicked.wait(2000)) << "Alt+S pressed Save";
+        QApplication::processEvents();
+        focused = f.txtResultDate->hasFocus();
+    });
+    EXPECT_TRUE(stillOpen);
+    EXPECT_TRUE(focused);
+    EXPECT_EQ(ws.messageTexts(), QStringList{"Enter result date in 'mm/dd/yyyy' format."});
+    EXPECT_EQ(count(ws.db(), "Cardio..tbHrtLogBook"), 0);
 }
 
 // ---- Printing at two workstations ----
