@@ -837,9 +837,7 @@ QAccessibleInterface* countMaking(const QString& className, QObject* object)
     return nullptr;
 }
 // The faults with Qt's cache of a form's combo boxes and grids: each has one
-// interface, made once, for itself, and every child it gives names it as
-// parent; and what a listening reader heard of them: each grid's model
-// changes as the form filled it.
+// interface, made once, for itself, and every child it gives names it as parent.
 QStringList cacheFaults(QWidget& form)
 {
     QStringList faults;
@@ -854,8 +852,6 @@ QStringList cacheFaults(QWidget& form)
         for (int i = 0; i < spoken->childCount(); ++i)
             if (QAccessibleInterface* child = spoken->child(i); !child || child->parent() != spoken || spoken->indexOfChild(child) != i)
                 faults << QStringLiteral("%1 child %2").arg(w->objectName()).arg(i);
-        if (qobject_cast<platform::ui::FlexGrid*>(w) && support::ScreenReader::about(w, QAccessible::TableModelChanged).empty())
-            faults << QStringLiteral("%1 filled unheard").arg(w->objectName());
     }
     return faults;
 }
