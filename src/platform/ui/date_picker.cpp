@@ -29,7 +29,7 @@ DatePicker::DatePicker(QWidget* parent) : QDateTimeEdit(parent), first_(kEmpty.d
     setValue(QDateTime::currentDateTime());
     // A click puts the caret in a section; what is typed next starts there.
     lineEdit()->installEventFilter(this);
-    // A date picked from the calendar ends what was being typed.
+    // A date picked from the calendar, or set by the program, ends what was being typed.
     connect(this, &QDateTimeEdit::dateTimeChanged, this, [this] {
         if (showing_)
             return;
