@@ -17,9 +17,6 @@ public:
     struct Heard {
         QAccessible::Event type = QAccessible::InvalidEvent;
         QPointer<QObject> object;
-        int child = -1;
-        // Of a table's model change: its kind and first and last row.
-        int change = -1, firstRow = -1, lastRow = -1;
         // What the reader read of it: the name and role of the interface it names.
         QString name;
         QAccessible::Role role = QAccessible::NoRole;
@@ -64,13 +61,6 @@ private:
         Heard h;
         h.type = event->type();
         h.object = event->object();
-        h.child = event->child();
-        if (event->type() == QAccessible::TableModelChanged) {
-            const auto* change = static_cast<QAccessibleTableModelChangeEvent*>(event);
-            h.change = change->modelChangeType();
-            h.firstRow = change->firstRow();
-            h.lastRow = change->lastRow();
-        }
         // A reader asks nothing of an object on its way out.
         if (event->type() != QAccessible::ObjectDestroyed)
             if (QAccessibleInterface* spoken = event->accessibleInterface(); spoken && spoken->isValid()) {
