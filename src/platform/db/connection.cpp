@@ -231,6 +231,7 @@ Rows Connection::run(const QString& sql, const QVariantList& params, int* affect
         try {
             if (!db_.isOpen())
                 throw DbError(DbError::Kind::ConnectionLost, QStringLiteral("no connection to the server"), sql);
+            session_->check();
             statement = &session_->statement(sql);
             for (int i = 0; i < params.size(); ++i)
                 statement->query->bindValue(i, session_->bindable(params[i]));
@@ -321,6 +322,8 @@ void Connection::executeDirect(const QString& sql)
     if (changesSchema(sql))
         forgetAllStatements(true);
     for (int attempt = 1;; ++attempt) {
+        if (db_.isOpen())
+            session_->check();
         QSqlQuery q(db_);
         session_->startStatementClock();
         if (db_.isOpen() && q.exec(mapNames(sql, settings_.backend)))

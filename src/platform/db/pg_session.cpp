@@ -14,6 +14,9 @@
 namespace platform::db {
 namespace {
 
+// The longest name the server keeps (NAMEDATALEN - 1).
+constexpr int kNameLength = 63;
+
 // The answers of a save's writes are read after at most this many: libpq in
 // blocking mode could stall on a pipeline whose answers outgrow the socket's buffers.
 constexpr size_t kPipelineLimit = 256;
@@ -224,10 +227,39 @@ void PgSession::startServerSession()
 QByteArray PgSession::newStatementName() { return statementPrefix_ + QByteArray::number(++pipelineNames_); }
 
 // The server's session setting that Cardio..vwThisWorkstation reads; a
-// session the server opens again has lost it.
+// session the server opens again has lost it. The session's application
+// name says whose it is, in pg_stat_activity too; the server reports each
+// change of it, so a reset of the session shows without asking the server.
 void PgSession::nameWorkstation()
 {
-    c_.query(QStringLiteral("SELECT set_config('quellix.workstation', ?, false)"), {c_.settings_.workstationKey});
+    marker_ = QStringLiteral("Quellix workstation %1").arg(c_.settings_.workstationKey).left(kNameLength).toUtf8();
+    c_.query(QStringLiteral("SELECT set_config('quellix.workstation', ?, false), set_config('application_name', ?, false)"),
+             {c_.settings_.workstationKey, QString::fromUtf8(marker_)});
+}
+
+// A DISCARD ALL or RESET ALL in the session (a pooler's reset, an
+// administrator's) set every setting back, the application name with them,
+// and dropped the kept statements: the session's state is set again before
+// the statement that found it, as the driver and this connection set it at
+// the start.
+void PgSession::check()
+{
+    if (restoring_ || marker_.isEmpty() || !c_.db_.isOpen())
+        return;
+    PGconn* pg = serverHandle(c_.db_);
+    const char* name = PQparameterStatus(pg, "application_name");
+    if (PQstatus(pg) != CONNECTION_OK || (name && marker_ == name))
+        return;
+    restoring_ = true;
+    const auto done = qScopeGuard([this] { restoring_ = false; });
+    c_.forgetAllStatements(false);
+    using Result = std::unique_ptr<PGresult, void (*)(PGresult*)>;
+    const char* driverSettings = "SET CLIENT_ENCODING TO 'UNICODE'; SET DATESTYLE TO 'ISO'; SET bytea_output TO escape; SET TIME ZONE 'UTC'";
+    const Result r(PQexec(pg, driverSettings), PQclear);
+    if (!r || PQresultStatus(r.get()) != PGRES_COMMAND_OK)
+        throw serverError(pg, r.get(), QString::fromLatin1(driverSettings));
+    c_.setDefaultDatabase(c_.defaultDatabase_);
+    nameWorkstation();
 }
 
 KeptStatement& PgSession::statement(const QString& sql) { return c_.statements_.kept(c_.db_, sql, Backend::PostgreSQL); }
@@ -243,6 +275,7 @@ void PgSession::reopen()
     pipelined_.clear();
     toDeallocate_.clear();
     clockName_.clear();
+    marker_.clear();
     c_.db_.close();
     if (!c_.db_.open()) {
         const DbError e = DbError::fromSql(c_.db_.lastError());
@@ -577,6 +610,7 @@ Rows PgSession::querySingle(const QString& sql, const QVariantList& params)
     if (!c_.db_.isOpen())
         throw DbError(DbError::Kind::ConnectionLost, QStringLiteral("no connection to the server"), sql);
     readPipeline();
+    check();
     PGconn* pg = serverHandle(c_.db_);
     qsizetype count = 0;
     const QByteArray text = numberedPlaceholders(mapNames(sql, Backend::PostgreSQL), &count).toUtf8();
@@ -633,6 +667,7 @@ QDateTime PgSession::beginOnServer()
     static const QString begin = QStringLiteral("BEGIN");
     using Result = std::unique_ptr<PGresult, void (*)(PGresult*)>;
     bool statementsLost = false;
+    check();
     for (int attempt = 1;;) {
         std::optional<DbError> e;
         if (!c_.db_.isOpen())

@@ -17,6 +17,7 @@ public:
     QString serverName() const override { return c_.settings_.host; }
     QString userName() const override { return c_.settings_.user; }
     void useDatabase(const QString& database) override;
+    void check() override;
     KeptStatement& statement(const QString& sql) override;
     Rows querySingle(const QString& sql, const QVariantList& params) override;
 
@@ -111,6 +112,9 @@ private:
     std::vector<Held> held_;
     std::shared_ptr<HeldRows> heldOrder_;
     bool reopening_ = false;
+    // The application name this session set, as the server reported it back.
+    QByteArray marker_;
+    bool restoring_ = false;
 };
 
 } // namespace platform::db

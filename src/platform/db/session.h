@@ -24,6 +24,8 @@ public:
     // Makes `database` (lower case) the one unqualified names mean.
     virtual void useDatabase(const QString& database) = 0;
 
+    // Before any statement runs: the session is as the connection left it.
+    virtual void check() {}
     // The statement that runs `sql` now; runEnded() follows once its answer is read.
     virtual KeptStatement& statement(const QString& sql) = 0;
     virtual void runEnded() noexcept {}
