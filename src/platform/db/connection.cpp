@@ -75,11 +75,6 @@ void refuseNul(const QVariantList& params, const QString& sql)
                           sql);
 }
 
-std::shared_ptr<const ColumnTable> Session::columnsOf(const QString&, QStringList names)
-{
-    return std::make_shared<const ColumnTable>(std::move(names));
-}
-
 QString thisWorkstationKey()
 {
     static const QString key = QUuid::createUuid().toString(QUuid::WithoutBraces);
@@ -262,7 +257,7 @@ Rows Connection::run(const QString& sql, const QVariantList& params, int* affect
             QStringList columns;
             for (int i = 0; i < record.count(); ++i)
                 columns << record.fieldName(i);
-            statement->columns = session_->columnsOf(sql, std::move(columns));
+            statement->columns = std::make_shared<const ColumnTable>(std::move(columns));
         }
         const int width = int(statement->columns->names.size());
         QVector<QVector<QVariant>> data;

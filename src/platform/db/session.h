@@ -29,8 +29,6 @@ public:
     // The statement that runs `sql` now; runEnded() follows once its answer is read.
     virtual KeptStatement& statement(const QString& sql) = 0;
     virtual void runEnded() noexcept {}
-    // The table of a statement's columns, as its rows share it.
-    virtual std::shared_ptr<const ColumnTable> columnsOf(const QString& sql, QStringList names);
     virtual QVariant bindable(const QVariant& value) const { return value; }
     virtual void startStatementClock() {}
     // Throws the failure of a statement that the time limit stopped.

@@ -147,25 +147,13 @@ constexpr int kStepsBetweenClockLooks = 1000;
 // A text whose columns are those its tables have at the time ("*", "t.*").
 // SQLite prepares a statement on its copy of the schema and again by itself
 // as it runs, once it finds that another connection changed a table; its
-// driver then reads the new columns into room made for the old ones.
+// driver then reads the new columns into room made for the old ones. Such a
+// statement runs only where its files' schemas are those it was prepared on.
 bool followsTableLayout(const QString& sql)
 {
     static const QRegularExpression star(QStringLiteral(R"((\bSELECT\s+(DISTINCT\s+|ALL\s+)?|,\s*|\.)\*)"),
                                          QRegularExpression::CaseInsensitiveOption);
     return star.match(sql).hasMatch();
-}
-
-// A read of every file's schema: SQLite checks each file's schema cookie as
-// the read begins, and reloads the connection's copy of a schema that changed.
-const QString& schemaCheck()
-{
-    static const QString check = [] {
-        QStringList schemas;
-        for (const QString& database : hospitalDatabases())
-            schemas << (database == kDefaultDatabase ? QStringLiteral("main") : database) + QStringLiteral(".sqlite_master AS ") + database;
-        return QStringLiteral("SELECT 1 FROM ") + schemas.join(QStringLiteral(", ")) + QStringLiteral(" WHERE 0 = 1");
-    }();
-    return check;
 }
 
 // Files that hold patients' data are readable by their owner only.
@@ -324,36 +312,104 @@ KeptStatement& LiteSession::statement(const QString& sql)
     if (!followsTableLayout(sql))
         return c_.statements_.kept(c_.db_, sql, Backend::SQLite);
     static const QRegularExpression read(QStringLiteral(R"(^\s*SELECT\b)"), QRegularExpression::CaseInsensitiveOption);
-    if (!ownRead_ && sqlite3_get_autocommit(liteHandle(c_.db_)) && read.match(sql).hasMatch())
-        ownRead_ = sqlite3_exec(liteHandle(c_.db_), "BEGIN DEFERRED", nullptr, nullptr, nullptr) == SQLITE_OK;
-    checking_ = true;
-    const auto checked = qScopeGuard([this] { checking_ = false; });
-    c_.query(schemaCheck());
-    once_ = StatementCache::prepare(c_.db_, sql, Backend::SQLite);
-    return once_;
+    if (!ownRead_ && sqlite3_get_autocommit(liteHandle(c_.db_)) && read.match(sql).hasMatch()) {
+        step(begin_, "BEGIN DEFERRED");
+        ownRead_ = true;
+    }
+    if (const auto it = layoutReads_.find(sql); it != layoutReads_.end()) {
+        bool current = true;
+        for (const auto& [file, changes] : it->files)
+            current = schemaChanges(file) == changes && current;
+        if (current)
+            return it->statement;
+    }
+    if (layoutReads_.size() >= kStatementCacheLimit)
+        layoutReads_.clear();
+    LayoutRead fresh;
+    for (const int file : filesRead(mapNames(sql, Backend::SQLite)))
+        fresh.files.emplace_back(file, schemaChanges(file));
+    fresh.statement = StatementCache::prepare(c_.db_, sql, Backend::SQLite);
+    return layoutReads_.insert(sql, std::move(fresh))->statement;
+}
+
+// The files whose transactions the statement's program opens, as SQLite's
+// own EXPLAIN lists them; a text it cannot prepare reads none, and fails
+// with its own error as the driver prepares it.
+std::vector<int> LiteSession::filesRead(const QString& sql)
+{
+    sqlite3_stmt* explain = nullptr;
+    const QByteArray text = "EXPLAIN " + sql.toUtf8();
+    std::vector<int> files;
+    if (sqlite3_prepare_v2(liteHandle(c_.db_), text.constData(), int(text.size()), &explain, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(explain) == SQLITE_ROW)
+            if (qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(explain, 1)), "Transaction") == 0)
+                if (const int file = sqlite3_column_int(explain, 2); std::find(files.begin(), files.end(), file) == files.end())
+                    files.push_back(file);
+    }
+    sqlite3_finalize(explain);
+    return files;
+}
+
+int LiteSession::schemaChanges(int file)
+{
+    sqlite3* handle = liteHandle(c_.db_);
+    if (size_t(file) >= schemaChecks_.size())
+        schemaChecks_.resize(size_t(file) + 1, nullptr);
+    sqlite3_stmt*& check = schemaChecks_[size_t(file)];
+    if (!check) {
+        const QByteArray sql = "SELECT 1 FROM \"" + QByteArray(sqlite3_db_name(handle, file)) + "\".sqlite_master WHERE 0 = 1";
+        if (sqlite3_prepare_v3(handle, sql.constData(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &check, nullptr) != SQLITE_OK) {
+            check = nullptr;
+            throw DbError(QStringLiteral("Cannot check the schema of %1: %2.").arg(QString::fromUtf8(sqlite3_db_name(handle, file)),
+                                                                                    QString::fromUtf8(sqlite3_errmsg(handle))));
+        }
+    }
+    const int rc = sqlite3_step(check);
+    sqlite3_reset(check);
+    if (rc != SQLITE_DONE) {
+        const QString message = QString::fromUtf8(sqlite3_errmsg(handle));
+        throw DbError::fromSql(QSqlError(message, message, QSqlError::StatementError, QString::number(rc)));
+    }
+    return sqlite3_stmt_status(check, SQLITE_STMTSTATUS_REPREPARE, 0);
+}
+
+void LiteSession::step(sqlite3_stmt*& kept, const char* sql)
+{
+    sqlite3* handle = liteHandle(c_.db_);
+    if (!kept && sqlite3_prepare_v3(handle, sql, -1, SQLITE_PREPARE_PERSISTENT, &kept, nullptr) != SQLITE_OK) {
+        kept = nullptr;
+        throw DbError(QStringLiteral("Cannot prepare %1: %2.").arg(QLatin1String(sql), QString::fromUtf8(sqlite3_errmsg(handle))));
+    }
+    const int rc = sqlite3_step(kept);
+    sqlite3_reset(kept);
+    if (rc != SQLITE_DONE) {
+        const QString message = QString::fromUtf8(sqlite3_errmsg(handle));
+        throw DbError::fromSql(QSqlError(message, message, QSqlError::StatementError, QString::number(rc)), QLatin1String(sql));
+    }
 }
 
 void LiteSession::runEnded() noexcept
 {
-    if (checking_)
+    if (!ownRead_)
         return;
-    once_ = {};
-    if (ownRead_)
-        sqlite3_exec(liteHandle(c_.db_), "COMMIT", nullptr, nullptr, nullptr);
     ownRead_ = false;
+    try {
+        step(commit_, "COMMIT");
+    } catch (const DbError&) {
+        // A read wrote nothing: its lock ends with the connection's next statement at the latest.
+    }
 }
 
-// Rows share the connection's table of a text's columns, as a kept statement's rows share its own.
-std::shared_ptr<const ColumnTable> LiteSession::columnsOf(const QString& sql, QStringList names)
+LiteSession::~LiteSession() { close(); }
+
+// Before the driver closes the connection, which it refuses while a statement of its own is left.
+void LiteSession::close() noexcept
 {
-    if (!once_.query)
-        return Session::columnsOf(sql, std::move(names));
-    if (layouts_.size() >= kStatementCacheLimit)
-        layouts_.clear();
-    auto& kept = layouts_[sql];
-    if (!kept || kept->names != names)
-        kept = std::make_shared<const ColumnTable>(std::move(names));
-    return kept;
+    layoutReads_.clear();
+    for (sqlite3_stmt*& s : schemaChecks_)
+        sqlite3_finalize(std::exchange(s, nullptr));
+    sqlite3_finalize(std::exchange(begin_, nullptr));
+    sqlite3_finalize(std::exchange(commit_, nullptr));
 }
 
 std::optional<QDateTime> LiteSession::begin(bool read)

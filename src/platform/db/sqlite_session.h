@@ -6,22 +6,27 @@
 
 #include <QDeadlineTimer>
 #include <QHash>
+#include <vector>
+
+struct sqlite3_stmt;
 
 namespace platform::db {
 
 class LiteSession final : public Session {
 public:
     using Session::Session;
+    ~LiteSession() override;
 
     void open() override;
+    void close() noexcept override;
     QString serverName() const override { return QStringLiteral("(local)"); }
     QString userName() const override { return qEnvironmentVariable("USER"); }
     // Every name resolves through the attached files.
     void useDatabase(const QString&) override {}
     KeptStatement& statement(const QString& sql) override;
     void runEnded() noexcept override;
-    std::shared_ptr<const ColumnTable> columnsOf(const QString& sql, QStringList names) override;
     QVariant bindable(const QVariant& value) const override;
+    void forgetKept(bool) override { layoutReads_.clear(); }
     void startStatementClock() override;
     void throwIfOverTime(const QString& sql) const override;
 
@@ -39,16 +44,29 @@ private:
 
     // The folder or a file of it is not writable for this user.
     bool readOnlyFolder_ = false;
+    // A read of a table's layout ("*"), kept with the files it reads and,
+    // for each, the count of its schema's changes when it was prepared.
+    struct LayoutRead {
+        KeptStatement statement;
+        std::vector<std::pair<int, int>> files;
+    };
+    // The files (by SQLite's index) whose tables a statement reads.
+    std::vector<int> filesRead(const QString& sql);
+    // The changes of the file's schema that this connection has met, its
+    // copy of that schema reloaded where another connection changed it.
+    int schemaChanges(int file);
+    void step(sqlite3_stmt*& kept, const char* sql);
+
     // A read of a table's layout runs in a read transaction of its own,
     // under whose lock no other connection can change the layout between
-    // the schema's check and its prepared statement.
+    // the schema's check and the statement's run.
     bool ownRead_ = false;
-    // Running the schema's check, itself a statement of the connection.
-    bool checking_ = false;
-    // The statement prepared for the run of such a read alone.
-    KeptStatement once_;
-    // The columns last read by each text that is prepared for every run.
-    QHash<QString, std::shared_ptr<const ColumnTable>> layouts_;
+    QHash<QString, LayoutRead> layoutReads_;
+    // Per file, a statement of its schema alone: SQLite prepares it again
+    // as it runs exactly when that schema changed since it last ran.
+    std::vector<sqlite3_stmt*> schemaChecks_;
+    sqlite3_stmt* begin_ = nullptr;
+    sqlite3_stmt* commit_ = nullptr;
     // The time limit of one statement, the level that set it, and when the
     // running statement is due to stop.
     int statementLimitMs_ = 0;
