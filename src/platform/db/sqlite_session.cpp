@@ -309,14 +309,19 @@ QVariant LiteSession::bindable(const QVariant& value) const
 
 KeptStatement& LiteSession::statement(const QString& sql)
 {
-    if (!followsTableLayout(sql))
+    // A text seen before is found by its text alone: most runs are of texts the session keeps.
+    if (KeptStatement* kept = c_.statements_.find(sql))
+        return *kept;
+    auto it = layoutReads_.find(sql);
+    if (it == layoutReads_.end() && !followsTableLayout(sql))
         return c_.statements_.kept(c_.db_, sql, Backend::SQLite);
-    static const QRegularExpression read(QStringLiteral(R"(^\s*SELECT\b)"), QRegularExpression::CaseInsensitiveOption);
-    if (!ownRead_ && sqlite3_get_autocommit(liteHandle(c_.db_)) && read.match(sql).hasMatch()) {
+    static const QRegularExpression select(QStringLiteral(R"(^\s*SELECT\b)"), QRegularExpression::CaseInsensitiveOption);
+    const bool read = it != layoutReads_.end() ? it->read : select.match(sql).hasMatch();
+    if (!ownRead_ && read && sqlite3_get_autocommit(liteHandle(c_.db_))) {
         step(begin_, "BEGIN DEFERRED");
         ownRead_ = true;
     }
-    if (const auto it = layoutReads_.find(sql); it != layoutReads_.end()) {
+    if (it != layoutReads_.end()) {
         bool current = true;
         for (const auto& [file, changes] : it->files)
             current = schemaChanges(file) == changes && current;
@@ -326,6 +331,7 @@ KeptStatement& LiteSession::statement(const QString& sql)
     if (layoutReads_.size() >= kStatementCacheLimit)
         layoutReads_.clear();
     LayoutRead fresh;
+    fresh.read = read;
     for (const int file : filesRead(mapNames(sql, Backend::SQLite)))
         fresh.files.emplace_back(file, schemaChanges(file));
     fresh.statement = StatementCache::prepare(c_.db_, sql, Backend::SQLite);

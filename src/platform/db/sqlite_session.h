@@ -49,6 +49,8 @@ private:
     struct LayoutRead {
         KeptStatement statement;
         std::vector<std::pair<int, int>> files;
+        // A SELECT, which outside a transaction runs in a read of its own.
+        bool read = false;
     };
     // The files (by SQLite's index) whose tables a statement reads.
     std::vector<int> filesRead(const QString& sql);

@@ -17,6 +17,12 @@ KeptStatement StatementCache::prepare(QSqlDatabase& db, const QString& sql, Back
     return KeptStatement{std::move(q), nullptr};
 }
 
+KeptStatement* StatementCache::find(const QString& sql)
+{
+    const auto it = statements_.find(sql);
+    return it == statements_.end() ? nullptr : &*it;
+}
+
 KeptStatement& StatementCache::kept(QSqlDatabase& db, const QString& sql, Backend backend)
 {
     if (auto it = statements_.find(sql); it != statements_.end())

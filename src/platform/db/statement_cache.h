@@ -28,6 +28,8 @@ public:
     // Prepared for `backend` on `db`, in the form every statement of the layer takes.
     static KeptStatement prepare(QSqlDatabase& db, const QString& sql, Backend backend);
 
+    // The kept statement of the text, if it is kept.
+    KeptStatement* find(const QString& sql);
     // The kept statement of the text, prepared the first time it is asked for.
     KeptStatement& kept(QSqlDatabase& db, const QString& sql, Backend backend);
     // `retire`: the statement stays alive until releaseRetired(), as the
