@@ -11,6 +11,8 @@
 
 #include <libpq-fe.h>
 
+#include <cctype>
+
 namespace platform::db {
 namespace {
 
@@ -232,9 +234,16 @@ QByteArray PgSession::newStatementName() { return statementPrefix_ + QByteArray:
 // change of it, so a reset of the session shows without asking the server.
 void PgSession::nameWorkstation()
 {
-    marker_ = QStringLiteral("Quellix workstation %1").arg(c_.settings_.workstationKey).left(kNameLength).toUtf8();
+    // In the few characters the server keeps of an application name unchanged.
+    QByteArray name = "Quellix workstation ";
+    for (const char ch : c_.settings_.workstationKey.toUtf8())
+        if (std::isalnum(static_cast<unsigned char>(ch)) || ch == '-' || ch == '_' || ch == '.' || ch == ' ')
+            name += ch;
+    name.truncate(kNameLength);
+    marker_.clear();
     c_.query(QStringLiteral("SELECT set_config('quellix.workstation', ?, false), set_config('application_name', ?, false)"),
-             {c_.settings_.workstationKey, QString::fromUtf8(marker_)});
+             {c_.settings_.workstationKey, QString::fromLatin1(name)});
+    marker_ = name;
 }
 
 // A DISCARD ALL or RESET ALL in the session (a pooler's reset, an

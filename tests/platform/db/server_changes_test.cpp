@@ -80,15 +80,18 @@ TEST_P(ServerChangesTest, ASessionTheServerResetIsSetAgainBeforeItsNextStatement
     };
     for (const auto& station : stations)
         work(station);
-    for (int round = 0; round < 2; ++round) {
+    for (const char* reset : {"DISCARD ALL", "RESET ALL", "DISCARD ALL"}) {
         for (const auto& station : stations)
-            ASSERT_TRUE(QSqlQuery(station->raw()).exec(QStringLiteral("DISCARD ALL")));
+            ASSERT_TRUE(QSqlQuery(station->raw()).exec(QString::fromLatin1(reset)));
         for (const auto& station : stations) {
             SCOPED_TRACE(station->settings().workstationKey.toStdString());
             work(station);
         }
     }
-    EXPECT_EQ(saved, 6);
+    EXPECT_EQ(saved, 8);
+    // Whose session it is, as the server's own list of sessions shows it.
+    EXPECT_EQ(stations[1]->query(QStringLiteral("SELECT application_name FROM pg_stat_activity WHERE pid = pg_backend_pid()")).first().text(0),
+              QStringLiteral("Quellix workstation second workstation"));
     EXPECT_EQ(c.query(QStringLiteral("SELECT COUNT(DISTINCT Station) AS n FROM Cardio..tbShapeStaging")).first().integer(u"n"), 2);
 }
 
