@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QScopeGuard>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -402,7 +401,8 @@ void LiteSession::runEnded() noexcept
     try {
         step(commit_, "COMMIT");
     } catch (const DbError&) {
-        // A read wrote nothing: its lock ends with the connection's next statement at the latest.
+        // A read wrote nothing: rolled back, it ends all the same, and its lock with it.
+        sqlite3_exec(liteHandle(c_.db_), "ROLLBACK", nullptr, nullptr, nullptr);
     }
 }
 
