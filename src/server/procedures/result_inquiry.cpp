@@ -239,29 +239,18 @@ Rows userName(Connection& c, const QVariantList& args)
 const char* const kOldResultOrder[] = {"LastName", "FirstName", "ResultDate", "RequestNum"};
 constexpr int kOrderColumns = int(std::size(kOldResultOrder));
 
-// A row's place in the list's order as the server holds it: its stored time
-// read as text on the server, since a QDateTime would lose its microseconds
-// and the row would compare unequal to itself.
-QString sortKeyColumns(Backend backend)
+// A row's place in the list's order as the server holds it, as the JSON
+// array of its order values (a null kept as null) that the next page's call
+// gives back: the stored time is written on the server, since a QDateTime
+// would lose its microseconds and the row would compare unequal to itself.
+QString sortKeyColumn(Backend backend)
 {
-    const QString moment = backend == Backend::PostgreSQL ? QStringLiteral("to_char(o.ResultDate, 'YYYY-MM-DD HH24:MI:SS.US')")
-                                                          : QStringLiteral("CAST(o.ResultDate AS TEXT)");
-    return QStringLiteral("o.LastName, o.FirstName, %1, o.RequestNum").arg(moment);
+    return backend == Backend::PostgreSQL
+        ? QStringLiteral("CAST(json_build_array(o.LastName, o.FirstName, to_char(o.ResultDate, 'YYYY-MM-DD HH24:MI:SS.US'), o.RequestNum) AS TEXT)")
+        : QStringLiteral("json_array(o.LastName, o.FirstName, CAST(o.ResultDate AS TEXT), o.RequestNum)");
 }
 
-// The key handed with each row of a page: the row's order values, a null
-// kept as null, as a JSON array the next page's call gives back.
-QString sortKeyText(const Rows& rows, int row, int first)
-{
-    QJsonArray key;
-    for (int i = 0; i < kOrderColumns; ++i) {
-        const QVariant v = rows.value(row, first + i);
-        key.append(v.isNull() ? QJsonValue() : QJsonValue(v.toString()));
-    }
-    return QString::fromUtf8(QJsonDocument(key).toJson(QJsonDocument::Compact));
-}
-
-// The order values of a key from sortKeyText; a null value is an invalid QString.
+// The order values of a row's sort key; a null value is an invalid QString.
 std::vector<QString> parseSortKey(const QString& name, const QString& text)
 {
     QJsonParseError error;
@@ -339,8 +328,7 @@ Rows searchOldPatients(Connection& c, const QVariantList& args)
     const bool paged = args.size() == 4;
     const QString select = QStringLiteral("SELECT o.HospNum, o.IdNum, o.RequestNum, %1, o.ExamName, o.ResultDate, o.FormType%2 "
                                           "FROM Cardio..tbHrtOldResults o WHERE %3 ORDER BY %4%5")
-                               .arg(platform::personNameSql(u"o"),
-                                    paged ? QStringLiteral(", ") + sortKeyColumns(c.backend()) : QString());
+                               .arg(platform::personNameSql(u"o"), paged ? QStringLiteral(", ") + sortKeyColumn(c.backend()) : QString());
     QStringList orderColumns;
     for (const char* column : kOldResultOrder)
         orderColumns << QStringLiteral("o.") + QLatin1String(column);
@@ -355,20 +343,10 @@ Rows searchOldPatients(Connection& c, const QVariantList& args)
         throw DbError(QStringLiteral("%1: a page is a row count, '%2' is not.").arg(name, argText(args, 2)));
     const QString limit = QStringLiteral(" LIMIT ?");
     const QString afterKey = argText(args, 3);
-    Rows page(columns + QStringList{QStringLiteral("Sort Key")}, {});
-    const auto take = [&](const Rows& rows) {
-        for (int r = 0; r < rows.size(); ++r) {
-            QVector<QVariant> row(columns.size() + 1);
-            for (int i = 0; i < columns.size(); ++i)
-                row[i] = rows.value(r, i);
-            row[columns.size()] = sortKeyText(rows, r, int(columns.size()));
-            page.append(std::move(row));
-        }
-    };
-    if (afterKey.trimmed().isEmpty()) {
-        take(c.query(select.arg(where, order, limit), params + QVariantList{count}));
-        return renamed(page, page.columns(), {5});
-    }
+    const QStringList pageColumns = columns + QStringList{QStringLiteral("Sort Key")};
+    if (afterKey.trimmed().isEmpty())
+        return renamed(c.query(select.arg(where, order, limit), params + QVariantList{count}), pageColumns, {5});
+    Rows page(pageColumns, {});
     const std::vector<QString> key = parseSortKey(name, afterKey);
     for (const RowsAfter& after : rowsAfter(key, c.backend())) {
         const int wanted = count - int(page.size());
@@ -380,10 +358,16 @@ Rows searchOldPatients(Connection& c, const QVariantList& args)
         const bool pastName = byName && after.column == 0;
         const QString within = pastName ? QStringLiteral("o.LastName < ?") : where;
         const QVariantList withinParams = pastName ? QVariantList{params[1]} : params;
-        take(c.query(select.arg(within + QStringLiteral(" AND ") + after.condition, order, limit),
-                     withinParams + after.params + QVariantList{wanted}));
+        const Rows more = c.query(select.arg(within + QStringLiteral(" AND ") + after.condition, order, limit),
+                                  withinParams + after.params + QVariantList{wanted});
+        for (int r = 0; r < more.size(); ++r) {
+            QVector<QVariant> row(pageColumns.size());
+            for (int i = 0; i < pageColumns.size(); ++i)
+                row[i] = more.value(r, i);
+            page.append(std::move(row));
+        }
     }
-    return renamed(page, page.columns(), {5});
+    return renamed(page, pageColumns, {5});
 }
 
 // ---- The interpretation lists --------------------------------------------
