@@ -29,8 +29,9 @@ QString analysedRowBeforeDeep(platform::db::Connection& c)
 {
     if (c.backend() == Backend::PostgreSQL)
         c.executeDirect(QStringLiteral("ANALYZE"));
-    const platform::db::Rows all = c.call(QStringLiteral("AAA_SearchOldPatients"), {QStringLiteral("0"), QStringLiteral("SANTOS")});
-    return all.size() == kMatches ? all[kDeepRow - 1].text(u"Request #") : QString();
+    const platform::db::Rows all = c.call(QStringLiteral("AAA_SearchOldPatients"),
+                                          {QStringLiteral("0"), QStringLiteral("SANTOS"), QString::number(kMatches), QString()});
+    return all.size() == kMatches ? all[kDeepRow - 1].text(u"Sort Key") : QString();
 }
 
 struct OldResults {
@@ -52,7 +53,7 @@ struct OldResults {
         beforeDeepRow = analysedRowBeforeDeep(c);
     }
     support::Workstation ws;
-    QString beforeDeepRow; // the request number of the row before row 99,900
+    QString beforeDeepRow; // the sort key of the row before row 99,900
 };
 
 // Every tenth last name begins "SANTOS"; the rest sort before and after it.
@@ -77,7 +78,7 @@ struct ManyNames {
         beforeDeepRow = analysedRowBeforeDeep(c);
     }
     support::Workstation ws;
-    QString beforeDeepRow; // the request number of the row before row 99,900
+    QString beforeDeepRow; // the sort key of the row before row 99,900
 };
 
 // One page of 100 as the window reads it, after the row before `row`.

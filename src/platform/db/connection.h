@@ -4,10 +4,9 @@
 #include "platform/db/error.h"
 #include "platform/db/names.h"
 #include "platform/db/rows.h"
+#include "platform/db/statement_cache.h"
 
 #include <QDateTime>
-#include <QDeadlineTimer>
-#include <QHash>
 #include <QSqlDatabase>
 #include <QVariantList>
 #include <QVariantMap>
@@ -15,11 +14,10 @@
 #include <optional>
 #include <vector>
 
-class QSqlQuery;
-
 namespace platform::db {
 
 class Connection;
+class Session;
 
 // The rows a statement changed. Inside a save on the server, a write's answer
 // is read with the answers of the save's other writes; reading the count
@@ -30,6 +28,8 @@ public:
 
 private:
     friend class Connection;
+    friend class Session;
+    friend class PgSession;
     struct Slot {
         int count = 0;
         bool sent = false;
@@ -143,132 +143,39 @@ public:
 
 private:
     friend class Affected;
-    struct Statement {
-        std::shared_ptr<QSqlQuery> query;
-        // Its result's columns, read from the driver the first time it runs.
-        std::shared_ptr<const ColumnTable> columns;
-    };
-    // Rows held by a RowBatch and sent together, in the order they were written.
-    struct HeldRows {
-        std::vector<std::pair<QString, QVariantList>> inOrder;
-    };
-    // An answer the server owes the pipeline: a statement's (with the slot
-    // of its count) or the preparing of a text first seen (its key). A
-    // statement of held rows also carries each row's slot and its whole send.
-    struct Waiting {
-        QString sql;
-        std::shared_ptr<Affected::Slot> slot;
-        QByteArray prepared;
-        // The key of the kept statement it runs, if it runs one.
-        QByteArray runs;
-        std::vector<std::shared_ptr<Affected::Slot>> rows;
-        std::shared_ptr<const HeldRows> held;
-    };
-    // The rows of one INSERT text held by a RowBatch.
-    struct Held {
-        QString sql;
-        QString head;  // INSERT INTO … (…) VALUES
-        QString tuple; // (?, ?, …)
-        std::vector<QVariantList> params;
-        std::vector<std::shared_ptr<Affected::Slot>> counts;
-    };
     friend class RowBatch;
+    friend class Session;
+    friend class PgSession;
+    friend class LiteSession;
     explicit Connection(ConnectionSettings settings);
-    bool hold(const QString& sql, const QVariantList& params, const std::shared_ptr<Affected::Slot>& slot);
-    void sendHeld();
-    DbError nameFailedRow(const HeldRows& held, const DbError& failure);
-    Statement& prepared(const QString& sql);
-    Statement newStatement(const QString& sql);
-    // PostgreSQL: a name for a kept statement that no other server session
-    // and no earlier client of this one has used.
-    QByteArray newStatementName();
-    void startServerSession();
+    Rows run(const QString& sql, const QVariantList& params, int* affected);
+    void readPipeline();
     // Forgets the kept statements that a failure showed stale, so that the
-    // next run prepares them afresh; answers whether the failure was of that
-    // kind. Those the server still holds are deallocated, once no
-    // transaction is open.
-    bool forgetStale(const DbError& e, const QString& sql, const QByteArray& key);
+    // next run prepares them afresh; answers whether the failure was of that kind.
+    bool forgetStale(const DbError& e, const QString& sql);
     void forgetStatement(const QString& sql);
-    void forgetKept(const QByteArray& key);
     // Every kept statement; `held` says whether the server still holds them.
     void forgetAllStatements(bool held);
     void releaseForgotten() noexcept;
-    bool defers() const;
-    void pipe(const QString& sql, const QVariantList& params, std::shared_ptr<Affected::Slot> slot,
-              std::vector<std::shared_ptr<Affected::Slot>> rows = {}, std::shared_ptr<const HeldRows> held = nullptr);
-    // Reads the answers of the writes sent (see execute) and ends the pipeline; a no-op when none wait.
-    void readPipeline();
-    void dropPipeline() noexcept;
-    void forgetUnsent() noexcept;
-    void commitPiped();
-    Rows run(const QString& sql, const QVariantList& params, int* affected);
-    void openSQLite();
-    void openSQLiteFiles();
-    void removeStaleMasterJournals();
-    void openPostgres();
-    void nameWorkstation();
     bool mayReopen(const DbError& e, int attempt) const;
-    void reopen();
     void endTransaction();
     void noteFailure();
-    QDateTime beginOnServer();
-    void enterReadOnly();
     void leaveReadOnly();
     void abandonTransaction() noexcept;
-    void startStatementClock();
-    // Throws the failure of a statement that the time limit stopped.
-    void throwIfOverTime(const QString& sql) const;
-    void liftStatementLimit() noexcept;
 
     ConnectionSettings settings_;
     QString name_;
     QSqlDatabase db_;
     QString defaultDatabase_ = QStringLiteral("CARDIO");
-    QHash<QString, Statement> statements_;
-    // SQLite: the columns last read by each text that is prepared for every run.
-    QHash<QString, std::shared_ptr<const ColumnTable>> layouts_;
-    // PostgreSQL: the writes of the open save sent in one pipeline, whose answers wait to be read.
-    std::vector<Waiting> waiting_;
-    bool piping_ = false;
-    // The writes not sent, because sending one before them failed.
-    std::vector<std::shared_ptr<Affected::Slot>> unsent_;
-    // The first failure met while sending them, thrown when they are read.
-    std::optional<DbError> pipeFailure_;
-    // PostgreSQL: the server's names of the statements the pipeline and
-    // single reads prepared, by text and value types; they live as long as
-    // the server's session.
-    QHash<QByteArray, QByteArray> pipelined_;
-    quint64 pipelineNames_ = 0;
-    // Unique to the server session: its process id and a random key.
-    QByteArray statementPrefix_;
-    // The kept statement a save's BEGIN runs to read the server's clock; it
-    // fails where the session lost its kept statements, before the save has
-    // written anything.
-    QByteArray clockName_;
-    // Forgotten inside a transaction: the driver's statements, and the names
-    // to deallocate, released once it ends (the server refuses a DEALLOCATE
-    // in an aborted transaction).
-    std::vector<std::shared_ptr<QSqlQuery>> retired_;
-    std::vector<QByteArray> toDeallocate_;
-    // PostgreSQL: the open RowBatch scopes, and the rows they hold, by text in the order first written.
-    int batches_ = 0;
-    std::vector<Held> held_;
-    std::shared_ptr<HeldRows> heldOrder_;
+    StatementCache statements_;
+    std::unique_ptr<Session> session_;
     int depth_ = 0;
-    bool reopening_ = false;
-    // PostgreSQL: a statement of the open transaction failed, so the server aborted it.
+    // A statement of the open transaction failed, so the server aborted it.
     bool aborted_ = false;
     quint64 serial_ = 0;
-    // SQLite: the folder or a file of it is not writable for this user.
-    bool readOnlyFolder_ = false;
     // The depth whose guard made the transaction read-only (0: none).
     int readLevel_ = 0;
     std::optional<QDateTime> pinnedNow_;
-    // SQLite: the time limit of one statement, the level that set it, and
-    // when the running statement is due to stop.
-    int statementLimitMs_ = 0;
-    int statementLimitLevel_ = 0;
-    QDeadlineTimer statementDeadline_;
     // The server's time read in the open transaction: every statement of one
     // save carries the same moment, as the server's own transaction time does.
     std::optional<QDateTime> transactionNow_;

@@ -64,6 +64,18 @@ Kind serverKind(const QString& state, const QString& text)
     return Kind::Other;
 }
 
+// A write refused because its table lacks a column it names: the column was
+// dropped under it, since the program writes only columns its schema made.
+bool writesMissingColumn(const QString& statement, const QString& code, const QString& text, bool sqlite)
+{
+    static const QRegularExpression write(QStringLiteral(R"(^\s*(INSERT|UPDATE)\b)"), QRegularExpression::CaseInsensitiveOption);
+    if (!write.match(statement).hasMatch())
+        return false;
+    if (!sqlite)
+        return code == QLatin1String("42703");
+    return text.contains(QLatin1String("has no column named")) || text.contains(QLatin1String("no such column"));
+}
+
 } // namespace
 
 DbError DbError::fromSql(const QSqlError& error, const QString& statement)
@@ -74,7 +86,10 @@ DbError DbError::fromSql(const QSqlError& error, const QString& statement)
     bool numeric = false;
     const int n = code.toInt(&numeric);
     // SQLite answers its (extended) result code, at most four digits; the server a five-character SQLSTATE.
-    const Kind kind = numeric && code.size() < 5 ? sqliteKind(n) : serverKind(code, description + ' ' + error.driverText());
+    const bool sqlite = numeric && code.size() < 5;
+    Kind kind = sqlite ? sqliteKind(n) : serverKind(code, description + ' ' + error.driverText());
+    if (kind == Kind::Other && writesMissingColumn(statement, code, description, sqlite))
+        kind = Kind::WriteStale;
     return DbError(kind, description, statement);
 }
 
@@ -109,6 +124,9 @@ QString DbError::reason() const
         return QStringLiteral("A table it reads was changed on the server meanwhile; try again.");
     case Kind::StatementGone:
         return QStringLiteral("The server no longer held this workstation's statements; try again.");
+    case Kind::WriteStale:
+        // The server's own line tells the administrator which column went.
+        return QStringLiteral("A table it writes was changed on the server meanwhile; try again.\n") + messageLine();
     case Kind::Other:
         break;
     }

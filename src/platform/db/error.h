@@ -21,6 +21,7 @@ public:
         Refused,        // a rule of the database (a trigger) refused the change in its own words
         PlanChanged,    // a kept statement's table changed its columns since it was prepared
         StatementGone,  // the server session no longer holds a kept statement
+        WriteStale,     // a write names a column its table no longer has (another session dropped it)
         Other,
     };
 

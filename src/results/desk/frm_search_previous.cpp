@@ -41,6 +41,16 @@ const OldReport kOldReports[] = {
     {"C", "Old_CarotidResult.rpt", "Result Carotid"},
 };
 
+// A page as the grid shows it: every column but the row's sort key, the last.
+struct Shown {
+    platform::db::Rows rows;
+    QStringList columns() const { return rows.columns().mid(0, rows.columns().size() - 1); }
+    int size() const { return rows.size(); }
+    QVariant value(int row, int column) const { return rows.value(row, column); }
+};
+
+QString lastKey(const platform::db::Rows& rows) { return rows[rows.size() - 1].text(u"Sort Key"); }
+
 } // namespace
 
 frmSearchPrevious::frmSearchPrevious(QWidget* parent) : QWidget(parent)
@@ -106,18 +116,18 @@ void frmSearchPrevious::SearchPatients(const QString& mode, const QString& text)
     // Nothing more is read while the grid takes the first page.
     more_ = false;
     const platform::db::Rows first = page(QString());
-    grdPatient->setDataSource(first);
+    grdPatient->setDataSource(Shown{first});
     grdPatient->setFormatString(kHeading);
     more_ = first.size() == kPageRows;
-    lastRequest_ = more_ ? first[kPageRows - 1].text(u"Request #") : QString();
+    lastKey_ = more_ ? lastKey(first) : QString();
     grdPatient->doItemsLayout();
     readAtEnd();
 }
 
-platform::db::Rows frmSearchPrevious::page(const QString& afterRequest) const
+platform::db::Rows frmSearchPrevious::page(const QString& afterKey) const
 {
     return session::userConnection().call(QStringLiteral("AAA_SearchOldPatients"),
-                                          {mode_, text_, QString::number(kPageRows), afterRequest});
+                                          {mode_, text_, QString::number(kPageRows), afterKey});
 }
 
 void frmSearchPrevious::readAtEnd()
@@ -129,17 +139,17 @@ void frmSearchPrevious::readAtEnd()
     const auto done = qScopeGuard([this] { reading_ = false; });
     const QScrollBar& bar = *grdPatient->verticalScrollBar();
     while (more_ && bar.value() >= bar.maximum()) {
-        const platform::db::Rows next = page(lastRequest_);
+        const platform::db::Rows next = page(lastKey_);
         more_ = next.size() == kPageRows;
         for (int r = 0; r < next.size(); ++r) {
             // The grid's first column is its blank caption column.
             QStringList cells{QString()};
-            for (int c = 0; c < next.columns().size(); ++c)
+            for (int c = 0; c + 1 < next.columns().size(); ++c)
                 cells << gridText(next.value(r, c)).replace(QLatin1Char('\t'), QLatin1Char(' '));
             grdPatient->AddItem(cells.join(QLatin1Char('\t')));
         }
         if (!next.empty())
-            lastRequest_ = next[next.size() - 1].text(u"Request #");
+            lastKey_ = lastKey(next);
         // The scroll range takes the rows now, not when the grid next lays
         // itself out: the end stays in view only while the grid is taller
         // than every row read.

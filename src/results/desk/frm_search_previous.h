@@ -34,15 +34,15 @@ protected:
 private:
     void search();
     void print();
-    // The page after the row of that request number (empty: the first page).
-    platform::db::Rows page(const QString& afterRequest) const;
+    // The page after the row of that sort key (empty: the first page).
+    platform::db::Rows page(const QString& afterKey) const;
     // Reads the next pages while the grid shows its last row.
     void readAtEnd();
 
     static constexpr int kPageRows = 100;
     QString mode_, text_;
     bool more_ = false;
-    QString lastRequest_; // the request number of the last row read
+    QString lastKey_; // the sort key of the last row read
     // The rows a page adds move the scroll bar, which must not read the next page in between.
     bool reading_ = false;
 };

@@ -13,6 +13,9 @@
 #include "server/exam_tables/exam_free_text.h"
 #include "server/exam_tables/exam_table.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+
 #include <iterator>
 #include <utility>
 #include <vector>
@@ -236,24 +239,44 @@ Rows userName(Connection& c, const QVariantList& args)
 const char* const kOldResultOrder[] = {"LastName", "FirstName", "ResultDate", "RequestNum"};
 constexpr int kOrderColumns = int(std::size(kOldResultOrder));
 
-// Column `i` of the row of the request number bound, read on the server: a
-// value read back by the client would lose what a QDateTime cannot hold (a
-// stored time's microseconds), and the row would compare unequal to itself.
-QString storedColumn(int i)
+// A row's place in the list's order as the server holds it, as the JSON
+// array of its order values (a null kept as null) that the next page's call
+// gives back: the stored time is written on the server, since a QDateTime
+// would lose its microseconds and the row would compare unequal to itself.
+QString sortKeyColumn(Backend backend)
 {
-    return QStringLiteral("(SELECT k.%1 FROM Cardio..tbHrtOldResults k WHERE k.RequestNum = ?)").arg(QLatin1String(kOldResultOrder[i]));
+    return backend == Backend::PostgreSQL
+        ? QStringLiteral("CAST(json_build_array(o.LastName, o.FirstName, to_char(o.ResultDate, 'YYYY-MM-DD HH24:MI:SS.US'), o.RequestNum) AS TEXT)")
+        : QStringLiteral("json_array(o.LastName, o.FirstName, CAST(o.ResultDate AS TEXT), o.RequestNum)");
 }
 
-// The rows that follow the row of request number `after` in the list's order,
-// as conditions each walked along the order's index from where it starts,
-// first to last; `nulls` says which of the row's columns are null. A null
-// sorts first on SQLite and last on PostgreSQL, as the index holds it.
+// The order values of a row's sort key; a null value is an invalid QString.
+std::vector<QString> parseSortKey(const QString& name, const QString& text)
+{
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &error);
+    const QJsonArray key = doc.array();
+    bool valid = error.error == QJsonParseError::NoError && doc.isArray() && key.size() == kOrderColumns && key.last().isString();
+    std::vector<QString> values;
+    for (int i = 0; valid && i < kOrderColumns; ++i) {
+        valid = key[i].isString() || key[i].isNull();
+        values.push_back(key[i].isString() ? key[i].toString() : QString());
+    }
+    if (!valid)
+        throw DbError(QStringLiteral("%1: '%2' is not a row's sort key of this list.").arg(name, text));
+    return values;
+}
+
+// The rows that follow the row of the key in the list's order, as
+// conditions each walked along the order's index from where it starts,
+// first to last. A null sorts first on SQLite and last on PostgreSQL, as the
+// index holds it.
 struct RowsAfter {
     int column; // the first column of the order that differs from the row's
     QString condition;
     QVariantList params;
 };
-std::vector<RowsAfter> rowsAfter(const QString& after, const std::vector<bool>& nulls, Backend backend)
+std::vector<RowsAfter> rowsAfter(const std::vector<QString>& key, Backend backend)
 {
     const bool nullsFirst = backend == Backend::SQLite;
     std::vector<RowsAfter> out;
@@ -261,28 +284,30 @@ std::vector<RowsAfter> rowsAfter(const QString& after, const std::vector<bool>& 
         QString same;
         QVariantList params;
         for (int i = 0; i < j; ++i) {
-            same += QStringLiteral("o.%1 %2 AND ").arg(QLatin1String(kOldResultOrder[i]), nulls[i] ? QStringLiteral("IS NULL")
-                                                                                                 : QStringLiteral("= ") + storedColumn(i));
-            if (!nulls[i])
-                params << after;
+            same += QStringLiteral("o.%1 %2 AND ").arg(QLatin1String(kOldResultOrder[i]),
+                                                       key[i].isNull() ? QStringLiteral("IS NULL") : QStringLiteral("= ?"));
+            if (!key[i].isNull())
+                params << key[i];
         }
-        const QString key = QStringLiteral("o.") + QLatin1String(kOldResultOrder[j]);
-        if (!nulls[j]) {
-            out.push_back({j, same + key + QStringLiteral(" > ") + storedColumn(j), params + QVariantList{after}});
+        const QString column = QStringLiteral("o.") + QLatin1String(kOldResultOrder[j]);
+        if (!key[j].isNull()) {
+            out.push_back({j, same + column + QStringLiteral(" > ?"), params + QVariantList{key[j]}});
             // The request number, last, is the table's key and never null.
             if (!nullsFirst && j + 1 < kOrderColumns)
-                out.push_back({j, same + key + QStringLiteral(" IS NULL"), params});
+                out.push_back({j, same + column + QStringLiteral(" IS NULL"), params});
         } else if (nullsFirst) {
-            out.push_back({j, same + key + QStringLiteral(" IS NOT NULL"), params});
+            out.push_back({j, same + column + QStringLiteral(" IS NOT NULL"), params});
         }
     }
     return out;
 }
 
 // Mode "0" last name (a prefix), "1" admission number, "2" hospital number.
-// Every match; given a row count and the request number of the last row read
+// Every match; given a row count and the sort key of the last row read
 // (empty for the first), the page of that many that follows it, found by the
-// list's order, so a page deep in a long list costs what the first does.
+// list's order, so a page deep in a long list costs what the first does. A
+// page's rows carry their own keys: the next page follows the last row's
+// place whether or not that row is still on file or still matching.
 Rows searchOldPatients(Connection& c, const QVariantList& args)
 {
     const QString name = QStringLiteral("AAA_SearchOldPatients");
@@ -300,40 +325,30 @@ Rows searchOldPatients(Connection& c, const QVariantList& args)
     } else {
         throw DbError(QStringLiteral("%1: unknown mode '%2'.").arg(name, mode));
     }
-    const QString select = QStringLiteral("SELECT o.HospNum, o.IdNum, o.RequestNum, %1, o.ExamName, o.ResultDate, o.FormType "
-                                          "FROM Cardio..tbHrtOldResults o WHERE %2 ORDER BY %3%4")
-                               .arg(platform::personNameSql(u"o"));
+    const bool paged = args.size() == 4;
+    const QString select = QStringLiteral("SELECT o.HospNum, o.IdNum, o.RequestNum, %1, o.ExamName, o.ResultDate, o.FormType%2 "
+                                          "FROM Cardio..tbHrtOldResults o WHERE %3 ORDER BY %4%5")
+                               .arg(platform::personNameSql(u"o"), paged ? QStringLiteral(", ") + sortKeyColumn(c.backend()) : QString());
     QStringList orderColumns;
     for (const char* column : kOldResultOrder)
         orderColumns << QStringLiteral("o.") + QLatin1String(column);
     const QString order = orderColumns.join(QStringLiteral(", "));
     const QStringList columns{QStringLiteral("Hosp. #"),      QStringLiteral("Adm. #"),      QStringLiteral("Request #"), QStringLiteral("Patient Name"),
                               QStringLiteral("Exam Name"),    QStringLiteral("Result Date"), QStringLiteral("Form Type")};
-    if (args.size() == 2)
+    if (!paged)
         return renamed(c.query(select.arg(where, order, QString()), params), columns, {5});
     bool countOk = false;
     const int count = argTrimmed(args, 2).toInt(&countOk);
     if (!countOk || count < 0)
         throw DbError(QStringLiteral("%1: a page is a row count, '%2' is not.").arg(name, argText(args, 2)));
     const QString limit = QStringLiteral(" LIMIT ?");
-    const QString afterRequest = argKey(args, 3);
-    if (afterRequest.isEmpty())
-        return renamed(c.query(select.arg(where, order, limit), params + QVariantList{count}), columns, {5});
-    // Which of the last row's columns are null, and whether it still matches;
-    // a row no longer on file, or no longer matching, ends the list.
-    QStringList probe;
-    for (int i = 0; i + 1 < kOrderColumns; ++i)
-        probe << QStringLiteral("CASE WHEN o.%1 IS NULL THEN 1 ELSE 0 END AS null%2").arg(QLatin1String(kOldResultOrder[i])).arg(i);
-    const Rows last = c.query(QStringLiteral("SELECT %1 FROM Cardio..tbHrtOldResults o WHERE o.RequestNum = ? AND %2").arg(probe.join(", "), where),
-                              QVariantList{afterRequest} + params);
-    Rows page(columns, {});
-    if (last.empty())
-        return page;
-    std::vector<bool> nulls;
-    for (int i = 0; i + 1 < kOrderColumns; ++i)
-        nulls.push_back(last.value(0, i).toInt() != 0);
-    nulls.push_back(false);
-    for (const RowsAfter& after : rowsAfter(afterRequest, nulls, c.backend())) {
+    const QString afterKey = argText(args, 3);
+    const QStringList pageColumns = columns + QStringList{QStringLiteral("Sort Key")};
+    if (afterKey.trimmed().isEmpty())
+        return renamed(c.query(select.arg(where, order, limit), params + QVariantList{count}), pageColumns, {5});
+    Rows page(pageColumns, {});
+    const std::vector<QString> key = parseSortKey(name, afterKey);
+    for (const RowsAfter& after : rowsAfter(key, c.backend())) {
         const int wanted = count - int(page.size());
         if (wanted <= 0)
             break;
@@ -346,13 +361,13 @@ Rows searchOldPatients(Connection& c, const QVariantList& args)
         const Rows more = c.query(select.arg(within + QStringLiteral(" AND ") + after.condition, order, limit),
                                   withinParams + after.params + QVariantList{wanted});
         for (int r = 0; r < more.size(); ++r) {
-            QVector<QVariant> row(columns.size());
-            for (int i = 0; i < columns.size(); ++i)
+            QVector<QVariant> row(pageColumns.size());
+            for (int i = 0; i < pageColumns.size(); ++i)
                 row[i] = more.value(r, i);
             page.append(std::move(row));
         }
     }
-    return renamed(page, columns, {5});
+    return renamed(page, pageColumns, {5});
 }
 
 // ---- The interpretation lists --------------------------------------------

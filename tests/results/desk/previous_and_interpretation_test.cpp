@@ -118,6 +118,10 @@ TEST_P(PreviousResultsTest, EveryMatchIsListedAsTheListScrollsToItsEnd)
     const int firstRead = int(listed().size());
     EXPECT_LT(firstRead, 520) << "the list is read as it scrolls, not at once";
     EXPECT_EQ(listed(), expected.mid(0, firstRead));
+    EXPECT_EQ(w.grdPatient->Cols(), 8) << "a row's sort key is not shown";
+    // Another workstation deletes the last row read: the list goes on after it.
+    const QString gone = expected[firstRead - 1];
+    ws.db().execute("DELETE FROM Cardio..tbHrtOldResults WHERE RequestNum = ?", {gone});
     // A window made taller than the rows read shows the rows that follow.
     const QSize size = w.size();
     w.resize(size.width(), 4000);
@@ -143,6 +147,7 @@ TEST_P(PreviousResultsTest, EveryMatchIsListedAsTheListScrollsToItsEnd)
     w.txtTextSearch->clear();
     QTest::keyClicks(w.txtTextSearch, "SANTOS");
     QTest::keyClick(w.txtTextSearch, Qt::Key_Return);
+    expected.removeOne(gone);
     EXPECT_EQ(listed(), expected.mid(0, firstRead));
     w.close();
 }
@@ -172,19 +177,18 @@ TEST_P(PreviousResultsTest, PagesFollowEachOtherByTheListsOrderThroughTiesAndBla
         for (const int size : {1, 2, 3, 100}) {
             QStringList paged;
             for (QString last;;) {
-                const QStringList page = requests(ws.db().call("AAA_SearchOldPatients", {mode, text, QString::number(size), last}));
-                paged += page;
+                const auto page = ws.db().call("AAA_SearchOldPatients", {mode, text, QString::number(size), last});
+                paged += requests(page);
                 if (page.size() < size || paged.size() > all.size())
                     break;
-                last = page.last();
+                last = page[page.size() - 1].text(u"Sort Key");
             }
             EXPECT_EQ(paged, all) << mode << " " << text << " by " << size;
         }
     }
     const QStringList tan = requests(ws.db().call("AAA_SearchOldPatients", {"0", "TAN"}));
     EXPECT_EQ(tan.mid(tan.indexOf("T2"), 3), (QStringList{"T2", "T4", "T8"})) << "ties go by request number";
-    // The page after a row no longer on file is empty; a page is a count of rows.
-    EXPECT_TRUE(ws.db().call("AAA_SearchOldPatients", {"0", "TAN", "5", "GONE"}).empty());
+    // A page is a count of rows.
     EXPECT_THROW(ws.db().call("AAA_SearchOldPatients", {"0", "TAN", "-1", ""}), platform::db::DbError);
 }
 
