@@ -91,6 +91,17 @@ struct Table {
     // Room a cell takes beside its content: its padding, and its own border
     // when the borders are not collapsed.
     qreal cellFrame() const { return 2 * padding + (collapse ? 0 : 2 * border); }
+    // What its frames take across with `columns` columns, and down with one row.
+    qreal frameAcross(int columns) const { return 2 * edge() + (columns - 1) * step() + columns * cellFrame(); }
+    qreal frameDown() const { return marginTop + frameAcross(1); }
+    // Narrows its frames, its top margin with them, by `scale` (below 1).
+    void scaleFrame(qreal scale)
+    {
+        border *= scale;
+        spacing *= scale;
+        padding *= scale;
+        marginTop *= scale;
+    }
     qreal left(const Cell& c) const { return x[size_t(qMin(c.column, columns))]; }
     qreal right(const Cell& c) const { return x[size_t(qMin(c.column + c.span, columns))] - step(); }
 

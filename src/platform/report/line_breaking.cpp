@@ -79,6 +79,10 @@ void spreadRowSpans(Table& t)
 
 qreal layOutTable(Table& t, qreal width)
 {
+    // Frames take at most half the width a table is given, so that its
+    // text keeps the rest however deep it stands among its columns.
+    if (const qreal frame = t.frameAcross(qMax(1, t.columns)); frame > width / 2)
+        t.scaleFrame(qMax<qreal>(0, width / 2) / frame);
     sizeColumns(t, width);
     for (Row& r : t.rows)
         measure(t, r);

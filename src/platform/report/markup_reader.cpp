@@ -2,48 +2,167 @@
 
 #include "platform/report/column_sizing.h"
 #include "platform/report/line_breaking.h"
+#include "platform/report/page_layout.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QHash>
-#include <QRegularExpression>
+#include <QtGui/private/qcssparser_p.h>
+
+#include <libxml/HTMLparser.h>
+#include <libxml/HTMLtree.h>
+
+#include <algorithm>
 #include <optional>
 
 namespace platform::report::layout {
 
 namespace {
 
-const Qt::CaseSensitivity ci = Qt::CaseInsensitive;
-
-QHash<QString, QString> attributes(QStringView tag)
+bool named(const xmlNode* n, const char* name)
 {
-    static const QRegularExpression attribute(QStringLiteral(R"re(([A-Za-z-]+)\s*=\s*(?:"([^"]*)"|'([^']*)'|([^\s>]+)))re"));
-    QHash<QString, QString> out;
-    for (auto it = attribute.globalMatch(tag.toString()); it.hasNext();) {
-        const auto m = it.next();
-        out.insert(m.captured(1).toLower(), m.captured(2) + m.captured(3) + m.captured(4));
+    return n->type == XML_ELEMENT_NODE && xmlStrcmp(n->name, BAD_CAST name) == 0;
+}
+
+bool isText(const xmlNode* n) { return n->type == XML_TEXT_NODE || n->type == XML_CDATA_SECTION_NODE; }
+
+QString textOf(const xmlNode* n) { return QString::fromUtf8(reinterpret_cast<const char*>(n->content)); }
+
+QString attribute(const xmlNode* n, const char* name)
+{
+    xmlChar* value = xmlGetProp(n, BAD_CAST name);
+    if (!value)
+        return {};
+    QString out = QString::fromUtf8(reinterpret_cast<const char*>(value));
+    xmlFree(value);
+    return out;
+}
+
+// HTML's blanks, which run together where text is not kept as typed.
+bool isBlank(QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f'; }
+
+QString collapseBlanks(const QString& s)
+{
+    QString out;
+    out.reserve(s.size());
+    bool blank = false;
+    for (const QChar c : s) {
+        if (isBlank(c)) {
+            blank = !out.isEmpty();
+            continue;
+        }
+        if (blank)
+            out += u' ';
+        blank = false;
+        out += c;
     }
     return out;
 }
 
-// One property of a style attribute ("background-color: #e0e0e0; margin-top: 8px").
-QString styleProperty(const QString& style, QLatin1String name)
+// Nodes written back as markup for QTextDocument.
+QString markupOf(xmlDoc* doc, const std::vector<xmlNode*>& nodes)
 {
-    if (style.isEmpty())
-        return {};
-    for (const QString& declaration : style.split(QLatin1Char(';'))) {
-        const qsizetype colon = declaration.indexOf(QLatin1Char(':'));
-        if (colon > 0 && declaration.left(colon).trimmed().compare(name, ci) == 0)
-            return declaration.mid(colon + 1).trimmed();
-    }
-    return {};
+    xmlOutputBufferPtr out = xmlAllocOutputBuffer(nullptr);
+    for (xmlNode* n : nodes)
+        htmlNodeDumpFormatOutput(out, doc, n, nullptr, 0);
+    xmlOutputBufferFlush(out);
+    QString markup = QString::fromUtf8(reinterpret_cast<const char*>(xmlOutputBufferGetContent(out)), xmlOutputBufferGetSize(out));
+    xmlOutputBufferClose(out);
+    return markup;
 }
 
-qreal pixelsOf(const QString& length)
+// Comments print nothing and hide nothing: they leave the tree before anything reads it.
+void dropComments(xmlNode* top)
 {
-    QString t = length.trimmed();
-    if (t.endsWith(QLatin1String("px"), ci))
-        t.chop(2);
-    return t.toDouble();
+    for (xmlNode* n = top->children; n && n != top;) {
+        xmlNode* next = n->children;
+        if (n->type == XML_COMMENT_NODE || n->type == XML_PI_NODE || !next) {
+            // The next node in document order that is not inside this one.
+            next = n;
+            while (!next->next && next->parent != top)
+                next = next->parent;
+            next = next->next ? next->next : top;
+            if (n->type == XML_COMMENT_NODE || n->type == XML_PI_NODE) {
+                xmlUnlinkNode(n);
+                xmlFreeNode(n);
+            }
+        }
+        n = next;
+    }
+}
+
+// A length held between nothing and `most`; one that is no number is nothing.
+qreal bounded(qreal length, qreal most) { return length > 0 ? qMin(length, most) : 0; }
+
+// How many tables deep the layout goes, far beyond any paper's.
+constexpr int kDeepest = 100;
+
+// What frames may still take of a page, across and down, inside the
+// tables around them: frames nested in frames leave their text a page's
+// half, and no more pages than their text needs.
+struct Room {
+    qreal across;
+    qreal down;
+};
+
+// What the layout reads of a style attribute, read by Qt's own style
+// reader as QTextDocument reads the same attribute in running text.
+struct Style {
+    qreal marginTop = 0;  // CSS pixels
+    qreal paddingTop = 0; // CSS pixels
+    qreal rule = 0;       // a line along the top, in CSS pixels
+    QColor background;
+    qreal fontPoints = 0;
+    bool collapse = false;
+    bool preWrap = false;
+};
+
+Style readStyle(const QString& css)
+{
+    Style s;
+    QCss::Parser parser(QStringLiteral("* {") + css + QLatin1Char('}'));
+    QCss::StyleSheet sheet;
+    if (!parser.parse(&sheet, Qt::CaseInsensitive) || sheet.styleRules.size() != 1)
+        return s;
+    const QList<QCss::Declaration>& declarations = sheet.styleRules.front().declarations;
+    QList<QCss::Declaration> top;
+    for (const QCss::Declaration& d : declarations) {
+        switch (d.d->propertyId) {
+        case QCss::BackgroundColor:
+            s.background = d.colorValue();
+            break;
+        case QCss::FontSize:
+            if (qreal points = 0; d.realValue(&points, "pt") && points > 0)
+                s.fontPoints = points;
+            break;
+        case QCss::BorderCollapse:
+            s.collapse = d.borderCollapseValue();
+            break;
+        case QCss::Whitespace:
+            s.preWrap = d.d->values.size() == 1 && d.d->values.front().type == QCss::Value::KnownIdentifier
+                && d.d->values.front().variant.toInt() == QCss::Value_PreWrap;
+            break;
+        case QCss::BorderTop:
+            top.append(d);
+            break;
+        default:
+            break;
+        }
+    }
+    int margins[4] = {}, paddings[4] = {};
+    QCss::ValueExtractor(declarations).extractBox(margins, paddings);
+    s.marginTop = margins[QCss::TopEdge];
+    s.paddingTop = paddings[QCss::TopEdge];
+    if (!top.isEmpty()) {
+        int widths[4] = {-1, -1, -1, -1};
+        QBrush colors[4];
+        QCss::BorderStyle styles[4] = {};
+        QSize radii[4];
+        QCss::ValueExtractor(top).extractBorder(widths, colors, styles, radii);
+        // A line a style names without its width is a thin one.
+        if (styles[QCss::TopEdge] != QCss::BorderStyle_None)
+            s.rule = widths[QCss::TopEdge] < 0 ? 1 : widths[QCss::TopEdge];
+    }
+    return s;
 }
 
 // A cell's span as browsers read it: its leading digits, from 1 to `most`,
@@ -59,171 +178,262 @@ int spanOf(const QString& value, int most)
     return qMax(1, n);
 }
 
-// The text of a cell that holds no markup, or nullopt when it holds some.
-// Its blanks run together unless the cell keeps them as typed.
-std::optional<QString> plainText(QStringView raw, bool preWrap)
-{
-    if (raw.contains(QLatin1Char('<')))
-        return std::nullopt;
-    const QString s = preWrap ? raw.toString().replace(QLatin1String("\r\n"), QLatin1String("\n")) : raw.toString().simplified();
-    if (!s.contains(QLatin1Char('&')))
-        return s;
-    static const QHash<QString, QString> named = {{"amp", "&"}, {"lt", "<"}, {"gt", ">"}, {"quot", "\""}, {"apos", "'"}, {"nbsp", QString(QChar(0xA0))}};
-    QString out;
-    out.reserve(s.size());
-    for (qsizetype i = 0; i < s.size(); ++i) {
-        const qsizetype end = s[i] == QLatin1Char('&') ? s.indexOf(QLatin1Char(';'), i) : -1;
-        if (end < 0) {
-            out += s[i];
-            continue;
-        }
-        const QString entity = s.mid(i + 1, end - i - 1);
-        if (entity.startsWith(QLatin1Char('#'))) {
-            bool ok = false;
-            const uint code = entity.startsWith(QLatin1String("#x"), ci) ? entity.mid(2).toUInt(&ok, 16) : entity.mid(1).toUInt(&ok);
-            if (!ok)
-                return std::nullopt;
-            out += QString::fromUcs4(reinterpret_cast<const char32_t*>(&code), 1);
-        } else if (const auto it = named.find(entity); it != named.end())
-            out += *it;
-        else
-            return std::nullopt;
-        i = end;
-    }
-    return out;
-}
-
-// Plain text, its lines broken where a line break stands and, kept as
-// typed, where the text has one: lines a text layout breaks.
-std::optional<QString> plainLines(QStringView raw, bool preWrap)
-{
-    static const QRegularExpression lineBreak(QStringLiteral(R"(<br\s*/?>)"), QRegularExpression::CaseInsensitiveOption);
-    if (!raw.contains(QLatin1Char('<'))) {
-        auto plain = plainText(raw, preWrap);
-        if (plain && preWrap)
-            plain->replace(QLatin1Char('\n'), QChar::LineSeparator);
-        return plain;
-    }
-    QStringList lines;
-    for (const QStringView part : raw.split(lineBreak)) {
-        const auto plain = plainText(part, preWrap);
-        if (!plain)
-            return std::nullopt;
-        lines << *plain;
-    }
-    return lines.join(QChar::LineSeparator).replace(QLatin1Char('\n'), QChar::LineSeparator);
-}
-
-const QRegularExpression& tagPattern()
-{
-    static const QRegularExpression tag(QStringLiteral(R"(<(/?)([A-Za-z][A-Za-z0-9]*)\b[^>]*>)"));
-    return tag;
-}
-
-// A font size a style gives, in points.
-void fontSize(QFont& font, const QString& style)
-{
-    QString size = styleProperty(style, QLatin1String("font-size"));
-    if (size.endsWith(QLatin1String("pt"), ci)) {
-        size.chop(2);
-        if (const qreal points = size.toDouble(); points > 0)
-            font.setPointSizeF(points);
-    }
-}
-
-Stack readStack(QStringView html, QPaintDevice& device, const QFont& font, Qt::Alignment align)
-{
-    Stack stack;
-    for (const Piece& piece : cut(html)) {
-        if (piece.table)
-            stack.items.push_back({nullptr, std::make_shared<Table>(readTable(piece.html, device, font))});
-        else if (!piece.html.trimmed().isEmpty())
-            stack.items.push_back({textDocument(piece.html, device, font, align), nullptr});
-    }
-    return stack;
-}
-
-class TableReader {
+class Reader {
 public:
-    TableReader(QPaintDevice& device, const QFont& font)
-    {
-        t_.device = &device;
-        t_.font = font;
-    }
+    Reader(xmlDoc* doc, QPaintDevice& device, QSizeF page) : doc_(doc), device_(device), page_(page) {}
 
-    Table read(const QString& html)
+    // Nodes split into runs of running text and the tables among them.
+    std::vector<Block> blocks(xmlNode* first, const QFont& font)
     {
-        parse(html);
-        return std::move(t_);
+        return blocks(first, font, {page_.width() / 2, page_.height() / 2}, 0);
     }
 
 private:
-    void parse(const QString& html)
+    std::vector<Block> blocks(xmlNode* first, const QFont& font, Room room, int depth)
     {
-        bool inHead = false;
-        Row* row = nullptr;
-        Cell* cell = nullptr;
-        QString cellStyle;
-        qsizetype contentStart = 0;
-        auto closeCell = [&](qsizetype at) {
-            if (cell)
-                setContent(*cell, QStringView(html).mid(contentStart, at - contentStart), cellStyle);
-            cell = nullptr;
+        if (depth > kDeepest)
+            throw LayoutRefused(QStringLiteral("its tables stand more than %1 deep inside one another.").arg(kDeepest));
+        std::vector<Block> out;
+        std::vector<xmlNode*> run;
+        auto endRun = [&] {
+            if (run.empty())
+                return;
+            QString markup = markupOf(doc_, run);
+            run.clear();
+            // Blanks between two tables, or around one, take no room.
+            if (!markup.trimmed().isEmpty())
+                out.push_back({std::move(markup), nullptr});
         };
-        int depth = 0; // tables open inside a cell
-        for (auto it = tagPattern().globalMatch(html); it.hasNext();) {
-            const auto m = it.next();
-            const QString name = m.captured(2).toLower();
-            const bool closing = !m.captured(1).isEmpty();
-            if (name == QLatin1String("table") && !closing && depth++ == 0) {
-                readTableAttributes(attributes(m.capturedView()));
+        for (xmlNode* n = first; n; n = n->next) {
+            if (!named(n, "table")) {
+                run.push_back(n);
                 continue;
             }
-            if (name == QLatin1String("table") && closing)
-                --depth;
-            if (depth > 1 || (depth == 1 && name == QLatin1String("table")))
-                continue; // inside a table of a cell: it is the cell's
-            if (name == QLatin1String("thead"))
-                inHead = !closing;
-            if (name == QLatin1String("td") || name == QLatin1String("th")) {
-                closeCell(m.capturedStart());
-                if (closing)
-                    continue;
+            endRun();
+            out.push_back({{}, std::make_unique<Table>(table(n, font, room, depth + 1))});
+        }
+        endRun();
+        return out;
+    }
+
+    const Style& style(const xmlNode* n)
+    {
+        const QString css = attribute(n, "style");
+        auto it = styles_.find(css);
+        if (it == styles_.end())
+            it = styles_.insert(css, css.isEmpty() ? Style() : readStyle(css));
+        return *it;
+    }
+
+    Table table(xmlNode* node, const QFont& font, Room room, int depth)
+    {
+        Table t;
+        t.device = &device_;
+        t.font = font;
+        readTableAttributes(t, node);
+        holdFrame(t, room, 1);
+        std::optional<size_t> row;
+        rows(t, node->children, false, row, {room.across - t.frameAcross(1), room.down - t.frameDown()}, depth, 0);
+        numberColumns(t);
+        holdFrame(t, room, t.columns);
+        return t;
+    }
+
+    // Holds the table's lengths to what a page can hold, and its frames,
+    // with the frames around it, to the room left them.
+    void holdFrame(Table& t, Room room, int columns)
+    {
+        const qreal side = qMin(page_.width(), page_.height()) / 32;
+        t.border = bounded(t.border, side);
+        t.spacing = bounded(t.spacing, side);
+        t.padding = bounded(t.padding, side);
+        t.marginTop = bounded(t.marginTop, page_.height() / 8);
+        const qreal wide = t.frameAcross(qMax(1, columns)), tall = t.frameDown();
+        const qreal scale = qMin(wide > 0 ? qMax<qreal>(0, room.across) / wide : 1, tall > 0 ? qMax<qreal>(0, room.down) / tall : 1);
+        if (scale < 1)
+            t.scaleFrame(scale);
+    }
+
+    // The rows among `first` and the nodes after it; a cell outside a row
+    // opens one, and rows stand inside whatever the markup put around them.
+    void rows(Table& t, xmlNode* first, bool header, std::optional<size_t>& row, Room room, int depth, int level)
+    {
+        if (level > 4 * kDeepest)
+            throw LayoutRefused(QStringLiteral("a table holds its rows more than %1 tags deep.").arg(4 * kDeepest));
+        for (xmlNode* n = first; n; n = n->next) {
+            if (n->type != XML_ELEMENT_NODE)
+                continue;
+            if (named(n, "td") || named(n, "th")) {
                 if (!row) {
-                    t_.rows.emplace_back();
-                    row = &t_.rows.back();
-                    row->header = inHead;
+                    t.rows.emplace_back();
+                    t.rows.back().header = header;
+                    row = t.rows.size() - 1;
                 }
-                row->cells.emplace_back();
-                cell = &row->cells.back();
-                cell->header = name == QLatin1String("th");
-                const auto a = attributes(m.capturedView());
-                cellStyle = a.value(QStringLiteral("style"));
-                startCell(*cell, a);
-                contentStart = m.capturedEnd();
-            } else if (name == QLatin1String("tr") || name == QLatin1String("table") || name == QLatin1String("thead")
-                       || name == QLatin1String("tbody") || name == QLatin1String("tfoot")) {
-                closeCell(m.capturedStart());
-                row = nullptr;
-                if (name == QLatin1String("tr") && !closing) {
-                    t_.rows.emplace_back();
-                    row = &t_.rows.back();
-                    row->header = inHead;
-                    const QString bg = styleProperty(attributes(m.capturedView()).value(QStringLiteral("style")), QLatin1String("background-color"));
-                    if (!bg.isEmpty())
-                        row->background = QColor(bg);
-                }
+                t.rows[*row].cells.push_back(cell(t, n, named(n, "th"), room, depth));
+            } else if (named(n, "tr")) {
+                t.rows.emplace_back();
+                t.rows.back().header = header;
+                t.rows.back().background = style(n).background;
+                row = t.rows.size() - 1;
+                rows(t, n->children, header, row, room, depth, level + 1);
+                row.reset();
+            } else {
+                const bool part = named(n, "thead") || named(n, "tbody") || named(n, "tfoot");
+                if (part)
+                    row.reset();
+                rows(t, n->children, part ? named(n, "thead") : header, row, room, depth, level + 1);
+                if (part)
+                    row.reset();
             }
         }
-        closeCell(html.size());
-        shaped_.clear();
-        numberColumns();
+    }
+
+    void readTableAttributes(Table& t, const xmlNode* n)
+    {
+        t.border = devicePixels(attribute(n, "border").toDouble(), device_);
+        t.padding = devicePixels(attribute(n, "cellpadding").toDouble(), device_);
+        // QTextDocument's spacing when a table names none.
+        const QString spacing = attribute(n, "cellspacing");
+        t.spacing = devicePixels(spacing.isNull() ? 2 : spacing.toDouble(), device_);
+        const Style& s = style(n);
+        t.marginTop = devicePixels(s.marginTop, device_);
+        t.collapse = s.collapse;
+        if (s.fontPoints > 0)
+            t.font.setPointSizeF(s.fontPoints);
+        const QString w = attribute(n, "width");
+        if (w.endsWith(QLatin1Char('%')))
+            t.widthPercent = bounded(w.chopped(1).toDouble(), 100);
+        else if (!w.isEmpty())
+            t.width = bounded(devicePixels(w.toDouble(), device_), page_.width());
+        t.centred = attribute(n, "align").compare(QLatin1String("center"), Qt::CaseInsensitive) == 0;
+    }
+
+    Cell cell(const Table& t, xmlNode* n, bool header, Room room, int depth)
+    {
+        Cell c;
+        c.header = header;
+        c.span = spanOf(attribute(n, "colspan"), 1000);
+        c.rows = spanOf(attribute(n, "rowspan"), 65534);
+        const QString align = attribute(n, "align").toLower();
+        c.align = align == QLatin1String("right")    ? Qt::AlignRight
+            : align == QLatin1String("center")       ? Qt::AlignHCenter
+            : align.isEmpty() && c.header            ? Qt::AlignHCenter
+                                                     : Qt::AlignLeft;
+        const QString valign = attribute(n, "valign").toLower();
+        c.valign = valign == QLatin1String("middle") ? Qt::AlignVCenter : valign == QLatin1String("bottom") ? Qt::AlignBottom : Qt::AlignTop;
+        const Style& s = style(n);
+        c.padTop = bounded(devicePixels(s.paddingTop, device_), qMin(page_.height() / 8, qMax<qreal>(0, room.down)));
+        c.rule = bounded(devicePixels(s.rule, device_), qMin(qMin(page_.width(), page_.height()) / 32, qMax<qreal>(0, room.down - c.padTop)));
+        c.background = s.background;
+        // A box a quarter of a page high holds any form's; a page holds four.
+        c.minHeight = bounded(devicePixels(attribute(n, "height").toDouble(), device_), page_.height() / 4);
+        const QString width = attribute(n, "width");
+        if (width.endsWith(QLatin1Char('%')))
+            c.widthPercent = bounded(width.chopped(1).toDouble(), 100);
+        c.font = t.font;
+        // A font changed only where it differs, so that cells share their fonts.
+        if (c.font.bold() != c.header)
+            c.font.setBold(c.header);
+        if (s.fontPoints > 0)
+            c.font.setPointSizeF(s.fontPoints);
+        setContent(c, n, s.preWrap, {room.across, room.down - c.padTop - c.rule}, depth);
+        return c;
+    }
+
+    // The lines of text nodes and line breaks, or nullopt where other markup stands among them.
+    static std::optional<QString> plainLines(const xmlNode* first, bool preWrap)
+    {
+        QStringList lines(QString{});
+        for (const xmlNode* n = first; n; n = n->next) {
+            if (isText(n))
+                lines.back() += textOf(n);
+            else if (named(n, "br"))
+                lines.append(QString());
+            else
+                return std::nullopt;
+        }
+        for (QString& line : lines)
+            line = preWrap ? line.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\n'), QChar::LineSeparator)
+                           : collapseBlanks(line);
+        return lines.join(QChar::LineSeparator);
+    }
+
+    // A cell in bold or italics throughout is plain text in that face.
+    static const xmlNode* wholeFace(const xmlNode* first)
+    {
+        const xmlNode* face = nullptr;
+        for (const xmlNode* n = first; n; n = n->next) {
+            if (isText(n) && collapseBlanks(textOf(n)).isEmpty())
+                continue;
+            if (face || !(named(n, "b") || named(n, "i")))
+                return nullptr;
+            face = n;
+        }
+        return face;
+    }
+
+    void setContent(Cell& c, xmlNode* n, bool preWrap, Room room, int depth)
+    {
+        const xmlNode* face = wholeFace(n->children);
+        std::optional<QString> plain = plainLines(face ? face->children : n->children, preWrap);
+        if (plain && face) {
+            if (named(face, "b"))
+                c.font.setBold(true);
+            else
+                c.font.setItalic(true);
+        }
+        if (plain) {
+            c.text = *plain;
+            if (c.text.isEmpty())
+                return;
+            // Shaped once: measured on lines as long as they run, painted as laid out last.
+            c.lines = shaped(c.text, c.font);
+            for (int i = 0; i < c.lines->lineCount(); ++i)
+                c.natural = qMax(c.natural, c.lines->lineAt(i).naturalTextWidth());
+            return;
+        }
+        bool tables = false;
+        for (const xmlNode* k = n->children; k && !tables; k = k->next)
+            tables = named(k, "table");
+        if (tables) {
+            c.nested = std::make_shared<Stack>();
+            for (Block& b : blocks(n->children, c.font, room, depth)) {
+                if (b.table)
+                    c.nested->items.push_back({nullptr, std::shared_ptr<Table>(std::move(b.table))});
+                else
+                    c.nested->items.push_back({textDocument(b.text, device_, c.font, c.align), nullptr});
+            }
+            c.natural = naturalWidth(*c.nested);
+            return;
+        }
+        std::vector<xmlNode*> children;
+        for (xmlNode* k = n->children; k; k = k->next)
+            children.push_back(k);
+        const QString markup = markupOf(doc_, children);
+        c.rich = textDocument(preWrap ? QStringLiteral("<div style=\"white-space: pre-wrap\">%1</div>").arg(markup) : markup, device_, c.font,
+                              c.align);
+        c.natural = c.rich->idealWidth();
+    }
+
+    // A text shaped on lines as long as they run; the same text in the same
+    // font, as a list's codes and names repeat, is shaped once.
+    std::shared_ptr<QTextLayout> shaped(const QString& text, const QFont& font)
+    {
+        auto known = std::find_if(shaped_.begin(), shaped_.end(), [&](const auto& f) { return f.first == font; });
+        if (known == shaped_.end())
+            known = shaped_.insert(shaped_.end(), {font, {}});
+        std::shared_ptr<QTextLayout>& layout = known->second[text];
+        if (!layout) {
+            layout = std::make_shared<QTextLayout>(text, font, &device_);
+            layOut(*layout, 1e7);
+        }
+        return layout;
     }
 
     // Columns as a browser counts them.
-    void numberColumns()
+    static void numberColumns(Table& t)
     {
-        auto& rows = t_.rows;
+        auto& rows = t.rows;
         // Rows opened and left without a cell take no room.
         rows.erase(std::remove_if(rows.begin(), rows.end(), [](const Row& r) { return r.cells.empty(); }), rows.end());
         // A cell takes the first column no cell from a row above still spans.
@@ -240,13 +450,13 @@ private:
                     busy[size_t(i)] = c.rows;
                 column += c.span;
             }
-            t_.columns = qMax(t_.columns, int(busy.size()));
+            t.columns = qMax(t.columns, int(busy.size()));
             for (int& b : busy)
                 b = qMax(0, b - 1);
         }
         // Columns that no cell's edge parts are one, as browsers count them:
         // a span wider than the cells under it takes no room of its own.
-        std::vector<int> index(size_t(t_.columns) + 1, 0);
+        std::vector<int> index(size_t(t.columns) + 1, 0);
         for (const Row& r : rows)
             for (const Cell& c : r.cells)
                 index[size_t(c.column + c.span)] = 1;
@@ -258,159 +468,40 @@ private:
                 c.column = index[size_t(c.column)];
                 c.span = end - c.column;
             }
-        t_.columns = index.back();
+        t.columns = index.back();
     }
 
-    void readTableAttributes(const QHash<QString, QString>& a)
-    {
-        QPaintDevice& device = *t_.device;
-        t_.border = devicePixels(a.value(QStringLiteral("border")).toDouble(), device);
-        t_.padding = devicePixels(a.value(QStringLiteral("cellpadding")).toDouble(), device);
-        // QTextDocument's spacing when a table names none.
-        t_.spacing = devicePixels(a.value(QStringLiteral("cellspacing"), QStringLiteral("2")).toDouble(), device);
-        const QString style = a.value(QStringLiteral("style"));
-        t_.marginTop = devicePixels(pixelsOf(styleProperty(style, QLatin1String("margin-top"))), device);
-        t_.collapse = styleProperty(style, QLatin1String("border-collapse")).compare(QLatin1String("collapse"), ci) == 0;
-        fontSize(t_.font, style);
-        const QString w = a.value(QStringLiteral("width"));
-        if (w.endsWith(QLatin1Char('%')))
-            t_.widthPercent = w.chopped(1).toDouble();
-        else if (!w.isEmpty())
-            t_.width = devicePixels(w.toDouble(), device);
-        t_.centred = a.value(QStringLiteral("align")).compare(QLatin1String("center"), ci) == 0;
-    }
-
-    void startCell(Cell& c, const QHash<QString, QString>& a)
-    {
-        QPaintDevice& device = *t_.device;
-        c.span = spanOf(a.value(QStringLiteral("colspan")), 1000);
-        c.rows = spanOf(a.value(QStringLiteral("rowspan")), 65534);
-        const QString align = a.value(QStringLiteral("align")).toLower();
-        c.align = align == QLatin1String("right")    ? Qt::AlignRight
-            : align == QLatin1String("center")       ? Qt::AlignHCenter
-            : align.isEmpty() && c.header            ? Qt::AlignHCenter
-                                                     : Qt::AlignLeft;
-        const QString valign = a.value(QStringLiteral("valign")).toLower();
-        c.valign = valign == QLatin1String("middle") ? Qt::AlignVCenter : valign == QLatin1String("bottom") ? Qt::AlignBottom : Qt::AlignTop;
-        const QString style = a.value(QStringLiteral("style"));
-        c.padTop = devicePixels(pixelsOf(styleProperty(style, QLatin1String("padding-top"))), device);
-        const QString rule = styleProperty(style, QLatin1String("border-top"));
-        if (!rule.isEmpty())
-            c.rule = devicePixels(qMax<qreal>(1, pixelsOf(rule.section(QLatin1Char(' '), 0, 0))), device);
-        if (const QString bg = styleProperty(style, QLatin1String("background-color")); !bg.isEmpty())
-            c.background = QColor(bg);
-        c.minHeight = devicePixels(a.value(QStringLiteral("height")).toDouble(), device);
-        const QString width = a.value(QStringLiteral("width"));
-        if (width.endsWith(QLatin1Char('%')))
-            c.widthPercent = width.chopped(1).toDouble();
-        c.font = t_.font;
-        // A font changed only where it differs, so that cells share their fonts.
-        if (c.font.bold() != c.header)
-            c.font.setBold(c.header);
-        fontSize(c.font, style);
-    }
-
-    void setContent(Cell& c, QStringView raw, const QString& style)
-    {
-        QPaintDevice& device = *t_.device;
-        const bool preWrap = styleProperty(style, QLatin1String("white-space")).compare(QLatin1String("pre-wrap"), ci) == 0;
-        // A cell in bold or italics throughout is plain text in that face.
-        static const QRegularExpression face(QStringLiteral(R"(^\s*<([bi])>((?:[^<]|<br\s*/?>)*)</\1>\s*$)"),
-                                             QRegularExpression::CaseInsensitiveOption);
-        QStringView text = raw;
-        const auto whole = raw.contains(QLatin1Char('<')) ? face.match(raw) : QRegularExpressionMatch();
-        if (whole.hasMatch()) {
-            text = whole.capturedView(2);
-            if (whole.capturedView(1).compare(QLatin1String("b"), ci) == 0)
-                c.font.setBold(true);
-            else
-                c.font.setItalic(true);
-        }
-        if (const auto plain = plainLines(text, preWrap)) {
-            c.text = *plain;
-            if (c.text.isEmpty())
-                return;
-            // Shaped once: measured on lines as long as they run, painted as laid out last.
-            c.lines = shaped(c.text, c.font);
-            for (int i = 0; i < c.lines->lineCount(); ++i)
-                c.natural = qMax(c.natural, c.lines->lineAt(i).naturalTextWidth());
-            return;
-        }
-        if (raw.contains(QLatin1String("<table"), ci)) {
-            c.nested = std::make_shared<Stack>(readStack(raw, device, c.font, c.align));
-            c.natural = naturalWidth(*c.nested);
-            return;
-        }
-        const QString html = preWrap ? QStringLiteral("<div style=\"white-space: pre-wrap\">%1</div>").arg(raw) : raw.toString();
-        c.rich = textDocument(html, device, c.font, c.align);
-        c.natural = c.rich->idealWidth();
-    }
-
-    // A text shaped on lines as long as they run; the same text in the same
-    // font, as a list's codes and names repeat, is shaped once.
-    std::shared_ptr<QTextLayout> shaped(const QString& text, const QFont& font)
-    {
-        auto known = std::find_if(shaped_.begin(), shaped_.end(), [&](const auto& f) { return f.first == font; });
-        if (known == shaped_.end())
-            known = shaped_.insert(shaped_.end(), {font, {}});
-        std::shared_ptr<QTextLayout>& layout = known->second[text];
-        if (!layout) {
-            layout = std::make_shared<QTextLayout>(text, font, t_.device);
-            layOut(*layout, 1e7);
-        }
-        return layout;
-    }
-
-    Table t_;
+    xmlDoc* doc_;
+    QPaintDevice& device_;
+    QSizeF page_;
+    QHash<QString, Style> styles_;
     std::vector<std::pair<QFont, QHash<QString, std::shared_ptr<QTextLayout>>>> shaped_;
 };
 
 } // namespace
 
-std::vector<Piece> cut(QStringView html)
+std::vector<Block> readBody(const QString& html, QPaintDevice& device, QSizeF page, const QFont& font)
 {
-    static const QStringList containers = {"div", "blockquote", "center", "ul", "ol", "dl", "li", "table"};
-    std::vector<Piece> pieces;
-    int depth = 0;
-    int tables = 0; // open tables of the one being cut
-    qsizetype textStart = 0, tableStart = -1;
-    for (auto it = tagPattern().globalMatch(html); it.hasNext();) {
-        const auto m = it.next();
-        const QString name = m.captured(2).toLower();
-        const bool closing = !m.captured(1).isEmpty();
-        if (tableStart >= 0) {
-            if (name != QLatin1String("table"))
-                continue;
-            tables += closing ? -1 : 1;
-            if (tables == 0) {
-                pieces.push_back({false, html.mid(textStart, tableStart - textStart).toString()});
-                pieces.push_back({true, html.mid(tableStart, m.capturedEnd() - tableStart).toString()});
-                textStart = m.capturedEnd();
-                tableStart = -1;
-            }
-            continue;
-        }
-        if (!containers.contains(name))
-            continue;
-        if (name == QLatin1String("table") && !closing && depth == 0) {
-            tableStart = m.capturedStart();
-            tables = 1;
-            continue;
-        }
-        depth = qMax(0, depth + (closing ? -1 : 1));
+    // The body is a fragment: read inside a body of its own, text before
+    // its first tag is the body's, not a paragraph the parser opens for it.
+    const QByteArray utf8 = "<body>" + html.toUtf8() + "</body>";
+    const std::unique_ptr<xmlDoc, void (*)(xmlDoc*)> doc(
+        htmlReadMemory(utf8.constData(), int(utf8.size()), nullptr, "UTF-8",
+                       HTML_PARSE_RECOVER | HTML_PARSE_NONET | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NODEFDTD),
+        xmlFreeDoc);
+    xmlNode* body = nullptr;
+    for (xmlNode* root = doc ? xmlDocGetRootElement(doc.get()) : nullptr; root && !body; root = root->next)
+        for (xmlNode* n = named(root, "html") ? root->children : nullptr; n && !body; n = n->next)
+            if (named(n, "body"))
+                body = n;
+    std::vector<Block> out;
+    if (body) {
+        dropComments(body);
+        out = Reader(doc.get(), device, page).blocks(body->children, font);
     }
-    // A table left open runs to the end, as the text would show it.
-    pieces.push_back({false, html.mid(textStart).toString()});
-    if (tableStart >= 0) {
-        pieces.back().html = html.mid(textStart, tableStart - textStart).toString();
-        pieces.push_back({true, html.mid(tableStart).toString() + QStringLiteral("</table>")});
-    }
-    return pieces;
-}
-
-Table readTable(const QString& html, QPaintDevice& device, const QFont& font)
-{
-    return TableReader(device, font).read(html);
+    if (out.empty())
+        out.push_back({});
+    return out;
 }
 
 std::unique_ptr<QTextDocument> textDocument(const QString& html, QPaintDevice& device, const QFont& font, Qt::Alignment align)

@@ -1,22 +1,26 @@
 #pragma once
-// Reading a filled body's markup into the layout's model: the body cut into
-// running text and the tables at its top level, and each table read into
-// rows and cells with their styles, the cells shaped on lines as long as they run.
+// Reading a filled body's markup into the layout's model. The body is read
+// once, by an HTML parser, into one tree: the tables at its top level are
+// read from that tree into rows and cells, their cells shaped on lines as
+// long as they run, and the running text between them, and any cell of
+// other markup, is handed to QTextDocument as markup written back from the
+// tree, so that what the tables show and what the text shows were read alike.
 #include "platform/report/layout_model.h"
+
+#include <QSizeF>
 
 namespace platform::report::layout {
 
-struct Piece {
-    bool table = false;
-    QString html;
+// A piece of the body: running text, as markup, or a table at its top level.
+struct Block {
+    QString text;
+    std::unique_ptr<Table> table;
 };
 
-// The text cut into running text and the tables that stand at its top
-// level, each table whole with the tables inside it.
-std::vector<Piece> cut(QStringView html);
-
-// A table's markup read into the model, its cells measured on one line.
-Table readTable(const QString& html, QPaintDevice& device, const QFont& font);
+// The body's pieces in order; whitespace between two tables is no piece.
+// Every length of a table is held to what a page of size `page` can hold.
+// Throws LayoutRefused for tables nested deeper than the layout goes.
+std::vector<Block> readBody(const QString& html, QPaintDevice& device, QSizeF page, const QFont& font);
 
 // A piece of running text laid out at a given width, on no page of its own.
 std::unique_ptr<QTextDocument> textDocument(const QString& html, QPaintDevice& device, const QFont& font, Qt::Alignment align);

@@ -58,6 +58,8 @@ public:
         doc_.setPageSize(pageSize);
         firstPage = page;
         lastPage = page + doc_.pageCount() - 1;
+        if (lastPage >= kMostPages)
+            throw LayoutRefused(QStringLiteral("it would make more than %1 pages.").arg(kMostPages));
         qreal bottom = top;
         auto* layout = doc_.documentLayout();
         for (auto it = doc_.rootFrame()->begin(); !it.atEnd(); ++it) {
@@ -96,10 +98,10 @@ private:
 // A table of the body, laid out at the page's width and placed on the pages.
 class PagedTable : public Part {
 public:
-    PagedTable(const QString& html, QPaintDevice& device, QSizeF page, const QFont& font, qreal top) : table_(readTable(html, device, font))
+    PagedTable(std::unique_ptr<Table> table, QSizeF page, qreal top) : table_(std::move(table))
     {
-        layOutTable(table_, page.width());
-        placement_ = placeOnPages(table_, page.height(), top);
+        layOutTable(*table_, page.width());
+        placement_ = placeOnPages(*table_, page.height(), top);
         firstPage = placement_.firstPage;
         lastPage = placement_.lastPage;
         end = placement_.end;
@@ -110,13 +112,13 @@ public:
         if (page < firstPage || page > lastPage)
             return;
         for (const Placed& placed : placement_.pages[size_t(page - firstPage)])
-            paintPlaced(p, table_, placed);
+            paintPlaced(p, *table_, placed);
     }
 
-    void headings(QVector<Heading>& out) const override { placedHeadings(table_, placement_, out); }
+    void headings(QVector<Heading>& out) const override { placedHeadings(*table_, placement_, out); }
 
 private:
-    Table table_;
+    std::unique_ptr<Table> table_;
     Placement placement_;
 };
 
@@ -124,18 +126,14 @@ private:
 
 PageLayout::PageLayout(const QString& html, QPaintDevice& device, QSizeF page, const QFont& font)
 {
-    const std::vector<Piece> pieces = cut(html);
     qreal y = 0;
-    for (const Piece& piece : pieces) {
+    for (Block& block : readBody(html, device, page, font)) {
         const int at = int(std::floor(y / page.height()));
-        // Text that is only the blanks between two tables takes no room.
-        if (!piece.table && pieces.size() > 1 && piece.html.trimmed().isEmpty())
-            continue;
         std::unique_ptr<Part> part;
-        if (piece.table)
-            part = std::make_unique<PagedTable>(piece.html, device, page, font, y);
+        if (block.table)
+            part = std::make_unique<PagedTable>(std::move(block.table), page, y);
         else
-            part = std::make_unique<Flow>(piece.html, device, page, font, at, y - at * page.height());
+            part = std::make_unique<Flow>(block.text, device, page, font, at, y - at * page.height());
         part->headings(headings_);
         y = qMax(y, part->end);
         pageCount_ = qMax(pageCount_, part->lastPage + 1);

@@ -1,5 +1,7 @@
 #include "platform/report/page_placing.h"
 
+#include "platform/report/page_layout.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <cmath>
@@ -242,7 +244,8 @@ Placement placeOnPages(const Table& t, qreal pageHeight, qreal top)
             placed.push_back({band.first, band.second, at, {}, {}});
     };
     auto newPage = [&] {
-        ++page;
+        if (++page >= kMostPages)
+            throw LayoutRefused(QStringLiteral("it would make more than %1 pages.").arg(kMostPages));
         at = 0;
         pages.emplace_back();
         started = false;
