@@ -93,9 +93,6 @@ void dropComments(xmlNode* top)
 // A length held between nothing and `most`; one that is no number is nothing.
 qreal bounded(qreal length, qreal most) { return length > 0 ? qMin(length, most) : 0; }
 
-// How many tables deep the layout goes, far beyond any paper's.
-constexpr int kDeepest = 100;
-
 // What frames may still take of a page, across and down, inside the
 // tables around them: frames nested in frames leave their text a page's
 // half, and no more pages than their text needs.
@@ -185,14 +182,12 @@ public:
     // Nodes split into runs of running text and the tables among them.
     std::vector<Block> blocks(xmlNode* first, const QFont& font)
     {
-        return blocks(first, font, {page_.width() / 2, page_.height() / 2}, 0);
+        return blocks(first, font, {page_.width() / 2, page_.height() / 2});
     }
 
 private:
-    std::vector<Block> blocks(xmlNode* first, const QFont& font, Room room, int depth)
+    std::vector<Block> blocks(xmlNode* first, const QFont& font, Room room)
     {
-        if (depth > kDeepest)
-            throw LayoutRefused(QStringLiteral("its tables stand more than %1 deep inside one another.").arg(kDeepest));
         std::vector<Block> out;
         std::vector<xmlNode*> run;
         auto endRun = [&] {
@@ -210,7 +205,7 @@ private:
                 continue;
             }
             endRun();
-            out.push_back({{}, std::make_unique<Table>(table(n, font, room, depth + 1))});
+            out.push_back({{}, std::make_unique<Table>(table(n, font, room))});
         }
         endRun();
         return out;
@@ -225,7 +220,7 @@ private:
         return *it;
     }
 
-    Table table(xmlNode* node, const QFont& font, Room room, int depth)
+    Table table(xmlNode* node, const QFont& font, Room room)
     {
         Table t;
         t.device = &device_;
@@ -233,7 +228,7 @@ private:
         readTableAttributes(t, node);
         holdFrame(t, room, 1);
         std::optional<size_t> row;
-        rows(t, node->children, false, row, {room.across - t.frameAcross(1), room.down - t.frameDown()}, depth, 0);
+        rows(t, node->children, false, row, {room.across - t.frameAcross(1), room.down - t.frameDown()});
         numberColumns(t);
         holdFrame(t, room, t.columns);
         return t;
@@ -256,10 +251,8 @@ private:
 
     // The rows among `first` and the nodes after it; a cell outside a row
     // opens one, and rows stand inside whatever the markup put around them.
-    void rows(Table& t, xmlNode* first, bool header, std::optional<size_t>& row, Room room, int depth, int level)
+    void rows(Table& t, xmlNode* first, bool header, std::optional<size_t>& row, Room room)
     {
-        if (level > 4 * kDeepest)
-            throw LayoutRefused(QStringLiteral("a table holds its rows more than %1 tags deep.").arg(4 * kDeepest));
         for (xmlNode* n = first; n; n = n->next) {
             if (n->type != XML_ELEMENT_NODE)
                 continue;
@@ -269,19 +262,19 @@ private:
                     t.rows.back().header = header;
                     row = t.rows.size() - 1;
                 }
-                t.rows[*row].cells.push_back(cell(t, n, named(n, "th"), room, depth));
+                t.rows[*row].cells.push_back(cell(t, n, named(n, "th"), room));
             } else if (named(n, "tr")) {
                 t.rows.emplace_back();
                 t.rows.back().header = header;
                 t.rows.back().background = style(n).background;
                 row = t.rows.size() - 1;
-                rows(t, n->children, header, row, room, depth, level + 1);
+                rows(t, n->children, header, row, room);
                 row.reset();
             } else {
                 const bool part = named(n, "thead") || named(n, "tbody") || named(n, "tfoot");
                 if (part)
                     row.reset();
-                rows(t, n->children, part ? named(n, "thead") : header, row, room, depth, level + 1);
+                rows(t, n->children, part ? named(n, "thead") : header, row, room);
                 if (part)
                     row.reset();
             }
@@ -308,7 +301,7 @@ private:
         t.centred = attribute(n, "align").compare(QLatin1String("center"), Qt::CaseInsensitive) == 0;
     }
 
-    Cell cell(const Table& t, xmlNode* n, bool header, Room room, int depth)
+    Cell cell(const Table& t, xmlNode* n, bool header, Room room)
     {
         Cell c;
         c.header = header;
@@ -336,7 +329,7 @@ private:
             c.font.setBold(c.header);
         if (s.fontPoints > 0)
             c.font.setPointSizeF(s.fontPoints);
-        setContent(c, n, s.preWrap, {room.across, room.down - c.padTop - c.rule}, depth);
+        setContent(c, n, s.preWrap, {room.across, room.down - c.padTop - c.rule});
         return c;
     }
 
@@ -372,7 +365,7 @@ private:
         return face;
     }
 
-    void setContent(Cell& c, xmlNode* n, bool preWrap, Room room, int depth)
+    void setContent(Cell& c, xmlNode* n, bool preWrap, Room room)
     {
         const xmlNode* face = wholeFace(n->children);
         std::optional<QString> plain = plainLines(face ? face->children : n->children, preWrap);
@@ -397,7 +390,7 @@ private:
             tables = named(k, "table");
         if (tables) {
             c.nested = std::make_shared<Stack>();
-            for (Block& b : blocks(n->children, c.font, room, depth)) {
+            for (Block& b : blocks(n->children, c.font, room)) {
                 if (b.table)
                     c.nested->items.push_back({nullptr, std::shared_ptr<Table>(std::move(b.table))});
                 else
@@ -485,10 +478,17 @@ std::vector<Block> readBody(const QString& html, QPaintDevice& device, QSizeF pa
     // The body is a fragment: read inside a body of its own, text before
     // its first tag is the body's, not a paragraph the parser opens for it.
     const QByteArray utf8 = "<body>" + html.toUtf8() + "</body>";
+    const std::unique_ptr<htmlParserCtxt, void (*)(htmlParserCtxtPtr)> parser(htmlNewParserCtxt(), htmlFreeParserCtxt);
+    if (!parser)
+        throw std::bad_alloc();
     const std::unique_ptr<xmlDoc, void (*)(xmlDoc*)> doc(
-        htmlReadMemory(utf8.constData(), int(utf8.size()), nullptr, "UTF-8",
-                       HTML_PARSE_RECOVER | HTML_PARSE_NONET | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NODEFDTD),
+        htmlCtxtReadMemory(parser.get(), utf8.constData(), int(utf8.size()), nullptr, "UTF-8",
+                           HTML_PARSE_RECOVER | HTML_PARSE_NONET | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NODEFDTD),
         xmlFreeDoc);
+    // The parser stops, rather than recovers, at markup nested deeper than
+    // it reads, and what follows would be lost without a word.
+    if (parser->disableSAX)
+        throw LayoutRefused(QStringLiteral("its markup stands too deep inside itself to be read (more than 256 tags)."));
     xmlNode* body = nullptr;
     for (xmlNode* root = doc ? xmlDocGetRootElement(doc.get()) : nullptr; root && !body; root = root->next)
         for (xmlNode* n = named(root, "html") ? root->children : nullptr; n && !body; n = n->next)

@@ -19,7 +19,7 @@ struct Block {
 
 // The body's pieces in order; whitespace between two tables is no piece.
 // Every length of a table is held to what a page of size `page` can hold.
-// Throws LayoutRefused for tables nested deeper than the layout goes.
+// Throws LayoutRefused for markup nested deeper than the parser reads.
 std::vector<Block> readBody(const QString& html, QPaintDevice& device, QSizeF page, const QFont& font);
 
 // A piece of running text laid out at a given width, on no page of its own.

@@ -320,6 +320,12 @@ Placement placeOnPages(const Table& t, qreal pageHeight, qreal top)
             // A page holding only the header shows a line more or cuts
             // through one, so this ends.
             const auto next = cutRow(t, b.first, windows, pageHeight - at - edge, fresh);
+            if (!next && fresh) {
+                // Nothing of it is left to show but its height: it stands whole here.
+                place(b);
+                at += height + step;
+                break;
+            }
             if (!next) {
                 newPage();
                 continue;

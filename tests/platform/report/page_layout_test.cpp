@@ -666,6 +666,8 @@ TEST(PageLayout, LengthsBeyondAPageAreHeldToWhatAPageHolds)
          "<td style=\"padding-top: 9000px; border-top: 4000px solid black\" height=\"2400\">ALPHA</td></tr></table>"
          "<table style=\"margin-top: 2000000px\"><tr><td width=\"99999%\">BETA</td></tr></table>", 1},
         {"<table border=\"1e309\" cellpadding=\"nan\" cellspacing=\"-7\" width=\"-5\"><tr><td width=\"1e309%\" height=\"inf\">ALPHA</td></tr></table>", 1},
+        {"<table><tr><td height=\"5000\">ALPHA</td></tr><tr><td height=\"5000\"></td></tr><tr><td height=\"5000\"></td></tr>"
+         "<tr><td height=\"5000\"><table cellspacing=\"0\"></table></td></tr><tr><td height=\"5000\">BETA</td></tr></table>", 2},
         {deep, 3},
     };
     for (const auto& c : cases) {
