@@ -90,6 +90,41 @@ void dropComments(xmlNode* top)
     }
 }
 
+// Holds the lengths that attributes give anywhere in the tree, those of
+// tables in running text among them, which QTextDocument lays out, to what
+// a page `page` (in CSS pixels) can hold.
+void holdLengths(xmlNode* top, QSizeF page)
+{
+    const qreal side = qMin(page.width(), page.height()) / 32;
+    const std::pair<const char*, qreal> most[] = {
+        {"border", side}, {"cellpadding", side}, {"cellspacing", side}, {"height", page.height() / 4}, {"width", page.width()}};
+    for (xmlNode* n = top; n;) {
+        if (n->type == XML_ELEMENT_NODE)
+            for (const auto& [name, limit] : most) {
+                xmlChar* value = xmlGetProp(n, BAD_CAST name);
+                if (!value)
+                    continue;
+                QString length = QString::fromUtf8(reinterpret_cast<const char*>(value)).trimmed();
+                xmlFree(value);
+                const bool percent = length.endsWith(QLatin1Char('%'));
+                if (percent)
+                    length.chop(1);
+                const qreal v = length.toDouble();
+                const qreal held = v > 0 ? qMin(v, percent ? 100 : limit) : 0;
+                if (held != v)
+                    xmlSetProp(n, BAD_CAST name, BAD_CAST(QByteArray::number(held) + (percent ? "%" : "")).constData());
+            }
+        // The next node in document order.
+        if (n->children)
+            n = n->children;
+        else {
+            while (n && n != top && !n->next)
+                n = n->parent;
+            n = n && n != top ? n->next : nullptr;
+        }
+    }
+}
+
 // A length held between nothing and `most`; one that is no number is nothing.
 qreal bounded(qreal length, qreal most) { return length > 0 ? qMin(length, most) : 0; }
 
@@ -497,6 +532,7 @@ std::vector<Block> readBody(const QString& html, QPaintDevice& device, QSizeF pa
     std::vector<Block> out;
     if (body) {
         dropComments(body);
+        holdLengths(body, page * (96.0 / device.logicalDpiY()));
         out = Reader(doc.get(), device, page).blocks(body->children, font);
     }
     if (out.empty())

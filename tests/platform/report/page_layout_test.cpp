@@ -668,6 +668,7 @@ TEST(PageLayout, LengthsBeyondAPageAreHeldToWhatAPageHolds)
         {"<table border=\"1e309\" cellpadding=\"nan\" cellspacing=\"-7\" width=\"-5\"><tr><td width=\"1e309%\" height=\"inf\">ALPHA</td></tr></table>", 1},
         {"<table><tr><td height=\"5000\">ALPHA</td></tr><tr><td height=\"5000\"></td></tr><tr><td height=\"5000\"></td></tr>"
          "<tr><td height=\"5000\"><table cellspacing=\"0\"></table></td></tr><tr><td height=\"5000\">BETA</td></tr></table>", 2},
+        {"<div><table cellpadding=\"2147483647\" cellspacing=\"2147483647\"><tr><td height=\"1e9\">ALPHA</td></tr></table></div>", 1},
         {deep, 3},
     };
     for (const auto& c : cases) {
