@@ -4,11 +4,13 @@
 // inside its cells, is laid out by rules of its own with its column widths
 // fixed once, so that a table costs in proportion to its cells and each page
 // paints only its own rows, under the table's header rows repeated.
-#include "platform/report/report.h"
+#include "platform/report/heading.h"
 
 #include <QFont>
 #include <QSizeF>
+#include <QVector>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 class QPainter;
@@ -16,9 +18,24 @@ class QPaintDevice;
 
 namespace platform::report {
 
+// A body the layout will not lay out, and why, in words for the person printing it.
+class LayoutRefused : public std::runtime_error {
+public:
+    explicit LayoutRefused(const QString& reason) : std::runtime_error(reason.toStdString()), reason_(reason) {}
+    const QString& reason() const { return reason_; }
+
+private:
+    QString reason_;
+};
+
+// The most pages a body may make, far beyond any paper's, so that no body
+// of any size is laid out and painted without end.
+constexpr int kMostPages = 5000;
+
 class PageLayout {
 public:
-    // `page` is the area of one page that the body may fill, in the device's units.
+    // `page` is the area of one page that the body may fill, in the device's
+    // units. Throws LayoutRefused for a body it will not lay out.
     PageLayout(const QString& html, QPaintDevice& device, QSizeF page, const QFont& font);
     ~PageLayout();
     PageLayout(const PageLayout&) = delete;

@@ -509,7 +509,13 @@ Pages Report::paint(QPagedPaintDevice& device)
     const qreal footerHeight = fm.height() * 2;
 
     const qreal pageHeight = area.height() - footerHeight;
-    const PageLayout layout(content, device, QSizeF(area.width(), pageHeight), QFont(QStringLiteral("Sans Serif"), 10));
+    std::unique_ptr<PageLayout> laidOut;
+    try {
+        laidOut = std::make_unique<PageLayout>(content, device, QSizeF(area.width(), pageHeight), QFont(QStringLiteral("Sans Serif"), 10));
+    } catch (const LayoutRefused& e) {
+        throw ReportError(QStringLiteral("Report \"%1\" cannot be laid out: %2").arg(name(), e.reason()));
+    }
+    const PageLayout& layout = *laidOut;
     Pages pages;
     pages.count = layout.pageCount();
     pages.headings = layout.headings();

@@ -7,6 +7,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QRegularExpression>
+#include <ctime>
 #include <gmock/gmock.h>
 
 using platform::report::PageLayout;
@@ -614,3 +615,78 @@ TEST(PageLayout, AWordTooLongForAnyColumnBreaksInsideACellOfMarkup)
 }
 
 } // namespace
+
+// Comments, quoted attributes, entities and tags left open are read as
+// an HTML reader reads them, in running text and in tables alike: a
+// comment prints nothing and hides nothing after it.
+TEST(PageLayout, MarkupIsReadAlikeInTextAndTablesAndACommentPrintsNothing)
+{
+    const struct {
+        const char* html;
+        QStringList printed; // in order
+    } cases[] = {
+        {"<p>Before</p><!-- <table><tr><td>HIDDEN</td></tr></table> --><p>After</p>", {"Before", "After"}},
+        {"<!-- <table> --><p>Shown</p><table><tr><td>CELL</td></tr></table><p>Tail</p>", {"Shown", "CELL", "Tail"}},
+        {"<table><tr><td>A<!-- B --></td><td><!-- <table><tr><td>X</td></tr></table> -->C</td></tr></table><p>Tail</p>", {"A", "C", "Tail"}},
+        {"<table><tr><td>A</td><!-- </table> --><td>B</td></tr></table><!-- <b> -->Tail", {"A", "B", "Tail"}},
+        {"<table><tr><td title=\"x>y\">ALPHA</td><td title='<table>'>BETA</td></tr></table>", {"ALPHA", "BETA"}},
+        {"<TABLE><TR><TD>One &amp; two</TD><Td>&#x41;&#66;&eacute;</tD></TR></TABLE>", {"One & two", "ABé"}},
+        {"<table><tr><td>one<td>two<tr><td>three</table>Tail", {"one", "two", "three", "Tail"}},
+        {"<table><tr><td><table><tr><td>in<!-- <table><tr><td>X</td></tr></table> --></td></tr></table>out</td></tr></table>", {"in", "out"}},
+    };
+    for (const auto& c : cases) {
+        Paper paper;
+        const PageLayout layout(QString::fromUtf8(c.html), paper, kPage, QFont(QStringLiteral("Sans Serif"), 10));
+        QStringList seen;
+        for (const Text& t : paintAll(paper, layout))
+            if (!t.text.trimmed().isEmpty())
+                seen << t.text.trimmed();
+        EXPECT_EQ(seen, c.printed) << c.html;
+    }
+}
+
+// Lengths no page can hold, at any depth: each is held to what a page
+// holds, so that the body lays out in moments, on no more pages than its
+// text needs, with every word of it printed once and on its page.
+TEST(PageLayout, LengthsBeyondAPageAreHeldToWhatAPageHolds)
+{
+    QString deep = QStringLiteral("DEEP");
+    for (int i = 56; i >= 0; --i)
+        deep = QStringLiteral("<table border=\"1\" cellpadding=\"2\"><tr><td>LEVEL%1X</td><td>%2</td></tr></table>").arg(i).arg(deep);
+    const struct {
+        QString html;
+        int pages; // at most
+    } cases[] = {
+        {"<table border=\"2147483647\"><tr><td>ALPHA</td><td>BETA</td></tr></table>", 1},
+        {"<table><tr><td><table><tr><td height=\"2147483647\">ALPHA</td></tr></table></td></tr></table><p>BETA</p>", 1},
+        {"<table cellpadding=\"2147483647\"><tr><td>ALPHA</td></tr><tr><td>BETA</td></tr></table>", 1},
+        {"<table cellspacing=\"2147483647\"><tr><td>ALPHA</td><td>BETA</td></tr></table>", 1},
+        {"<table><tr><td height=\"5000\"><table cellspacing=\"0\"></table></td><td>ALPHA</td></tr></table>", 1},
+        {"<table style=\"margin-top: 3000px\" cellpadding=\"2500\" cellspacing=\"2200\" border=\"2100\"><tr>"
+         "<td style=\"padding-top: 9000px; border-top: 4000px solid black\" height=\"2400\">ALPHA</td></tr></table>"
+         "<table style=\"margin-top: 2000000px\"><tr><td width=\"99999%\">BETA</td></tr></table>", 1},
+        {"<table border=\"1e309\" cellpadding=\"nan\" cellspacing=\"-7\" width=\"-5\"><tr><td width=\"1e309%\" height=\"inf\">ALPHA</td></tr></table>", 1},
+        {"<table><tr><td height=\"5000\">ALPHA</td></tr><tr><td height=\"5000\"></td></tr><tr><td height=\"5000\"></td></tr>"
+         "<tr><td height=\"5000\"><table cellspacing=\"0\"></table></td></tr><tr><td height=\"5000\">BETA</td></tr></table>", 2},
+        {"<div><table cellpadding=\"2147483647\" cellspacing=\"2147483647\"><tr><td height=\"1e9\">ALPHA</td></tr></table></div>", 1},
+        {deep, 3},
+    };
+    for (const auto& c : cases) {
+        Paper paper;
+        const std::clock_t start = std::clock();
+        const PageLayout layout(c.html, paper, kPage, QFont(QStringLiteral("Sans Serif"), 10));
+        const auto texts = paintAll(paper, layout);
+        EXPECT_LT(double(std::clock() - start) / CLOCKS_PER_SEC, 2.0) << c.html.left(300).toStdString();
+        EXPECT_LE(layout.pageCount(), c.pages) << c.html.left(300).toStdString();
+        QString seen;
+        for (const Text& t : texts) {
+            seen += t.text;
+            EXPECT_TRUE(QRectF(QPointF(0, 0), kPage).contains(t.at)) << t.text.toStdString() << " at " << t.at.x() << "," << t.at.y() << " off its page in " << c.html.left(300).toStdString();
+        }
+        seen.remove(QRegularExpression(QStringLiteral("\\s")));
+        for (auto it = QRegularExpression(QStringLiteral(">([A-Z0-9]+)<")).globalMatch(c.html); it.hasNext();) {
+            const QString word = it.next().captured(1);
+            EXPECT_EQ(seen.count(word), 1) << word.toStdString() << " in " << c.html.left(300).toStdString();
+        }
+    }
+}
