@@ -4,10 +4,11 @@
 // inside its cells, is laid out by rules of its own with its column widths
 // fixed once, so that a table costs in proportion to its cells and each page
 // paints only its own rows, under the table's header rows repeated.
-#include "platform/report/report.h"
+#include "platform/report/heading.h"
 
 #include <QFont>
 #include <QSizeF>
+#include <QVector>
 #include <memory>
 #include <vector>
 

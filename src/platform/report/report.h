@@ -3,6 +3,7 @@
 // by position, data read through the session's own connection, and pages laid
 // out by the page layout for the viewer, a printer or a PDF file.
 #include "platform/db/rows.h"
+#include "platform/report/heading.h"
 #include "platform/report/report_template.h"
 
 #include <QDateTime>
@@ -19,12 +20,6 @@ class Connection;
 }
 
 namespace platform::report {
-
-struct Heading {
-    int level = 1;
-    QString text;
-    int page = 0; // from 0
-};
 
 // What a layout of the report gave: its pages and its headings.
 struct Pages {

@@ -1,0 +1,188 @@
+#include "platform/report/line_breaking.h"
+
+#include "platform/report/column_sizing.h"
+
+#include <QFontMetricsF>
+
+namespace platform::report::layout {
+
+namespace {
+
+// Where each letter of a plain cell starts, from the start of its line as typed.
+const std::vector<qreal>& letterStarts(const Cell& c)
+{
+    if (!c.x.empty() || !c.lines)
+        return c.x;
+    c.x.assign(size_t(c.text.size()) + 1, 0);
+    for (int i = 0; i < c.lines->lineCount(); ++i) {
+        const QTextLine line = c.lines->lineAt(i);
+        for (int at = line.textStart(); at <= line.textStart() + line.textLength() && at <= c.text.size(); ++at)
+            c.x[size_t(at)] = line.cursorToX(at);
+    }
+    return c.x;
+}
+
+void measure(Table& t, Row& r)
+{
+    qreal content = 0;
+    const qreal cellFrame = t.cellFrame();
+    for (Cell& c : r.cells) {
+        qreal w = qMax<qreal>(1, t.right(c) - t.left(c) - cellFrame);
+        // A column sized to its widest cell holds it on one line, and one
+        // sized to its longest word holds that word whole, whatever the
+        // sums of its widths left over in their last digits.
+        if (c.natural <= w + 0.5)
+            w = qMax(w, c.natural);
+        else if (narrowest(c, *t.device) <= w + 0.5)
+            w = qMax(w, narrowest(c, *t.device));
+        if (c.rich) {
+            c.rich->setTextWidth(w);
+            c.height = c.rich->size().height();
+        } else if (c.nested)
+            c.height = layOutStack(*c.nested, w);
+        else {
+            c.wraps = c.natural > w || c.text.contains(QChar::LineSeparator);
+            // A cell breaking its lines breaks them in a layout of its own.
+            if (c.wraps && c.lines.use_count() > 1) {
+                c.lines = std::make_shared<QTextLayout>(c.text, c.font, t.device);
+                layOut(*c.lines, 1e7);
+            }
+            c.height = !c.lines ? QFontMetricsF(c.font, t.device).height()
+                : c.wraps       ? breakLines(c, w)
+                                : c.lines->lineAt(0).height();
+        }
+        if (c.rows == 1)
+            content = qMax(content, qMax(c.height + c.padTop, c.minHeight - cellFrame));
+    }
+    r.height = content + cellFrame;
+}
+
+// A cell spanning rows that need less than it does gives the rest to its last row.
+void spreadRowSpans(Table& t)
+{
+    auto& rows = t.rows;
+    for (int i = 0; i < int(rows.size()); ++i)
+        for (const Cell& c : rows[size_t(i)].cells) {
+            if (c.rows == 1)
+                continue;
+            const int last = qMin(int(rows.size()) - 1, i + c.rows - 1);
+            qreal spanned = (last - i) * t.step();
+            for (int j = i; j <= last; ++j)
+                spanned += rows[size_t(j)].height;
+            const qreal need = qMax(c.height + c.padTop, c.minHeight - t.cellFrame()) + t.cellFrame();
+            if (need > spanned)
+                rows[size_t(last)].height += need - spanned;
+        }
+}
+
+} // namespace
+
+qreal layOutTable(Table& t, qreal width)
+{
+    sizeColumns(t, width);
+    for (Row& r : t.rows)
+        measure(t, r);
+    spreadRowSpans(t);
+    qreal y = t.marginTop + t.edge();
+    for (Row& r : t.rows) {
+        r.y = y;
+        y += r.height + t.step();
+    }
+    return t.rows.empty() ? t.marginTop + 2 * t.edge() : y - t.step() + t.edge();
+}
+
+qreal layOutStack(Stack& stack, qreal width)
+{
+    qreal y = 0;
+    for (Stack::Item& item : stack.items) {
+        item.y = y;
+        if (item.table)
+            item.height = layOutTable(*item.table, width);
+        else {
+            item.text->setTextWidth(width);
+            item.height = item.text->size().height();
+        }
+        y += item.height;
+    }
+    return y;
+}
+
+// Lines break between words only, as browsers break them, not after a slash,
+// and not inside a unit in parentheses where the line can hold it; a word
+// longer than a line breaks where it must.
+qreal breakLines(const Cell& c, qreal width)
+{
+    const std::vector<qreal>& x = letterStarts(c);
+    const QString& t = c.text;
+    const auto fits = [&](qsizetype from, qsizetype to) { return x[size_t(to)] - x[size_t(from)] <= width + 0.5; };
+    std::vector<int> counts;
+    for (qsizetype start = 0; start <= t.size();) {
+        qsizetype end = t.indexOf(QChar::LineSeparator, start);
+        if (end < 0)
+            end = t.size();
+        for (qsizetype s = start; s < end || s == start;) {
+            qsizetype cut = end;
+            if (!fits(s, end)) {
+                // After the last blank that fits, outside parentheses if one is.
+                qsizetype outside = -1, any = -1;
+                int depth = 0;
+                for (qsizetype i = s; i < end && fits(s, i); ++i) {
+                    if (t[i] == QLatin1Char('('))
+                        ++depth;
+                    else if (t[i] == QLatin1Char(')'))
+                        depth = qMax(0, depth - 1);
+                    else if (t[i].isSpace() && i > s) {
+                        any = i + 1;
+                        if (depth == 0)
+                            outside = i + 1;
+                    }
+                }
+                cut = outside > 0 ? outside : any;
+                if (cut < 0)
+                    for (cut = s + 1; cut < end && fits(s, cut + 1); ++cut) {
+                    }
+            }
+            // A line as typed keeps its break at its end.
+            counts.push_back(int(cut - s + (cut == end && end < t.size() ? 1 : 0)));
+            s = cut;
+            if (s == end)
+                break;
+        }
+        start = end + 1;
+    }
+    // The layout may cut anywhere, and its lines are wider than the
+    // lines counted, so that it cuts where they were counted; what it
+    // would still hold goes on lines of the column's width.
+    QTextLayout& layout = *c.lines;
+    QTextOption option(c.align);
+    option.setWrapMode(QTextOption::WrapAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    qreal y = 0;
+    size_t k = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine(), ++k) {
+        if (k < counts.size())
+            line.setNumColumns(counts[k], width + 1);
+        else
+            line.setLineWidth(width);
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+    }
+    layout.endLayout();
+    return y;
+}
+
+qreal layOut(QTextLayout& layout, qreal width)
+{
+    layout.beginLayout();
+    qreal y = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+    }
+    layout.endLayout();
+    return y;
+}
+
+} // namespace platform::report::layout
