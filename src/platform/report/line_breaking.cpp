@@ -8,20 +8,6 @@ namespace platform::report::layout {
 
 namespace {
 
-// Where each letter of a plain cell starts, from the start of its line as typed.
-const std::vector<qreal>& letterStarts(const Cell& c)
-{
-    if (!c.x.empty() || !c.lines)
-        return c.x;
-    c.x.assign(size_t(c.text.size()) + 1, 0);
-    for (int i = 0; i < c.lines->lineCount(); ++i) {
-        const QTextLine line = c.lines->lineAt(i);
-        for (int at = line.textStart(); at <= line.textStart() + line.textLength() && at <= c.text.size(); ++at)
-            c.x[size_t(at)] = line.cursorToX(at);
-    }
-    return c.x;
-}
-
 void measure(Table& t, Row& r)
 {
     qreal content = 0;
@@ -33,8 +19,8 @@ void measure(Table& t, Row& r)
         // sums of its widths left over in their last digits.
         if (c.natural <= w + 0.5)
             w = qMax(w, c.natural);
-        else if (narrowest(c, *t.device) <= w + 0.5)
-            w = qMax(w, narrowest(c, *t.device));
+        else if (narrowest(c) <= w + 0.5)
+            w = qMax(w, narrowest(c));
         if (c.rich) {
             c.rich->setTextWidth(w);
             c.height = c.rich->size().height();
@@ -42,13 +28,8 @@ void measure(Table& t, Row& r)
             c.height = layOutStack(*c.nested, w);
         else {
             c.wraps = c.natural > w || c.text.contains(QChar::LineSeparator);
-            // A cell breaking its lines breaks them in a layout of its own.
-            if (c.wraps && c.lines.use_count() > 1) {
-                c.lines = std::make_shared<QTextLayout>(c.text, c.font, t.device);
-                layOut(*c.lines, 1e7);
-            }
             c.height = !c.lines ? QFontMetricsF(c.font, t.device).height()
-                : c.wraps       ? breakLines(c, w)
+                : c.wraps       ? breakLines(c, w, *t.device)
                                 : c.lines->lineAt(0).height();
         }
         if (c.rows == 1)
@@ -110,7 +91,7 @@ qreal layOutStack(Stack& stack, qreal width)
 // Lines break between words only, as browsers break them, not after a slash,
 // and not inside a unit in parentheses where the line can hold it; a word
 // longer than a line breaks where it must.
-qreal breakLines(const Cell& c, qreal width)
+qreal breakLines(Cell& c, qreal width, QPaintDevice& device)
 {
     const std::vector<qreal>& x = letterStarts(c);
     const QString& t = c.text;
@@ -150,26 +131,23 @@ qreal breakLines(const Cell& c, qreal width)
         }
         start = end + 1;
     }
-    // The layout may cut anywhere, and its lines are wider than the
-    // lines counted, so that it cuts where they were counted; what it
-    // would still hold goes on lines of the column's width.
-    QTextLayout& layout = *c.lines;
-    QTextOption option(c.align);
-    option.setWrapMode(QTextOption::WrapAnywhere);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    qreal y = 0;
-    size_t k = 0;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine(), ++k) {
-        if (k < counts.size())
-            line.setNumColumns(counts[k], width + 1);
-        else
-            line.setLineWidth(width);
-        line.setPosition(QPointF(0, y));
-        y += line.height();
+    // Laid out in a layout of its own, each line counted ending in a line
+    // separator: told a number of letters, a layout would count glyphs, and
+    // each ligature ("fi", "ff") would let a line take a letter more.
+    QString broken;
+    broken.reserve(t.size() + qsizetype(counts.size()));
+    qsizetype at = 0;
+    for (const int count : counts) {
+        broken += QStringView(t).mid(at, count);
+        at += count;
+        if (at > 0 && at < t.size() && t[at - 1] != QChar::LineSeparator)
+            broken += QChar::LineSeparator;
     }
-    layout.endLayout();
-    return y;
+    c.lines = std::make_shared<QTextLayout>(broken, c.font, &device);
+    QTextOption option(c.align);
+    option.setWrapMode(QTextOption::ManualWrap);
+    c.lines->setTextOption(option);
+    return layOut(*c.lines, width);
 }
 
 qreal layOut(QTextLayout& layout, qreal width)
