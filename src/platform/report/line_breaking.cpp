@@ -123,6 +123,10 @@ qreal breakLines(Cell& c, qreal width, QPaintDevice& device)
                     for (cut = s + 1; cut < end && fits(s, cut + 1); ++cut) {
                     }
             }
+            // Blanks after a break hang at the end of its line, as browsers
+            // hang them, rather than stand as a line of their own.
+            while (cut < end && t[cut].isSpace())
+                ++cut;
             // A line as typed keeps its break at its end.
             counts.push_back(int(cut - s + (cut == end && end < t.size() ? 1 : 0)));
             s = cut;

@@ -684,3 +684,31 @@ TEST(PageLayout, CaptionsAndHeadersSpanningColumnsKeepTheirWordsWhole)
 }
 
 } // namespace
+
+namespace {
+
+// A column narrower than any letter breaks its cell's words letter by
+// letter, and the blanks between them hang at the ends of their lines
+// rather than stand as lines of their own, lengthening the cell.
+TEST(PageLayout, ACellNarrowerThanItsLettersGivesNoLineToItsBlanks)
+{
+    Paper paper;
+    const PageLayout layout(QStringLiteral("<table width=\"1\" cellspacing=\"0\" cellpadding=\"0\"><tr><td>ab cd  ef</td></tr></table><p>after</p>"),
+                            paper, kPage, QFont(QStringLiteral("Sans Serif"), 10));
+    std::vector<qreal> letters;
+    qreal after = 0;
+    for (const Text& t : paintAll(paper, layout)) {
+        if (t.text.trimmed() == QLatin1String("after"))
+            after = t.at.y();
+        else if (!t.text.trimmed().isEmpty())
+            letters.push_back(t.at.y());
+    }
+    ASSERT_EQ(letters.size(), 6u);
+    const qreal line = letters[1] - letters[0];
+    EXPECT_GT(line, 0);
+    for (size_t i = 1; i < letters.size(); ++i)
+        EXPECT_NEAR(letters[i] - letters[i - 1], line, 0.5) << "letter " << i;
+    EXPECT_LT(after - letters.back(), 2.5 * line) << "the text after the table follows its last letter";
+}
+
+} // namespace
