@@ -56,6 +56,40 @@ void spreadRowSpans(Table& t)
         }
 }
 
+// Lays the cell's own layout out again in the lines counted; false where
+// a line does not end where it was counted.
+bool relayOut(Cell& c, const std::vector<int>& counts, qreal width)
+{
+    const std::vector<qreal>& x = letterStarts(c);
+    const QString& t = c.text;
+    QTextLayout& layout = *c.lines;
+    QTextOption option(Qt::AlignLeft);
+    option.setWrapMode(QTextOption::WrapAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    qreal y = 0;
+    int at = 0;
+    bool exact = true;
+    for (const int count : counts) {
+        int end = at + count;
+        while (end > at && t[end - 1].isSpace())
+            --end;
+        QTextLine line = layout.createLine();
+        // A 64th, the layout's own unit, over the letters' width.
+        line.setLineWidth(x[size_t(end)] - x[size_t(at)] + 1.0 / 64);
+        exact = exact && line.isValid() && line.textStart() == at && line.textLength() == count;
+        if (!exact)
+            break;
+        const qreal spare = width - line.naturalTextWidth();
+        line.setPosition(QPointF(c.align & Qt::AlignRight ? spare : c.align & Qt::AlignHCenter ? spare / 2 : 0, y));
+        y += line.height();
+        at += count;
+    }
+    exact = exact && !layout.createLine().isValid();
+    layout.endLayout();
+    return exact;
+}
+
 } // namespace
 
 qreal layOutTable(Table& t, qreal width)
@@ -135,9 +169,15 @@ qreal breakLines(Cell& c, qreal width, QPaintDevice& device)
         }
         start = end + 1;
     }
-    // Laid out in a layout of its own, each line counted ending in a line
-    // separator: told a number of letters, a layout would count glyphs, and
-    // each ligature ("fi", "ff") would let a line take a letter more.
+    // Each line as wide as its letters but its hanging blanks, so that the
+    // layout, shaped already, takes the letters counted; its lines placed by
+    // the cell's alignment in the column. Told a number of letters instead,
+    // a layout would count glyphs, and a ligature ("fi", "ff") would let a
+    // line take a letter more.
+    if (c.lines.use_count() == 1 && relayOut(c, counts, width))
+        return c.lines->lineCount() ? c.lines->lineAt(c.lines->lineCount() - 1).rect().bottom() : 0;
+    // Where a cluster stands across a count, or the layout is another
+    // cell's too: a layout of its own, each line ending in a line separator.
     QString broken;
     broken.reserve(t.size() + qsizetype(counts.size()));
     qsizetype at = 0;
