@@ -1,11 +1,32 @@
 #include "platform/report/column_sizing.h"
 
-#include <QFontMetricsF>
 #include <algorithm>
 
 namespace platform::report::layout {
 
 namespace {
+
+// A cell spanning columns asks of them together what a cell asks of one,
+// `width(c)` with its frame, shared out evenly among them as QTextDocument
+// shares it, where they do not have it already.
+template<typename Width>
+void askOfSpanned(const Table& t, std::vector<qreal>& columns, Width width)
+{
+    for (const Row& r : t.rows)
+        for (const Cell& c : r.cells) {
+            if (c.span == 1)
+                continue;
+            qreal have = (c.span - 1) * t.step();
+            for (int i = c.column; i < c.column + c.span; ++i)
+                have += columns[size_t(i)];
+            // No width asked of a cell is more than its natural one.
+            if (c.natural + t.cellFrame() <= have)
+                continue;
+            if (const qreal more = width(c) + t.cellFrame() - have; more > 0)
+                for (int i = c.column; i < c.column + c.span; ++i)
+                    columns[size_t(i)] += more / c.span;
+        }
+}
 
 template<typename Width>
 qreal contentWidth(const Table& t, Width width)
@@ -16,6 +37,7 @@ qreal contentWidth(const Table& t, Width width)
         for (const Cell& c : r.cells)
             if (c.span == 1)
                 widest[size_t(c.column)] = qMax(widest[size_t(c.column)], width(c) + t.cellFrame());
+    askOfSpanned(t, widest, width);
     qreal sum = 2 * t.edge() + (n - 1) * t.step();
     for (qreal w : widest)
         sum += w;
@@ -31,7 +53,7 @@ qreal naturalWidth(const Table& table)
 
 qreal narrowestWidth(const Table& table)
 {
-    return contentWidth(table, [&](const Cell& c) { return narrowest(c, *table.device); });
+    return contentWidth(table, [&](const Cell& c) { return narrowest(c); });
 }
 
 qreal naturalWidth(const Stack& stack)
@@ -64,7 +86,20 @@ qreal narrowestOf(QTextDocument& doc)
     return narrow;
 }
 
-qreal narrowest(const Cell& c, const QPaintDevice& device)
+const std::vector<qreal>& letterStarts(const Cell& c)
+{
+    if (!c.x.empty() || !c.lines)
+        return c.x;
+    c.x.assign(size_t(c.text.size()) + 1, 0);
+    for (int i = 0; i < c.lines->lineCount(); ++i) {
+        const QTextLine line = c.lines->lineAt(i);
+        for (int at = line.textStart(); at <= line.textStart() + line.textLength() && at <= c.text.size(); ++at)
+            c.x[size_t(at)] = line.cursorToX(at);
+    }
+    return c.x;
+}
+
+qreal narrowest(const Cell& c)
 {
     if (c.narrowest >= 0)
         return c.narrowest;
@@ -73,28 +108,15 @@ qreal narrowest(const Cell& c, const QPaintDevice& device)
     else if (c.nested)
         c.narrowest = narrowestWidth(*c.nested);
     else {
-        // Its longest word by the advances of its letters, or as its line
-        // shapes it where that is wider, as hinting may make it.
-        const QFontMetricsF fm(c.font, &device);
+        // Its longest word as its line shapes it, kerning and ligatures as
+        // printed: lines break where the same positions say a word fits.
+        const std::vector<qreal>& x = letterStarts(c);
         c.narrowest = 0;
-        qreal word = 0;
-        qsizetype start = 0, longest = 0, end = 0;
-        for (qsizetype i = 0; i <= c.text.size(); ++i) {
-            if (i < c.text.size() && !c.text[i].isSpace()) {
-                word += fm.horizontalAdvance(c.text[i]);
-                continue;
+        for (qsizetype i = 0, start = 0; i <= c.text.size() && !x.empty(); ++i)
+            if (i == c.text.size() || c.text[i].isSpace()) {
+                c.narrowest = qMax(c.narrowest, x[size_t(i)] - x[size_t(start)]);
+                start = i + 1;
             }
-            if (word > c.narrowest) {
-                c.narrowest = word;
-                longest = start;
-                end = i;
-            }
-            word = 0;
-            start = i + 1;
-        }
-        if (const QTextLine line = c.lines ? c.lines->lineForTextPosition(int(longest)) : QTextLine();
-            line.isValid() && end <= line.textStart() + line.textLength())
-            c.narrowest = qMax(c.narrowest, line.cursorToX(int(end)) - line.cursorToX(int(longest)));
     }
     return c.narrowest;
 }
@@ -117,6 +139,7 @@ void sizeColumns(Table& t, qreal available)
                     fixed[size_t(c.column)] = c.widthPercent;
                 single.push_back(&c);
             }
+    askOfSpanned(t, widest, [](const Cell& c) { return c.natural; });
     const qreal frame = 2 * t.edge() + (n - 1) * step;
     qreal sumWidest = 0;
     for (int i = 0; i < n; ++i)
@@ -133,7 +156,9 @@ void sizeColumns(Table& t, qreal available)
     auto askLongestWords = [&](bool inFixedColumns) {
         for (const Cell* c : single)
             if ((fixed[size_t(c->column)] > 0) == inFixedColumns && c->natural + cellFrame > narrow[size_t(c->column)])
-                narrow[size_t(c->column)] = qMax(narrow[size_t(c->column)], narrowest(*c, *t.device) + cellFrame);
+                narrow[size_t(c->column)] = qMax(narrow[size_t(c->column)], narrowest(*c) + cellFrame);
+        if (!inFixedColumns)
+            askOfSpanned(t, narrow, [](const Cell& c) { return narrowest(c); });
     };
     askLongestWords(true);
     qreal need = frame;

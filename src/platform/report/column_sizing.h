@@ -11,8 +11,12 @@ qreal narrowestWidth(const Table& table);
 qreal naturalWidth(const Stack& stack);
 qreal narrowestWidth(const Stack& stack);
 
+// Where each letter of a plain cell starts, from the start of its line as
+// typed, as its text shaped on lines as long as they run places it; asked
+// before its lines are broken.
+const std::vector<qreal>& letterStarts(const Cell& c);
 // The narrowest a cell can be: its longest word.
-qreal narrowest(const Cell& c, const QPaintDevice& device);
+qreal narrowest(const Cell& c);
 // The narrowest a piece of running text can be laid out: its longest word.
 qreal narrowestOf(QTextDocument& doc);
 

@@ -8,20 +8,6 @@ namespace platform::report::layout {
 
 namespace {
 
-// Where each letter of a plain cell starts, from the start of its line as typed.
-const std::vector<qreal>& letterStarts(const Cell& c)
-{
-    if (!c.x.empty() || !c.lines)
-        return c.x;
-    c.x.assign(size_t(c.text.size()) + 1, 0);
-    for (int i = 0; i < c.lines->lineCount(); ++i) {
-        const QTextLine line = c.lines->lineAt(i);
-        for (int at = line.textStart(); at <= line.textStart() + line.textLength() && at <= c.text.size(); ++at)
-            c.x[size_t(at)] = line.cursorToX(at);
-    }
-    return c.x;
-}
-
 void measure(Table& t, Row& r)
 {
     qreal content = 0;
@@ -33,8 +19,8 @@ void measure(Table& t, Row& r)
         // sums of its widths left over in their last digits.
         if (c.natural <= w + 0.5)
             w = qMax(w, c.natural);
-        else if (narrowest(c, *t.device) <= w + 0.5)
-            w = qMax(w, narrowest(c, *t.device));
+        else if (narrowest(c) <= w + 0.5)
+            w = qMax(w, narrowest(c));
         if (c.rich) {
             c.rich->setTextWidth(w);
             c.height = c.rich->size().height();
@@ -42,13 +28,8 @@ void measure(Table& t, Row& r)
             c.height = layOutStack(*c.nested, w);
         else {
             c.wraps = c.natural > w || c.text.contains(QChar::LineSeparator);
-            // A cell breaking its lines breaks them in a layout of its own.
-            if (c.wraps && c.lines.use_count() > 1) {
-                c.lines = std::make_shared<QTextLayout>(c.text, c.font, t.device);
-                layOut(*c.lines, 1e7);
-            }
             c.height = !c.lines ? QFontMetricsF(c.font, t.device).height()
-                : c.wraps       ? breakLines(c, w)
+                : c.wraps       ? breakLines(c, w, *t.device)
                                 : c.lines->lineAt(0).height();
         }
         if (c.rows == 1)
@@ -73,6 +54,40 @@ void spreadRowSpans(Table& t)
             if (need > spanned)
                 rows[size_t(last)].height += need - spanned;
         }
+}
+
+// Lays the cell's own layout out again in the lines counted; false where
+// a line does not end where it was counted.
+bool relayOut(Cell& c, const std::vector<int>& counts, qreal width)
+{
+    const std::vector<qreal>& x = letterStarts(c);
+    const QString& t = c.text;
+    QTextLayout& layout = *c.lines;
+    QTextOption option(Qt::AlignLeft);
+    option.setWrapMode(QTextOption::WrapAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    qreal y = 0;
+    int at = 0;
+    bool exact = true;
+    for (const int count : counts) {
+        int end = at + count;
+        while (end > at && t[end - 1].isSpace())
+            --end;
+        QTextLine line = layout.createLine();
+        // A 64th, the layout's own unit, over the letters' width.
+        line.setLineWidth(x[size_t(end)] - x[size_t(at)] + 1.0 / 64);
+        exact = exact && line.isValid() && line.textStart() == at && line.textLength() == count;
+        if (!exact)
+            break;
+        const qreal spare = width - line.naturalTextWidth();
+        line.setPosition(QPointF(c.align & Qt::AlignRight ? spare : c.align & Qt::AlignHCenter ? spare / 2 : 0, y));
+        y += line.height();
+        at += count;
+    }
+    exact = exact && !layout.createLine().isValid();
+    layout.endLayout();
+    return exact;
 }
 
 } // namespace
@@ -114,7 +129,7 @@ qreal layOutStack(Stack& stack, qreal width)
 // Lines break between words only, as browsers break them, not after a slash,
 // and not inside a unit in parentheses where the line can hold it; a word
 // longer than a line breaks where it must.
-qreal breakLines(const Cell& c, qreal width)
+qreal breakLines(Cell& c, qreal width, QPaintDevice& device)
 {
     const std::vector<qreal>& x = letterStarts(c);
     const QString& t = c.text;
@@ -146,6 +161,10 @@ qreal breakLines(const Cell& c, qreal width)
                     for (cut = s + 1; cut < end && fits(s, cut + 1); ++cut) {
                     }
             }
+            // Blanks after a break hang at the end of its line, as browsers
+            // hang them, rather than stand as a line of their own.
+            while (cut < end && t[cut].isSpace())
+                ++cut;
             // A line as typed keeps its break at its end.
             counts.push_back(int(cut - s + (cut == end && end < t.size() ? 1 : 0)));
             s = cut;
@@ -154,26 +173,29 @@ qreal breakLines(const Cell& c, qreal width)
         }
         start = end + 1;
     }
-    // The layout may cut anywhere, and its lines are wider than the
-    // lines counted, so that it cuts where they were counted; what it
-    // would still hold goes on lines of the column's width.
-    QTextLayout& layout = *c.lines;
-    QTextOption option(c.align);
-    option.setWrapMode(QTextOption::WrapAnywhere);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    qreal y = 0;
-    size_t k = 0;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine(), ++k) {
-        if (k < counts.size())
-            line.setNumColumns(counts[k], width + 1);
-        else
-            line.setLineWidth(width);
-        line.setPosition(QPointF(0, y));
-        y += line.height();
+    // Each line as wide as its letters but its hanging blanks, so that the
+    // layout, shaped already, takes the letters counted; its lines placed by
+    // the cell's alignment in the column. Told a number of letters instead,
+    // a layout would count glyphs, and a ligature ("fi", "ff") would let a
+    // line take a letter more.
+    if (c.lines.use_count() == 1 && relayOut(c, counts, width))
+        return c.lines->lineCount() ? c.lines->lineAt(c.lines->lineCount() - 1).rect().bottom() : 0;
+    // Where a cluster stands across a count, or the layout is another
+    // cell's too: a layout of its own, each line ending in a line separator.
+    QString broken;
+    broken.reserve(t.size() + qsizetype(counts.size()));
+    qsizetype at = 0;
+    for (const int count : counts) {
+        broken += QStringView(t).mid(at, count);
+        at += count;
+        if (at > 0 && at < t.size() && t[at - 1] != QChar::LineSeparator)
+            broken += QChar::LineSeparator;
     }
-    layout.endLayout();
-    return y;
+    c.lines = std::make_shared<QTextLayout>(broken, c.font, &device);
+    QTextOption option(c.align);
+    option.setWrapMode(QTextOption::ManualWrap);
+    c.lines->setTextOption(option);
+    return layOut(*c.lines, width);
 }
 
 qreal layOut(QTextLayout& layout, qreal width)

@@ -12,8 +12,9 @@ qreal layOutTable(Table& table, qreal width);
 // Lays a cell's stack of text and tables out `width` wide; gives its height.
 qreal layOutStack(Stack& stack, qreal width);
 
-// Lays a plain cell out in lines `width` wide; gives their height.
-qreal breakLines(const Cell& c, qreal width);
+// Lays a plain cell out on `device` in lines `width` wide, in a layout of
+// its own; gives their height.
+qreal breakLines(Cell& c, qreal width, QPaintDevice& device);
 
 // Lays the text out in lines `width` wide, one under the other; gives their height.
 qreal layOut(QTextLayout& layout, qreal width);

@@ -9,6 +9,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
 #include "platform/report/page_layout.h"
+#include "platform/report/reference_device.h"
 #include "platform/report/report_error.h"
 #include "platform/ui/rtf.h"
 
@@ -18,6 +19,7 @@
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include <kainjow/mustache.hpp>
 
@@ -300,6 +302,18 @@ private:
     bool switched_ = false;
 };
 
+// A text of the footer in `box`, laid out on the reference as the body is:
+// a font the painter were given would take the device's resolution, not the reference's.
+void drawFooterText(QPainter& p, QPaintDevice& reference, const QFont& font, const QString& text, const QRectF& box, Qt::Alignment align)
+{
+    QTextLayout layout(text, font, &reference);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    const qreal x = align & Qt::AlignRight ? box.right() - line.naturalTextWidth() : box.left();
+    layout.draw(&p, QPointF(x, box.top() + (box.height() - line.height()) / 2));
+}
+
 } // namespace
 
 struct Report::CompiledBody {
@@ -501,17 +515,20 @@ QString Report::fill()
 Pages Report::paint(QPagedPaintDevice& device)
 {
     const QString& content = html();
-    device.setPageLayout(QPageLayout(QPageSize(template_.pageSize), template_.orientation, template_.marginsMm, QPageLayout::Millimeter));
-    const QRectF area = device.pageLayout().paintRectPixels(device.logicalDpiX());
+    const QPageLayout page(QPageSize(template_.pageSize), template_.orientation, template_.marginsMm, QPageLayout::Millimeter);
+    device.setPageLayout(page);
+    // Laid out once on the reference, whatever the device, and painted scaled to it.
+    ReferenceDevice reference(device.pageLayout());
+    const QRectF area = reference.paintRect();
 
     QFont footerFont(QStringLiteral("Sans Serif"), 8);
-    const QFontMetricsF fm(footerFont, &device);
+    const QFontMetricsF fm(footerFont, &reference);
     const qreal footerHeight = fm.height() * 2;
 
     const qreal pageHeight = area.height() - footerHeight;
     std::unique_ptr<PageLayout> laidOut;
     try {
-        laidOut = std::make_unique<PageLayout>(content, device, QSizeF(area.width(), pageHeight), QFont(QStringLiteral("Sans Serif"), 10));
+        laidOut = std::make_unique<PageLayout>(content, reference, QSizeF(area.width(), pageHeight), QFont(QStringLiteral("Sans Serif"), 10));
     } catch (const LayoutRefused& e) {
         throw ReportError(QStringLiteral("Report \"%1\" cannot be laid out: %2").arg(name(), e.reason()));
     }
@@ -523,7 +540,12 @@ Pages Report::paint(QPagedPaintDevice& device)
     QPainter p;
     if (!p.begin(&device))
         throw ReportError(QStringLiteral("Report \"%1\" could not be sent to its printer or file.").arg(name()));
+    const QPointF scale = ReferenceDevice::scaleTo(device);
+    p.scale(scale.x(), scale.y());
     const QString printed = QStringLiteral("Printed %1").arg(toMdyTime(reportDate_));
+    // One dot of the device, as the footer's rule has always been drawn.
+    QPen rule(Qt::black, 1);
+    rule.setCosmetic(true);
     for (int i = 0; i < pages.count; ++i) {
         if (i > 0)
             device.newPage();
@@ -531,10 +553,10 @@ Pages Report::paint(QPagedPaintDevice& device)
         layout.paintPage(p, i);
         p.restore();
         const QRectF footer(0, area.height() - fm.height(), area.width(), fm.height());
-        p.setFont(footerFont);
+        p.setPen(rule);
         p.drawLine(QPointF(0, footer.top() - fm.height() / 2), QPointF(area.width(), footer.top() - fm.height() / 2));
-        p.drawText(footer, Qt::AlignLeft | Qt::AlignVCenter, printed);
-        p.drawText(footer, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Page %1 of %2").arg(i + 1).arg(pages.count));
+        drawFooterText(p, reference, footerFont, printed, footer, Qt::AlignLeft);
+        drawFooterText(p, reference, footerFont, QStringLiteral("Page %1 of %2").arg(i + 1).arg(pages.count), footer, Qt::AlignRight);
     }
     p.end();
     return pages;

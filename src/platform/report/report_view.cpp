@@ -20,6 +20,9 @@ namespace platform::report {
 ReportView::ReportView(QWidget* parent)
     : QWidget(parent), previewPrinter_(std::make_unique<QPrinter>(QPrinter::HighResolution))
 {
+    // The preview shows the saved file's pages: a printer's own least margins
+    // would give the report a smaller page to lay out on.
+    previewPrinter_->setOutputFormat(QPrinter::PdfFormat);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

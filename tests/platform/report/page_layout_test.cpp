@@ -690,3 +690,101 @@ TEST(PageLayout, LengthsBeyondAPageAreHeldToWhatAPageHolds)
         }
     }
 }
+
+namespace {
+
+// The words of a text, as a reader of the paper tells them apart.
+QStringList wordsOf(const QString& text) { return text.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts); }
+
+// A clinical diagnosis full of ligatures ("fi", "fl", "ff"), wrapped in its
+// cell at widths from narrow to wide: each line holds whole words only, and
+// together the lines hold the text, every word once and in order.
+TEST(PageLayout, AWrappedCellBreaksBetweenWordsWhateverLigaturesItsLinesHold)
+{
+    const QString diagnosis = QStringLiteral(
+        "Hypertensive cardiovascular disease; coronary artery disease, on beta blockers; first office visit for "
+        "effort angina, affluent staff officer; mitral and aortic insufficiency with reflux; referred by Dr. O'Brien "
+        "for a fluoroscopy-guided official reflow study.\nDifficult flow, effusion, offset filling, fluffy findings.");
+    // From the narrowest that holds its longest word, "fluoroscopy-guided".
+    for (const int percent : {35, 45, 60, 80, 100}) {
+        Paper paper;
+        const PageLayout layout(QStringLiteral("<table width=\"%1%\" cellspacing=\"0\" cellpadding=\"2\"><tr><td width=\"24%\"><b>Clinical Diagnosis:</b></td>"
+                                               "<td colspan=\"3\" style=\"white-space: pre-wrap\">%2</td></tr></table>")
+                                    .arg(percent)
+                                    .arg(diagnosis),
+                                paper, kPage, QFont(QStringLiteral("Sans Serif"), 10));
+        const QStringList words = wordsOf(diagnosis);
+        QStringList printed;
+        int lines = 0;
+        for (const Text& t : paintAll(paper, layout)) {
+            if (t.text.trimmed() == QLatin1String("Clinical Diagnosis:") || t.text.trimmed() == QLatin1String("Clinical")
+                || t.text.trimmed() == QLatin1String("Diagnosis:"))
+                continue;
+            ++lines;
+            for (const QString& word : wordsOf(t.text))
+                EXPECT_TRUE(words.contains(word)) << "\"" << word.toStdString() << "\" on the line \"" << t.text.toStdString() << "\" at " << percent << "%";
+            printed << wordsOf(t.text);
+        }
+        EXPECT_EQ(printed.join(QLatin1Char(' ')).toStdString(), words.join(QLatin1Char(' ')).toStdString()) << percent << "%";
+        EXPECT_GT(lines, 2) << "the text wraps at " << percent << "%";
+    }
+}
+
+// The findings of a venous scan: a first column of a width in percent and
+// headers spanning two columns of short values, beside columns of long
+// remarks. Every caption and header stands whole on its line.
+TEST(PageLayout, CaptionsAndHeadersSpanningColumnsKeepTheirWordsWhole)
+{
+    const QStringList headers = {QStringLiteral("B-mode Image"), QStringLiteral("Color Flow"), QStringLiteral("Spontaneous"), QStringLiteral("Phasic"),
+                                 QStringLiteral("Augmented"), QStringLiteral("Competent"), QStringLiteral("Non-pulsative")};
+    const QStringList captions = {QStringLiteral("Spontaneous"), QStringLiteral("Phasic"), QStringLiteral("Augmented"), QStringLiteral("Competent"),
+                                  QStringLiteral("Pulsatile")};
+    QString html = QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"2\" border=\"1\" style=\"border-collapse: collapse; font-size: 8pt\"><tr><th></th>");
+    for (const QString& h : headers)
+        html += QStringLiteral("<th colspan=\"2\" align=\"center\">%1</th>").arg(h);
+    html += QStringLiteral("</tr>");
+    for (const QString& caption : captions) {
+        html += QStringLiteral("<tr><td width=\"12%\"><b>%1</b></td>").arg(caption);
+        for (int i = 0; i < 2 * int(headers.size()); ++i)
+            html += QStringLiteral("<td>%1</td>").arg(i < 4 ? QStringLiteral("Present with normal augmentation on distal compression") : QStringLiteral("+"));
+        html += QStringLiteral("</tr>");
+    }
+    Paper paper;
+    const PageLayout layout(html + QStringLiteral("</table>"), paper, kPage, QFont(QStringLiteral("Sans Serif"), 10));
+    QStringList painted;
+    for (const Text& t : paintAll(paper, layout))
+        painted << wordsOf(t.text);
+    for (const QString& word : wordsOf((headers + captions).join(QLatin1Char(' '))))
+        EXPECT_EQ(painted.count(word), wordsOf((headers + captions).join(QLatin1Char(' '))).count(word))
+            << word.toStdString() << " in " << painted.join(QLatin1Char('|')).toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// A column narrower than any letter breaks its cell's words letter by
+// letter, and the blanks between them hang at the ends of their lines
+// rather than stand as lines of their own, lengthening the cell.
+TEST(PageLayout, ACellNarrowerThanItsLettersGivesNoLineToItsBlanks)
+{
+    Paper paper;
+    const PageLayout layout(QStringLiteral("<table width=\"1\" cellspacing=\"0\" cellpadding=\"0\"><tr><td>ab cd  ef</td></tr></table><p>after</p>"),
+                            paper, kPage, QFont(QStringLiteral("Sans Serif"), 10));
+    std::vector<qreal> letters;
+    qreal after = 0;
+    for (const Text& t : paintAll(paper, layout)) {
+        if (t.text.trimmed() == QLatin1String("after"))
+            after = t.at.y();
+        else if (!t.text.trimmed().isEmpty())
+            letters.push_back(t.at.y());
+    }
+    ASSERT_EQ(letters.size(), 6u);
+    const qreal line = letters[1] - letters[0];
+    EXPECT_GT(line, 0);
+    for (size_t i = 1; i < letters.size(); ++i)
+        EXPECT_NEAR(letters[i] - letters[i - 1], line, 0.5) << "letter " << i;
+    EXPECT_LT(after - letters.back(), 2.5 * line) << "the text after the table follows its last letter";
+}
+
+} // namespace

@@ -1,11 +1,15 @@
 #include "platform/db/error.h"
 #include "platform/report/report.h"
 #include "platform/report/report_error.h"
+#include "platform/report/report_view.h"
 #include "support/test_database.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
+#include <QPrinter>
+#include <QProcess>
 #include <QSqlDriver>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -150,6 +154,84 @@ TEST(ReportTemplate, ValuesAFieldCannotTakeAreRefused)
     }
     report->setParameterValue(0, QDate(2026, 2, 3));
     EXPECT_EQ(report->parameterValue(0).toString(), QStringLiteral("02/03/2026"));
+}
+
+// The first line on each page of a PDF file that holds a figure, as
+// pdftotext reads it: the first of a ledger's lines or a listing's rows there.
+QStringList firstLines(const QString& pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        ADD_FAILURE() << "pdftotext (Debian's poppler-utils) could not read " << pdf.toStdString();
+    QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    QStringList first;
+    for (const QString& page : pages) {
+        const QStringList lines = page.split(QLatin1Char('\n'));
+        const auto it = std::find_if(lines.begin(), lines.end(), [](const QString& l) { return std::any_of(l.begin(), l.end(), [](QChar c) { return c.isDigit(); }); });
+        first << (it == lines.end() ? QString() : it->trimmed());
+    }
+    return first;
+}
+
+// A printer of the given resolution that writes a PDF file.
+std::unique_ptr<QPrinter> pdfPrinter(QPrinter::PrinterMode mode, const QString& file)
+{
+    auto printer = std::make_unique<QPrinter>(mode);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(file);
+    return printer;
+}
+
+// The viewer, the saved file and a printer, at their three resolutions,
+// show the same pages, each starting at the same line: a clerk who reads
+// "Page 17 of 40" on the screen finds that line on page 17 of the paper.
+TEST(ReportPages, TheViewerThePdfAndPrintersBreakEveryPageAtTheSameLine)
+{
+    // The ledger's shape: a table, then its lines as typed text, some long enough to wrap.
+    QString ledger = QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"2\"><tr><td width=\"18%\"><b>Patient:</b></td>"
+                                    "<td>SANTOS, ANA</td></tr></table><pre style=\"font-size: 9pt; white-space: pre-wrap\">");
+    for (int i = 1; i <= 2000; ++i)
+        ledger += QStringLiteral("01/%1/2026 08:00      1        150.00  %2  C%3  HS%4 EXAMINATION %4%5\n")
+                      .arg(i % 28 + 1, 2, 10, QLatin1Char('0'))
+                      .arg(150 * i, 10)
+                      .arg(i, 6, 10, QLatin1Char('0'))
+                      .arg(i % 20)
+                      .arg(i % 7 == 0 ? QStringLiteral(" WITH DOPPLER STUDY AND COLOR FLOW MAPPING, READ BY THE ATTENDING CARDIOLOGIST OF THE WARD") : QString());
+    ledger += QStringLiteral("</pre><table width=\"100%\"><tr><td><b>Number of lines: 2000</b></td></tr></table>");
+    // A listing whose rows wrap at their own heights.
+    QString listing = QStringLiteral("<h1>Income</h1><table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"2\">"
+                                     "<thead><tr><th>Slip</th><th>Patient</th><th>Amount</th></tr></thead>");
+    for (int i = 1; i <= 1000; ++i)
+        listing += QStringLiteral("<tr><td>S%1</td><td>PATIENT %1 %2</td><td align=\"right\">1,%1.00</td></tr>")
+                       .arg(i, 5, 10, QLatin1Char('0'))
+                       .arg(i % 3 == 0 ? QStringLiteral("OF THE CHARITY WARD, REFERRED BY THE OUTPATIENT DEPARTMENT FOR A SECOND READING") : QString());
+    listing += QStringLiteral("</table>");
+
+    Templates templates;
+    for (const auto& [name, body] : {std::pair{"Ledger", ledger}, {"Listing", listing}}) {
+        SCOPED_TRACE(name);
+        const auto r = Report::open(templates.write(QStringLiteral("%1.RPT").arg(QLatin1String(name)),
+                                                    QStringLiteral("page: Letter portrait\nmargins: 10\n---\n") + body));
+        const int saved = r->savePdf(templates.path(QStringLiteral("saved.pdf"))).count;
+        const QStringList lines = firstLines(templates.path(QStringLiteral("saved.pdf")));
+        ASSERT_EQ(lines.size(), saved);
+        const std::string starts = lines.join(QLatin1Char('\n')).toStdString();
+        ASSERT_GT(saved, 20);
+        for (const auto mode : {QPrinter::HighResolution, QPrinter::ScreenResolution}) {
+            const auto printer = pdfPrinter(mode, templates.path(QStringLiteral("printed.pdf")));
+            EXPECT_EQ(r->print(*printer).count, saved) << printer->resolution() << " dpi";
+            EXPECT_EQ(firstLines(templates.path(QStringLiteral("printed.pdf"))).join(QLatin1Char('\n')).toStdString(), starts)
+                << printer->resolution() << " dpi";
+        }
+        platform::report::ReportView view;
+        view.setReportSource(r);
+        view.show();
+        view.viewReport();
+        EXPECT_EQ(view.findChild<QLabel*>(QStringLiteral("pageLabel"))->text().toStdString(), QStringLiteral("Page 1 of %1").arg(saved).toStdString());
+    }
 }
 
 class ReportEngine : public testing::TestWithParam<platform::db::Backend> {
