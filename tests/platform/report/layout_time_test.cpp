@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
 
+#include <future>
 #include <random>
 
 namespace {
@@ -189,9 +190,11 @@ std::vector<Body> bodies()
     return all;
 }
 
-// The budget of one body. The sanitizers' build runs several times slower
-// and its allocator keeps redzones and freed blocks besides the engine's own:
-// its budget is scaled so that it holds the same work to the same bounds.
+// The budget of one body. The sanitizers' build takes 3 to 10 times the CPU
+// (about 5 times on the heaviest bodies) and its allocator keeps shadow
+// memory, redzones and freed blocks besides the engine's own (3 to 10 times
+// the resident peak, from a base of about 100 MB): its budget is scaled so
+// that it holds the same work to the same bounds.
 struct Limits {
     int cpuSeconds;
     qint64 memoryKb;
@@ -212,7 +215,7 @@ constexpr bool kSanitized = false;
 
 constexpr Limits scaled(int cpuSeconds, qint64 memoryKb, int wallMs)
 {
-    return kSanitized ? Limits{cpuSeconds * 5, memoryKb * 3, wallMs * 5} : Limits{cpuSeconds, memoryKb, wallMs};
+    return kSanitized ? Limits{cpuSeconds * 8, memoryKb * 3, wallMs * 8} : Limits{cpuSeconds, memoryKb, wallMs};
 }
 
 constexpr int kOverCpu = 3; // the worker's exit status past its CPU limit
@@ -221,6 +224,7 @@ struct Outcome {
     enum Kind { Printed, Refused, OverCpu, OverMemory, Hung, Crashed } kind = Printed;
     QString detail; // the refusal's reason, or what went wrong
     QString pdf;
+    QString name; // of the body's template
 };
 
 // The resident peak of a running process, in kB, as the kernel counts it.
@@ -262,7 +266,7 @@ std::vector<Outcome> printEach(const std::vector<Body>& all, const QTemporaryDir
         auto stop = [&](Outcome::Kind kind, const QString& detail) {
             worker.kill();
             worker.waitForFinished();
-            outcomes[size_t(current)] = {kind, detail, {}};
+            outcomes[size_t(current)] = {kind, detail, {}, {}};
             next = size_t(current) + 1;
         };
         for (;;) {
@@ -276,17 +280,17 @@ std::vector<Outcome> printEach(const std::vector<Body>& all, const QTemporaryDir
                 }
                 next = size_t(index) + 1;
                 if (words[0] == QLatin1String("error")) {
-                    outcomes[size_t(index)] = {Outcome::Refused, words.mid(2).join(QLatin1Char(' ')), {}};
+                    outcomes[size_t(index)] = {Outcome::Refused, words.mid(2).join(QLatin1Char(' ')), {}, {}};
                 } else if (const qint64 cpu = words.value(2).toLongLong(); cpu > limits.cpuSeconds * 1000) {
-                    outcomes[size_t(index)] = {Outcome::OverCpu, QStringLiteral("printed after %1 ms of CPU").arg(cpu), {}};
+                    outcomes[size_t(index)] = {Outcome::OverCpu, QStringLiteral("printed after %1 ms of CPU").arg(cpu), {}, {}};
                 } else if (const qint64 peak = words.value(3).toLongLong(); peak > limits.memoryKb) {
                     // The peak stays with the process: the next body starts in a new one.
-                    outcomes[size_t(index)] = {Outcome::OverMemory, QStringLiteral("printed at a peak of %1 MB").arg(peak / 1024), {}};
+                    outcomes[size_t(index)] = {Outcome::OverMemory, QStringLiteral("printed at a peak of %1 MB").arg(peak / 1024), {}, {}};
                     worker.kill();
                     worker.waitForFinished();
                     break;
                 } else
-                    outcomes[size_t(index)] = {Outcome::Printed, {}, dir.filePath(QStringLiteral("case%1.pdf").arg(index))};
+                    outcomes[size_t(index)] = {Outcome::Printed, {}, dir.filePath(QStringLiteral("case%1.pdf").arg(index)), {}};
                 current = -1;
                 continue;
             }
@@ -298,7 +302,7 @@ std::vector<Outcome> printEach(const std::vector<Body>& all, const QTemporaryDir
                                                  : worker.exitStatus() == QProcess::CrashExit
                                                      ? QStringLiteral("the worker crashed")
                                                      : QStringLiteral("the worker exited with %1").arg(worker.exitCode()),
-                                                 {}};
+                                                 {}, {}};
                     next = size_t(current) + 1;
                 } else if (next < all.size())
                     throw std::runtime_error("the layout worker stopped before body " + std::to_string(next));
@@ -317,15 +321,47 @@ std::vector<Outcome> printEach(const std::vector<Body>& all, const QTemporaryDir
             worker.waitForReadyRead(20);
         }
     }
+    for (size_t i = 0; i < outcomes.size(); ++i)
+        outcomes[i].name = QStringLiteral("case%1").arg(i);
     return outcomes;
+}
+
+// The bodies printed, and the folder of each one's paper.
+struct Printed {
+    std::vector<std::unique_ptr<QTemporaryDir>> folders;
+    std::vector<Outcome> outcomes;
+};
+
+// As printEach, in as many workers at a time as `workers`: a body's budget
+// is its own CPU, so that those beside it take nothing from it.
+Printed printInParallel(const std::vector<Body>& all, const Limits& limits, size_t workers)
+{
+    Printed printed;
+    std::vector<std::future<std::vector<Outcome>>> slices;
+    for (size_t k = 0; k < workers; ++k) {
+        printed.folders.push_back(std::make_unique<QTemporaryDir>());
+        slices.push_back(std::async(std::launch::async, [&, k, dir = printed.folders.back().get()] {
+            std::vector<Body> slice;
+            for (size_t i = k; i < all.size(); i += workers)
+                slice.push_back(all[i]);
+            return printEach(slice, *dir, limits);
+        }));
+    }
+    printed.outcomes.resize(all.size());
+    for (size_t k = 0; k < workers; ++k) {
+        std::vector<Outcome> slice = slices[k].get();
+        for (size_t j = 0; j < slice.size(); ++j)
+            printed.outcomes[k + j * workers] = std::move(slice[j]);
+    }
+    return printed;
 }
 
 // What is wrong with a body's outcome: nothing when it printed every word of
 // its text and nothing else, or was refused, where it may be, with a reason
 // that names its template.
-std::vector<std::string> faults(const Body& body, size_t index, const Outcome& outcome)
+std::vector<std::string> faults(const Body& body, const Outcome& outcome)
 {
-    const QString name = QStringLiteral("case%1").arg(index);
+    const QString& name = outcome.name;
     switch (outcome.kind) {
     case Outcome::Printed: {
         const auto [area, footer] = printed::bodyAndFooter(platform::report::ReportTemplate{});
@@ -349,10 +385,9 @@ std::vector<std::string> faults(const Body& body, size_t index, const Outcome& o
 TEST(LayoutTime, EveryTablePrintsItsTextWithinItsBudgetOrIsRefused)
 {
     const std::vector<Body> all = bodies();
-    QTemporaryDir dir;
-    const std::vector<Outcome> outcomes = printEach(all, dir, scaled(5, 1024 * 1024, 60000));
+    const Printed printed = printInParallel(all, scaled(5, 1024 * 1024, 60000), 4);
     for (size_t i = 0; i < all.size(); ++i)
-        if (const auto found = faults(all[i], i, outcomes[i]); !found.empty())
+        if (const auto found = faults(all[i], printed.outcomes[i]); !found.empty())
             ADD_FAILURE() << all[i].name << ": " << testing::PrintToString(found) << "\n  its HTML: " << all[i].html.left(2000).toStdString()
                           << (all[i].html.size() > 2000 ? " …" : "");
 }

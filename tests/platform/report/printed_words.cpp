@@ -92,6 +92,8 @@ BodyText wordsOfHtml(const QString& html, qreal width, const QFont& font)
             for (int i = fragment.position() - b.position(), end = i + fragment.length(); i < end && i < text.size(); ++i)
                 fonts[size_t(i)] = own;
         }
+        // A block stands in one cell: its words have one column.
+        const qreal share = columnShare(doc, b.position(), width);
         for (int i = 0; i < text.size();) {
             if (isBlank(text[i])) {
                 ++i;
@@ -108,8 +110,7 @@ BodyText wordsOfHtml(const QString& html, qreal width, const QFont& font)
             }
             const int position = b.position() + i;
             // A point to spare for the rounding of a layout that gives the column exactly its share.
-            out.words.push_back({text.mid(i, end - i).normalized(QString::NormalizationForm_KC),
-                                 advance > columnShare(doc, position, width) - 1});
+            out.words.push_back({text.mid(i, end - i).normalized(QString::NormalizationForm_KC), advance > share - 1});
             positions.push_back(position);
             i = end;
         }
