@@ -4,6 +4,7 @@
 #include <QPdfWriter>
 #include <QProcess>
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -50,6 +51,24 @@ qreal columnShare(QTextDocument& doc, int position, qreal width)
     return width;
 }
 
+// Where a line may end inside a blank-free run of text, as Unicode's line
+// breaking allows (after a hyphen, say): the parts between, each a word the
+// paper must show whole.
+std::vector<std::pair<int, int>> segmentsOf(const QString& run)
+{
+    std::vector<std::pair<int, int>> out;
+    QTextBoundaryFinder lines(QTextBoundaryFinder::Line, run);
+    int from = 0;
+    for (qsizetype at = lines.toNextBoundary(); at != -1 && from < run.size(); at = lines.toNextBoundary())
+        if (at > from) {
+            out.emplace_back(from, int(at));
+            from = int(at);
+        }
+    if (from < run.size())
+        out.emplace_back(from, int(run.size()));
+    return out;
+}
+
 void collectTables(QTextFrame* frame, std::vector<QTextTable*>& out)
 {
     for (QTextFrame* child : frame->childFrames()) {
@@ -94,24 +113,28 @@ BodyText wordsOfHtml(const QString& html, qreal width, const QFont& font)
         }
         // A block stands in one cell: its words have one column.
         const qreal share = columnShare(doc, b.position(), width);
+        auto advance = [&](int from, int to) {
+            qreal width = 0;
+            for (int run = from; from < to; from = run) {
+                while (run < to && fonts[size_t(run)] == fonts[size_t(from)])
+                    ++run;
+                width += QFontMetricsF(fonts[size_t(from)], &device).horizontalAdvance(text.mid(from, run - from)) * toPoints;
+            }
+            return width;
+        };
         for (int i = 0; i < text.size();) {
             if (isBlank(text[i])) {
                 ++i;
                 continue;
             }
             int end = i;
-            qreal advance = 0;
-            while (end < text.size() && !isBlank(text[end])) {
-                int run = end;
-                while (run < text.size() && !isBlank(text[run]) && fonts[size_t(run)] == fonts[size_t(end)])
-                    ++run;
-                advance += QFontMetricsF(fonts[size_t(end)], &device).horizontalAdvance(text.mid(end, run - end)) * toPoints;
-                end = run;
+            while (end < text.size() && !isBlank(text[end]))
+                ++end;
+            for (const auto& [from, to] : segmentsOf(text.mid(i, end - i))) {
+                // A point to spare for the rounding of a layout that gives the column exactly its share.
+                out.words.push_back({text.mid(i + from, to - from).normalized(QString::NormalizationForm_KC), advance(i + from, i + to) > share - 1});
+                positions.push_back(b.position() + i + from);
             }
-            const int position = b.position() + i;
-            // A point to spare for the rounding of a layout that gives the column exactly its share.
-            out.words.push_back({text.mid(i, end - i).normalized(QString::NormalizationForm_KC), advance > share - 1});
-            positions.push_back(position);
             i = end;
         }
     }
@@ -163,7 +186,9 @@ std::vector<QStringList> wordsOfPages(const QStringList& pages)
             qsizetype end = i;
             while (end < text.size() && !text[end].isSpace())
                 ++end;
-            words << text.mid(i, end - i);
+            const QString run = text.mid(i, end - i);
+            for (const auto& [from, to] : segmentsOf(run))
+                words << run.mid(from, to - from);
             i = end;
         }
         out.push_back(words);
@@ -236,10 +261,11 @@ std::vector<std::string> differences(const BodyText& text, const std::vector<QSt
                 --got[w];
     auto pagesOf = [&](const QString& word) {
         std::string on;
+        int shown = 0;
         for (size_t p = 0; p < read.size(); ++p)
-            if (read[p].contains(word))
+            if (read[p].contains(word) && shown++ < 10)
                 on += (on.empty() ? "" : ", ") + std::to_string(p + 1);
-        return on.empty() ? std::string("none") : on;
+        return on.empty() ? std::string("none") : shown > 10 ? on + " …" : on;
     };
     // What the words missing whole and the words on the paper more often
     // than in the text are made of: pieces of the same characters where only
