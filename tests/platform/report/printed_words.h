@@ -2,11 +2,16 @@
 // The words of a filled body as a reader of its HTML finds them, and the
 // words of the paper as a reader of the PDF finds them, compared: every word
 // stands whole on the paper as often as in the text, unless it is wider than
-// its column may be, and nothing stands there that the text lacks.
+// its column may be, and nothing stands there that the text lacks. A word is
+// a part of the text between two places where a line may end (blanks, and
+// within a run of text those Unicode's line breaking allows, as after a
+// hyphen), so that a line broken where it may end cuts no word.
 //
 // A word may break when it is wider than the share of its column in an even
-// split of each table it stands in: that split is a layout in which no
-// narrower word breaks, so a layout that breaks one chose worse than it.
+// split of each table it stands in (the table's width, its spacing, border
+// and padding taken off, a cell spanning columns getting their shares): that
+// split is a layout in which no narrower word breaks, so a layout that
+// breaks one chose worse than it.
 #include "platform/report/report_template.h"
 
 #include <QFont>
