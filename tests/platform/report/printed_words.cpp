@@ -4,7 +4,6 @@
 #include <QPdfWriter>
 #include <QProcess>
 #include <QTextBlock>
-#include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -51,21 +50,20 @@ qreal columnShare(QTextDocument& doc, int position, qreal width)
     return width;
 }
 
-// Where a line may end inside a blank-free run of text, as Unicode's line
-// breaking allows (after a hyphen, say): the parts between, each a word the
-// paper must show whole.
+// Where a line may end inside a blank-free run of text: after a hyphen
+// between two characters that are no digits, as typesetting breaks
+// "Ñuñez-[r3]" but not "-150" or "2026-03-01". The parts between are each a
+// word the paper must show whole.
 std::vector<std::pair<int, int>> segmentsOf(const QString& run)
 {
     std::vector<std::pair<int, int>> out;
-    QTextBoundaryFinder lines(QTextBoundaryFinder::Line, run);
     int from = 0;
-    for (qsizetype at = lines.toNextBoundary(); at != -1 && from < run.size(); at = lines.toNextBoundary())
-        if (at > from) {
-            out.emplace_back(from, int(at));
-            from = int(at);
+    for (int at = 1; at + 1 < run.size(); ++at)
+        if (run[at] == QLatin1Char('-') && !run[at - 1].isDigit() && run[at - 1] != QLatin1Char('-') && !run[at + 1].isDigit()) {
+            out.emplace_back(from, at + 1);
+            from = at + 1;
         }
-    if (from < run.size())
-        out.emplace_back(from, int(run.size()));
+    out.emplace_back(from, int(run.size()));
     return out;
 }
 

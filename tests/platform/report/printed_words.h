@@ -4,8 +4,8 @@
 // stands whole on the paper as often as in the text, unless it is wider than
 // its column may be, and nothing stands there that the text lacks. A word is
 // a part of the text between two places where a line may end (blanks, and
-// within a run of text those Unicode's line breaking allows, as after a
-// hyphen), so that a line broken where it may end cuts no word.
+// after a hyphen within a run of text), so that a line broken where it may
+// end cuts no word.
 //
 // A word may break when it is wider than the share of its column in an even
 // split of each table it stands in (the table's width, its spacing, border
