@@ -1,14 +1,22 @@
 // A template is a file an administrator may edit: whatever tables it holds,
-// the paper is laid out and printed in bounded time. Each body is printed in
-// a worker process with a time limit, so that one that hangs or crashes the
-// engine fails the test, naming its HTML, rather than taking the test with it.
+// the paper is laid out and printed within a budget of CPU and memory with
+// every word of its text on it, or refused with a reason that names the
+// template. Each body is printed in a worker process, so that one that hangs
+// or crashes the engine fails the test, naming its HTML, rather than taking
+// the test with it. CPU time, not the clock, is what a body is held to, so
+// that a busy machine fails none.
+#include "platform/report/report_template.h"
+#include "printed_words.h"
+
 #include <QElapsedTimer>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
 
+#include <future>
 #include <random>
 
 namespace {
@@ -16,6 +24,10 @@ namespace {
 struct Body {
     std::string name;
     QString html;
+    // A body of outlandish lengths, spans or depth, which a budget may refuse
+    // and whose columns have no width a word can be held to: its words may
+    // stand in pieces. An ordinary paper's words stand whole.
+    bool outlandish = true;
 };
 
 // `part` times over, its %1 counting from 0 where it has one.
@@ -30,7 +42,7 @@ QString repeated(const QString& part, int times)
 
 const QString kBig = QStringLiteral("2147483647");
 
-// Inputs that hung, crashed or lost text in a layout before.
+// Inputs that hung, crashed, ran out of memory or lost text in a layout before.
 std::vector<Body> knownBodies()
 {
     const QString oneRow = QStringLiteral("<table border=\"1\"><tr><td>one row</td></tr></table>");
@@ -40,10 +52,23 @@ std::vector<Body> knownBodies()
          QStringLiteral("<table cellpadding=\"2000\"><thead><tr><th>H</th></tr></thead><tr><td>x</td></tr></table>")},
         {"a cell taller than a page holding an empty table",
          QStringLiteral("<table><tr><td height=\"5000\"><table></table></td></tr></table>")},
+        {"a cell taller than a page holding an empty table without spacing",
+         QStringLiteral("<table><tr><td height=\"5000\"><table cellspacing=\"0\"></table></td></tr></table><p>after the tall cell</p>")},
         {"a cell taller than a page in a nested cell",
          QStringLiteral("<table><tr><td><table><tr><td height=\"5000\"><table></table></td></tr></table></td></tr></table>")},
+        {"a nested cell of the largest height",
+         QStringLiteral("<table><tr><td>outer<table><tr><td height=\"%1\">inner tall cell</td></tr></table></td></tr></table>").arg(kBig)},
+        {"the largest border", QStringLiteral("<table border=\"%1\"><tr><td>inside the widest border</td></tr></table><p>after it</p>").arg(kBig)},
+        {"the largest padding", QStringLiteral("<table cellpadding=\"%1\"><tr><td>padded cell</td></tr></table><p>after it</p>").arg(kBig)},
+        {"the largest spacing", QStringLiteral("<table cellspacing=\"%1\"><tr><td>spaced cell</td><td>its neighbour</td></tr></table>").arg(kBig)},
         {"a spacing and a border wider than a page",
          QStringLiteral("<table cellspacing=\"3000\" border=\"3000\"><tr><td>a</td><td>b</td></tr></table>")},
+        {"every length 2000 and more",
+         QStringLiteral("<table border=\"2000\" cellspacing=\"2500\" cellpadding=\"2000\" width=\"4000\"><tr><td height=\"2000\" width=\"3000\">"
+                        "first cell</td><td>second cell</td></tr></table><p>text after the table</p>")},
+        {"a padding of 2000 in a nested table",
+         QStringLiteral("<table border=\"1\"><tr><td>before<table cellpadding=\"2000\"><tr><td>inner padded words</td></tr></table>"
+                        "after</td><td>beside</td></tr></table>")},
         {"the largest rowspan", QStringLiteral("<table border=\"1\"><tr><td rowspan=\"%1\">a</td><td>b</td></tr><tr><td>c</td></tr></table>").arg(kBig)},
         {"the largest colspan", QStringLiteral("<table border=\"1\"><tr><td colspan=\"%1\">a</td><td>b</td></tr><tr><td>c</td></tr></table>").arg(kBig)},
         {"the largest spans in a list",
@@ -53,17 +78,27 @@ std::vector<Body> knownBodies()
          QStringLiteral("<table><tr><td rowspan=\"99999999999\" colspan=\"-2147483648\">a</td><td colspan=\"0\">b</td></tr></table>")},
         {"one inner row of 150 lines",
          QStringLiteral("<table><tr><td><table border=\"1\"><tr><td>") + repeated(QStringLiteral("line %1<br>"), 150) +
-             QStringLiteral("</td></tr></table></td></tr></table>")},
-        {"120 paragraphs after a table", oneRow + repeated(QStringLiteral("<p>paragraph %1</p>"), 120)},
-        {"a 200-line pre after a table", oneRow + QStringLiteral("<pre>") + repeated(QStringLiteral("line %1\n"), 200) + QStringLiteral("</pre>")},
+             QStringLiteral("</td></tr></table></td></tr></table>"),
+         false},
+        {"120 paragraphs after a table", oneRow + repeated(QStringLiteral("<p>paragraph %1</p>"), 120), false},
+        {"a 200-line pre after a table", oneRow + QStringLiteral("<pre>") + repeated(QStringLiteral("line %1\n"), 200) + QStringLiteral("</pre>"), false},
         {"a word longer than its column",
          QStringLiteral("<table width=\"60\" border=\"1\"><tr><td>%1</td><td>b</td></tr></table>").arg(QString(3000, QLatin1Char('W')))},
         {"tables nested 40 deep",
          repeated(QStringLiteral("<table border=\"1\" cellpadding=\"3\"><tr><td>level %1"), 40) + repeated(QStringLiteral("</td></tr></table>"), 40)},
-        {"empty tables", QStringLiteral("<table></table><table><tr></tr></table><table><tr><td></td></tr></table><table><thead></thead></table>")},
-        {"a table left open", QStringLiteral("<table><tr><td>open<table><tr><td>inner")},
+        {"tables nested 57 deep",
+         repeated(QStringLiteral("<table><tr><td>depth %1"), 57) + repeated(QStringLiteral("</td></tr></table>"), 57) +
+             QStringLiteral("<p>after the deepest table</p>")},
+        {"empty tables", QStringLiteral("<table></table><table><tr></tr></table><table><tr><td></td></tr></table><table><thead></thead></table>"),
+         false},
+        {"a table left open", QStringLiteral("<table><tr><td>open<table><tr><td>inner"), false},
         {"a width and a height past any page",
          QStringLiteral("<table width=\"99999999\" height=\"99999999\"><tr><td width=\"99999999\" height=\"99999999\">x</td></tr></table>")},
+        {"a commented-out table", QStringLiteral("<p>Before</p><!-- <table><tr><td>HIDDEN</td></tr></table> --><p>After</p>"), false},
+        {"a commented-out table tag before text",
+         QStringLiteral("<!-- <table> --><p>text after the comment</p><table border=\"1\"><tr><td>a cell</td></tr></table><p>the end</p>"), false},
+        {"a comment across two cells",
+         QStringLiteral("<table border=\"1\"><tr><td>left <!-- </td><td>HIDDEN --> right</td><td>next cell</td></tr></table>"), false},
     };
 }
 
@@ -155,16 +190,60 @@ std::vector<Body> bodies()
     return all;
 }
 
-struct Outcome {
-    enum Kind { Printed, Failed, TimedOut, Crashed } kind = Printed;
-    QString detail;
+// The budget of one body. The sanitizers' build takes 3 to 10 times the CPU
+// (about 5 times on the heaviest bodies) and its allocator keeps shadow
+// memory, redzones and freed blocks besides the engine's own (3 to 10 times
+// the resident peak, from a base of about 100 MB): its budget is scaled so
+// that it holds the same work to the same bounds.
+struct Limits {
+    int cpuSeconds;
+    qint64 memoryKb;
+    int wallMs; // for a worker that waits on nothing without using CPU
 };
 
-// Prints the bodies in a worker, each within `limitMs`; a worker that hangs
-// is killed, and one that dies is started again after the body it died on.
-std::vector<Outcome> printEach(const std::vector<Body>& all, int limitMs)
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
+constexpr Limits scaled(int cpuSeconds, qint64 memoryKb, int wallMs)
 {
-    QTemporaryDir dir;
+    return kSanitized ? Limits{cpuSeconds * 8, memoryKb * 3, wallMs * 8} : Limits{cpuSeconds, memoryKb, wallMs};
+}
+
+constexpr int kOverCpu = 3; // the worker's exit status past its CPU limit
+
+struct Outcome {
+    enum Kind { Printed, Refused, OverCpu, OverMemory, Hung, Crashed } kind = Printed;
+    QString detail; // the refusal's reason, or what went wrong
+    QString pdf;
+    QString name; // of the body's template
+};
+
+// The resident peak of a running process, in kB, as the kernel counts it.
+qint64 peakKbOf(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    return 0;
+}
+
+// Prints the bodies in a worker, each within `limits`; a worker that passes
+// a limit is stopped, and one that dies is started again after the body it
+// died on.
+std::vector<Outcome> printEach(const std::vector<Body>& all, const QTemporaryDir& dir, const Limits& limits)
+{
     QJsonArray json;
     for (const Body& b : all)
         json.append(b.html);
@@ -177,12 +256,19 @@ std::vector<Outcome> printEach(const std::vector<Body>& all, int limitMs)
     for (size_t next = 0; next < all.size();) {
         QProcess worker;
         worker.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        worker.start(QStringLiteral(QUELLIX_BINARY_DIR "/tests/quellix_layout_worker"), {file.fileName(), QString::number(next), dir.path()});
+        worker.start(QStringLiteral(QUELLIX_BINARY_DIR "/tests/quellix_layout_worker"),
+                     {file.fileName(), QString::number(next), dir.path(), QString::number(limits.cpuSeconds)});
         if (!worker.waitForStarted())
             throw std::runtime_error("the layout worker did not start: " + worker.errorString().toStdString());
         int current = -1;
         QElapsedTimer clock;
         clock.start();
+        auto stop = [&](Outcome::Kind kind, const QString& detail) {
+            worker.kill();
+            worker.waitForFinished();
+            outcomes[size_t(current)] = {kind, detail, {}, {}};
+            next = size_t(current) + 1;
+        };
         for (;;) {
             if (worker.canReadLine()) {
                 const QStringList words = QString::fromUtf8(worker.readLine()).trimmed().split(QLatin1Char(' '));
@@ -190,63 +276,143 @@ std::vector<Outcome> printEach(const std::vector<Body>& all, int limitMs)
                 if (words[0] == QLatin1String("start")) {
                     current = index;
                     clock.restart();
-                } else {
-                    if (words[0] == QLatin1String("error"))
-                        outcomes[size_t(index)] = {Outcome::Failed, words.mid(2).join(QLatin1Char(' '))};
-                    current = -1;
-                    next = size_t(index) + 1;
+                    continue;
                 }
+                next = size_t(index) + 1;
+                if (words[0] == QLatin1String("error")) {
+                    outcomes[size_t(index)] = {Outcome::Refused, words.mid(2).join(QLatin1Char(' ')), {}, {}};
+                } else if (const qint64 cpu = words.value(2).toLongLong(); cpu > limits.cpuSeconds * 1000) {
+                    outcomes[size_t(index)] = {Outcome::OverCpu, QStringLiteral("printed after %1 ms of CPU").arg(cpu), {}, {}};
+                } else if (const qint64 peak = words.value(3).toLongLong(); peak > limits.memoryKb) {
+                    // The peak stays with the process: the next body starts in a new one.
+                    outcomes[size_t(index)] = {Outcome::OverMemory, QStringLiteral("printed at a peak of %1 MB").arg(peak / 1024), {}, {}};
+                    worker.kill();
+                    worker.waitForFinished();
+                    break;
+                } else
+                    outcomes[size_t(index)] = {Outcome::Printed, {}, dir.filePath(QStringLiteral("case%1.pdf").arg(index)), {}};
+                current = -1;
                 continue;
             }
             if (worker.state() == QProcess::NotRunning) {
                 if (current >= 0) {
-                    outcomes[size_t(current)] = {Outcome::Crashed, worker.exitStatus() == QProcess::CrashExit
-                                                                       ? QStringLiteral("the worker crashed")
-                                                                       : QStringLiteral("the worker exited with %1").arg(worker.exitCode())};
+                    const bool overCpu = worker.exitStatus() == QProcess::NormalExit && worker.exitCode() == kOverCpu;
+                    outcomes[size_t(current)] = {overCpu ? Outcome::OverCpu : Outcome::Crashed,
+                                                 overCpu ? QStringLiteral("still laying out after %1 s of CPU").arg(limits.cpuSeconds)
+                                                 : worker.exitStatus() == QProcess::CrashExit
+                                                     ? QStringLiteral("the worker crashed")
+                                                     : QStringLiteral("the worker exited with %1").arg(worker.exitCode()),
+                                                 {}, {}};
                     next = size_t(current) + 1;
                 } else if (next < all.size())
                     throw std::runtime_error("the layout worker stopped before body " + std::to_string(next));
                 break;
             }
-            if (current >= 0 && clock.elapsed() > limitMs) {
-                worker.kill();
-                worker.waitForFinished();
-                outcomes[size_t(current)] = {Outcome::TimedOut, QStringLiteral("still laying out after %1 ms").arg(limitMs)};
-                next = size_t(current) + 1;
-                break;
+            if (current >= 0) {
+                if (const qint64 peak = peakKbOf(worker.processId()); peak > limits.memoryKb) {
+                    stop(Outcome::OverMemory, QStringLiteral("still laying out at %1 MB").arg(peak / 1024));
+                    break;
+                }
+                if (clock.elapsed() > limits.wallMs) {
+                    stop(Outcome::Hung, QStringLiteral("still laying out after %1 ms of the clock").arg(limits.wallMs));
+                    break;
+                }
             }
             worker.waitForReadyRead(20);
         }
     }
+    for (size_t i = 0; i < outcomes.size(); ++i)
+        outcomes[i].name = QStringLiteral("case%1").arg(i);
     return outcomes;
 }
 
-TEST(LayoutTime, EveryTableLaysOutAndPrintsWithinSecondsOrFailsAlone)
+// The bodies printed, and the folder of each one's paper.
+struct Printed {
+    std::vector<std::unique_ptr<QTemporaryDir>> folders;
+    std::vector<Outcome> outcomes;
+};
+
+// As printEach, in as many workers at a time as `workers`: a body's budget
+// is its own CPU, so that those beside it take nothing from it.
+Printed printInParallel(const std::vector<Body>& all, const Limits& limits, size_t workers)
+{
+    Printed printed;
+    std::vector<std::future<std::vector<Outcome>>> slices;
+    for (size_t k = 0; k < workers; ++k) {
+        printed.folders.push_back(std::make_unique<QTemporaryDir>());
+        slices.push_back(std::async(std::launch::async, [&, k, dir = printed.folders.back().get()] {
+            std::vector<Body> slice;
+            for (size_t i = k; i < all.size(); i += workers)
+                slice.push_back(all[i]);
+            return printEach(slice, *dir, limits);
+        }));
+    }
+    printed.outcomes.resize(all.size());
+    for (size_t k = 0; k < workers; ++k) {
+        std::vector<Outcome> slice = slices[k].get();
+        for (size_t j = 0; j < slice.size(); ++j)
+            printed.outcomes[k + j * workers] = std::move(slice[j]);
+    }
+    return printed;
+}
+
+// What is wrong with a body's outcome: nothing when it printed every word of
+// its text and nothing else, or was refused, where it may be, with a reason
+// that names its template.
+std::vector<std::string> faults(const Body& body, const Outcome& outcome)
+{
+    const QString& name = outcome.name;
+    switch (outcome.kind) {
+    case Outcome::Printed: {
+        const auto [area, footer] = printed::bodyAndFooter(platform::report::ReportTemplate{});
+        printed::BodyText text = printed::wordsOfHtml(body.html, area.width(), QFont(QStringLiteral("Sans Serif"), 10));
+        if (body.outlandish)
+            for (printed::Word& w : text.words)
+                w.mayBreak = true;
+        return printed::differences(text, printed::wordsOfPages(printed::pdfPages(outcome.pdf, area)));
+    }
+    case Outcome::Refused:
+        if (!body.outlandish)
+            return {"refused: " + outcome.detail.toStdString()};
+        if (!outcome.detail.contains(name, Qt::CaseInsensitive))
+            return {"refused for a reason that does not name its template " + name.toStdString() + ": " + outcome.detail.toStdString()};
+        return {};
+    default:
+        return {outcome.detail.toStdString()};
+    }
+}
+
+TEST(LayoutTime, EveryTablePrintsItsTextWithinItsBudgetOrIsRefused)
 {
     const std::vector<Body> all = bodies();
-    const std::vector<Outcome> outcomes = printEach(all, 5000);
+    const Printed printed = printInParallel(all, scaled(5, 1024 * 1024, 60000), 4);
     for (size_t i = 0; i < all.size(); ++i)
-        if (outcomes[i].kind != Outcome::Printed)
-            ADD_FAILURE() << all[i].name << ": " << outcomes[i].detail.toStdString() << "\n  its HTML: " << all[i].html.left(2000).toStdString()
+        if (const auto found = faults(all[i], printed.outcomes[i]); !found.empty())
+            ADD_FAILURE() << all[i].name << ": " << testing::PrintToString(found) << "\n  its HTML: " << all[i].html.left(2000).toStdString()
                           << (all[i].html.size() > 2000 ? " …" : "");
 }
 
-// The watch itself: a worker that hangs or dies on one body is caught on it,
-// and the bodies after it are still printed.
+// The watch itself: a worker that spins, waits, takes memory without end or
+// dies on one body is caught on it, and the bodies after it are still printed.
 TEST(LayoutTime, TheWatchNamesTheBodyThatHangsOrCrashes)
 {
+    QTemporaryDir dir;
     const std::vector<Outcome> outcomes = printEach({{"plain", QStringLiteral("<p>a</p>")},
-                                                     {"hangs", QStringLiteral("<!--hang-->")},
+                                                     {"spins", QStringLiteral("<!--hang-->")},
                                                      {"after", QStringLiteral("<p>b</p>")},
+                                                     {"waits", QStringLiteral("<!--sleep-->")},
+                                                     {"takes memory", QStringLiteral("<!--hog-->")},
                                                      {"crashes", QStringLiteral("<!--crash-->")},
                                                      {"last", QStringLiteral("<p>c</p>")}},
-                                                    1000);
-    ASSERT_EQ(outcomes.size(), 5u);
+                                                    dir, scaled(1, 600 * 1024, 3000));
+    ASSERT_EQ(outcomes.size(), 7u);
     EXPECT_EQ(outcomes[0].kind, Outcome::Printed);
-    EXPECT_EQ(outcomes[1].kind, Outcome::TimedOut);
+    EXPECT_EQ(outcomes[1].kind, Outcome::OverCpu) << outcomes[1].detail.toStdString();
     EXPECT_EQ(outcomes[2].kind, Outcome::Printed);
-    EXPECT_EQ(outcomes[3].kind, Outcome::Crashed);
-    EXPECT_EQ(outcomes[4].kind, Outcome::Printed);
+    EXPECT_EQ(outcomes[3].kind, Outcome::Hung) << outcomes[3].detail.toStdString();
+    EXPECT_EQ(outcomes[4].kind, Outcome::OverMemory) << outcomes[4].detail.toStdString();
+    EXPECT_EQ(outcomes[5].kind, Outcome::Crashed);
+    EXPECT_EQ(outcomes[6].kind, Outcome::Printed);
 }
 
 } // namespace

@@ -1,27 +1,31 @@
 // Every template of the reports folder, with the partials it includes, filled
-// with rows that run over several pages, printed to PDF and read back: the
-// paper holds every text of the filled body, in order and once, each page
-// says which of how many it is, and the viewer's tree lists the headings a
-// reader of the whole filled text finds, tables included.
+// with rows that run over several pages, printed to PDF and read back: every
+// word of the filled body stands whole on the paper, once, its rows in order,
+// each page says which of how many it is, the viewer, the file and a printer
+// count the same pages, and the viewer's tree lists the headings a reader of
+// the whole filled text finds, tables included.
 //
 // Each query of a template is answered from a table of made-up rows with the
 // query's own columns: the engine fills, formats, escapes and lays out the
 // rows as it would the server's, and a new template needs no data of its own.
 #include "platform/report/report.h"
 #include "platform/report/report_error.h"
+#include "platform/report/report_view.h"
+#include "printed_words.h"
 #include "support/test_database.h"
 
 #include <QDir>
-#include <QFontMetricsF>
-#include <QPdfWriter>
-#include <QProcess>
+#include <QLabel>
+#include <QPrinter>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QPrintPreviewWidget>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <functional>
 #include <gmock/gmock.h>
+#include <set>
 
 namespace {
 
@@ -45,18 +49,18 @@ std::vector<std::string> templateFiles()
 // query that limits its rows gets no more than the server would give.
 constexpr int kListRows = 150;
 
-int rowsFor(const QString& body, const QString& query, const QString& sql)
+int rowsFor(const QString& body, const QString& query, const QString& sql, int listRows)
 {
     static const QRegularExpression limit(QStringLiteral(R"(\bLIMIT\s+(\d+)\s*;?\s*$)"), QRegularExpression::CaseInsensitiveOption);
     if (const auto m = limit.match(sql); m.hasMatch())
-        return qMin(kListRows, m.captured(1).toInt());
+        return qMin(listRows, m.captured(1).toInt());
     const QRegularExpression section(QStringLiteral(R"(\{\{\s*#\s*%1\s*\}\}(.*?)\{\{\s*/\s*%1\s*\}\})").arg(QRegularExpression::escape(query)),
                                      QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression block(QStringLiteral(R"(<(table|h[1-6])\b)"), QRegularExpression::CaseInsensitiveOption);
     for (const auto& m : section.globalMatch(body))
         if (m.captured(1).contains(block))
             return 1;
-    return kListRows;
+    return listRows;
 }
 
 const QStringList kNames = {QStringLiteral("Ñuñez"), QStringLiteral("Παπαδόπουλος"), QStringLiteral("Иванов"), QStringLiteral("Nguyễn"),
@@ -168,7 +172,7 @@ QString rewritten(const ReportTemplate& t, const QStringList& sql)
 // A template filled with made-up rows.
 class FilledTemplate {
 public:
-    explicit FilledTemplate(const QString& file)
+    FilledTemplate(const QString& file, int listRows)
     {
         const auto original = Report::open(QStringLiteral(QUELLIX_SOURCE_DIR "/Reports/") + file);
         const ReportTemplate& t = original->reportTemplate();
@@ -203,7 +207,7 @@ public:
             }
             c.execute(QStringLiteral("CREATE TABLE %1 (%2)").arg(table, defs.join(QStringLiteral(", "))));
             const QString insert = QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(table, marks.join(QStringLiteral(", ")));
-            for (int r = 0, rows = rowsFor(t.body, name, t.queries[q].sql); r < rows; ++r) {
+            for (int r = 0, rows = rowsFor(t.body, name, t.queries[q].sql, listRows); r < rows; ++r) {
                 QVariantList values{r};
                 for (int k = 0; k < names.size(); ++k)
                     values << madeUpValue(q, r, k, formatOf(names[k]));
@@ -230,6 +234,7 @@ public:
     }
 
     Report& report() { return *report_; }
+    const std::shared_ptr<Report>& shared() const { return report_; }
     QString pdfPath() const { return dir_.filePath(QStringLiteral("paper.pdf")); }
 
 private:
@@ -238,200 +243,43 @@ private:
     std::shared_ptr<Report> report_;
 };
 
-// Text as compared: without blanks, so that how lines break does not count,
-// and in one normal form on both sides.
-QString squeezed(const QString& text)
+// Each query's rows in the order the tags of their values come among the
+// words; a value broken into pieces shows its row by the other values of it.
+std::map<int, std::vector<int>> rowsOf(const QStringList& words)
 {
-    QString out;
-    out.reserve(text.size());
-    for (const QChar ch : text.normalized(QString::NormalizationForm_KC))
-        if (!ch.isSpace())
-            out += ch;
-    return out;
-}
-
-QString textOfHtml(const QString& html)
-{
-    QTextDocument doc;
-    doc.setHtml(html);
-    return doc.toPlainText();
-}
-
-// The header rows of each list, which a page that continues the list shows again.
-QStringList repeatedHeaders(const QString& html)
-{
-    static const QRegularExpression head(QStringLiteral(R"(<thead\b.*?</thead>)"),
-                                         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
-    QStringList out;
-    for (const auto& m : head.globalMatch(html))
-        if (const QString s = squeezed(textOfHtml(QStringLiteral("<table>") + m.captured(0) + QStringLiteral("</table>"))); !s.isEmpty())
-            out << s;
-    return out;
-}
-
-// Each page's text as the PDF holds it within `area` (points from the top
-// left), in the order it was drawn. Text drawn outside it is clipped away
-// on the paper, but a PDF keeps it.
-QStringList pdfPages(const QString& pdf, const QRectF& area)
-{
-    QProcess p;
-    const QRect r = area.toAlignedRect();
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), QStringLiteral("-r"),
-                                          QStringLiteral("72"), QStringLiteral("-x"), QString::number(r.x()), QStringLiteral("-y"),
-                                          QString::number(r.y()), QStringLiteral("-W"), QString::number(r.width()), QStringLiteral("-H"),
-                                          QString::number(r.height()), pdf, QStringLiteral("-")});
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        throw std::runtime_error("pdftotext (Debian's poppler-utils) could not read the paper: " + p.errorString().toStdString() +
-                                 p.readAllStandardError().toStdString());
-    QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
-    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
-        pages.removeLast();
-    return pages;
-}
-
-// Where a page of the template shows its body and its footer, in points:
-// the footer takes two lines of its type at the bottom of the printable area.
-std::pair<QRectF, QRectF> bodyAndFooter(const ReportTemplate& t)
-{
-    const QRectF paper = QPageLayout(QPageSize(t.pageSize), t.orientation, t.marginsMm, QPageLayout::Millimeter).paintRect(QPageLayout::Point);
-    QPdfWriter writer(QStringLiteral("/dev/null"));
-    writer.setResolution(300);
-    const qreal footer = QFontMetricsF(QFont(QStringLiteral("Sans Serif"), 8), &writer).height() * 2 * 72 / 300;
-    return {QRectF(paper.left(), paper.top(), paper.width(), paper.height() - footer),
-            QRectF(paper.left(), paper.bottom() - footer, paper.width(), footer)};
-}
-
-// A page's text as compared, and where in it a blank followed in the text as read.
-struct Squeezed {
-    explicit Squeezed(const QString& page)
-    {
-        for (const QChar ch : page.normalized(QString::NormalizationForm_KC))
-            if (!ch.isSpace())
-                text += ch;
-            else if (!text.isEmpty())
-                blankAfter.insert(text.size() - 1);
-    }
-    bool endsAtBlank(const QString& part) const
-    {
-        for (qsizetype at = text.indexOf(part); at >= 0; at = text.indexOf(part, at + 1))
-            if (blankAfter.contains(at + part.size() - 1))
-                return true;
-        return false;
-    }
-    bool blankWithin(qsizetype from, qsizetype to) const
-    {
-        for (qsizetype at = from; at + 1 < to; ++at)
-            if (blankAfter.contains(at))
-                return true;
-        return false;
-    }
-    QString text;
-    QSet<qsizetype> blankAfter;
-};
-
-// What a text holds of the made-up values: how often each one's tag stands
-// in it, and for each query the rows in the order they come.
-struct Values {
-    explicit Values(const QString& text)
-    {
-        add(text, [](const QRegularExpressionMatch&) { return false; });
-    }
-    // What the pages hold; a tag that `known` lacks, made of the ends of two
-    // cells' pieces that a page cut and pdftotext set side by side, is no
-    // value of the paper.
-    Values(const std::vector<Squeezed>& pages, const Values& known)
-    {
-        for (const Squeezed& page : pages)
-            add(page.text, [&](const QRegularExpressionMatch& m) {
-                return !known.count.count(m.captured(0)) && page.blankWithin(m.capturedStart(), m.capturedEnd());
-            });
-    }
-    void add(const QString& text, const std::function<bool(const QRegularExpressionMatch&)>& spurious)
-    {
-        static const QRegularExpression tag(QStringLiteral(R"(\[(?:f\d+|q(\d+)r(\d+)c\d+(?:l\d+)?)\])"));
-        for (const auto& m : tag.globalMatch(text)) {
-            if (spurious(m))
-                continue;
-            ++count[m.captured(0)];
-            if (m.hasCaptured(1)) {
-                std::vector<int>& rows = rowsOf[m.captured(1).toInt()];
-                if (rows.empty() || rows.back() != m.captured(2).toInt())
-                    rows.push_back(m.captured(2).toInt());
-            }
+    static const QRegularExpression tag(QStringLiteral(R"(\[q(\d+)r(\d+)c\d+(?:l\d+)?\])"));
+    std::map<int, std::vector<int>> rows;
+    for (const QString& w : words)
+        for (const auto& m : tag.globalMatch(w)) {
+            std::vector<int>& of = rows[m.captured(1).toInt()];
+            if (of.empty() || of.back() != m.captured(2).toInt())
+                of.push_back(m.captured(2).toInt());
         }
+    return rows;
+}
+
+// The rows of each query that come out of order on the paper, among those it shows whole.
+std::vector<std::string> rowsOutOfOrder(const printed::BodyText& text, const std::vector<QStringList>& pages)
+{
+    QStringList expected, paper;
+    QSet<QString> words;
+    for (const auto& w : text.words) {
+        expected << w.text;
+        words.insert(w.text);
     }
-    std::map<QString, int> count;
-    std::map<int, std::vector<int>> rowsOf;
-};
-
-std::map<char32_t, qsizetype> characters(const QString& text)
-{
-    std::map<char32_t, qsizetype> out;
-    for (const char32_t c : text.toUcs4())
-        ++out[c];
-    return out;
-}
-
-qsizetype occurrences(const QString& text, const QString& part)
-{
-    qsizetype n = 0;
-    for (qsizetype at = text.indexOf(part); at >= 0; at = text.indexOf(part, at + part.size()))
-        ++n;
-    return n;
-}
-
-// How the paper differs from the filled text: values missing or printed
-// twice, a query's rows out of order, and the characters of all the other
-// texts (labels, headings, formatted amounts) counted one by one, a list's
-// header rows as often as the text holds them.
-// A value cut inside its column, in a row cut by the page, ends a line of
-// one page, over however many lines its column wrapped it into there, and
-// runs on among the other cells' words on the next, over as many lines as
-// its column needs there.
-bool cutAcrossPages(const QString& tag, const std::vector<Squeezed>& read, const QStringList& pages)
-{
-    for (qsizetype k = 1; k < tag.size(); ++k)
-        for (size_t p = 0; p + 1 < read.size(); ++p)
-            if (read[p].endsAtBlank(tag.left(k)) && pages[int(p) + 1].contains(tag.mid(k)))
-                return true;
-    return false;
-}
-
-std::vector<std::string> differences(const QString& expected, const QStringList& printed, const QStringList& headers)
-{
+    for (const QStringList& page : pages)
+        for (const QString& w : page)
+            if (words.contains(w))
+                paper << w;
     std::vector<std::string> out;
-    const Values want(expected);
-    QStringList pages;
-    std::vector<Squeezed> read;
-    for (const QString& page : printed) {
-        read.emplace_back(page);
-        pages << read.back().text;
-    }
-    // Pages apart, so that the ends of two pages read as no value.
-    const QString paper = pages.join(QLatin1Char('\n'));
-    Values got(read, want);
-    for (const auto& [tag, n] : want.count)
-        if (got.count[tag] < n && cutAcrossPages(tag, read, pages))
-            ++got.count[tag];
-    auto pagesOf = [&](const QString& tag) {
-        std::string on;
-        for (int p = 0; p < pages.size(); ++p)
-            if (pages[p].contains(tag))
-                on += (on.empty() ? "" : ", ") + std::to_string(p + 1);
-        return on.empty() ? std::string("none") : on;
-    };
-    int listed = 0;
-    for (const auto& [tag, n] : want.count)
-        if (const int printed = got.count.count(tag) ? got.count.at(tag) : 0; printed != n && listed++ < 8)
-            out.push_back(tag.toStdString() + " stands " + std::to_string(n) + " times in the text, " + std::to_string(printed) +
-                          " times on the paper (pages " + pagesOf(tag) + ")");
-    for (const auto& [tag, n] : got.count)
-        if (!want.count.count(tag) && listed++ < 8)
-            out.push_back(tag.toStdString() + " is on the paper (pages " + pagesOf(tag) + ") but not in the text");
-    if (listed > 8)
-        out.push_back(std::to_string(listed - 8) + " more values differ");
-    for (const auto& [query, rows] : want.rowsOf) {
-        const std::vector<int> printed = got.rowsOf.count(query) ? got.rowsOf.at(query) : std::vector<int>();
+    const auto got = rowsOf(paper);
+    for (const auto& [query, all] : rowsOf(expected)) {
+        const std::vector<int> printed = got.count(query) ? got.at(query) : std::vector<int>();
+        const std::set<int> shown(printed.begin(), printed.end());
+        std::vector<int> rows;
+        for (const int r : all)
+            if (shown.count(r) && (rows.empty() || rows.back() != r))
+                rows.push_back(r);
         if (printed == rows)
             continue;
         const auto [w, g] = std::mismatch(rows.begin(), rows.end(), printed.begin(), printed.end());
@@ -439,33 +287,33 @@ std::vector<std::string> differences(const QString& expected, const QStringList&
                       " in order, row " + (w == rows.end() ? std::string("(none)") : std::to_string(*w)) + " was due, row " +
                       (g == printed.end() ? std::string("(none)") : std::to_string(*g)) + " came");
     }
-    std::map<char32_t, qsizetype> want_chars = characters(expected), got_chars = characters(pages.join(QString()));
-    for (const QString& h : headers)
-        for (qsizetype extra = occurrences(paper, h) - occurrences(expected, h); extra > 0; --extra)
-            for (const auto& [c, n] : characters(h))
-                got_chars[c] -= n;
-    QString missing, added;
-    for (auto& [c, n] : want_chars)
-        n -= got_chars.count(c) ? got_chars.at(c) : 0;
-    for (const auto& [c, n] : got_chars)
-        if (!want_chars.count(c))
-            want_chars[c] = -n;
-    for (const auto& [c, n] : want_chars)
-        if (n != 0)
-            (n > 0 ? missing : added) += QStringLiteral(" %1×%2").arg(QString::fromUcs4(&c, 1)).arg(qAbs(n));
-    if (!missing.isEmpty())
-        out.push_back("the paper lacks these characters of the text:" + missing.left(300).toStdString());
-    if (!added.isEmpty())
-        out.push_back("the paper has these characters more than the text:" + added.left(300).toStdString());
     return out;
 }
 
-std::string paramName(const testing::TestParamInfo<std::string>& info)
+// A paper of the folder: a template, and for a list that must hold many
+// more lines than the others, how many.
+struct Paper {
+    std::string file;
+    int listRows = kListRows;
+};
+
+void PrintTo(const Paper& p, std::ostream* os) { *os << p.file << " with lists of " << p.listRows << " rows"; }
+
+std::vector<Paper> papers()
+{
+    std::vector<Paper> out;
+    for (const std::string& f : templateFiles())
+        out.push_back({f});
+    out.push_back({"PatientLedger.RPT", 2000});
+    return out;
+}
+
+std::string paramName(const testing::TestParamInfo<Paper>& info)
 {
     std::string name;
-    for (const char ch : info.param)
+    for (const char ch : info.param.file)
         name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-    return name;
+    return info.param.listRows == kListRows ? name : name + "_" + std::to_string(info.param.listRows) + "_lines";
 }
 
 std::vector<std::string> toStd(const QStringList& list)
@@ -476,24 +324,27 @@ std::vector<std::string> toStd(const QStringList& list)
     return out;
 }
 
-class TemplatePaper : public testing::TestWithParam<std::string> {
+class TemplatePaper : public testing::TestWithParam<Paper> {
 protected:
-    QString file() const { return QString::fromStdString(GetParam()); }
+    std::unique_ptr<FilledTemplate> fill() const
+    {
+        return std::make_unique<FilledTemplate>(QString::fromStdString(GetParam().file), GetParam().listRows);
+    }
 };
 
-TEST_P(TemplatePaper, PrintsEveryValueOnceWithItsRowsInOrder)
+TEST_P(TemplatePaper, PrintsEveryWordWholeOnceWithItsRowsInOrder)
 {
     std::unique_ptr<FilledTemplate> filled;
     Pages pages;
     QStringList printed, footers;
     QString html;
     try {
-        filled = std::make_unique<FilledTemplate>(file());
+        filled = fill();
         html = filled->report().html();
         pages = filled->report().savePdf(filled->pdfPath());
-        const auto [body, footer] = bodyAndFooter(filled->report().reportTemplate());
-        printed = pdfPages(filled->pdfPath(), body);
-        footers = pdfPages(filled->pdfPath(), footer);
+        const auto [body, footer] = printed::bodyAndFooter(filled->report().reportTemplate());
+        printed = printed::pdfPages(filled->pdfPath(), body);
+        footers = printed::pdfPages(filled->pdfPath(), footer);
     } catch (const std::exception& e) {
         FAIL() << "the template could not be filled and printed: " << e.what();
     }
@@ -501,17 +352,61 @@ TEST_P(TemplatePaper, PrintsEveryValueOnceWithItsRowsInOrder)
     ASSERT_EQ(footers.size(), pages.count);
 
     // What stands in the footer before its text is clipped away, out of sight.
-    static const QRegularExpression footer(QStringLiteral(R"(Printed\d\d/\d\d/\d{4}\d\d:\d\d:\d\d[AP]MPage(\d+)of(\d+)$)"));
+    static const QRegularExpression footer(QStringLiteral(R"(^Printed \d\d/\d\d/\d{4} \d\d:\d\d:\d\d [AP]M Page (\d+) of (\d+)$)"));
+    const std::vector<QStringList> footerWords = printed::wordsOfPages(footers);
     for (int page = 0; page < printed.size(); ++page) {
-        const auto m = footer.match(squeezed(footers[page]));
+        const auto m = footer.match(footerWords[size_t(page)].join(QLatin1Char(' ')));
         ASSERT_TRUE(m.hasMatch()) << "page " << page + 1 << " has no footer of its own: " << footers[page].toStdString();
         EXPECT_EQ(m.captured(1).toInt(), page + 1);
         EXPECT_EQ(m.captured(2).toInt(), pages.count) << "on page " << page + 1;
     }
-    const auto found = differences(squeezed(textOfHtml(html)), printed, repeatedHeaders(html));
+    const auto [body, _] = printed::bodyAndFooter(filled->report().reportTemplate());
+    const printed::BodyText text = printed::wordsOfHtml(html, body.width(), QFont(QStringLiteral("Sans Serif"), 10));
+    const std::vector<QStringList> words = printed::wordsOfPages(printed);
+    std::vector<std::string> found = printed::differences(text, words);
+    for (std::string& s : rowsOutOfOrder(text, words))
+        found.push_back(std::move(s));
     EXPECT_THAT(found, testing::IsEmpty()) << "on " << pages.count << " pages";
 }
 
+// The pages a clerk counts: in the viewer, as its label says when it opens,
+// in the saved file, and on a printer.
+TEST_P(TemplatePaper, TheViewerTheFileAndAPrinterCountTheSamePages)
+{
+    std::unique_ptr<FilledTemplate> filled;
+    int saved = 0, printedPages = 0, printerPages = 0;
+    try {
+        filled = fill();
+        saved = filled->report().savePdf(filled->pdfPath()).count;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(filled->pdfPath() + QStringLiteral(".printed.pdf"));
+        printerPages = filled->report().print(printer).count;
+        const QRectF everything(0, 0, 10000, 10000);
+        if (const int inFile = int(printed::pdfPages(filled->pdfPath(), everything).size()); inFile != saved)
+            FAIL() << "the file has " << inFile << " pages, its layout counted " << saved;
+        printedPages = int(printed::pdfPages(printer.outputFileName(), everything).size());
+    } catch (const std::exception& e) {
+        FAIL() << "the template could not be filled and printed: " << e.what();
+    }
+    EXPECT_EQ(printedPages, printerPages) << "pages the printer printed against those its layout counted";
+
+    platform::report::ReportView view;
+    view.resize(1000, 800);
+    view.setReportSource(filled->shared());
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    view.viewReport();
+    QCoreApplication::processEvents();
+    auto* label = view.findChild<QLabel*>(QStringLiteral("pageLabel"));
+    ASSERT_TRUE(label);
+    static const QRegularExpression shown(QStringLiteral(R"(^Page 1 of (\d+)$)"));
+    const auto m = shown.match(label->text());
+    ASSERT_TRUE(m.hasMatch()) << "the viewer shows " << label->text().toStdString();
+    EXPECT_EQ(view.preview()->pageCount(), m.captured(1).toInt()) << "the preview's pages against its label";
+    EXPECT_EQ(m.captured(1).toInt(), saved) << "the viewer's pages against the file's";
+    EXPECT_EQ(printerPages, saved) << "the printer's pages against the file's";
+}
 // The headings a reading of the whole filled text finds, in cells as well.
 TEST_P(TemplatePaper, ItsTreeListsEveryHeadingOfTheFilledText)
 {
@@ -519,7 +414,7 @@ TEST_P(TemplatePaper, ItsTreeListsEveryHeadingOfTheFilledText)
     Pages pages;
     QString html;
     try {
-        filled = std::make_unique<FilledTemplate>(file());
+        filled = fill();
         html = filled->report().html();
         pages = filled->report().savePdf(filled->pdfPath());
     } catch (const std::exception& e) {
@@ -540,6 +435,6 @@ TEST_P(TemplatePaper, ItsTreeListsEveryHeadingOfTheFilledText)
     EXPECT_EQ(toStd(listed), toStd(expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(Reports, TemplatePaper, testing::ValuesIn(templateFiles()), paramName);
+INSTANTIATE_TEST_SUITE_P(Reports, TemplatePaper, testing::ValuesIn(papers()), paramName);
 
 } // namespace
