@@ -63,7 +63,7 @@ TEST(ColumnSizing, ColumnsTooWideTogetherKeepTheirLongestWords)
     Table t;
     const auto w = widthsOf(QStringLiteral("<table cellspacing=\"0\"><tr><td>Spontaneous words here</td><td>Augmented other words there</td></tr></table>"), 200, &t);
     ASSERT_EQ(w.size(), 2u);
-    EXPECT_GE(w[0] + 0.5, narrowest(t.rows[0].cells[0], screen()));
-    EXPECT_GE(w[1] + 0.5, narrowest(t.rows[0].cells[1], screen()));
+    EXPECT_GE(w[0] + 0.5, narrowest(t.rows[0].cells[0]));
+    EXPECT_GE(w[1] + 0.5, narrowest(t.rows[0].cells[1]));
     EXPECT_LE(w[0] + w[1], 200.01);
 }
