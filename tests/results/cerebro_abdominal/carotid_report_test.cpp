@@ -199,6 +199,8 @@ TEST_P(CarotidReportTest, AnImpossibleDateIsRefusedAndAMonthTypedAloneIsFiledThi
     expectTypedDatesFiledAsTyped("Cardio..tbHrt_ExamCarotidDuplexScan");
 }
 
+TEST_P(CarotidReportTest, EnterInThePickerMovesOnAsTabDoesAndRefusesWhatIsNoDate) { expectEnterMovesOnAsTab("Cardio..tbHrt_ExamCarotidDuplexScan"); }
+
 // ---- The look-ups ----
 
 TEST_P(CarotidReportTest, EnterInACodeBoxLooksItUpAndMovesOnFoundOrNot)

@@ -317,6 +317,61 @@ protected:
         EXPECT_EQ(platform::fromDatabase(exam.first().value(u"ResultDate")).date(), today);
     }
 
+    // Enter in the picker moves on as Tab does. On a stored result dated
+    // 03/15/1995, a date typed after a click on the month that is no date (no
+    // such day, a year not typed to its end) is refused as Enter leaves it and
+    // again at Save, the focus kept and the stored date still filed; a date
+    // typed whole is kept, Enter moves on and the save files it.
+    void expectEnterMovesOnAsTab(const QString& examTable)
+    {
+        const auto filed = [&] {
+            QList<QDate> dates;
+            for (const QString& table : {QStringLiteral("Cardio..tbHrtLogBook"), examTable}) {
+                const auto rows = ws.db().query(QStringLiteral("SELECT ResultDate FROM %1").arg(table));
+                for (int r = 0; r < rows.size(); ++r)
+                    dates << platform::fromDatabase(rows[r].value(u"ResultDate")).date();
+            }
+            return dates;
+        };
+        open(false, [&](Form& f) {
+            f.txtResultDate->setValue(QDateTime(QDate(1995, 3, 15), QTime(10, 0)));
+            saveByShortcut(f);
+        });
+        ASSERT_EQ(filed(), QList<QDate>(2, QDate(1995, 3, 15)));
+        for (const QString& typed : {QStringLiteral("02/29/2026"), QStringLiteral("12/28/202")}) {
+            SCOPED_TRACE(typed.toStdString());
+            ws.clearMessages();
+            open(true, [&](Form& f) {
+                platform::ui::DatePicker& picker = *f.txtResultDate;
+                ASSERT_EQ(picker.text(), "03/15/1995");
+                support::clickOnSection(picker, 0);
+                QTest::keyClicks(&picker, typed);
+                QTest::keyClick(&picker, Qt::Key_Return);
+                QApplication::processEvents();
+                EXPECT_TRUE(picker.hasFocus());
+                EXPECT_EQ(picker.text(), typed) << "shown as typed";
+                saveByShortcut(f);
+                EXPECT_TRUE(picker.hasFocus());
+            });
+            EXPECT_EQ(ws.messageTexts(), QStringList(2, QStringLiteral("Enter result date in 'mm/dd/yyyy' format.")));
+            EXPECT_EQ(filed(), QList<QDate>(2, QDate(1995, 3, 15)));
+        }
+        ws.clearMessages();
+        const QDate yesterday = QDate::currentDate().addDays(-1);
+        open(true, [&](Form& f) {
+            platform::ui::DatePicker& picker = *f.txtResultDate;
+            support::clickOnSection(picker, 0);
+            QTest::keyClicks(&picker, yesterday.toString("MM/dd/yyyy"));
+            QTest::keyClick(&picker, Qt::Key_Return);
+            QApplication::processEvents();
+            EXPECT_FALSE(picker.hasFocus()) << "Enter moved on";
+            EXPECT_EQ(picker.text(), yesterday.toString("MM/dd/yyyy"));
+            saveByShortcut(f);
+        });
+        EXPECT_EQ(ws.messageTexts(), QStringList{"Data Successfully Saved."});
+        EXPECT_EQ(filed(), QList<QDate>(2, yesterday));
+    }
+
     // The table on the server has the declared columns, in their order.
     void expectTableAsDeclared(const server::exam::Table& table)
     {
