@@ -1,6 +1,7 @@
 #include "platform/ui/date_picker.h"
 
 #include "platform/core/date_text.h"
+#include "platform/ui/enter_as_tab.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -149,6 +150,12 @@ void DatePicker::keyPressEvent(QKeyEvent* event)
         // What reads as no date goes whole: the picker is blank again.
         setValue(QVariant());
         event->accept();
+        return;
+    } else if (isEnterKey(*event)) {
+        // Enter moves on as Tab does, and the leave's check answers what was
+        // typed; Qt's own Enter would read a no-date shown as typed as blank.
+        endTyping();
+        event->ignore();
         return;
     } else {
         endTyping();

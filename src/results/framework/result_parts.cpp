@@ -81,10 +81,11 @@ HospitalPanel::HospitalPanel(QWidget* parent) : QGroupBox(QStringLiteral("Hospit
     txtIdNum = readOnlyBox(this, grid, 0, 3, "txtIdNum", QStringLiteral("Admission No."));
     txtHospNum = readOnlyBox(this, grid, 1, 3, "txtHospNum", QStringLiteral("Hospital No."));
     txtAdmDate = readOnlyBox(this, grid, 2, 3, "txtAdmDate", QStringLiteral("Admission Date"));
-    // A request's date may come with its time of day: the box grows to show it whole.
-    connect(txtTransDate, &QLineEdit::textChanged, this, [this](const QString& text) {
-        txtTransDate->setMinimumWidth(std::max(txtTransDate->minimumWidth(), widthShowing(*txtTransDate, text)));
-    });
+    // A request's date may come with its time of day, an admission number
+    // has up to ten digits: each box grows to show its text whole.
+    for (QLineEdit* box : {txtRequestNum, txtRoom, txtTransDate, txtIdNum, txtHospNum, txtAdmDate})
+        connect(box, &QLineEdit::textChanged, this,
+                [box](const QString& text) { box->setMinimumWidth(std::max(box->minimumWidth(), widthShowing(*box, text))); });
 }
 
 void HospitalPanel::show(const PatientHeader& h)

@@ -1,8 +1,10 @@
 #include "platform/ui/date_picker.h"
+#include "platform/ui/enter_as_tab.h"
 #include "support/date_typing.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -161,6 +163,16 @@ TEST(DatePicker, TheCalendarIsMadeWhenFirstOpenedAndABlankOneOpensOnToday)
 
 namespace {
 
+// A window that moves on with Enter, as the result forms do.
+class EnterAsTabWindow : public QWidget {
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (!platform::ui::enterAsTab(*this, *event))
+            QWidget::keyPressEvent(event);
+    }
+};
+
 // A form of the picker and a box after it, shown and active, the picker holding `held`.
 struct PickerForm {
     explicit PickerForm(const QVariant& held)
@@ -185,7 +197,7 @@ struct PickerForm {
         QApplication::processEvents();
         return !picker->hasFocus();
     }
-    QWidget form;
+    EnterAsTabWindow form;
     DatePicker* picker;
     QLineEdit* other;
     int refusals = 0;
@@ -280,5 +292,53 @@ TEST(DatePicker, AnImpossibleDateTypedWholeIsRefusedNotMoved)
         EXPECT_TRUE(f.tabOut());
         EXPECT_EQ(f.picker->Value().toDateTime(), QDateTime(QDate(2026, 2, 28), QTime(9, 30)));
         EXPECT_EQ(f.refusals, 2);
+    }
+}
+
+// Enter in the picker moves on as Tab does. What is typed after a click on
+// the month that is no date (no such day, a year not typed to its end, a
+// blank picker's 02/30 once Tab's refusal of it was answered) is refused with
+// the focus kept and shown as typed; a date typed whole is held and the
+// focus moves on.
+TEST(DatePicker, EnterMovesOnAsTabDoesAndRefusesWhatIsNoDate)
+{
+    const QDateTime stored(QDate(1995, 3, 15), QTime(10, 0));
+    const struct {
+        QVariant held;
+        const char* keys;
+        bool tabFirst;
+        QDate date; // invalid: refused
+    } cases[] = {
+        {stored, "02/29/2026", false, {}},
+        {stored, "12/28/202", false, {}},
+        {QVariant(), "02/30", true, {}},
+        {stored, "03/16/1996", false, QDate(1996, 3, 16)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        PickerForm f{c.held};
+        support::clickOnSection(*f.picker, 0);
+        ASSERT_TRUE(f.picker->hasFocus());
+        QTest::keyClicks(f.picker, c.keys);
+        const QString shown = f.picker->text();
+        int refusals = 0;
+        if (c.tabFirst) {
+            ASSERT_FALSE(f.tabOut());
+            ASSERT_EQ(f.refusals, ++refusals);
+        }
+        QTest::keyClick(f.picker, Qt::Key_Return);
+        QApplication::processEvents();
+        QApplication::processEvents();
+        if (c.date.isValid()) {
+            EXPECT_TRUE(f.other->hasFocus());
+            EXPECT_EQ(f.picker->Value().toDateTime(), QDateTime(c.date, QTime(10, 0)));
+            EXPECT_EQ(f.refusals, 0);
+        } else {
+            EXPECT_EQ(f.refusals, refusals + 1) << "Enter's leave refused it";
+            EXPECT_TRUE(f.picker->hasFocus());
+            EXPECT_TRUE(f.picker->holdsNoDate());
+            EXPECT_EQ(f.picker->text(), shown);
+            EXPECT_TRUE(f.picker->text().startsWith(QLatin1String(c.keys)));
+        }
     }
 }

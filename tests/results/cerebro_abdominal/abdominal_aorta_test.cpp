@@ -153,6 +153,10 @@ TEST_P(AbdominalAortaTest, AnImpossibleDateIsRefusedAndAMonthTypedAloneIsFiledTh
     expectTypedDatesFiledAsTyped("Cardio..tbHrt_ExamAbdominalAorta");
 }
 
+TEST_P(AbdominalAortaTest, AStoredResultsHospitalPanelShowsEveryBoxWhole) { expectHospitalPanelShowsEveryBoxWhole(); }
+
+TEST_P(AbdominalAortaTest, EnterInThePickerMovesOnAsTabDoesAndRefusesWhatIsNoDate) { expectEnterMovesOnAsTab("Cardio..tbHrt_ExamAbdominalAorta"); }
+
 // ---- The look-ups and the coded list ----
 
 TEST_P(AbdominalAortaTest, EachLookUpWritesItsOwnNameAndOnlyAFoundCodeMovesOn)

@@ -10,12 +10,9 @@
 #include "server/exam_tables/exam_carotid.h"
 #include "support/call_recorder.h"
 
-#include <QImage>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QStyle>
-#include <QStyleOptionFrame>
 #include <QTabWidget>
 #include <filesystem>
 
@@ -147,38 +144,7 @@ TEST_P(CarotidReportTest, AStoredResultKeepsItsNumberAndHiddenImpressionThroughI
     EXPECT_EQ(one(ws.db(), "SELECT RequestStatus FROM Cardio..tbHrtMaster"), "W");
 }
 
-// The log book's transaction date comes back with its time of day; the box
-// shows it whole, its start as much as its end.
-TEST_P(CarotidReportTest, AStoredReportsTransactionDateShowsWhole)
-{
-    open(false, [&](frmCerebro& f) {
-        enterReport(f);
-        QTest::mouseClick(f.cmdSave, Qt::LeftButton);
-    });
-    ws.db().execute("UPDATE Cardio..tbHrtLogBook SET TransDate = ?", {QDateTime(QDate(2026, 12, 28), QTime(9, 0))});
-    open(true, [&](frmCerebro& f) {
-        QLineEdit* box = f.hospital->txtTransDate;
-        ASSERT_EQ(box->text(), "12/28/2026 09:00:00 AM");
-        ASSERT_EQ(box->cursorPosition(), box->text().size());
-        QApplication::processEvents();
-        // The text as drawn: from its first inked column to its last, inside the frame, as wide as the whole text.
-        QStyleOptionFrame frame;
-        frame.initFrom(box);
-        frame.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, box);
-        const QRect inside = box->style()->subElementRect(QStyle::SE_LineEditContents, &frame, box).adjusted(1, 1, -1, -1);
-        const QImage drawn = box->grab().toImage();
-        int first = -1, last = -1;
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            for (int y = inside.top(); y <= inside.bottom(); ++y)
-                if (qGray(drawn.pixel(x, y)) < 128) {
-                    first = first < 0 ? x : first;
-                    last = x;
-                    break;
-                }
-        ASSERT_GE(first, 0) << "no text drawn";
-        EXPECT_GE(last - first + 1, box->fontMetrics().tightBoundingRect(box->text()).width() - 1) << "part of the text is out of view";
-    });
-}
+TEST_P(CarotidReportTest, AStoredReportsHospitalPanelShowsEveryBoxWhole) { expectHospitalPanelShowsEveryBoxWhole(); }
 
 // ---- Saves that fail ----
 
@@ -198,6 +164,8 @@ TEST_P(CarotidReportTest, AnImpossibleDateIsRefusedAndAMonthTypedAloneIsFiledThi
 {
     expectTypedDatesFiledAsTyped("Cardio..tbHrt_ExamCarotidDuplexScan");
 }
+
+TEST_P(CarotidReportTest, EnterInThePickerMovesOnAsTabDoesAndRefusesWhatIsNoDate) { expectEnterMovesOnAsTab("Cardio..tbHrt_ExamCarotidDuplexScan"); }
 
 // ---- The look-ups ----
 

@@ -15,6 +15,7 @@
 #include "results/desk/install.h"
 #include "platform/ui/date_picker.h"
 #include "results/framework/result_fixture.h"
+#include "results/framework/result_parts.h"
 #include "server/exam_tables/exam_table.h"
 #include "support/date_typing.h"
 #include "support/failing_procedure.h"
@@ -22,8 +23,12 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QImage>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -83,7 +88,7 @@ protected:
     ~PackageResultTest() override { platform::report::setReportsFolder({}); }
 
     // Opens the form as an opener does; true when it was still open after the script.
-    bool open(bool showRecord, const std::function<void(Form&)>& act, const char* request = "Q1")
+    bool open(bool showRecord, const std::function<void(Form&)>& act, const char* request = "Q1", const char* idNum = "V1")
     {
         bool stillOpen = false;
         ws.onModal(QLatin1String(exam_.form), [&](QWidget* w) {
@@ -98,7 +103,7 @@ protected:
         auto form = results::ResultForms::make(QLatin1String(exam_.form));
         EXPECT_NE(form, nullptr);
         if (form)
-            results::openResultForm(*form, {std::nullopt, showRecord, "H1", "V1", request});
+            results::openResultForm(*form, {std::nullopt, showRecord, "H1", idNum, request});
         return stillOpen;
     }
 
@@ -315,6 +320,111 @@ protected:
         const auto exam = ws.db().query(QStringLiteral("SELECT ResultDate FROM %1").arg(examTable));
         ASSERT_EQ(exam.size(), 1);
         EXPECT_EQ(platform::fromDatabase(exam.first().value(u"ResultDate")).date(), today);
+    }
+
+    // Enter in the picker moves on as Tab does. On a stored result dated
+    // 03/15/1995, a date typed after a click on the month that is no date (no
+    // such day, a year not typed to its end) is refused as Enter leaves it and
+    // again at Save, the focus kept and the stored date still filed; a date
+    // typed whole is kept, Enter moves on and the save files it.
+    void expectEnterMovesOnAsTab(const QString& examTable)
+    {
+        const auto filed = [&] {
+            QList<QDate> dates;
+            for (const QString& table : {QStringLiteral("Cardio..tbHrtLogBook"), examTable}) {
+                const auto rows = ws.db().query(QStringLiteral("SELECT ResultDate FROM %1").arg(table));
+                for (int r = 0; r < rows.size(); ++r)
+                    dates << platform::fromDatabase(rows[r].value(u"ResultDate")).date();
+            }
+            return dates;
+        };
+        open(false, [&](Form& f) {
+            f.txtResultDate->setValue(QDateTime(QDate(1995, 3, 15), QTime(10, 0)));
+            saveByShortcut(f);
+        });
+        ASSERT_EQ(filed(), QList<QDate>(2, QDate(1995, 3, 15)));
+        for (const QString& typed : {QStringLiteral("02/29/2026"), QStringLiteral("12/28/202")}) {
+            SCOPED_TRACE(typed.toStdString());
+            ws.clearMessages();
+            open(true, [&](Form& f) {
+                platform::ui::DatePicker& picker = *f.txtResultDate;
+                ASSERT_EQ(picker.text(), "03/15/1995");
+                support::clickOnSection(picker, 0);
+                QTest::keyClicks(&picker, typed);
+                QTest::keyClick(&picker, Qt::Key_Return);
+                QApplication::processEvents();
+                EXPECT_TRUE(picker.hasFocus());
+                EXPECT_EQ(picker.text(), typed) << "shown as typed";
+                saveByShortcut(f);
+                EXPECT_TRUE(picker.hasFocus());
+            });
+            EXPECT_EQ(ws.messageTexts(), QStringList(2, QStringLiteral("Enter result date in 'mm/dd/yyyy' format.")));
+            EXPECT_EQ(filed(), QList<QDate>(2, QDate(1995, 3, 15)));
+        }
+        ws.clearMessages();
+        const QDate yesterday = QDate::currentDate().addDays(-1);
+        open(true, [&](Form& f) {
+            platform::ui::DatePicker& picker = *f.txtResultDate;
+            support::clickOnSection(picker, 0);
+            QTest::keyClicks(&picker, yesterday.toString("MM/dd/yyyy"));
+            QTest::keyClick(&picker, Qt::Key_Return);
+            QApplication::processEvents();
+            EXPECT_FALSE(picker.hasFocus()) << "Enter moved on";
+            EXPECT_EQ(picker.text(), yesterday.toString("MM/dd/yyyy"));
+            saveByShortcut(f);
+        });
+        EXPECT_EQ(ws.messageTexts(), QStringList{"Data Successfully Saved."});
+        EXPECT_EQ(filed(), QList<QDate>(2, yesterday));
+    }
+
+    // A stored result of an in-patient, whose admission number has ten
+    // digits, with the log book's transaction date holding its time of day:
+    // every box of the hospital panel shows its text whole as drawn, its
+    // start as much as its end.
+    void expectHospitalPanelShowsEveryBoxWhole()
+    {
+        auto& db = ws.db();
+        db.execute("INSERT INTO Build_File..tbCoRoom (RoomID, RoomClassID) VALUES ('ICU-12B', 'A')");
+        db.execute("INSERT INTO Patient_Data..tbPatient (IdNum, HospNum, AdmDate, RoomID) VALUES ('2026000123', 'H1', ?, 'ICU-12B')",
+                   {QDateTime(QDate(2026, 11, 30), QTime(22, 15))});
+        for (const char* table : {"Cardio..tbHrtMaster", "Station..tbNurseCommunicationFile", "Station..tbNurseLogBook"})
+            db.execute(QStringLiteral("UPDATE %1 SET IdNum = '2026000123'").arg(QLatin1String(table)));
+        open(
+            false, [&](Form& f) { QTest::mouseClick(f.cmdSave, Qt::LeftButton); }, "Q1", "2026000123");
+        ASSERT_EQ(ws.messageTexts(), QStringList{"Data Successfully Saved."});
+        db.execute("UPDATE Cardio..tbHrtLogBook SET TransDate = ?", {QDateTime(QDate(2026, 12, 28), QTime(9, 0))});
+        open(
+            true,
+            [&](Form& f) {
+                ASSERT_EQ(f.hospital->txtTransDate->text(), "12/28/2026 09:00:00 AM");
+                ASSERT_EQ(f.hospital->txtIdNum->text(), "2026000123");
+                ASSERT_EQ(f.hospital->txtAdmDate->text(), "11/30/2026");
+                QApplication::processEvents();
+                for (QLineEdit* box : f.hospital->template findChildren<QLineEdit*>()) {
+                    SCOPED_TRACE(box->objectName().toStdString());
+                    ASSERT_FALSE(box->text().isEmpty());
+                    ASSERT_EQ(box->cursorPosition(), box->text().size());
+                    // The text as drawn: from its first inked column to its last (its
+                    // faint edges too), inside the frame, as wide as the whole text.
+                    QStyleOptionFrame frame;
+                    frame.initFrom(box);
+                    frame.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, box);
+                    const QRect inside = box->style()->subElementRect(QStyle::SE_LineEditContents, &frame, box).adjusted(1, 1, -1, -1);
+                    const QImage drawn = box->grab().toImage();
+                    int first = -1, last = -1;
+                    for (int x = inside.left(); x <= inside.right(); ++x)
+                        for (int y = inside.top(); y <= inside.bottom(); ++y)
+                            if (qGray(drawn.pixel(x, y)) < 224) {
+                                first = first < 0 ? x : first;
+                                last = x;
+                                break;
+                            }
+                    ASSERT_GE(first, 0) << "no text drawn";
+                    EXPECT_GE(last - first + 1, box->fontMetrics().tightBoundingRect(box->text()).width() - 1)
+                        << box->text().toStdString() << ": part of it is out of view";
+                }
+            },
+            "Q1", "2026000123");
     }
 
     // The table on the server has the declared columns, in their order.
