@@ -128,7 +128,8 @@ qreal layOutStack(Stack& stack, qreal width)
 
 // Lines break between words only, as browsers break them, not after a slash,
 // and not inside a unit in parentheses where the line can hold it; a word
-// longer than a line breaks where it must.
+// longer than a line breaks after a hyphen between letters where one fits
+// (never inside a number or a date), else where it must.
 qreal breakLines(Cell& c, qreal width, QPaintDevice& device)
 {
     const std::vector<qreal>& x = letterStarts(c);
@@ -143,10 +144,13 @@ qreal breakLines(Cell& c, qreal width, QPaintDevice& device)
             qsizetype cut = end;
             if (!fits(s, end)) {
                 // After the last blank that fits, outside parentheses if one is.
-                qsizetype outside = -1, any = -1;
+                qsizetype outside = -1, any = -1, hyphen = -1;
                 int depth = 0;
                 for (qsizetype i = s; i < end && fits(s, i); ++i) {
-                    if (t[i] == QLatin1Char('('))
+                    if (t[i] == QLatin1Char('-') && i > 0 && i + 1 < end && !t[i - 1].isDigit() && !t[i + 1].isDigit()
+                        && !t[i + 1].isSpace() && fits(s, i + 1))
+                        hyphen = i + 1;
+                    else if (t[i] == QLatin1Char('('))
                         ++depth;
                     else if (t[i] == QLatin1Char(')'))
                         depth = qMax(0, depth - 1);
@@ -156,7 +160,7 @@ qreal breakLines(Cell& c, qreal width, QPaintDevice& device)
                             outside = i + 1;
                     }
                 }
-                cut = outside > 0 ? outside : any;
+                cut = outside > 0 ? outside : any > 0 ? any : hyphen;
                 if (cut < 0)
                     for (cut = s + 1; cut < end && fits(s, cut + 1); ++cut) {
                     }

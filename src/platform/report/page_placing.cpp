@@ -204,6 +204,26 @@ qreal windowsHeight(const Table& t, int row, const Windows& w)
     return content + t.cellFrame();
 }
 
+namespace {
+
+// True when rows `band` paint nothing: no text, ground, rule or border.
+bool paintsNothing(const Table& t, std::pair<int, int> band)
+{
+    if (t.border > 0)
+        return false;
+    for (int i = band.first; i <= band.second; ++i) {
+        const Row& r = t.rows[size_t(i)];
+        if (r.background.isValid())
+            return false;
+        for (const Cell& c : r.cells)
+            if (!c.text.isEmpty() || c.rich || c.nested || c.background.isValid() || c.rule > 0)
+                return false;
+    }
+    return true;
+}
+
+} // namespace
+
 Placement placeOnPages(const Table& t, qreal pageHeight, qreal top)
 {
     Placement out;
@@ -269,6 +289,10 @@ Placement placeOnPages(const Table& t, qreal pageHeight, qreal top)
     };
     for (const auto& b : body) {
         const qreal height = t.bandHeight(b);
+        // Rows that only make room, and that the page cannot hold, end with
+        // the page as blanks end with their line: they start no page of their own.
+        if (paintsNothing(t, b) && (at > 0 ? !fitsHere(height) : height > room))
+            continue;
         // Rows bound together taller than a page, or a row whose frame
         // leaves a page no room for a line: each page it reaches shows one window of it.
         if (height > room && (b.first != b.second || !windowed)) {

@@ -31,7 +31,7 @@ std::vector<QStringList> linesOf(const QString& html, qreal width)
         QStringList lines;
         for (int i = 0; c.lines && i < c.lines->lineCount(); ++i) {
             const QTextLine line = c.lines->lineAt(i);
-            lines << c.text.mid(line.textStart(), line.textLength());
+            lines << c.lines->text().mid(line.textStart(), line.textLength());
         }
         out.push_back(lines);
     }
@@ -59,4 +59,18 @@ TEST(LineBreaking, LineBreaksOfTheMarkupAndOfTextKeptAsTypedStand)
     ASSERT_EQ(cells.size(), 2u);
     EXPECT_EQ(cells[0], (QStringList{QStringLiteral("one\u2028"), QStringLiteral("two")}));
     EXPECT_EQ(cells[1], (QStringList{QStringLiteral("three\u2028"), QStringLiteral("four")}));
+}
+
+TEST(LineBreaking, AWordLongerThanItsLineBreaksAfterAHyphenBetweenLettersNeverInsideADate)
+{
+    const auto cells = linesOf(QStringLiteral("<table width=\"90\"><tr><td>Ivanova-Brightwater 2026-12-29</td></tr></table>"), 600);
+    ASSERT_EQ(cells.size(), 1u);
+    // A layout of its own ends each line in a line separator.
+    QStringList lines = cells[0];
+    lines.replaceInStrings(QString(QChar::LineSeparator), QString());
+    EXPECT_EQ(lines.join(QString()), QStringLiteral("Ivanova-Brightwater 2026-12-29"));
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_EQ(lines[0], QStringLiteral("Ivanova-"));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Brightwater "))) << lines.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("2026-12-29"))) << lines.join(QLatin1Char('|')).toStdString();
 }

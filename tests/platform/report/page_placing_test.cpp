@@ -10,7 +10,8 @@ using namespace platform::report::layout;
 
 namespace {
 
-// A table of one column whose rows have the heights given, the first `header` of them its header.
+// A table of one column whose rows have the heights given, the first `header`
+// of them its header; a row of height 0 or less holds no text and makes room of that height's size.
 Table rowsOf(const std::vector<qreal>& heights, int header)
 {
     Table t;
@@ -21,8 +22,10 @@ Table rowsOf(const std::vector<qreal>& heights, int header)
     for (size_t i = 0; i < heights.size(); ++i) {
         Row r;
         r.cells.emplace_back();
+        if (heights[i] > 0)
+            r.cells.back().text = QStringLiteral("row %1").arg(i);
         r.header = int(i) < header;
-        r.height = heights[i];
+        r.height = std::abs(heights[i]);
         r.y = y;
         y += r.height;
         t.rows.push_back(std::move(r));
@@ -72,4 +75,14 @@ TEST(PagePlacing, ATablePastThePageBudgetIsRefused)
     }
     const Placement most = placeOnPages(rowsOf(std::vector<qreal>(size_t(kMostPages) - 10, 250), 0), 300, 0);
     EXPECT_EQ(most.lastPage, kMostPages - 11);
+}
+
+TEST(PagePlacing, RowsThatOnlyMakeRoomStartNoPageOfTheirOwn)
+{
+    EXPECT_EQ(placeOnPages(rowsOf(std::vector<qreal>(300, -250), 0), 300, 0).lastPage, 0) << "300 empty rows a page tall each";
+    // Text on both sides of a spacer the first page cannot hold: the spacer ends with that page.
+    const Placement p = placeOnPages(rowsOf({250, -250, -250, 250}, 0), 300, 0);
+    EXPECT_EQ(p.lastPage, 1);
+    ASSERT_EQ(p.pages.size(), 2u);
+    EXPECT_EQ(p.pages[1].front().first, 3);
 }
