@@ -29,9 +29,12 @@ QString analysedRowBeforeDeep(platform::db::Connection& c)
 {
     if (c.backend() == Backend::PostgreSQL)
         c.executeDirect(QStringLiteral("ANALYZE"));
-    const platform::db::Rows all = c.call(QStringLiteral("AAA_SearchOldPatients"),
-                                          {QStringLiteral("0"), QStringLiteral("SANTOS"), QString::number(kMatches), QString()});
-    return all.size() == kMatches ? all[kDeepRow - 1].text(u"Sort Key") : QString();
+    const platform::db::Rows all = c.call(QStringLiteral("AAA_SearchOldPatients"), {QStringLiteral("0"), QStringLiteral("SANTOS")});
+    if (all.size() != kMatches)
+        return {};
+    const platform::db::Rows before = c.call(QStringLiteral("AAA_SearchOldPatients"),
+                                             {QStringLiteral("0"), QStringLiteral("SANTOS"), QString::number(kDeepRow - 1), QString()});
+    return before[0].text(u"Next Page");
 }
 
 struct OldResults {
@@ -53,7 +56,7 @@ struct OldResults {
         beforeDeepRow = analysedRowBeforeDeep(c);
     }
     support::Workstation ws;
-    QString beforeDeepRow; // the sort key of the row before row 99,900
+    QString beforeDeepRow; // the key of the page that ends before row 99,900
 };
 
 // Every tenth last name begins "SANTOS"; the rest sort before and after it.
@@ -78,7 +81,7 @@ struct ManyNames {
         beforeDeepRow = analysedRowBeforeDeep(c);
     }
     support::Workstation ws;
-    QString beforeDeepRow; // the sort key of the row before row 99,900
+    QString beforeDeepRow; // the key of the page that ends before row 99,900
 };
 
 // One page of 100 as the window reads it, after the row before `row`.

@@ -21,8 +21,8 @@ QStringList requests(const platform::db::Rows& rows)
     return out;
 }
 
-// Every page of `size` rows, each asked for after the sort key of the last
-// row of the page before; `between` runs after the first page, given its last request.
+// Every page of `size` rows, each asked for after the key of the page
+// before; `between` runs after the first page, given its last request.
 QStringList paged(platform::db::Connection& c, const char* mode, const char* text, int size,
                   const std::function<void(const QString&)>& between = {})
 {
@@ -34,7 +34,7 @@ QStringList paged(platform::db::Connection& c, const char* mode, const char* tex
             return out;
         if (between && last.isEmpty())
             between(page[page.size() - 1].text(u"Request #"));
-        last = page[page.size() - 1].text(u"Sort Key");
+        last = page[page.size() - 1].text(u"Next Page");
     }
 }
 
@@ -66,7 +66,7 @@ TEST_P(OldResultsPagingTest, RowsWhoseTimesHoldMicrosecondsArePagedEachOnceInOrd
     }
     const QStringList tan = requests(c.call("AAA_SearchOldPatients", {"0", "TAN"}));
     EXPECT_EQ(tan.mid(tan.indexOf("R1"), 4), (QStringList{"R1", "R2", "R3", "R4"})) << "microseconds order the rows";
-    EXPECT_THROW(c.call("AAA_SearchOldPatients", {"0", "TAN", "5", "R2"}), platform::db::DbError) << "a request number is no sort key";
+    EXPECT_THROW(c.call("AAA_SearchOldPatients", {"0", "TAN", "5", "R2"}), platform::db::DbError) << "a request number is no page's key";
 }
 
 // Another workstation deletes the last row read, or renames it out of the

@@ -41,7 +41,7 @@ const OldReport kOldReports[] = {
     {"C", "Old_CarotidResult.rpt", "Result Carotid"},
 };
 
-// A page as the grid shows it: every column but the row's sort key, the last.
+// A page as the grid shows it: every column but the next page's key, the last.
 struct Shown {
     platform::db::Rows rows;
     QStringList columns() const { return rows.columns().mid(0, rows.columns().size() - 1); }
@@ -49,7 +49,7 @@ struct Shown {
     QVariant value(int row, int column) const { return rows.value(row, column); }
 };
 
-QString lastKey(const platform::db::Rows& rows) { return rows[rows.size() - 1].text(u"Sort Key"); }
+QString lastKey(const platform::db::Rows& rows) { return rows[rows.size() - 1].text(u"Next Page"); }
 
 } // namespace
 

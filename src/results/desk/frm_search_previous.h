@@ -34,7 +34,7 @@ protected:
 private:
     void search();
     void print();
-    // The page after the row of that sort key (empty: the first page).
+    // The page after the page of that key (empty: the first page).
     platform::db::Rows page(const QString& afterKey) const;
     // Reads the next pages while the grid shows its last row.
     void readAtEnd();
@@ -42,7 +42,7 @@ private:
     static constexpr int kPageRows = 100;
     QString mode_, text_;
     bool more_ = false;
-    QString lastKey_; // the sort key of the last row read
+    QString lastKey_; // where the last page read ends
     // The rows a page adds move the scroll bar, which must not read the next page in between.
     bool reading_ = false;
 };

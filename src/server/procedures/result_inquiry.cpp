@@ -239,18 +239,24 @@ Rows userName(Connection& c, const QVariantList& args)
 const char* const kOldResultOrder[] = {"LastName", "FirstName", "ResultDate", "RequestNum"};
 constexpr int kOrderColumns = int(std::size(kOldResultOrder));
 
-// A row's place in the list's order as the server holds it, as the JSON
-// array of its order values (a null kept as null) that the next page's call
-// gives back: the stored time is written on the server, since a QDateTime
-// would lose its microseconds and the row would compare unequal to itself.
-QString sortKeyColumn(Backend backend)
+// A row's place in the list's order, as the server holds it: its stored
+// time read as text on the server, since a QDateTime would lose its
+// microseconds and the row would compare unequal to itself.
+const QString kOrderValues = QStringLiteral("o.LastName, o.FirstName, CAST(o.ResultDate AS TEXT), o.RequestNum");
+
+// The key the next page is asked for with: the last row's order values as
+// a JSON array, a null kept as null.
+QString nextPageKey(const Rows& page, int first)
 {
-    return backend == Backend::PostgreSQL
-        ? QStringLiteral("CAST(json_build_array(o.LastName, o.FirstName, to_char(o.ResultDate, 'YYYY-MM-DD HH24:MI:SS.US'), o.RequestNum) AS TEXT)")
-        : QStringLiteral("json_array(o.LastName, o.FirstName, CAST(o.ResultDate AS TEXT), o.RequestNum)");
+    QJsonArray key;
+    for (int i = 0; i < kOrderColumns; ++i) {
+        const QVariant v = page.value(page.size() - 1, first + i);
+        key.append(v.isNull() ? QJsonValue() : QJsonValue(v.toString()));
+    }
+    return QString::fromUtf8(QJsonDocument(key).toJson(QJsonDocument::Compact));
 }
 
-// The order values of a row's sort key; a null value is an invalid QString.
+// The order values of a next page's key; a null value is an invalid QString.
 std::vector<QString> parseSortKey(const QString& name, const QString& text)
 {
     QJsonParseError error;
@@ -263,7 +269,7 @@ std::vector<QString> parseSortKey(const QString& name, const QString& text)
         values.push_back(key[i].isString() ? key[i].toString() : QString());
     }
     if (!valid)
-        throw DbError(QStringLiteral("%1: '%2' is not a row's sort key of this list.").arg(name, text));
+        throw DbError(QStringLiteral("%1: '%2' is not a page's key of this list.").arg(name, text));
     return values;
 }
 
@@ -303,11 +309,10 @@ std::vector<RowsAfter> rowsAfter(const std::vector<QString>& key, Backend backen
 }
 
 // Mode "0" last name (a prefix), "1" admission number, "2" hospital number.
-// Every match; given a row count and the sort key of the last row read
+// Every match; given a row count and the key of the page read last
 // (empty for the first), the page of that many that follows it, found by the
 // list's order, so a page deep in a long list costs what the first does. A
-// page's rows carry their own keys: the next page follows the last row's
-// place whether or not that row is still on file or still matching.
+// page's rows carry the key of the place the page ends.
 Rows searchOldPatients(Connection& c, const QVariantList& args)
 {
     const QString name = QStringLiteral("AAA_SearchOldPatients");
@@ -328,7 +333,7 @@ Rows searchOldPatients(Connection& c, const QVariantList& args)
     const bool paged = args.size() == 4;
     const QString select = QStringLiteral("SELECT o.HospNum, o.IdNum, o.RequestNum, %1, o.ExamName, o.ResultDate, o.FormType%2 "
                                           "FROM Cardio..tbHrtOldResults o WHERE %3 ORDER BY %4%5")
-                               .arg(platform::personNameSql(u"o"), paged ? QStringLiteral(", ") + sortKeyColumn(c.backend()) : QString());
+                               .arg(platform::personNameSql(u"o"), paged ? QStringLiteral(", ") + kOrderValues : QString());
     QStringList orderColumns;
     for (const char* column : kOldResultOrder)
         orderColumns << QStringLiteral("o.") + QLatin1String(column);
@@ -343,29 +348,45 @@ Rows searchOldPatients(Connection& c, const QVariantList& args)
         throw DbError(QStringLiteral("%1: a page is a row count, '%2' is not.").arg(name, argText(args, 2)));
     const QString limit = QStringLiteral(" LIMIT ?");
     const QString afterKey = argText(args, 3);
-    const QStringList pageColumns = columns + QStringList{QStringLiteral("Sort Key")};
-    if (afterKey.trimmed().isEmpty())
-        return renamed(c.query(select.arg(where, order, limit), params + QVariantList{count}), pageColumns, {5});
-    Rows page(pageColumns, {});
-    const std::vector<QString> key = parseSortKey(name, afterKey);
-    for (const RowsAfter& after : rowsAfter(key, c.backend())) {
-        const int wanted = count - int(page.size());
-        if (wanted <= 0)
-            break;
-        // Past the last row's last name, the name is bounded below by that row
-        // alone: beside the prefix's own lower bound, SQLite would range the
-        // index from the prefix's start and walk every row before the page.
-        const bool pastName = byName && after.column == 0;
-        const QString within = pastName ? QStringLiteral("o.LastName < ?") : where;
-        const QVariantList withinParams = pastName ? QVariantList{params[1]} : params;
-        const Rows more = c.query(select.arg(within + QStringLiteral(" AND ") + after.condition, order, limit),
-                                  withinParams + after.params + QVariantList{wanted});
-        for (int r = 0; r < more.size(); ++r) {
-            QVector<QVariant> row(pageColumns.size());
-            for (int i = 0; i < pageColumns.size(); ++i)
-                row[i] = more.value(r, i);
-            page.append(std::move(row));
+    Rows found;
+    if (afterKey.trimmed().isEmpty()) {
+        found = c.query(select.arg(where, order, limit), params + QVariantList{count});
+    } else {
+        const std::vector<QString> key = parseSortKey(name, afterKey);
+        for (const RowsAfter& after : rowsAfter(key, c.backend())) {
+            const int wanted = count - int(found.size());
+            if (wanted <= 0)
+                break;
+            // Past the last row's last name, the name is bounded below by that row
+            // alone: beside the prefix's own lower bound, SQLite would range the
+            // index from the prefix's start and walk every row before the page.
+            const bool pastName = byName && after.column == 0;
+            const QString within = pastName ? QStringLiteral("o.LastName < ?") : where;
+            const QVariantList withinParams = pastName ? QVariantList{params[1]} : params;
+            const Rows more = c.query(select.arg(within + QStringLiteral(" AND ") + after.condition, order, limit),
+                                      withinParams + after.params + QVariantList{wanted});
+            if (found.columns().isEmpty())
+                found = more;
+            else
+                for (int r = 0; r < more.size(); ++r) {
+                    QVector<QVariant> row(more.columns().size());
+                    for (int i = 0; i < row.size(); ++i)
+                        row[i] = more.value(r, i);
+                    found.append(std::move(row));
+                }
         }
+    }
+    // Every row carries where the page ends: the next page follows that place
+    // whether or not its row is still on file, or still matching, by then.
+    const QStringList pageColumns = columns + QStringList{QStringLiteral("Next Page")};
+    Rows page(pageColumns, {});
+    const QString next = found.empty() ? QString() : nextPageKey(found, int(columns.size()));
+    for (int r = 0; r < found.size(); ++r) {
+        QVector<QVariant> row(pageColumns.size());
+        for (int i = 0; i < columns.size(); ++i)
+            row[i] = found.value(r, i);
+        row[columns.size()] = next;
+        page.append(std::move(row));
     }
     return renamed(page, pageColumns, {5});
 }

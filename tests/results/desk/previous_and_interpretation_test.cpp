@@ -118,7 +118,7 @@ TEST_P(PreviousResultsTest, EveryMatchIsListedAsTheListScrollsToItsEnd)
     const int firstRead = int(listed().size());
     EXPECT_LT(firstRead, 520) << "the list is read as it scrolls, not at once";
     EXPECT_EQ(listed(), expected.mid(0, firstRead));
-    EXPECT_EQ(w.grdPatient->Cols(), 8) << "a row's sort key is not shown";
+    EXPECT_EQ(w.grdPatient->Cols(), 8) << "the next page's key is not shown";
     // Another workstation deletes the last row read: the list goes on after it.
     const QString gone = expected[firstRead - 1];
     ws.db().execute("DELETE FROM Cardio..tbHrtOldResults WHERE RequestNum = ?", {gone});
@@ -181,7 +181,7 @@ TEST_P(PreviousResultsTest, PagesFollowEachOtherByTheListsOrderThroughTiesAndBla
                 paged += requests(page);
                 if (page.size() < size || paged.size() > all.size())
                     break;
-                last = page[page.size() - 1].text(u"Sort Key");
+                last = page[page.size() - 1].text(u"Next Page");
             }
             EXPECT_EQ(paged, all) << mode << " " << text << " by " << size;
         }
