@@ -1,24 +1,13 @@
 // How a table's columns are sized from their cells.
 #include "platform/report/column_sizing.h"
 #include "platform/report/markup_reader.h"
+#include "platform/report/screen_device.h"
 
-#include <QImage>
 #include <gmock/gmock.h>
 
 using namespace platform::report::layout;
 
 namespace {
-
-QImage& screen()
-{
-    static QImage image = [] {
-        QImage i(10, 10, QImage::Format_RGB32);
-        i.setDotsPerMeterX(3780);
-        i.setDotsPerMeterY(3780);
-        return i;
-    }();
-    return image;
-}
 
 // The widths of a table's columns sized in `available`.
 std::vector<qreal> widthsOf(const QString& html, qreal available, Table* out = nullptr)

@@ -1,24 +1,13 @@
 // How a table's cells break into lines at their columns' widths.
 #include "platform/report/line_breaking.h"
 #include "platform/report/markup_reader.h"
+#include "platform/report/screen_device.h"
 
-#include <QImage>
 #include <gmock/gmock.h>
 
 using namespace platform::report::layout;
 
 namespace {
-
-QImage& screen()
-{
-    static QImage image = [] {
-        QImage i(10, 10, QImage::Format_RGB32);
-        i.setDotsPerMeterX(3780);
-        i.setDotsPerMeterY(3780);
-        return i;
-    }();
-    return image;
-}
 
 // The lines of each cell of a one-row table laid out `width` wide.
 std::vector<QStringList> linesOf(const QString& html, qreal width)

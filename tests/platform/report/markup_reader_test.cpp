@@ -5,9 +5,9 @@
 #include "platform/report/page_layout.h"
 #include "platform/report/report.h"
 #include "platform/report/report_error.h"
+#include "platform/report/screen_device.h"
 
 #include <QFile>
-#include <QImage>
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
 
@@ -15,18 +15,6 @@ using namespace platform::report;
 using namespace platform::report::layout;
 
 namespace {
-
-// A device of 96 dots to the inch, so that a CSS pixel is one of its own.
-QImage& screen()
-{
-    static QImage image = [] {
-        QImage i(10, 10, QImage::Format_RGB32);
-        i.setDotsPerMeterX(3780);
-        i.setDotsPerMeterY(3780);
-        return i;
-    }();
-    return image;
-}
 
 const QSizeF kPage(700, 900);
 

@@ -1,5 +1,7 @@
 #include "printed_words.h"
 
+#include "platform/report/reference_device.h"
+
 #include <QFontMetricsF>
 #include <QPdfWriter>
 #include <QProcess>
@@ -80,10 +82,11 @@ void collectTables(QTextFrame* frame, std::vector<QTextTable*>& out)
 
 std::pair<QRectF, QRectF> bodyAndFooter(const platform::report::ReportTemplate& t)
 {
-    const QRectF paper = QPageLayout(QPageSize(t.pageSize), t.orientation, t.marginsMm, QPageLayout::Millimeter).paintRect(QPageLayout::Point);
-    QPdfWriter writer(QStringLiteral("/dev/null"));
-    writer.setResolution(300);
-    const qreal footer = QFontMetricsF(QFont(QStringLiteral("Sans Serif"), 8), &writer).height() * 2 * 72 / 300;
+    const QPageLayout page(QPageSize(t.pageSize), t.orientation, t.marginsMm, QPageLayout::Millimeter);
+    const QRectF paper = page.paintRect(QPageLayout::Point);
+    // The footer is measured where the report lays it out.
+    const platform::report::ReferenceDevice reference(page);
+    const qreal footer = QFontMetricsF(QFont(QStringLiteral("Sans Serif"), 8), &reference).height() * 2 * 72 / platform::report::ReferenceDevice::kDpi;
     return {QRectF(paper.left(), paper.top(), paper.width(), paper.height() - footer),
             QRectF(paper.left(), paper.bottom() - footer, paper.width(), footer)};
 }
