@@ -242,15 +242,17 @@ constexpr int kOrderColumns = int(std::size(kOldResultOrder));
 // A row's place in the list's order, as the server holds it: its stored
 // time read as text on the server, since a QDateTime would lose its
 // microseconds and the row would compare unequal to itself.
-const QString kOrderValues = QStringLiteral("o.LastName, o.FirstName, CAST(o.ResultDate AS TEXT), o.RequestNum");
+// The request number, last of the order, is read among the listed columns.
+const QString kOrderValues = QStringLiteral("o.LastName, o.FirstName, CAST(o.ResultDate AS TEXT)");
+constexpr int kRequestColumn = 2;
 
-// The key the next page is asked for with: the last row's order values as
-// a JSON array, a null kept as null.
-QString nextPageKey(const Rows& page, int first)
+// The key the next page is asked for with: a row's order values, read from
+// column `first` on, as a JSON array, a null kept as null.
+QString nextPageKey(const Rows& rows, int row, int first)
 {
     QJsonArray key;
     for (int i = 0; i < kOrderColumns; ++i) {
-        const QVariant v = page.value(page.size() - 1, first + i);
+        const QVariant v = rows.value(row, i + 1 < kOrderColumns ? first + i : kRequestColumn);
         key.append(v.isNull() ? QJsonValue() : QJsonValue(v.toString()));
     }
     return QString::fromUtf8(QJsonDocument(key).toJson(QJsonDocument::Compact));
@@ -348,13 +350,14 @@ Rows searchOldPatients(Connection& c, const QVariantList& args)
         throw DbError(QStringLiteral("%1: a page is a row count, '%2' is not.").arg(name, argText(args, 2)));
     const QString limit = QStringLiteral(" LIMIT ?");
     const QString afterKey = argText(args, 3);
-    Rows found;
+    std::vector<Rows> found;
     if (afterKey.trimmed().isEmpty()) {
-        found = c.query(select.arg(where, order, limit), params + QVariantList{count});
+        found.push_back(c.query(select.arg(where, order, limit), params + QVariantList{count}));
     } else {
         const std::vector<QString> key = parseSortKey(name, afterKey);
+        int read = 0;
         for (const RowsAfter& after : rowsAfter(key, c.backend())) {
-            const int wanted = count - int(found.size());
+            const int wanted = count - read;
             if (wanted <= 0)
                 break;
             // Past the last row's last name, the name is bounded below by that row
@@ -363,32 +366,32 @@ Rows searchOldPatients(Connection& c, const QVariantList& args)
             const bool pastName = byName && after.column == 0;
             const QString within = pastName ? QStringLiteral("o.LastName < ?") : where;
             const QVariantList withinParams = pastName ? QVariantList{params[1]} : params;
-            const Rows more = c.query(select.arg(within + QStringLiteral(" AND ") + after.condition, order, limit),
-                                      withinParams + after.params + QVariantList{wanted});
-            if (found.columns().isEmpty())
-                found = more;
-            else
-                for (int r = 0; r < more.size(); ++r) {
-                    QVector<QVariant> row(more.columns().size());
-                    for (int i = 0; i < row.size(); ++i)
-                        row[i] = more.value(r, i);
-                    found.append(std::move(row));
-                }
+            found.push_back(c.query(select.arg(within + QStringLiteral(" AND ") + after.condition, order, limit),
+                                    withinParams + after.params + QVariantList{wanted}));
+            read += int(found.back().size());
         }
     }
     // Every row carries where the page ends: the next page follows that place
     // whether or not its row is still on file, or still matching, by then.
+    const int listed = int(columns.size());
     const QStringList pageColumns = columns + QStringList{QStringLiteral("Next Page")};
     Rows page(pageColumns, {});
-    const QString next = found.empty() ? QString() : nextPageKey(found, int(columns.size()));
-    for (int r = 0; r < found.size(); ++r) {
-        QVector<QVariant> row(pageColumns.size());
-        for (int i = 0; i < columns.size(); ++i)
-            row[i] = found.value(r, i);
-        row[columns.size()] = next;
-        page.append(std::move(row));
-    }
-    return renamed(page, pageColumns, {5});
+    QString next;
+    for (auto last = found.rbegin(); next.isNull() && last != found.rend(); ++last)
+        if (!last->empty())
+            next = nextPageKey(*last, int(last->size()) - 1, listed);
+    constexpr int kDateColumn = 5;
+    for (const Rows& part : found)
+        for (int r = 0; r < part.size(); ++r) {
+            QVector<QVariant> row(pageColumns.size());
+            for (int i = 0; i < listed; ++i)
+                row[i] = part.value(r, i);
+            const QDateTime moment = platform::fromDatabase(row[kDateColumn]);
+            row[kDateColumn] = moment.isValid() ? QVariant(moment) : QVariant();
+            row[listed] = next;
+            page.append(std::move(row));
+        }
+    return page;
 }
 
 // ---- The interpretation lists --------------------------------------------
