@@ -50,14 +50,14 @@ ReportView::ReportView(QWidget* parent)
         reportActions_ << a;
         return a;
     };
-    add(tr("First"), [this] { preview_->setCurrentPage(1); });
-    add(tr("Previous"), [this] { preview_->setCurrentPage(preview_->currentPage() - 1); });
+    add(tr("First"), [this] { turnTo(1); });
+    add(tr("Previous"), [this] { turnTo(preview_->currentPage() - 1); });
     pageLabel_ = new QLabel(this);
     pageLabel_->setObjectName(QStringLiteral("pageLabel"));
     pageLabel_->setMargin(4);
     bar->addWidget(pageLabel_);
-    add(tr("Next"), [this] { preview_->setCurrentPage(preview_->currentPage() + 1); });
-    add(tr("Last"), [this] { preview_->setCurrentPage(preview_->pageCount()); });
+    add(tr("Next"), [this] { turnTo(preview_->currentPage() + 1); });
+    add(tr("Last"), [this] { turnTo(preview_->pageCount()); });
     bar->addSeparator();
     add(tr("Zoom In"), [this] { preview_->zoomIn(); });
     add(tr("Zoom Out"), [this] { preview_->zoomOut(); });
@@ -71,10 +71,7 @@ ReportView::ReportView(QWidget* parent)
 
     connect(preview_, &QPrintPreviewWidget::paintRequested, this, &ReportView::paintPreview);
     connect(preview_, &QPrintPreviewWidget::previewChanged, this, &ReportView::updatePageLabel);
-    connect(tree_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
-        preview_->setCurrentPage(item->data(0, Qt::UserRole).toInt() + 1);
-        updatePageLabel();
-    });
+    connect(tree_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) { turnTo(item->data(0, Qt::UserRole).toInt() + 1); });
     connect(tree_, &QTreeWidget::itemClicked, tree_, &QTreeWidget::itemActivated);
     updatePageLabel();
 }
@@ -145,6 +142,13 @@ void ReportView::fillGroupTree(const QVector<Heading>& headings)
 }
 
 int ReportView::pageCount() const { return shown_ ? preview_->pageCount() : 0; }
+
+// The preview tells of a page scrolled to, not of one it is turned to.
+void ReportView::turnTo(int page)
+{
+    preview_->setCurrentPage(page);
+    updatePageLabel();
+}
 
 void ReportView::updatePageLabel()
 {

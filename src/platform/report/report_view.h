@@ -43,6 +43,7 @@ public:
 private:
     void paintPreview(QPrinter* printer);
     void fillGroupTree(const QVector<Heading>& headings);
+    void turnTo(int page);
     void updatePageLabel();
     void askAndPrint();
     void askAndSavePdf();

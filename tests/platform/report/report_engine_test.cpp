@@ -8,13 +8,16 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QSqlDriver>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QTest>
 #include <QThread>
+#include <QToolBar>
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 
@@ -230,7 +233,20 @@ TEST(ReportPages, TheViewerThePdfAndPrintersBreakEveryPageAtTheSameLine)
         view.setReportSource(r);
         view.show();
         view.viewReport();
-        EXPECT_EQ(view.findChild<QLabel*>(QStringLiteral("pageLabel"))->text().toStdString(), QStringLiteral("Page 1 of %1").arg(saved).toStdString());
+        const QLabel* label = view.findChild<QLabel*>(QStringLiteral("pageLabel"));
+        EXPECT_EQ(label->text().toStdString(), QStringLiteral("Page 1 of %1").arg(saved).toStdString());
+        // The label follows the page each button of the toolbar turns to.
+        const std::pair<const char*, int> turns[] = {{"Next", 2}, {"Next", 3}, {"Previous", 2}, {"Last", saved}, {"First", 1}};
+        for (const auto& [button, page] : turns) {
+            auto* bar = view.findChild<QToolBar*>();
+            const auto actions = bar->actions();
+            const auto a = std::find_if(actions.begin(), actions.end(), [&](QAction* x) { return x->text() == QLatin1String(button); });
+            ASSERT_NE(a, actions.end()) << button;
+            QTest::mouseClick(bar->widgetForAction(*a), Qt::LeftButton);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(view.preview()->currentPage(), page) << "after " << button;
+            EXPECT_EQ(label->text().toStdString(), QStringLiteral("Page %1 of %2").arg(page).arg(saved).toStdString()) << "after " << button;
+        }
     }
 }
 
