@@ -32,6 +32,23 @@ namespace {
 using Part = PageLayout::Part;
 using namespace layout;
 
+// Whether a line of the text outside its tables stands across the foot of a
+// page, though no taller than one.
+bool standsAcrossAPage(QTextDocument& doc, qreal pageHeight)
+{
+    doc.documentLayout()->pageCount(); // laid out to its end
+    for (auto it = doc.rootFrame()->begin(); !it.atEnd(); ++it) {
+        const QTextLayout* layout = it.currentBlock().isValid() ? it.currentBlock().layout() : nullptr;
+        for (int i = 0; layout && i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            const qreal top = layout->position().y() + line.y();
+            if (line.height() <= pageHeight && std::floor(top / pageHeight) != std::floor((top + line.height() - 0.5) / pageHeight))
+                return true;
+        }
+    }
+    return false;
+}
+
 // Running text, laid out by QTextDocument on pages of the body's size,
 // starting `top` below the top of page `page`.
 class Flow : public Part {
@@ -56,6 +73,12 @@ public:
         // own pages. An edit after it is laid out again only in part, and
         // the rest of a long text is then neither painted nor counted.
         doc_.setPageSize(pageSize);
+        // QTextDocument lays a long text out in steps, and a step that starts
+        // less than a 128th of a page above a page's foot rounds itself onto
+        // the next page: the line there is not moved down and stands across
+        // the two. Laid out again from its top, in one pass, every line is.
+        if (standsAcrossAPage(doc_, pageHeight_))
+            doc_.markContentsDirty(0, 1);
         firstPage = page;
         lastPage = page + doc_.pageCount() - 1;
         if (lastPage >= kMostPages)

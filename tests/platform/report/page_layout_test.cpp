@@ -6,6 +6,9 @@
 #include <QFontMetricsF>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QRegularExpression>
 #include <ctime>
 #include <gmock/gmock.h>
@@ -376,6 +379,36 @@ TEST(PageLayout, TextAfterATableIsLaidOutAndPaginatedWhole)
                     totalsPage = t.page;
             EXPECT_EQ(totalsPage, layout.pageCount() - 1) << "the totals close the last page";
         }
+}
+
+// Running text long enough that QTextDocument lays it out in steps, on pages
+// that leave under a line to spare: a step that resumes where a page's last
+// line ends must not take that spot for the next page, or the line after it
+// stands across the two pages and is drawn on both.
+TEST(PageLayout, EveryLineOfALongTextStandsWholeOnOnePage)
+{
+    Paper paper;
+    const QFont font(QStringLiteral("Sans Serif"), 10);
+    QTextDocument probe;
+    probe.documentLayout()->setPaintDevice(&paper);
+    probe.setDefaultFont(font);
+    probe.setHtml(QStringLiteral("<pre>LINE</pre>"));
+    const QTextLine first = probe.begin().layout()->lineAt(0);
+    const qreal line = first.height();
+    const QSizeF page(kPage.width(), 40 * line + line / 8);
+    const QStringList lines = numbered(QStringLiteral("LINE"), 3000);
+    const PageLayout layout(QStringLiteral("<pre>") + lines.join(QLatin1Char('\n')) + QStringLiteral("</pre>"), paper, page, font);
+    std::vector<std::string> misplaced;
+    QStringList seen;
+    for (const Text& t : paintAll(paper, layout)) {
+        seen << t.text;
+        if (t.at.y() - first.ascent() < -0.5 || t.at.y() + first.descent() > page.height() + 0.5)
+            misplaced.push_back(t.text.toStdString() + " on page " + std::to_string(t.page) + " at " + std::to_string(t.at.y()));
+    }
+    EXPECT_EQ(seen.size(), lines.size());
+    EXPECT_TRUE(seen == lines) << "each line once, in order";
+    EXPECT_THAT(misplaced, testing::IsEmpty()) << "lines across the foot of a page " << page.height();
+    EXPECT_EQ(layout.pageCount(), 75);
 }
 
 // A slip's title in a layout table, a heading in a table inside a cell and

@@ -334,8 +334,6 @@ protected:
 
 TEST_P(TemplatePaper, PrintsEveryWordWholeOnceWithItsRowsInOrder)
 {
-    if (GetParam().listRows > kListRows)
-        GTEST_SKIP() << "the ledger of 2,000 lines paints a line of its body over the footer of page 83: still to be mended";
     std::unique_ptr<FilledTemplate> filled;
     Pages pages;
     QStringList printed, footers;
