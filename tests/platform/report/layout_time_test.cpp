@@ -402,6 +402,9 @@ TEST(LayoutTime, EveryTablePrintsItsTextWithinItsBudgetOrIsRefused)
 TEST(LayoutTime, TheWatchNamesTheBodyThatHangsOrCrashes)
 {
     QTemporaryDir dir;
+    // The clock's limit well past the CPU's, so that a busy machine cannot
+    // pass a spinning body off as one that waits.
+    const Limits limits = scaled(1, 600 * 1024, 15000);
     const std::vector<Outcome> outcomes = printEach({{"plain", QStringLiteral("<p>a</p>")},
                                                      {"spins", QStringLiteral("<!--hang-->")},
                                                      {"after", QStringLiteral("<p>b</p>")},
@@ -409,7 +412,7 @@ TEST(LayoutTime, TheWatchNamesTheBodyThatHangsOrCrashes)
                                                      {"takes memory", QStringLiteral("<!--hog-->")},
                                                      {"crashes", QStringLiteral("<!--crash-->")},
                                                      {"last", QStringLiteral("<p>c</p>")}},
-                                                    dir, scaled(1, 600 * 1024, 3000));
+                                                    dir, limits);
     ASSERT_EQ(outcomes.size(), 7u);
     EXPECT_EQ(outcomes[0].kind, Outcome::Printed);
     EXPECT_EQ(outcomes[1].kind, Outcome::OverCpu) << outcomes[1].detail.toStdString();
