@@ -322,17 +322,19 @@ KeptStatement& LiteSession::statement(const QString& sql)
     }
     if (it != layoutReads_.end()) {
         bool current = true;
-        for (const auto& [file, changes] : it->files)
-            current = schemaChanges(file) == changes && current;
+        for (const auto& [file, version] : it->files)
+            current = schemaVersion(file) == version && current;
         if (current)
             return it->statement;
     }
     if (layoutReads_.size() >= kStatementCacheLimit)
         layoutReads_.clear();
+    for (int file = 0; sqlite3_db_name(liteHandle(c_.db_), file); ++file)
+        reloadSchema(file);
     LayoutRead fresh;
     fresh.read = read;
     for (const int file : filesRead(mapNames(sql, Backend::SQLite)))
-        fresh.files.emplace_back(file, schemaChanges(file));
+        fresh.files.emplace_back(file, schemaVersion(file));
     fresh.statement = StatementCache::prepare(c_.db_, sql, Backend::SQLite);
     return layoutReads_.insert(sql, std::move(fresh))->statement;
 }
@@ -355,27 +357,36 @@ std::vector<int> LiteSession::filesRead(const QString& sql)
     return files;
 }
 
-int LiteSession::schemaChanges(int file)
+int LiteSession::schemaVersion(int file)
 {
     sqlite3* handle = liteHandle(c_.db_);
-    if (size_t(file) >= schemaChecks_.size())
-        schemaChecks_.resize(size_t(file) + 1, nullptr);
-    sqlite3_stmt*& check = schemaChecks_[size_t(file)];
-    if (!check) {
-        const QByteArray sql = "SELECT 1 FROM \"" + QByteArray(sqlite3_db_name(handle, file)) + "\".sqlite_master WHERE 0 = 1";
-        if (sqlite3_prepare_v3(handle, sql.constData(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &check, nullptr) != SQLITE_OK) {
-            check = nullptr;
+    if (size_t(file) >= schemaVersions_.size())
+        schemaVersions_.resize(size_t(file) + 1, nullptr);
+    sqlite3_stmt*& read = schemaVersions_[size_t(file)];
+    if (!read) {
+        const QByteArray sql = "PRAGMA \"" + QByteArray(sqlite3_db_name(handle, file)) + "\".schema_version";
+        if (sqlite3_prepare_v3(handle, sql.constData(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &read, nullptr) != SQLITE_OK) {
+            read = nullptr;
             throw DbError(QStringLiteral("Cannot check the schema of %1: %2.").arg(QString::fromUtf8(sqlite3_db_name(handle, file)),
                                                                                     QString::fromUtf8(sqlite3_errmsg(handle))));
         }
     }
-    const int rc = sqlite3_step(check);
-    sqlite3_reset(check);
-    if (rc != SQLITE_DONE) {
+    const int rc = sqlite3_step(read);
+    const int version = rc == SQLITE_ROW ? sqlite3_column_int(read, 0) : 0;
+    sqlite3_reset(read);
+    if (rc != SQLITE_ROW) {
         const QString message = QString::fromUtf8(sqlite3_errmsg(handle));
         throw DbError::fromSql(QSqlError(message, message, QSqlError::StatementError, QString::number(rc)));
     }
-    return sqlite3_stmt_status(check, SQLITE_STMTSTATUS_REPREPARE, 0);
+    return version;
+}
+
+void LiteSession::reloadSchema(int file)
+{
+    if (size_t(file) >= schemaChecks_.size())
+        schemaChecks_.resize(size_t(file) + 1, nullptr);
+    const QByteArray sql = "SELECT 1 FROM \"" + QByteArray(sqlite3_db_name(liteHandle(c_.db_), file)) + "\".sqlite_master WHERE 0 = 1";
+    step(schemaChecks_[size_t(file)], sql.constData());
 }
 
 void LiteSession::step(sqlite3_stmt*& kept, const char* sql)
@@ -412,8 +423,9 @@ LiteSession::~LiteSession() { close(); }
 void LiteSession::close() noexcept
 {
     layoutReads_.clear();
-    for (sqlite3_stmt*& s : schemaChecks_)
-        sqlite3_finalize(std::exchange(s, nullptr));
+    for (auto* kept : {&schemaVersions_, &schemaChecks_})
+        for (sqlite3_stmt*& s : *kept)
+            sqlite3_finalize(std::exchange(s, nullptr));
     sqlite3_finalize(std::exchange(begin_, nullptr));
     sqlite3_finalize(std::exchange(commit_, nullptr));
 }

@@ -54,9 +54,13 @@ private:
     };
     // The files (by SQLite's index) whose tables a statement reads.
     std::vector<int> filesRead(const QString& sql);
-    // The changes of the file's schema that this connection has met, its
-    // copy of that schema reloaded where another connection changed it.
-    int schemaChanges(int file);
+    // The version of the file's schema, which every change of it by any
+    // connection moves on.
+    int schemaVersion(int file);
+    // This connection's copy of the file's schema, reloaded where another
+    // connection changed it, so that a statement is prepared of the tables
+    // as they are.
+    void reloadSchema(int file);
     void step(sqlite3_stmt*& kept, const char* sql);
 
     // A read of a table's layout runs in a read transaction of its own,
@@ -64,8 +68,14 @@ private:
     // the schema's check and the statement's run.
     bool ownRead_ = false;
     QHash<QString, LayoutRead> layoutReads_;
-    // Per file, a statement of its schema alone: SQLite prepares it again
-    // as it runs exactly when that schema changed since it last ran.
+    // Per file, the read of its schema's version: not the count of a
+    // statement's preparations, since a flag pragma (query_only, set around
+    // every print) expires every statement, and each read of a layout would
+    // be prepared again as if its tables had changed.
+    std::vector<sqlite3_stmt*> schemaVersions_;
+    // Per file, a statement of its schema alone, which SQLite prepares
+    // again, reloading that schema, as it runs after another connection
+    // changed it.
     std::vector<sqlite3_stmt*> schemaChecks_;
     sqlite3_stmt* begin_ = nullptr;
     sqlite3_stmt* commit_ = nullptr;

@@ -8,9 +8,12 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSet>
+#include <QSqlDriver>
 #include <QSqlQuery>
 #include <QThread>
 #include <functional>
+#include <set>
+#include <sqlite3.h>
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -395,6 +398,36 @@ TEST_P(ConnectionTest, AResultFollowsAChangeOfItsTable)
 
 // Another workstation adds a column to a table read with "*" and widens
 // another (the server only), after this one kept its reads of it.
+// A print reads in a read-only transaction, whose mode SQLite sets by a
+// pragma that expires every statement: a read of a table's layout is still
+// the one kept before it, not prepared again as if its table had changed.
+TEST(SQLiteKeptReads, AReadOfATablesLayoutStaysKeptThroughAReadOnlyTransaction)
+{
+    TestDatabase db(Backend::SQLite, {.files = true});
+    auto c = db.connection();
+    c->executeDirect(QStringLiteral("CREATE TABLE Station..tbShape (Id VARCHAR(10), Body VARCHAR(5))"));
+    c->execute(QStringLiteral("INSERT INTO Station..tbShape (Id, Body) VALUES ('A', 'short')"));
+    const QString all = QStringLiteral("SELECT * FROM Station..tbShape WHERE Id = ?");
+    sqlite3* handle = *static_cast<sqlite3* const*>(c->raw().driver()->handle().data());
+    const auto readsOfAll = [&] {
+        std::set<sqlite3_stmt*> found;
+        for (sqlite3_stmt* s = sqlite3_next_stmt(handle, nullptr); s; s = sqlite3_next_stmt(handle, s))
+            if (QByteArray(sqlite3_sql(s)).startsWith("SELECT * FROM") && QByteArray(sqlite3_sql(s)).contains("tbShape"))
+                found.insert(s);
+        return found;
+    };
+    c->query(all, {"A"});
+    const auto kept = readsOfAll();
+    ASSERT_EQ(kept.size(), 1u);
+    for (int print = 0; print < 2; ++print) {
+        Transaction read(*c, Transaction::Mode::Read);
+        EXPECT_EQ(c->query(all, {"A"}).size(), 1);
+        read.commit();
+    }
+    EXPECT_EQ(c->query(all, {"A"}).first().text(u"Body"), QStringLiteral("short"));
+    EXPECT_EQ(readsOfAll(), kept);
+}
+
 TEST_P(ConnectionTest, KeptReadsFollowAnotherSessionsChangeOfTheirTable)
 {
     const bool server = GetParam() == Backend::PostgreSQL;
