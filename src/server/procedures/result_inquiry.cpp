@@ -239,15 +239,23 @@ Rows userName(Connection& c, const QVariantList& args)
 const char* const kOldResultOrder[] = {"LastName", "FirstName", "ResultDate", "RequestNum"};
 constexpr int kOrderColumns = int(std::size(kOldResultOrder));
 
-// A row's place in the list's order, the key a next page is asked for with:
-// a JSON array the server writes, its stored time as text there, since a
-// QDateTime would lose its microseconds and the row would compare unequal
-// to itself. One value a row, not four: every row's is read, the last's used.
-QString orderKeySql(Backend backend)
+// A row's place in the list's order, as the server holds it: its stored
+// time read as text on the server, since a QDateTime would lose its
+// microseconds and the row would compare unequal to itself.
+// The request number, last of the order, is read among the listed columns.
+const QString kOrderValues = QStringLiteral("o.LastName, o.FirstName, CAST(o.ResultDate AS TEXT)");
+constexpr int kRequestColumn = 2;
+
+// The key the next page is asked for with: a row's order values, read from
+// column `first` on, as a JSON array, a null kept as null.
+QString nextPageKey(const Rows& rows, int row, int first)
 {
-    const QString values = QStringLiteral("o.LastName, o.FirstName, CAST(o.ResultDate AS TEXT), o.RequestNum");
-    return backend == Backend::PostgreSQL ? QStringLiteral("CAST(json_build_array(%1) AS TEXT)").arg(values)
-                                          : QStringLiteral("json_array(%1)").arg(values);
+    QJsonArray key;
+    for (int i = 0; i < kOrderColumns; ++i) {
+        const QVariant v = rows.value(row, i + 1 < kOrderColumns ? first + i : kRequestColumn);
+        key.append(v.isNull() ? QJsonValue() : QJsonValue(v.toString()));
+    }
+    return QString::fromUtf8(QJsonDocument(key).toJson(QJsonDocument::Compact));
 }
 
 // The order values of a next page's key; a null value is an invalid QString.
@@ -327,7 +335,7 @@ Rows searchOldPatients(Connection& c, const QVariantList& args)
     const bool paged = args.size() == 4;
     const QString select = QStringLiteral("SELECT o.HospNum, o.IdNum, o.RequestNum, %1, o.ExamName, o.ResultDate, o.FormType%2 "
                                           "FROM Cardio..tbHrtOldResults o WHERE %3 ORDER BY %4%5")
-                               .arg(platform::personNameSql(u"o"), paged ? QStringLiteral(", ") + orderKeySql(c.backend()) : QString());
+                               .arg(platform::personNameSql(u"o"), paged ? QStringLiteral(", ") + kOrderValues : QString());
     QStringList orderColumns;
     for (const char* column : kOldResultOrder)
         orderColumns << QStringLiteral("o.") + QLatin1String(column);
@@ -371,7 +379,7 @@ Rows searchOldPatients(Connection& c, const QVariantList& args)
     QString next;
     for (auto last = found.rbegin(); next.isNull() && last != found.rend(); ++last)
         if (!last->empty())
-            next = last->value(int(last->size()) - 1, listed).toString();
+            next = nextPageKey(*last, int(last->size()) - 1, listed);
     constexpr int kDateColumn = 5;
     for (const Rows& part : found)
         for (int r = 0; r < part.size(); ++r) {
