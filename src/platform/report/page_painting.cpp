@@ -139,7 +139,8 @@ void paintWindows(QPainter& p, const Table& t, int row, const Windows& w, qreal 
         const QRectF box(t.left(c), y, t.right(c) - t.left(c), height);
         paintGround(p, t, r, c, box, borders);
         p.save();
-        p.setClipRect(box); // a line taller than a page is cut through
+        // A line taller than a page is cut through; a letter wider than its column still shows.
+        p.setClipRect(QRectF(-1e6, box.top(), 2e6, box.height()), Qt::IntersectClip);
         paintCell(p, t, c, box, w[i]);
         p.restore();
     }
@@ -218,10 +219,24 @@ void drawLines(QPainter& p, const QTextDocument& doc, const Window& w)
     qreal first = -1, last = -1;
     const QTextLayout* partial = nullptr; // the block of the first, where that is not its block's first line
     int from = 0;
-    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+    // Its blocks stand one under another: the first that ends below `done` is found by halves.
+    const auto ends = [](const QTextBlock& b) {
         const QTextLayout* layout = b.layout();
         const int count = layout ? layout->lineCount() : 0;
-        if (count == 0 || layout->position().y() + layout->lineAt(count - 1).rect().bottom() <= w.done + kLineSlack)
+        return count == 0 ? -1e12 : layout->position().y() + layout->lineAt(count - 1).rect().bottom();
+    };
+    int low = 0;
+    for (int high = doc.blockCount() - 1; low < high;) {
+        const int mid = (low + high) / 2;
+        if (ends(doc.findBlockByNumber(mid)) <= w.done + kLineSlack)
+            low = mid + 1;
+        else
+            high = mid;
+    }
+    for (QTextBlock b = doc.findBlockByNumber(low); b.isValid(); b = b.next()) {
+        const QTextLayout* layout = b.layout();
+        const int count = layout ? layout->lineCount() : 0;
+        if (count == 0 || ends(b) <= w.done + kLineSlack)
             continue;
         if (layout->position().y() > w.to + kLineSlack)
             break;

@@ -192,7 +192,6 @@ const std::map<int, std::string> kTextNotYetWhole = {
     {38, "a piece of a word broken in a column a letter wide reads joined to the M beside it"},
     {68, "three cells of \"word\" side by side in columns too narrow for them touch on the paper"},
     {43, "columns a letter wide over 49 pages lose letters and digits of their words"},
-    {54, "a table 1 wide whose cell spans 65535 columns loses most of its words"},
 };
 
 std::vector<Body> bodies()

@@ -32,9 +32,11 @@ public:
     void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
     void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
     void drawPath(const QPainterPath&) override {}
+    // Text that starts outside the painter's clip is not on the paper: a PDF leaves it out.
     void drawTextItem(const QPointF& p, const QTextItem& item) override
     {
-        texts.push_back({page, painter()->transform().map(p), item.text()});
+        if (!painter()->hasClipping() || painter()->clipBoundingRect().contains(p))
+            texts.push_back({page, painter()->transform().map(p), item.text()});
     }
     Type type() const override { return User; }
     int page = 0;
@@ -860,6 +862,27 @@ TEST(PageLayout, EveryLineOfARowCutByThePagesStandsWholeOnOnePageOnce)
         EXPECT_EQ(offPage, 0) << table.left(90).toStdString();
         EXPECT_EQ(linesOf(texts, QStringLiteral("LAST ROW")).size(), 1) << table.left(90).toStdString();
     }
+}
+
+} // namespace
+
+namespace {
+
+// A table a unit wide whose text runs over pages, a letter to a line: each
+// letter shows, though it is wider than its column.
+TEST(PageLayout, LettersWiderThanTheirColumnShowOnEveryPageTheyRunOver)
+{
+    QString words;
+    for (int i = 0; i < 40; ++i)
+        words += QStringLiteral("cell%1 ").arg(i);
+    Paper paper;
+    const PageLayout layout(QStringLiteral("<table width=\"1\"><tr><td>%1</td></tr></table>").arg(words), paper, kPage,
+                            QFont(QStringLiteral("Sans Serif"), 10));
+    ASSERT_GE(layout.pageCount(), 3);
+    QString seen;
+    for (const Text& t : paintAll(paper, layout))
+        seen += t.text;
+    EXPECT_EQ(seen, QString(words).remove(QLatin1Char(' ')));
 }
 
 } // namespace
