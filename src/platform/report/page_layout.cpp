@@ -109,7 +109,7 @@ public:
         const qreal top = (page - firstPage) * pageHeight_;
         p.save();
         p.translate(0, -top);
-        drawLines(p, doc_, top, top + pageHeight_);
+        drawLines(p, doc_, Window{top, top + pageHeight_, top});
         p.restore();
     }
 

@@ -10,8 +10,8 @@ namespace platform::report::layout {
 // Paints what `placed` shows of the table, its page's top at the painter's origin.
 void paintPlaced(QPainter& p, const Table& table, const Placed& placed);
 
-// Draws the lines of a text that start between `from` and `to` below its
-// top, so that a line at the edge of two pages is drawn on one of them only.
-void drawLines(QPainter& p, const QTextDocument& doc, qreal from, qreal to);
+// Draws the lines of a text that window `w`, below its top, holds, so that
+// a line at the edge of two pages is drawn on one of them only.
+void drawLines(QPainter& p, const QTextDocument& doc, const Window& w);
 
 } // namespace platform::report::layout

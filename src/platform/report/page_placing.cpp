@@ -69,9 +69,15 @@ std::optional<Windows> cutRow(const Table& t, int row, const Windows& from, qrea
     bool more = false;
     for (size_t i = 0; i < r.cells.size(); ++i) {
         const Cell& c = r.cells[i];
-        const qreal start = from.empty() ? 0 : from[i].to;
+        const qreal done = from.empty() ? 0 : from[i].to;
+        Spans lines;
+        qreal start = done;
+        if (done > 0 && done < c.height - 0.5) {
+            contentSpans(c, 0, lines, true);
+            start = resumeAt(lines, done, room - t.cellFrame() - c.padTop);
+        }
         const qreal avail = room - t.cellFrame() - (start == 0 ? c.padTop : 0);
-        out[i] = {start, c.height};
+        out[i] = {start, c.height, done};
         if (c.height - start <= avail)
             continue;
         Spans spans;
@@ -79,17 +85,17 @@ std::optional<Windows> cutRow(const Table& t, int row, const Windows& from, qrea
         const qreal limit = start + avail;
         qreal end = cutBetween(spans, start, limit);
         // A band of a table inside it taller than the room breaks between its lines.
-        if (end <= start + 0.5 && c.nested) {
-            spans.clear();
-            contentSpans(c, 0, spans, true);
-            end = cutBetween(spans, start, limit);
+        if (end <= done + 0.5 && c.nested) {
+            if (lines.empty())
+                contentSpans(c, 0, lines, true);
+            end = cutBetween(lines, start, limit);
         }
-        if (end <= start + 0.5 && cutThrough)
+        if (end <= done + 0.5 && cutThrough)
             end = limit;
-        out[i].to = qMax(start, end);
+        out[i] = end > done + 0.5 ? Window{start, end, done} : Window{done, done, done};
     }
     for (const Window& w : out)
-        more = more || w.to > w.from + 0.5;
+        more = more || w.to > w.done + 0.5;
     if (!more)
         return std::nullopt;
     return out;
@@ -176,6 +182,15 @@ void tableSpans(const Table& t, qreal top, Spans& out, bool lines)
     for (int i = 0; i < int(t.rows.size()); ++i)
         for (const Cell& c : t.rows[size_t(i)].cells)
             contentSpans(c, top + t.contentTop(c, i), out, true);
+}
+
+qreal resumeAt(const Spans& lines, qreal cut, qreal room)
+{
+    qreal at = cut;
+    for (const auto& [top, bottom] : lines)
+        if (top < cut - 0.5 && bottom > cut + kLineSlack && bottom - top <= room)
+            at = qMin(at, top);
+    return at;
 }
 
 qreal cutBetween(const Spans& spans, qreal start, qreal limit)
@@ -301,25 +316,27 @@ Placement placeOnPages(const Table& t, qreal pageHeight, qreal top)
             Spans lines;
             tableSpans(t, 0, lines, true);
             std::erase_if(lines, [&](const auto& l) { return l.first < top - 0.5 || l.second > bottom + 0.5; });
-            for (qreal from = top;;) {
+            for (qreal from = top, done = top;;) {
                 const qreal avail = pageHeight - at - edge;
                 if (avail < pageHeight / 16 && at > 0) {
                     newPage();
                     started = true;
                     continue;
                 }
-                // Between its lines where one ends inside the page, else through the one the page cuts.
+                // Between its lines where one ends inside the page, else through
+                // those the page cuts, which the next page shows whole.
                 const qreal limit = from + qMax(avail, pageHeight / 16);
                 qreal to = bottom <= limit ? bottom : cutBetween(lines, from, limit);
-                if (to <= from + 0.5)
+                if (to <= done + 0.5)
                     to = limit;
-                pages.back().push_back({b.first, b.second, at, {}, Window{from, to}});
+                pages.back().push_back({b.first, b.second, at, {}, Window{from, to, done}});
                 at += to - from;
-                from = to;
-                if (from >= bottom - 0.5)
+                if (to >= bottom - 0.5)
                     break;
                 newPage();
                 started = true;
+                done = to;
+                from = resumeAt(lines, to, pageHeight - edge);
             }
             at += step;
             continue;

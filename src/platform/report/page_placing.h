@@ -10,11 +10,21 @@
 
 namespace platform::report::layout {
 
+// How far a line may end below a window and still stand in it: a cell's
+// height and its last line's bottom differ in their last digits.
+constexpr qreal kLineSlack = 1;
+
 // What one page shows of a row too tall for it: each cell's content from
-// `from` to `to`, below its top; or of a band the pages cut, from the table's top.
+// `from` to `to`, below its top; or of a band the pages cut, from the table's
+// top. Each line is printed on the one page that holds it whole: the lines
+// that end below `done`, where the page before stopped, and by `to`. `from`
+// stands above `done` where the page before cut through a line.
 struct Window {
     qreal from = 0;
     qreal to = 0;
+    qreal done = 0;
+    bool holds(qreal bottom) const { return bottom > done + kLineSlack && bottom <= to + kLineSlack; }
+    Window shifted(qreal by) const { return {from - by, to - by, done - by}; }
 };
 using Windows = std::vector<Window>;
 
@@ -54,6 +64,9 @@ void lineSpans(const QTextDocument& doc, qreal top, Spans& out);
 // Each of a table's bands as one span, or with `lines` every line of its
 // cells, `top` below the origin.
 void tableSpans(const Table& table, qreal top, Spans& out, bool lines);
+// Where the page after a cut at `cut` starts: at the top of the highest line
+// the cut stands across that `room` holds, so that it stands whole there.
+qreal resumeAt(const Spans& lines, qreal cut, qreal room);
 // The lowest point from `start` to `limit` that no span stands across,
 // and no lower than the end of a span that ends above it; `start` when there is none.
 qreal cutBetween(const Spans& spans, qreal start, qreal limit);

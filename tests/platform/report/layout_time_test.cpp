@@ -17,6 +17,7 @@
 #include <gmock/gmock.h>
 
 #include <future>
+#include <map>
 #include <random>
 
 namespace {
@@ -28,8 +29,7 @@ struct Body {
     // and whose columns have no width a word can be held to: its words may
     // stand in pieces. An ordinary paper's words stand whole.
     bool outlandish = true;
-    // Random bodies are held to the budget alone for now: cells of no width
-    // and rows the pages cut through still lose or repeat some of their text.
+    // Held to the budget alone: a body whose text the pages still lose or repeat.
     bool textChecked = true;
 };
 
@@ -183,13 +183,24 @@ private:
     std::mt19937 random_;
 };
 
+// The random bodies whose text the pages still lose or repeat, and how.
+const std::map<int, std::string> kTextNotYetWhole = {
+    {7, "prints the header words of its lists once more than the pages that continue them repeat them"},
+    {34, "prints the header words of its lists once more than the pages that continue them repeat them"},
+    {52, "prints the header words of its lists once more than the pages that continue them repeat them"},
+    {53, "prints the header words of its lists once more than the pages that continue them repeat them"},
+    {38, "a piece of a word broken in a column a letter wide reads joined to the M beside it"},
+    {68, "three cells of \"word\" side by side in columns too narrow for them touch on the paper"},
+    {43, "columns a letter wide over 49 pages lose letters and digits of their words"},
+};
+
 std::vector<Body> bodies()
 {
     std::vector<Body> all = knownBodies();
     constexpr unsigned kSeed = 20261228;
     RandomTables tables(kSeed);
     for (int i = 0; i < 80; ++i)
-        all.push_back({"random table " + std::to_string(i) + " of seed " + std::to_string(kSeed), tables.body(), true, false});
+        all.push_back({"random table " + std::to_string(i) + " of seed " + std::to_string(kSeed), tables.body(), true, !kTextNotYetWhole.count(i)});
     return all;
 }
 

@@ -32,9 +32,11 @@ public:
     void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
     void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
     void drawPath(const QPainterPath&) override {}
+    // Text that starts outside the painter's clip is not on the paper: a PDF leaves it out.
     void drawTextItem(const QPointF& p, const QTextItem& item) override
     {
-        texts.push_back({page, painter()->transform().map(p), item.text()});
+        if (!painter()->hasClipping() || painter()->clipBoundingRect().contains(p))
+            texts.push_back({page, painter()->transform().map(p), item.text()});
     }
     Type type() const override { return User; }
     int page = 0;
@@ -818,6 +820,69 @@ TEST(PageLayout, ACellNarrowerThanItsLettersGivesNoLineToItsBlanks)
     for (size_t i = 1; i < letters.size(); ++i)
         EXPECT_NEAR(letters[i] - letters[i - 1], line, 0.5) << "letter " << i;
     EXPECT_LT(after - letters.back(), 2.5 * line) << "the text after the table follows its last letter";
+}
+
+} // namespace
+
+namespace {
+
+// Rows taller than a page, the pages cutting their cells where the lines
+// of one column and of another never end at the same height: each line
+// stands whole on one page, printed there once, in order, and not where the
+// page before left off (inside a header repeated) or beyond the page.
+TEST(PageLayout, EveryLineOfARowCutByThePagesStandsWholeOnOnePageOnce)
+{
+    const QStringList in = numbered(QStringLiteral("IN"), 150), big = numbered(QStringLiteral("BIG"), 60);
+    const QString plain = in.join(QStringLiteral("<br>"));
+    const QString markup = QStringLiteral("<p>%1</p>").arg(in.join(QStringLiteral("<br>")));
+    const QString large = QStringLiteral("<p style=\"font-size: 23px\">%1</p>").arg(big.join(QStringLiteral("<br>")));
+    const QString tables[] = {
+        // bound by a span: the pages cut through the band
+        QStringLiteral("<table border=\"1\"><tr><td rowspan=\"2\">%1</td><td>%2</td></tr><tr><td>LAST ROW</td></tr></table>").arg(plain, large),
+        QStringLiteral("<table border=\"1\"><tr><td rowspan=\"2\">%1</td><td>%2</td></tr><tr><td>LAST ROW</td></tr></table>").arg(markup, large),
+        QStringLiteral("<table border=\"1\"><tr><td rowspan=\"2\"><table><tr><td>%1</td></tr></table></td><td>%2</td></tr>"
+                       "<tr><td>LAST ROW</td></tr></table>")
+            .arg(plain, large),
+        // one row under a header repeated: each cell breaks between its own lines
+        QStringLiteral("<table border=\"1\"><thead><tr><th>HEAD</th><th>SIDE</th></tr></thead><tr><td>%1</td><td>%2</td></tr>"
+                       "<tr><td>LAST ROW</td></tr></table>")
+            .arg(markup, large),
+        QStringLiteral("<table border=\"1\"><thead><tr><th>HEAD</th></tr></thead><tr><td><table><tr><td>%1</td><td>%2</td></tr></table>"
+                       "</td></tr><tr><td>LAST ROW</td></tr></table>")
+            .arg(markup, large),
+    };
+    for (const QString& table : tables) {
+        Paper paper;
+        const PageLayout layout(QStringLiteral("<p>Before</p>") + table + QStringLiteral("<p>AFTER</p>"), paper, kPage,
+                                QFont(QStringLiteral("Sans Serif"), 10));
+        const auto texts = paintAll(paper, layout);
+        int offPage = 0;
+        EXPECT_EQ(linesOf(texts, QStringLiteral("IN"), &offPage), in) << table.left(90).toStdString();
+        EXPECT_EQ(linesOf(texts, QStringLiteral("BIG")), big) << table.left(90).toStdString();
+        EXPECT_EQ(offPage, 0) << table.left(90).toStdString();
+        EXPECT_EQ(linesOf(texts, QStringLiteral("LAST ROW")).size(), 1) << table.left(90).toStdString();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A table a unit wide whose text runs over pages, a letter to a line: each
+// letter shows, though it is wider than its column.
+TEST(PageLayout, LettersWiderThanTheirColumnShowOnEveryPageTheyRunOver)
+{
+    QString words;
+    for (int i = 0; i < 40; ++i)
+        words += QStringLiteral("cell%1 ").arg(i);
+    Paper paper;
+    const PageLayout layout(QStringLiteral("<table width=\"1\"><tr><td>%1</td></tr></table>").arg(words), paper, kPage,
+                            QFont(QStringLiteral("Sans Serif"), 10));
+    ASSERT_GE(layout.pageCount(), 3);
+    QString seen;
+    for (const Text& t : paintAll(paper, layout))
+        seen += t.text;
+    EXPECT_EQ(seen, QString(words).remove(QLatin1Char(' ')));
 }
 
 } // namespace
