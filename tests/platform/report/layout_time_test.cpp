@@ -191,7 +191,7 @@ const std::map<int, std::string> kTextNotYetWhole = {
     {53, "prints the header words of its lists once more than the pages that continue them repeat them"},
     {38, "a piece of a word broken in a column a letter wide reads joined to the M beside it"},
     {68, "three cells of \"word\" side by side in columns too narrow for them touch on the paper"},
-    {43, "columns a letter wide over 49 pages lose letters and digits of their words"},
+    {43, "prints the header words of its lists, a letter to a line, once more than the pages that continue them repeat them"},
 };
 
 std::vector<Body> bodies()
