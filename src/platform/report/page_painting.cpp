@@ -215,6 +215,16 @@ void drawLines(QPainter& p, const QTextDocument& doc, const Window& w)
         doc.documentLayout()->draw(&p, context);
         return;
     }
+    // A table in the text sets blocks side by side, each placed in its cell:
+    // the layout draws the lines that start in the window, edges excluded.
+    if (!doc.rootFrame()->childFrames().isEmpty()) {
+        p.save();
+        p.setClipRect(QRectF(-1e6, w.done, 2e6, w.to - w.done), Qt::IntersectClip);
+        context.clip = QRectF(-1e6, w.done + 0.5, 2e6, qMax<qreal>(0, w.to - w.done - 1));
+        doc.documentLayout()->draw(&p, context);
+        p.restore();
+        return;
+    }
     // The lines the window holds, one after another: the top of the first and the bottom of the last.
     qreal first = -1, last = -1;
     const QTextLayout* partial = nullptr; // the block of the first, where that is not its block's first line

@@ -864,9 +864,22 @@ TEST(PageLayout, EveryLineOfARowCutByThePagesStandsWholeOnOnePageOnce)
     }
 }
 
-} // namespace
-
-namespace {
+// A table in running text, which the text's own layout lays out, runs
+// over pages: the lines of cells side by side are each printed once.
+TEST(PageLayout, ATableInRunningTextPrintsEveryLineOfItsCellsOnceOverItsPages)
+{
+    const QStringList left = numbered(QStringLiteral("LEFT"), 240), right = numbered(QStringLiteral("RIGHT"), 60);
+    QString rows;
+    for (int r = 0; r < 60; ++r)
+        rows += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>").arg(left.mid(r * 4, 4).join(QStringLiteral("<br>")), right[r]);
+    Paper paper;
+    const PageLayout layout(QStringLiteral("<div><p>Before</p><table border=\"1\">%1</table><p>AFTER</p></div>").arg(rows), paper, kPage,
+                            QFont(QStringLiteral("Sans Serif"), 10));
+    ASSERT_GE(layout.pageCount(), 3);
+    const auto texts = paintAll(paper, layout);
+    EXPECT_EQ(linesOf(texts, QStringLiteral("LEFT")), left);
+    EXPECT_EQ(linesOf(texts, QStringLiteral("RIGHT")), right);
+}
 
 // A table a unit wide whose text runs over pages, a letter to a line: each
 // letter shows, though it is wider than its column.
