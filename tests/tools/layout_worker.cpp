@@ -11,6 +11,7 @@
 // abort, for the test of the watch itself.
 #include "platform/report/report.h"
 #include "platform/report/report_error.h"
+#include "resident_peak.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,13 +36,6 @@ qint64 cpuMs()
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
     return (qint64(u.ru_utime.tv_sec) + u.ru_stime.tv_sec) * 1000 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1000;
-}
-
-long peakKb()
-{
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return u.ru_maxrss;
 }
 
 // The CPU of this body may run `seconds` past what the process took so far.
@@ -114,7 +108,7 @@ int main(int argc, char** argv)
         body.close();
         try {
             platform::report::Report::open(body.fileName())->savePdf(folder.filePath(QStringLiteral("case%1.pdf").arg(i)));
-            std::printf("done %d %lld %ld\n", i, static_cast<long long>(cpuMs() - before), peakKb());
+            std::printf("done %d %lld %lld\n", i, static_cast<long long>(cpuMs() - before), static_cast<long long>(residentPeakKb()));
         } catch (const std::exception& e) {
             std::printf("error %d %s\n", i, qPrintable(QString::fromUtf8(e.what()).simplified()));
         }

@@ -7,6 +7,7 @@
 // that a busy machine fails none.
 #include "platform/report/report_template.h"
 #include "printed_words.h"
+#include "tools/resident_peak.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -17,7 +18,6 @@
 #include <gmock/gmock.h>
 
 #include <future>
-#include <map>
 #include <random>
 
 namespace {
@@ -29,8 +29,6 @@ struct Body {
     // and whose columns have no width a word can be held to: its words may
     // stand in pieces. An ordinary paper's words stand whole.
     bool outlandish = true;
-    // Held to the budget alone: a body whose text the pages still lose or repeat.
-    bool textChecked = true;
 };
 
 // `part` times over, its %1 counting from 0 where it has one.
@@ -183,24 +181,13 @@ private:
     std::mt19937 random_;
 };
 
-// The random bodies whose text the pages still lose or repeat, and how.
-const std::map<int, std::string> kTextNotYetWhole = {
-    {7, "prints the header words of its lists once more than the pages that continue them repeat them"},
-    {34, "prints the header words of its lists once more than the pages that continue them repeat them"},
-    {52, "prints the header words of its lists once more than the pages that continue them repeat them"},
-    {53, "prints the header words of its lists once more than the pages that continue them repeat them"},
-    {38, "a piece of a word broken in a column a letter wide reads joined to the M beside it"},
-    {68, "three cells of \"word\" side by side in columns too narrow for them touch on the paper"},
-    {43, "prints the header words of its lists, a letter to a line, once more than the pages that continue them repeat them"},
-};
-
 std::vector<Body> bodies()
 {
     std::vector<Body> all = knownBodies();
     constexpr unsigned kSeed = 20261228;
     RandomTables tables(kSeed);
     for (int i = 0; i < 80; ++i)
-        all.push_back({"random table " + std::to_string(i) + " of seed " + std::to_string(kSeed), tables.body(), true, !kTextNotYetWhole.count(i)});
+        all.push_back({"random table " + std::to_string(i) + " of seed " + std::to_string(kSeed), tables.body()});
     return all;
 }
 
@@ -240,18 +227,6 @@ struct Outcome {
     QString pdf;
     QString name; // of the body's template
 };
-
-// The resident peak of a running process, in kB, as the kernel counts it.
-qint64 peakKbOf(qint64 pid)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-    return 0;
-}
 
 // Prints the bodies in a worker, each within `limits`; a worker that passes
 // a limit is stopped, and one that dies is started again after the body it
@@ -323,7 +298,7 @@ std::vector<Outcome> printEach(const std::vector<Body>& all, const QTemporaryDir
                 break;
             }
             if (current >= 0) {
-                if (const qint64 peak = peakKbOf(worker.processId()); peak > limits.memoryKb) {
+                if (const qint64 peak = residentPeakKb(QString::number(worker.processId())); peak > limits.memoryKb) {
                     stop(Outcome::OverMemory, QStringLiteral("still laying out at %1 MB").arg(peak / 1024));
                     break;
                 }
@@ -378,8 +353,6 @@ std::vector<std::string> faults(const Body& body, const Outcome& outcome)
     const QString& name = outcome.name;
     switch (outcome.kind) {
     case Outcome::Printed: {
-        if (!body.textChecked)
-            return {};
         const auto [area, footer] = printed::bodyAndFooter(platform::report::ReportTemplate{});
         printed::BodyText text = printed::wordsOfHtml(body.html, area.width(), QFont(QStringLiteral("Sans Serif"), 10));
         if (body.outlandish)
@@ -432,6 +405,19 @@ TEST(LayoutTime, TheWatchNamesTheBodyThatHangsOrCrashes)
     EXPECT_EQ(outcomes[4].kind, Outcome::OverMemory) << outcomes[4].detail.toStdString();
     EXPECT_EQ(outcomes[5].kind, Outcome::Crashed);
     EXPECT_EQ(outcomes[6].kind, Outcome::Printed);
+}
+
+// A worker started by a process bigger than its limit, as the test is after
+// many bodies, is held to its own peak.
+TEST(LayoutTime, AWorkerIsHeldToItsOwnMemoryNotToThatOfTheProcessStartingIt)
+{
+    const Limits limits = scaled(5, 400 * 1024, 60000);
+    const std::vector<char> held(size_t(limits.memoryKb + 100 * 1024) * 1024, 1);
+    QTemporaryDir dir;
+    const std::vector<Outcome> outcomes = printEach({{"plain", QStringLiteral("<p>a</p>")}}, dir, limits);
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_EQ(outcomes[0].kind, Outcome::Printed) << outcomes[0].detail.toStdString();
+    EXPECT_EQ(held.back(), 1);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
+#include <functional>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -199,17 +200,51 @@ std::vector<QStringList> wordsOfPages(const QStringList& pages)
 
 namespace {
 
-qsizetype occurrences(const QStringList& words, const QStringList& part)
+// Where `header` stands in `words`, each as the range of words it takes:
+// whole, or in pieces where its column is too narrow for its words (words
+// one after another that join into its own). The whole ones come first.
+std::vector<std::pair<qsizetype, qsizetype>> standings(const QStringList& words, const QStringList& header)
 {
-    qsizetype n = 0;
-    for (qsizetype at = 0; at + part.size() <= words.size();) {
-        if (std::equal(part.begin(), part.end(), words.begin() + at)) {
-            ++n;
-            at += part.size();
-        } else
+    const QString joined = header.join(QString());
+    std::vector<std::pair<qsizetype, qsizetype>> whole, pieces;
+    for (qsizetype at = 0; at < words.size();) {
+        qsizetype end = at, length = 0;
+        while (end < words.size() && length < joined.size() && !words[end].isEmpty() &&
+               QStringView(joined).mid(length).startsWith(words[end])) {
+            length += words[end].size();
+            ++end;
+        }
+        if (length != joined.size()) {
             ++at;
+            continue;
+        }
+        const bool isWhole = end - at == header.size() && std::equal(header.begin(), header.end(), words.begin() + at);
+        (isWhole ? whole : pieces).emplace_back(at, end);
+        at = end;
     }
-    return n;
+    whole.insert(whole.end(), pieces.begin(), pieces.end());
+    return whole;
+}
+
+// The fewest parts `word` is made of, each a part the text knows and none
+// longer than `longest`, or none.
+QStringList knownParts(const QString& word, qsizetype longest, const std::function<bool(const QString&)>& known)
+{
+    std::vector<int> fewest(size_t(word.size()) + 1, -1), from(size_t(word.size()) + 1, 0);
+    fewest[0] = 0;
+    for (qsizetype end = 1; end <= word.size(); ++end)
+        for (qsizetype start = qMax<qsizetype>(0, end - longest); start < end; ++start)
+            if (fewest[size_t(start)] >= 0 && (fewest[size_t(end)] < 0 || fewest[size_t(start)] + 1 < fewest[size_t(end)]) &&
+                known(word.mid(start, end - start))) {
+                fewest[size_t(end)] = fewest[size_t(start)] + 1;
+                from[size_t(end)] = int(start);
+            }
+    QStringList parts;
+    if (fewest.back() < 0)
+        return parts;
+    for (qsizetype end = word.size(); end > 0; end = from[size_t(end)])
+        parts.prepend(word.mid(from[size_t(end)], end - from[size_t(end)]));
+    return parts;
 }
 
 void count(std::map<char32_t, qsizetype>& into, const QString& text, qsizetype times)
@@ -231,9 +266,12 @@ std::vector<std::string> differences(const BodyText& text, const std::vector<QSt
         expected << w.text;
     }
     QStringList pieces; // the words that may break, whose pieces stand on the paper
-    for (const auto& [word, n] : breakable)
+    qsizetype longest = 0;
+    for (const auto& [word, n] : breakable) {
         if (n > 0)
             pieces << word;
+        longest = qMax(longest, word.size());
+    }
     auto known = [&](const QString& part) {
         return want.count(part) || std::any_of(pieces.begin(), pieces.end(), [&](const QString& w) { return w.contains(part); });
     };
@@ -241,13 +279,18 @@ std::vector<std::string> differences(const BodyText& text, const std::vector<QSt
     for (const QStringList& page : pages) {
         read.emplace_back();
         for (const QString& w : page) {
-            // Two cells whose texts touch on the paper read as one word:
-            // read back as the words of the text they are made of.
+            // Cells whose texts touch on the paper read as one word: read
+            // back as the words of the text they are made of, or the pieces
+            // of words too wide for their columns.
             qsizetype cut = 0;
             for (qsizetype k = 1; !want.count(w) && !cut && k < w.size(); ++k)
                 if ((want.count(w.left(k)) || want.count(w.mid(k))) && known(w.left(k)) && known(w.mid(k)))
                     cut = k;
-            for (const QString& part : cut ? QStringList{w.left(cut), w.mid(cut)} : QStringList{w}) {
+            QStringList parts = cut ? QStringList{w.left(cut), w.mid(cut)} : QStringList{w};
+            if (!cut && !known(w))
+                if (const QStringList pieced = knownParts(w, longest, known); !pieced.isEmpty())
+                    parts = pieced;
+            for (const QString& part : parts) {
                 ++got[part];
                 paper << part;
                 read.back() << part;
@@ -255,11 +298,15 @@ std::vector<std::string> differences(const BodyText& text, const std::vector<QSt
         }
     }
     // The header rows repeated on each page a list continues on; lists of
-    // the same header rows are counted together.
-    for (const QStringList& header : std::set<QStringList>(text.headers.begin(), text.headers.end()))
-        for (qsizetype extra = occurrences(paper, header) - occurrences(expected, header); extra > 0; --extra)
-            for (const QString& w : header)
-                --got[w];
+    // the same header rows are counted together. The copies taken off are
+    // whole ones first, so that a header whose words may not break still
+    // has to stand whole as often as the text has it.
+    for (const QStringList& header : std::set<QStringList>(text.headers.begin(), text.headers.end())) {
+        const auto onPaper = standings(paper, header);
+        for (qsizetype extra = qsizetype(onPaper.size()) - qsizetype(standings(expected, header).size()); extra > 0; --extra)
+            for (qsizetype at = onPaper[size_t(extra - 1)].first; at < onPaper[size_t(extra - 1)].second; ++at)
+                --got[paper[at]];
+    }
     auto pagesOf = [&](const QString& word) {
         std::string on;
         int shown = 0;
