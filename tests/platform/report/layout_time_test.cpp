@@ -15,6 +15,7 @@
 #include <QJsonDocument>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gmock/gmock.h>
 
 #include <future>
@@ -375,10 +376,24 @@ TEST(LayoutTime, EveryTablePrintsItsTextWithinItsBudgetOrIsRefused)
 {
     const std::vector<Body> all = bodies();
     const Printed printed = printInParallel(all, scaled(5, 1024 * 1024, 60000), 4);
-    for (size_t i = 0; i < all.size(); ++i)
-        if (const auto found = faults(all[i], printed.outcomes[i]); !found.empty())
-            ADD_FAILURE() << all[i].name << ": " << testing::PrintToString(found) << "\n  its HTML: " << all[i].html.left(2000).toStdString()
-                          << (all[i].html.size() > 2000 ? " …" : "");
+    // Reading a body as the toolkit reads it takes seconds for the largest:
+    // several bodies at a time, each in a thread of its own.
+    const size_t readers = size_t(qBound(4, QThread::idealThreadCount(), 8));
+    std::vector<std::future<std::vector<std::vector<std::string>>>> checks;
+    for (size_t k = 0; k < readers; ++k)
+        checks.push_back(std::async(std::launch::async, [&, k] {
+            std::vector<std::vector<std::string>> found;
+            for (size_t i = k; i < all.size(); i += readers)
+                found.push_back(faults(all[i], printed.outcomes[i]));
+            return found;
+        }));
+    for (size_t k = 0; k < readers; ++k) {
+        const std::vector<std::vector<std::string>> found = checks[k].get();
+        for (size_t j = 0; j < found.size(); ++j)
+            if (const Body& b = all[k + j * readers]; !found[j].empty())
+                ADD_FAILURE() << b.name << ": " << testing::PrintToString(found[j]) << "\n  its HTML: " << b.html.left(2000).toStdString()
+                              << (b.html.size() > 2000 ? " …" : "");
+    }
 }
 
 // The watch itself: a worker that spins, waits, takes memory without end or
