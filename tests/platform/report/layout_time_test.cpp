@@ -18,7 +18,10 @@
 #include <QThread>
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <atomic>
 #include <future>
+#include <numeric>
 #include <random>
 
 namespace {
@@ -346,20 +349,38 @@ Printed printInParallel(const std::vector<Body>& all, const Limits& limits, size
     return printed;
 }
 
+QRectF bodyArea() { return printed::bodyAndFooter(platform::report::ReportTemplate{}).first; }
+
+// Runs `job` for each body, several at a time, each in a thread of its own:
+// the longest first, so that none is left to run alone at the end.
+template <class Job> void severalAtATime(const std::vector<Body>& all, const Job& job)
+{
+    std::vector<size_t> order(all.size());
+    std::iota(order.begin(), order.end(), size_t(0));
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return all[a].html.size() > all[b].html.size(); });
+    std::atomic<size_t> next = 0;
+    std::vector<std::future<void>> done;
+    for (int k = 0, threads = qBound(4, QThread::idealThreadCount(), 8); k < threads; ++k)
+        done.push_back(std::async(std::launch::async, [&] {
+            for (size_t n; (n = next++) < order.size();)
+                job(order[n]);
+        }));
+    for (std::future<void>& d : done)
+        d.get();
+}
+
 // What is wrong with a body's outcome: nothing when it printed every word of
 // its text and nothing else, or was refused, where it may be, with a reason
 // that names its template.
-std::vector<std::string> faults(const Body& body, const Outcome& outcome)
+std::vector<std::string> faults(const Body& body, printed::BodyText text, const Outcome& outcome)
 {
     const QString& name = outcome.name;
     switch (outcome.kind) {
     case Outcome::Printed: {
-        const auto [area, footer] = printed::bodyAndFooter(platform::report::ReportTemplate{});
-        printed::BodyText text = printed::wordsOfHtml(body.html, area.width(), QFont(QStringLiteral("Sans Serif"), 10));
         if (body.outlandish)
             for (printed::Word& w : text.words)
                 w.mayBreak = true;
-        return printed::differences(text, printed::wordsOfPages(printed::pdfPages(outcome.pdf, area)));
+        return printed::differences(text, printed::wordsOfPages(printed::pdfPages(outcome.pdf, bodyArea())));
     }
     case Outcome::Refused:
         if (!body.outlandish)
@@ -375,25 +396,22 @@ std::vector<std::string> faults(const Body& body, const Outcome& outcome)
 TEST(LayoutTime, EveryTablePrintsItsTextWithinItsBudgetOrIsRefused)
 {
     const std::vector<Body> all = bodies();
-    const Printed printed = printInParallel(all, scaled(5, 1024 * 1024, 60000), 4);
     // Reading a body as the toolkit reads it takes seconds for the largest:
-    // several bodies at a time, each in a thread of its own.
-    const size_t readers = size_t(qBound(4, QThread::idealThreadCount(), 8));
-    std::vector<std::future<std::vector<std::vector<std::string>>>> checks;
-    for (size_t k = 0; k < readers; ++k)
-        checks.push_back(std::async(std::launch::async, [&, k] {
-            std::vector<std::vector<std::string>> found;
-            for (size_t i = k; i < all.size(); i += readers)
-                found.push_back(faults(all[i], printed.outcomes[i]));
-            return found;
-        }));
-    for (size_t k = 0; k < readers; ++k) {
-        const std::vector<std::vector<std::string>> found = checks[k].get();
-        for (size_t j = 0; j < found.size(); ++j)
-            if (const Body& b = all[k + j * readers]; !found[j].empty())
-                ADD_FAILURE() << b.name << ": " << testing::PrintToString(found[j]) << "\n  its HTML: " << b.html.left(2000).toStdString()
-                              << (b.html.size() > 2000 ? " …" : "");
-    }
+    // the texts are read while the workers print.
+    std::vector<printed::BodyText> texts(all.size());
+    std::future<void> reading = std::async(std::launch::async, [&] {
+        severalAtATime(all, [&](size_t i) {
+            texts[i] = printed::wordsOfHtml(all[i].html, bodyArea().width(), QFont(QStringLiteral("Sans Serif"), 10));
+        });
+    });
+    const Printed printed = printInParallel(all, scaled(5, 1024 * 1024, 60000), 4);
+    reading.get();
+    std::vector<std::vector<std::string>> found(all.size());
+    severalAtATime(all, [&](size_t i) { found[i] = faults(all[i], std::move(texts[i]), printed.outcomes[i]); });
+    for (size_t i = 0; i < all.size(); ++i)
+        if (!found[i].empty())
+            ADD_FAILURE() << all[i].name << ": " << testing::PrintToString(found[i]) << "\n  its HTML: " << all[i].html.left(2000).toStdString()
+                          << (all[i].html.size() > 2000 ? " …" : "");
 }
 
 // The watch itself: a worker that spins, waits, takes memory without end or

@@ -12,6 +12,7 @@
 #include <QTextTable>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <stdexcept>
 
@@ -113,8 +114,10 @@ BodyText wordsOfHtml(const QString& html, qreal width, const QFont& font)
             for (int i = fragment.position() - b.position(), end = i + fragment.length(); i < end && i < text.size(); ++i)
                 fonts[size_t(i)] = own;
         }
-        // A block stands in one cell: its words have one column.
-        const qreal share = columnShare(doc, b.position(), width);
+        // A block stands in one cell: its words have one column. Most blocks
+        // of a wide table are empty cells, so the column is found only for a
+        // block with a word.
+        std::optional<qreal> share;
         auto advance = [&](int from, int to) {
             qreal width = 0;
             for (int run = from; from < to; from = run) {
@@ -134,7 +137,9 @@ BodyText wordsOfHtml(const QString& html, qreal width, const QFont& font)
                 ++end;
             for (const auto& [from, to] : segmentsOf(text.mid(i, end - i))) {
                 // A point to spare for the rounding of a layout that gives the column exactly its share.
-                out.words.push_back({text.mid(i + from, to - from).normalized(QString::NormalizationForm_KC), advance(i + from, i + to) > share - 1});
+                if (!share)
+                    share = columnShare(doc, b.position(), width);
+                out.words.push_back({text.mid(i + from, to - from).normalized(QString::NormalizationForm_KC), advance(i + from, i + to) > *share - 1});
                 positions.push_back(b.position() + i + from);
             }
             i = end;
